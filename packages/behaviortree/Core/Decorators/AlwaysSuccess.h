@@ -1,0 +1,24 @@
+#pragma once
+
+#include "packages/behaviortree/Core/Nodes/INode.h"
+
+namespace BehaviorTree {
+
+// Forces a finished result to Success:
+// - target Running -> Running; any other result (also an unknown value) -> Success.
+// - OnStart and OnEnd are forwarded, so ending this node ends the target.
+class AlwaysSuccess final : public INode {
+public:
+    explicit AlwaysSuccess(NodePtr target);
+
+    void OnStart() override { m_target->OnStart(); }
+    NodeStatus Execute() override {
+        return m_target->Execute() == NodeStatus::Running ? NodeStatus::Running : NodeStatus::Success;
+    }
+    void OnEnd() override { m_target->OnEnd(); }
+
+private:
+    NodePtr m_target;
+};
+
+} // namespace BehaviorTree
