@@ -42,3 +42,23 @@ TEST(AnonymousStateProperty, MissingFunctionsFailWhenUsed) {
     FuncStateProperty<int> f(nullptr);
     EXPECT_THROW(f.Value(), Engine::NullReferenceError);
 }
+
+#include "packages/behaviortree/Core/State/Property/BoolStateProperty.h"
+#include "packages/behaviortree/Core/State/Property/IntStateProperty.h"
+
+TEST(StateConstants, AreSharedInstancesWithTheirValues) {
+    EXPECT_EQ(BoolStateProperty::True().get(), BoolStateProperty::True().get());
+    EXPECT_EQ(BoolStateProperty::False().get(), BoolStateProperty::False().get());
+    EXPECT_TRUE(BoolStateProperty::True()->Value());
+    EXPECT_FALSE(BoolStateProperty::False()->Value());
+    EXPECT_EQ(IntStateProperty::Zero()->Value(), 0);
+    EXPECT_EQ(IntStateProperty::Zero().get(), IntStateProperty::Zero().get());
+}
+
+TEST(IntStateProperty, TextFormNamesTheValue) {
+    EXPECT_EQ(IntStateProperty(-3).ToString(), "IntStateProperty=-3");
+    IntStateProperty fromInt = 7;
+    EXPECT_EQ(fromInt.ToString(), "IntStateProperty=7");
+    BoolStateProperty fromBool = true;
+    EXPECT_TRUE(fromBool.Value());
+}
