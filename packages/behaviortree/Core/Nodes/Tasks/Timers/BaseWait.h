@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+
+#include "packages/behaviortree/Core/Nodes/BehaviorAction.h"
+
+namespace BehaviorTree {
+
+// Holds its tree for Milliseconds(), read once per activation.
+// - OnStart: deadline = now + Milliseconds() rounded to whole milliseconds (halves
+//   away from zero); NaN or a deadline the clock cannot hold raises
+//   ArgumentOutOfRangeError.
+// - Execute: Success once the clock is strictly past the deadline, else Running.
+//   So a wait of 0 ms or less succeeds at the first tick after the clock moved.
+// - OnEnd: nothing.
+// Time is the monotonic clock of Engine::Clock::Get(): changing the device's
+// calendar time neither shortens nor stalls a wait.
+class BaseWait : public BehaviorAction {
+public:
+    void OnStart() override;
+    NodeStatus Execute() override;
+
+protected:
+    BaseWait() = default;
+    virtual double Milliseconds() const = 0;
+
+private:
+    std::chrono::nanoseconds m_wait{0};
+};
+
+} // namespace BehaviorTree
