@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+struct FileWriteResult {
+    bool ok = false;
+    std::string error; // empty on success
+
+    explicit operator bool() const noexcept { return ok; }
+};
+
+enum class FileReadStatus { Ok, Missing, Unreadable };
+
+struct FileReadResult {
+    FileReadStatus status = FileReadStatus::Missing;
+    std::string content; // the bytes when Ok
+    std::string error;   // why, when Unreadable
+
+    bool Ok() const noexcept { return status == FileReadStatus::Ok; }
+    bool Missing() const noexcept { return status == FileReadStatus::Missing; }
+    explicit operator bool() const noexcept { return Ok(); }
+};
+
+// One write of a whole file, split in its two halves. The constructor writes the bytes to a
+// new temporary file in the target's folder and syncs it; Commit renames it over the target
+// and syncs the folder. Until Commit the target keeps its old content; a destroyed writer
+// that was not committed removes its temporary file.
+class AtomicFileWriter final {
+public:
+    AtomicFileWriter(std::filesystem::path target, std::string_view bytes);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool Ok() const noexcept { return m_error.empty(); } // the temporary file is written and synced
+    const std::string& Error() const noexcept { return m_error; }
+    const std::filesystem::path& TemporaryPath() const noexcept { return m_temporary; }
+
+    FileWriteResult Commit();
+    // Leaves the temporary file behind, as a process stopped before the rename would.
+    void Abandon() noexcept;
+
+private:
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
+    std::string m_error;
+    bool m_done = false;
+};
+
+// Whole-file writes that never leave a partial target, and reads that tell a missing file
+// from an unreadable one. Expected failures are results, never exceptions.
+class AtomicFile final {
+public:
+    // Temporary file in the same folder, write, flush, fsync, rename, fsync of the folder.
+    // The folder must exist. A new file gets mode 0666 less the umask; a replaced file keeps
+    // its mode.
+    static FileWriteResult Write(const std::filesystem::path& path, std::string_view bytes);
+    static FileReadResult Read(const std::filesystem::path& path);
+
+    AtomicFile() = delete;
+};
+
+} // namespace Engine
