@@ -1,0 +1,40 @@
+#include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
+
+#include <fmt/format.h>
+
+#include "engine/Core/Errors.h"
+
+namespace Client::Runtime {
+
+void FieldModel::CopyFromAnotherFieldModel(const ReadonlyFieldModel& source) {
+    if (&source == this) return;
+    m_fieldCellsDictionary.Clear();
+    m_fieldCellsDictionary.Reserve(source.FieldCells().size());
+    for (const auto& [coordinates, cell] : source.FieldCells()) m_fieldCellsDictionary.Add(coordinates, cell);
+}
+
+void FieldModel::AddChipsOnTop(const FieldCoordinates& c, std::span<const Chip> chips) {
+    CellModel& cell = m_fieldCellsDictionary.At(c);
+    ChipArray stack;
+    stack.reserve(cell.Chips.size() + chips.size());
+    stack.insert(stack.end(), cell.Chips.begin(), cell.Chips.end());
+    stack.insert(stack.end(), chips.begin(), chips.end());
+    cell.Chips = std::move(stack);
+}
+
+ChipArray FieldModel::RemoveChipsFromTop(const FieldCoordinates& c, int count) {
+    CellModel& cell = m_fieldCellsDictionary.At(c);
+    if (count < 0) throw Engine::ArgumentOutOfRangeError(fmt::format("Can't remove {} chips from a stack.", count));
+    if (static_cast<std::size_t>(count) > cell.Chips.size())
+        throw Engine::InvalidOperationError(fmt::format("Can't remove {} chips from the stack on the cell {}. Stack has {} chips",
+                                                        count, c.ToString(), cell.Chips.size()));
+    ChipArray removed(cell.Chips.rbegin(), cell.Chips.rbegin() + count);
+    cell.Chips = ChipArray(cell.Chips.begin(), cell.Chips.end() - count);
+    return removed;
+}
+
+void FieldModel::RemoveWoodPlank(const FieldCoordinates& c) { --m_fieldCellsDictionary.At(c).WoodPlanks; }
+
+void FieldModel::RemovePepperBomb(const FieldCoordinates& c) { --m_fieldCellsDictionary.At(c).PepperBombs; }
+
+} // namespace Client::Runtime

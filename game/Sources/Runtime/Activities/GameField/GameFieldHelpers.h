@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
+
+namespace Client::Runtime {
+
+using AdjacentCells = std::array<FieldCoordinates, 6>;
+
+namespace GameFieldHelpers {
+
+// The six neighbours of a cell in the fixed order every search and tie-break uses:
+// up, upper right, lower right, down, lower left, upper left. Odd columns sit half
+// a cell higher. Coordinates off the board are listed too; callers skip them.
+constexpr AdjacentCells AdjacentCoordinates(const FieldCoordinates& c) noexcept {
+    const int x = c.X;
+    const int y = c.Y;
+    if ((x & 1) == 0)
+        return {FieldCoordinates{x, y - 1}, FieldCoordinates{x + 1, y - 1}, FieldCoordinates{x + 1, y},
+                FieldCoordinates{x, y + 1}, FieldCoordinates{x - 1, y}, FieldCoordinates{x - 1, y - 1}};
+    return {FieldCoordinates{x, y - 1}, FieldCoordinates{x + 1, y}, FieldCoordinates{x + 1, y + 1},
+            FieldCoordinates{x, y + 1}, FieldCoordinates{x - 1, y + 1}, FieldCoordinates{x - 1, y}};
+}
+
+// The same list, built once per coordinate and kept for the process: every call
+// for a coordinate returns the same object.
+const AdjacentCells& GetAdjacentCellsCoordinates(const FieldCoordinates& c);
+
+// Length of the run of chips equal to chips[index] that contains index; 0 for an
+// empty list. At the top index it is the size of the stack's top run.
+int GetBlockSizeForChip(std::span<const Chip> chips, int index);
+
+// Number of runs of equal symbols: 0 for an empty list.
+int GetBlockCount(std::span<const Chip> chips);
+
+} // namespace GameFieldHelpers
+} // namespace Client::Runtime

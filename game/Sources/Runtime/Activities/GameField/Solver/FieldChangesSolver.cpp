@@ -1,0 +1,665 @@
+#include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <unordered_map>
+
+#include "engine/Core/Log.h"
+#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
+#include "game/Sources/Runtime/Configuration/GameConfiguration.h"
+#include "game/Sources/Runtime/Configuration/OverrideLevelConfiguration.h"
+
+namespace Client::Runtime {
+
+FieldChangesSolverSettings FieldChangesSolverSettings::From(const OverrideLevelConfiguration& level,
+                                                            const GameConfiguration& configuration) {
+    FieldChangesSolverSettings s;
+    s.MaxBlockSize = level.MaxBlockSize();
+    if (s.MaxBlockSize < 1) {
+        Engine::Log::Warning("The level's block size {} is below 1; 1 is used", s.MaxBlockSize);
+        s.MaxBlockSize = 1;
+    }
+    s.MergeDepthThresholdStep = configuration.MergeDepthThresholdStep;
+    if (s.MergeDepthThresholdStep < 1) {
+        Engine::Log::Warning("MergeDepthThresholdStep {} is below 1; 3 is used", s.MergeDepthThresholdStep);
+        s.MergeDepthThresholdStep = 3;
+    }
+    s.ScorePerChip = configuration.ScorePerChip;
+    s.Weights = {configuration.TargetProgressionWeight, configuration.MovementSolverMergeWeight,
+                 configuration.MovementSolverTilesWeight, configuration.RevealedBlockWeight};
+    s.Targets = {level.TargetScore(),     level.TargetCoins(),     level.TargetWoodPlanks(),
+                 level.TargetGems(),      level.TargetHeartGems(), level.TargetStarGems(),
+                 level.TargetEggs(),      level.TargetEggsBrown(), level.TargetSleepingTile()};
+    return s;
+}
+
+bool FieldChangesSolverSettings::CollectsChips() const noexcept {
+    using E = PepperBombScoreElement;
+    auto t = [&](E e) { return Targets[static_cast<int>(e)] > 0; };
+    return t(E::Gems) || t(E::SleepingTile) || t(E::GemsHeart) || t(E::GemsStar) || t(E::Coins);
+}
+
+namespace {
+
+// The lists of a step that hold plain cells, in one array.
+enum CellList : int {
+    WoodList = 0,
+    PepperList,
+    CoinList,
+    GemList,
+    HeartGemList,
+    StarGemList,
+    EggList,
+    BrownEggList,
+    SleepingList,
+    CellListCount
+};
+
+bool IsCollectible(Chip chip) noexcept {
+    return chip == ChipConstants::CoinChipId || chip == ChipConstants::GemChipId ||
+           chip == ChipConstants::HeartGemChipId || chip == ChipConstants::StarGemChipId;
+}
+
+int ClampToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+struct FieldChangesSolver::Impl {
+    struct CellState {
+        std::uint32_t Offset = 0; // first chip in the arena
+        std::uint32_t Length = 0;
+        std::int32_t Wood = 0;
+        std::int32_t Pepper = 0;
+    };
+    struct Undo {
+        int Cell;
+        CellState Old;
+    };
+    struct FlipEntry {
+        int Source, Target, Count, Step;
+    };
+    struct RemoveEntry {
+        int Cell, Size, Step;
+    };
+    struct CellEntry {
+        int Cell, Step;
+    };
+    // Everything a branch restores on return.
+    struct Mark {
+        std::size_t Undo, Flips, Removes, Arena, Saved;
+        std::array<std::size_t, CellListCount> Lists;
+        int Steps;
+        std::int64_t Removed;
+    };
+
+    // Topology, kept while the board's coordinates stay the same.
+    std::vector<FieldCoordinates> coords;
+    std::unordered_map<FieldCoordinates, int> index;
+    std::vector<std::array<int, 6>> neighbours;
+    int n = 0;
+    int words = 0;
+
+    // Per solve.
+    std::vector<std::uint8_t> staticLocked, chicken, chickenBrown, beforeNonEmpty;
+    std::vector<Chip> beforeTop;
+    FieldChangesSolverSettings settings;
+    TargetArray counters{};
+    bool collects = false;
+    int emptyTilesNum = 0;
+    float bestScore = 0.0f;
+    int awake = -1;
+    bool awakeCleared = false;
+    FieldChangesSearchStats stats;
+
+    // The board being searched and what is derived from it.
+    std::vector<CellState> state;
+    std::vector<int> topRun;
+    std::vector<std::uint8_t> isFree, isRevealed;
+    std::vector<std::uint64_t> runBits, collectBits, passBits;
+    int freeCount = 0;
+    int revealedCount = 0;
+    std::vector<Chip> arena;
+    std::vector<Undo> undo;
+
+    // The result being built: every step's entries, tagged with their step.
+    std::vector<FlipEntry> flips;
+    std::vector<RemoveEntry> removes;
+    std::array<std::vector<CellEntry>, CellListCount> lists;
+    int steps = 1;
+    std::int64_t removedSum = 0;
+    std::vector<int> cellsToCheck, pending, saved;
+
+    // The best finished result so far.
+    bool haveBest = false;
+    float bestFinished = 0.0f;
+    std::vector<FlipEntry> bestFlips;
+    std::vector<RemoveEntry> bestRemoves;
+    std::array<std::vector<CellEntry>, CellListCount> bestLists;
+    int bestSteps = 0;
+    std::vector<CellState> bestState;
+    std::vector<Chip> bestArena;
+
+    // ---- board ----
+
+    void PrepareTopology(const ReadonlyFieldModel& board) {
+        const auto& cells = board.FieldCells();
+        bool same = cells.size() == coords.size();
+        for (std::size_t i = 0; same && i < cells.size(); ++i) same = cells[i].first == coords[i];
+        if (same) return;
+        n = static_cast<int>(cells.size());
+        words = (n + 63) / 64;
+        coords.clear();
+        index.clear();
+        index.reserve(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            coords.push_back(cells[i].first);
+            index.emplace(cells[i].first, static_cast<int>(i));
+        }
+        neighbours.assign(cells.size(), {});
+        for (int i = 0; i < n; ++i) {
+            const AdjacentCells around = GameFieldHelpers::AdjacentCoordinates(coords[i]);
+            for (int k = 0; k < 6; ++k) {
+                const auto it = index.find(around[k]);
+                neighbours[i][k] = it == index.end() ? -1 : it->second;
+            }
+        }
+    }
+
+    int IndexOf(const FieldCoordinates& c) const {
+        const auto it = index.find(c);
+        return it == index.end() ? -1 : it->second;
+    }
+
+    Chip Top(int i) const { return arena[state[i].Offset + state[i].Length - 1]; }
+
+    bool Movable(int i) const {
+        const CellState& s = state[i];
+        return s.Length > 0 && !staticLocked[i] && s.Wood < 1 && s.Pepper < 1;
+    }
+
+    static void SetBit(std::vector<std::uint64_t>& bits, int i, bool on) {
+        const std::uint64_t mask = std::uint64_t{1} << (i & 63);
+        if (on) bits[i >> 6] |= mask;
+        else bits[i >> 6] &= ~mask;
+    }
+
+    // Stores a cell's state and brings the derived counts and sets up to date.
+    void Apply(int i, const CellState& s) {
+        state[i] = s;
+        int run = 0;
+        if (s.Length > 0) {
+            const Chip* chips = arena.data() + s.Offset;
+            const Chip top = chips[s.Length - 1];
+            run = 1;
+            for (std::uint32_t k = s.Length - 1; k > 0 && chips[k - 1] == top; --k) ++run;
+        }
+        topRun[i] = run;
+        const bool free = s.Length == 0 && !staticLocked[i] && s.Wood <= 0 && s.Pepper <= 0;
+        const bool revealed = s.Length > 0 && beforeNonEmpty[i] && Top(i) != beforeTop[i];
+        freeCount += static_cast<int>(free) - static_cast<int>(isFree[i]);
+        revealedCount += static_cast<int>(revealed) - static_cast<int>(isRevealed[i]);
+        isFree[i] = free;
+        isRevealed[i] = revealed;
+        SetBit(runBits, i, run >= settings.MaxBlockSize);
+        SetBit(collectBits, i, s.Length > 0 && IsCollectible(Top(i)));
+    }
+
+    void Change(int i, const CellState& s) {
+        undo.push_back({i, state[i]});
+        Apply(i, s);
+    }
+
+    void Shorten(int i, std::uint32_t count) {
+        CellState s = state[i];
+        s.Length -= count;
+        Change(i, s);
+    }
+
+    // Puts count chips of one kind on top of a stack; extends in place when the stack
+    // ends the arena (chips below any saved length are never overwritten).
+    void Extend(int i, Chip chip, std::uint32_t count) {
+        CellState s = state[i];
+        if (s.Offset + s.Length != arena.size()) {
+            const std::size_t offset = arena.size();
+            arena.resize(offset + s.Length);
+            std::copy_n(arena.begin() + s.Offset, s.Length, arena.begin() + static_cast<std::ptrdiff_t>(offset));
+            s.Offset = static_cast<std::uint32_t>(offset);
+        }
+        arena.insert(arena.end(), count, chip);
+        s.Length += count;
+        Change(i, s);
+    }
+
+    void Load(const ReadonlyFieldModel& board) {
+        const auto& cells = board.FieldCells();
+        arena.clear();
+        state.assign(n, {});
+        topRun.assign(n, 0);
+        isFree.assign(n, 0);
+        isRevealed.assign(n, 0);
+        runBits.assign(words, 0);
+        collectBits.assign(words, 0);
+        passBits.assign(words, 0);
+        staticLocked.assign(n, 0);
+        chicken.assign(n, 0);
+        chickenBrown.assign(n, 0);
+        beforeNonEmpty.assign(n, 0);
+        beforeTop.assign(n, 0);
+        freeCount = 0;
+        revealedCount = 0;
+        for (int i = 0; i < n; ++i) {
+            const CellModel& cell = cells[i].second;
+            staticLocked[i] = cell.CellLockedByChicken || cell.CellLockedByChickenBrown || cell.CellLockedByRv ||
+                              cell.MovesToUnlock > 0 || cell.ScoreToUnlock > 0 || cell.CellHardLocked;
+            chicken[i] = cell.CellLockedByChicken;
+            chickenBrown[i] = cell.CellLockedByChickenBrown;
+            beforeNonEmpty[i] = !cell.Chips.empty();
+            beforeTop[i] = cell.Chips.empty() ? Chip{0} : cell.Chips.back();
+            CellState s;
+            s.Offset = static_cast<std::uint32_t>(arena.size());
+            s.Length = static_cast<std::uint32_t>(cell.Chips.size());
+            s.Wood = cell.WoodPlanks;
+            s.Pepper = cell.PepperBombs;
+            arena.insert(arena.end(), cell.Chips.begin(), cell.Chips.end());
+            Apply(i, s);
+        }
+    }
+
+    // ---- result ----
+
+    int Step() const { return steps - 1; }
+
+    void AddCell(CellList list, int cell) { lists[list].push_back({cell, Step()}); }
+
+    Mark Save() {
+        Mark m;
+        m.Undo = undo.size();
+        m.Flips = flips.size();
+        m.Removes = removes.size();
+        m.Arena = arena.size();
+        m.Saved = saved.size();
+        for (int k = 0; k < CellListCount; ++k) m.Lists[k] = lists[k].size();
+        m.Steps = steps;
+        m.Removed = removedSum;
+        saved.insert(saved.end(), cellsToCheck.begin(), cellsToCheck.end());
+        return m;
+    }
+
+    void Restore(const Mark& m) {
+        while (undo.size() > m.Undo) {
+            const Undo u = undo.back();
+            undo.pop_back();
+            Apply(u.Cell, u.Old);
+        }
+        flips.resize(m.Flips);
+        removes.resize(m.Removes);
+        for (int k = 0; k < CellListCount; ++k) lists[k].resize(m.Lists[k]);
+        steps = m.Steps;
+        removedSum = m.Removed;
+        cellsToCheck.assign(saved.begin() + static_cast<std::ptrdiff_t>(m.Saved), saved.end());
+        saved.resize(m.Saved);
+        arena.resize(m.Arena);
+    }
+
+    float Score() const {
+        ResultTotals t;
+        t.Flips = static_cast<int>(flips.size());
+        t.PepperBombs = static_cast<int>(lists[PepperList].size());
+        t.FreeCells = freeCount;
+        t.RevealedCells = revealedCount;
+        t.Progress = {ClampToInt(removedSum),
+                      static_cast<int>(lists[CoinList].size()),
+                      static_cast<int>(lists[WoodList].size()),
+                      static_cast<int>(lists[GemList].size()),
+                      static_cast<int>(lists[HeartGemList].size()),
+                      static_cast<int>(lists[StarGemList].size()),
+                      static_cast<int>(lists[EggList].size()),
+                      static_cast<int>(lists[BrownEggList].size()),
+                      static_cast<int>(lists[SleepingList].size())};
+        return GetResultScore(t, emptyTilesNum, settings.Targets, counters, settings.Weights);
+    }
+
+    void Finish() {
+        ++stats.FinishedResults;
+        const float score = Score();
+        if (haveBest && !(score > bestFinished)) return;
+        haveBest = true;
+        bestFinished = score;
+        bestFlips = flips;
+        bestRemoves = removes;
+        bestLists = lists;
+        bestSteps = steps;
+        bestArena.clear();
+        bestState = state;
+        for (auto& s : bestState) {
+            const std::uint32_t offset = static_cast<std::uint32_t>(bestArena.size());
+            bestArena.insert(bestArena.end(), arena.begin() + s.Offset, arena.begin() + s.Offset + s.Length);
+            s.Offset = offset;
+        }
+    }
+
+    // Moves the top run of a onto b and updates the work list: the receiving cell
+    // ends the list, so it is checked next.
+    void DoFlips(int a, int b, int sourceIndex, int targetIndex) {
+        const int count = topRun[a];
+        const Chip chip = Top(a);
+        Shorten(a, static_cast<std::uint32_t>(count));
+        Extend(b, chip, static_cast<std::uint32_t>(count));
+        flips.push_back({a, b, count, Step()});
+        if (sourceIndex != -1) cellsToCheck.erase(cellsToCheck.begin() + sourceIndex);
+        cellsToCheck.push_back(a);
+        if (targetIndex != -1) cellsToCheck.erase(cellsToCheck.begin() + targetIndex);
+        cellsToCheck.push_back(b);
+    }
+
+    void NewStep() {
+        ++steps;
+        cellsToCheck.swap(pending);
+        pending.clear();
+    }
+
+    // Takes one coin or gem (or the awake sleeping tile) off every stack showing one,
+    // from the last cell to the first. True when anything was taken.
+    bool CollectionPass() {
+        pending.clear();
+        bool any = false;
+        for (int w = words - 1; w >= 0; --w) {
+            std::uint64_t bits = collectBits[w];
+            if (awake >= 0 && (awake >> 6) == w) bits |= std::uint64_t{1} << (awake & 63);
+            while (bits) {
+                const int b = 63 - std::countl_zero(bits);
+                bits &= ~(std::uint64_t{1} << b);
+                const int i = w * 64 + b;
+                if (state[i].Length == 0) continue;
+                const Chip top = Top(i);
+                CellList list;
+                if (top == ChipConstants::CoinChipId) list = CoinList;
+                else if (top == ChipConstants::GemChipId) list = GemList;
+                else if (top == ChipConstants::HeartGemChipId) list = HeartGemList;
+                else if (top == ChipConstants::StarGemChipId) list = StarGemList;
+                else if (top == ChipConstants::SleepingChipId && i == awake) {
+                    list = SleepingList;
+                    awake = -1;
+                    awakeCleared = true;
+                } else {
+                    continue;
+                }
+                AddCell(list, i);
+                Shorten(i, 1);
+                pending.push_back(i);
+                any = true;
+            }
+        }
+        return any;
+    }
+
+    // Removes every top run of at least the block size, from the last cell to the
+    // first, and hits the neighbours. True when anything was removed. A cell counts
+    // when its run reached the block size as the pass began; its run is measured as
+    // it stands, since a neighbour's removal may have collected its top sleeping tile.
+    bool RemovalPass() {
+        pending.clear();
+        bool any = false;
+        std::copy(runBits.begin(), runBits.end(), passBits.begin());
+        for (int w = words - 1; w >= 0; --w) {
+            std::uint64_t bits = passBits[w];
+            while (bits) {
+                const int b = 63 - std::countl_zero(bits);
+                bits &= ~(std::uint64_t{1} << b);
+                const int i = w * 64 + b;
+                const int run = topRun[i];
+                if (run < settings.MaxBlockSize) continue;
+                removes.push_back({i, run, Step()});
+                removedSum += run;
+                Shorten(i, static_cast<std::uint32_t>(run));
+                pending.push_back(i);
+                if (state[i].Length > 0 && Top(i) == ChipConstants::SleepingChipId) {
+                    AddCell(SleepingList, i);
+                    Shorten(i, 1);
+                    pending.push_back(i);
+                }
+                for (const int j : neighbours[i]) {
+                    if (j < 0) continue;
+                    if (state[j].Length > 0 && Top(j) == ChipConstants::SleepingChipId) {
+                        AddCell(SleepingList, j);
+                        Shorten(j, 1);
+                        pending.push_back(j);
+                    } else if (chicken[j]) {
+                        AddCell(EggList, j);
+                    } else if (chickenBrown[j]) {
+                        AddCell(BrownEggList, j);
+                    } else {
+                        CellState s = state[j];
+                        if (s.Wood != 0) {
+                            --s.Wood;
+                            Change(j, s);
+                            AddCell(WoodList, j);
+                        }
+                        if (s.Pepper != 0) {
+                            --s.Pepper;
+                            Change(j, s);
+                            AddCell(PepperList, j);
+                        }
+                    }
+                }
+                any = true;
+            }
+        }
+        return any;
+    }
+
+    void Search(int depth) {
+        ++stats.Calls;
+        const float score = Score();
+        if (depth >= settings.MergeDepthThresholdStep && score < bestScore) {
+            const int k = depth / settings.MergeDepthThresholdStep;
+            // A best of 0 cuts every lower score: the ratio is infinite.
+            const bool cut = bestScore == 0.0f || 1.0f - score / bestScore > 1.0f / static_cast<float>(3 * k);
+            if (cut) {
+                ++stats.AbandonedBranches;
+                return;
+            }
+        } else if (score > bestScore) {
+            bestScore = score;
+        }
+
+        while (true) {
+            if (collects && CollectionPass()) {
+                pending.insert(pending.end(), cellsToCheck.begin(), cellsToCheck.end());
+                NewStep();
+                continue;
+            }
+
+            bool flipped = false;
+            while (!cellsToCheck.empty()) {
+                const int x = cellsToCheck.back();
+                if (x < 0 || !Movable(x) || ChipConstants::IsSpecial(Top(x))) {
+                    cellsToCheck.pop_back();
+                    continue;
+                }
+                const Chip chip = Top(x);
+                std::array<int, 6> matching;
+                int count = 0;
+                for (const int y : neighbours[x])
+                    if (y >= 0 && Movable(y) && Top(y) == chip) matching[count++] = y;
+                if (count == 0) {
+                    cellsToCheck.pop_back();
+                    continue;
+                }
+                const int last = static_cast<int>(cellsToCheck.size()) - 1;
+                for (int i = 0; i < count; ++i) {
+                    if (i > 0) {
+                        const Mark m = Save();
+                        DoFlips(x, matching[i], last, -1);
+                        Search(depth + 1);
+                        Restore(m);
+                    }
+                    const Mark m = Save();
+                    DoFlips(matching[i], x, -1, last);
+                    Search(depth + 1);
+                    Restore(m);
+                }
+                DoFlips(x, matching[0], last, -1);
+                flipped = true;
+            }
+
+            const bool removed = RemovalPass();
+            if (!flipped && !removed) {
+                Finish();
+                return;
+            }
+            NewStep();
+        }
+    }
+
+    FieldChangesResult BuildBest(const ReadonlyFieldModel& board) const {
+        FieldChangesResult result;
+        result.Changes.resize(static_cast<std::size_t>(bestSteps));
+        for (const auto& f : bestFlips)
+            result.Changes[f.Step].Flips.push_back({coords[f.Source], coords[f.Target], f.Count});
+        for (const auto& r : bestRemoves) result.Changes[r.Step].BlockRemoves.push_back({coords[r.Cell], r.Size});
+        auto spread = [&](CellList list, std::vector<FieldCoordinates> FieldChanges::*member) {
+            for (const auto& e : bestLists[list]) (result.Changes[e.Step].*member).push_back(coords[e.Cell]);
+        };
+        spread(WoodList, &FieldChanges::WoodRemoves);
+        spread(PepperList, &FieldChanges::PepperBombLaunching);
+        spread(CoinList, &FieldChanges::CollectCoins);
+        spread(GemList, &FieldChanges::CollectGems);
+        spread(HeartGemList, &FieldChanges::CollectHeartGems);
+        spread(StarGemList, &FieldChanges::CollectStarGems);
+        spread(EggList, &FieldChanges::CollectEggs);
+        spread(BrownEggList, &FieldChanges::CollectEggsBrown);
+        spread(SleepingList, &FieldChanges::CollectSleepingTile);
+
+        FieldCellsMap cells;
+        cells.Reserve(static_cast<std::size_t>(n));
+        const auto& before = board.FieldCells();
+        for (int i = 0; i < n; ++i) {
+            CellModel cell = before[i].second;
+            const CellState& s = bestState[i];
+            cell.Chips.assign(bestArena.begin() + s.Offset, bestArena.begin() + s.Offset + s.Length);
+            cell.WoodPlanks = s.Wood;
+            cell.PepperBombs = s.Pepper;
+            cells.Add(coords[i], std::move(cell));
+        }
+        result.Changes.back().FieldModel = std::make_shared<FieldModel>(std::move(cells));
+        return result;
+    }
+
+    std::size_t BufferBytes() const {
+        std::size_t bytes = arena.capacity() * sizeof(Chip) + bestArena.capacity() * sizeof(Chip) +
+                            undo.capacity() * sizeof(Undo) + flips.capacity() * sizeof(FlipEntry) +
+                            bestFlips.capacity() * sizeof(FlipEntry) + removes.capacity() * sizeof(RemoveEntry) +
+                            bestRemoves.capacity() * sizeof(RemoveEntry) +
+                            (cellsToCheck.capacity() + pending.capacity() + saved.capacity()) * sizeof(int) +
+                            (state.capacity() + bestState.capacity()) * sizeof(CellState);
+        for (int k = 0; k < CellListCount; ++k)
+            bytes += (lists[k].capacity() + bestLists[k].capacity()) * sizeof(CellEntry);
+        return bytes;
+    }
+};
+
+FieldChangesSolver::FieldChangesSolver() : m_impl(std::make_unique<Impl>()) {}
+FieldChangesSolver::~FieldChangesSolver() = default;
+
+FieldChangesOutcome FieldChangesSolver::Solve(const ReadonlyFieldModel& board, const FieldChangesSolverSettings& settings,
+                                              const TargetArray& counters, FieldChangesTurn& turn) {
+    Impl& s = *m_impl;
+    s.settings = settings;
+    if (s.settings.MaxBlockSize < 1) {
+        Engine::Log::Warning("The block size {} is below 1; 1 is used", s.settings.MaxBlockSize);
+        s.settings.MaxBlockSize = 1;
+    }
+    if (s.settings.MergeDepthThresholdStep < 1) {
+        Engine::Log::Warning("MergeDepthThresholdStep {} is below 1; 3 is used", s.settings.MergeDepthThresholdStep);
+        s.settings.MergeDepthThresholdStep = 3;
+    }
+    s.counters = counters;
+    s.collects = s.settings.CollectsChips();
+    s.stats = {};
+
+    s.PrepareTopology(board);
+    s.Load(board);
+    s.emptyTilesNum = s.freeCount;
+
+    // First-merge rule: the first solve that can merge anything looks at the whole board.
+    if (turn.FirstMerge) {
+        const std::size_t count = turn.ChangedCells.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            const int i = s.IndexOf(turn.ChangedCells[c]);
+            if (i < 0 || s.state[i].Length == 0) continue;
+            const Chip top = s.Top(i);
+            bool matches = false;
+            for (const int j : s.neighbours[i]) matches = matches || (j >= 0 && s.Movable(j) && s.Top(j) == top);
+            if (matches) {
+                turn.ChangedCells.insert(turn.ChangedCells.end(), s.coords.begin(), s.coords.end());
+                turn.FirstMerge = false;
+                break;
+            }
+        }
+    }
+
+    s.cellsToCheck.clear();
+    for (const auto& c : turn.ChangedCells) s.cellsToCheck.push_back(s.IndexOf(c));
+    s.pending.clear();
+    s.saved.clear();
+    s.undo.clear();
+    s.flips.clear();
+    s.removes.clear();
+    for (auto& list : s.lists) list.clear();
+    s.steps = 1;
+    s.removedSum = 0;
+    s.awake = turn.AwakeSleepingTile ? s.IndexOf(*turn.AwakeSleepingTile) : -1;
+    s.awakeCleared = false;
+    s.bestScore = 0.0f;
+    s.haveBest = false;
+
+    s.Search(0);
+
+    if (s.awakeCleared) turn.AwakeSleepingTile.reset();
+
+    FieldChangesOutcome outcome;
+    if (s.haveBest) {
+        outcome.Result = s.BuildBest(board);
+        outcome.Score = s.bestFinished;
+        outcome.WasMerging = !s.bestFlips.empty();
+        auto touch = [&](const FieldCoordinates& c) {
+            if (std::find(turn.ChangedCells.begin(), turn.ChangedCells.end(), c) == turn.ChangedCells.end())
+                turn.ChangedCells.push_back(c);
+        };
+        std::int64_t score = 0;
+        FieldChangesTotals& t = outcome.Totals;
+        for (const auto& step : outcome.Result->Changes) {
+            for (const auto& f : step.Flips) {
+                touch(f.Source);
+                touch(f.Target);
+            }
+            for (const auto& r : step.BlockRemoves) {
+                touch(r.Cell);
+                score += static_cast<std::int64_t>(r.BlockSize) * settings.ScorePerChip;
+            }
+            for (const auto* list : {&step.CollectCoins, &step.WoodRemoves, &step.PepperBombLaunching, &step.CollectGems,
+                                     &step.CollectHeartGems, &step.CollectStarGems, &step.CollectEggs,
+                                     &step.CollectEggsBrown, &step.CollectSleepingTile})
+                for (const auto& c : *list) touch(c);
+            t.GoldenCoins += static_cast<int>(step.CollectCoins.size());
+            t.Wood += static_cast<int>(step.WoodRemoves.size());
+            t.Gems += static_cast<int>(step.CollectGems.size());
+            t.HeartGems += static_cast<int>(step.CollectHeartGems.size());
+            t.StarGems += static_cast<int>(step.CollectStarGems.size());
+            t.Eggs += static_cast<int>(step.CollectEggs.size());
+            t.EggsBrown += static_cast<int>(step.CollectEggsBrown.size());
+            t.SleepingTile += static_cast<int>(step.CollectSleepingTile.size());
+        }
+        t.Score = ClampToInt(score);
+    }
+    s.stats.BufferBytes = s.BufferBytes();
+    outcome.Stats = s.stats;
+    return outcome;
+}
+
+} // namespace Client::Runtime

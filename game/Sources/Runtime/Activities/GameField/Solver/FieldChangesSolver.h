@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/Sources/Runtime/Activities/GameField/ReadonlyFieldModel.h"
+#include "game/Sources/Runtime/Activities/GameField/Solver/FieldChanges.h"
+#include "game/Sources/Runtime/Activities/GameField/Solver/ResultScore.h"
+
+namespace Client::Runtime {
+
+class OverrideLevelConfiguration;
+struct GameConfiguration;
+
+// What the search reads of the level record and the game configuration.
+struct FieldChangesSolverSettings {
+    int MaxBlockSize = 1;            // run length at which a top run is removed; at least 1
+    int ScorePerChip = 0;
+    int MergeDepthThresholdStep = 3; // depth from which branches are pruned; at least 1
+    ResultScoreWeights Weights;
+    TargetArray Targets{}; // by PepperBombScoreElement
+
+    // Takes the level's targets and block size and the configuration's weights. A
+    // block size or threshold step below 1 (data that skipped validation) is logged
+    // and replaced by 1 and 3, so that the search always ends.
+    static FieldChangesSolverSettings From(const OverrideLevelConfiguration& level, const GameConfiguration& configuration);
+
+    // The collection pass runs only for levels with a coin, gem, heart-gem, star-gem
+    // or sleeping-tile target.
+    bool CollectsChips() const noexcept;
+};
+
+// The turn states the search reads and writes.
+struct FieldChangesTurn {
+    std::vector<FieldCoordinates> ChangedCells;          // cells the search starts from; touched cells are added
+    std::optional<FieldCoordinates> AwakeSleepingTile;   // cleared when its sleeping tile is collected
+    bool FirstMerge = false;                             // the first-merge rule applies while set
+};
+
+// The amounts a turn earns, for the turn result states.
+struct FieldChangesTotals {
+    int Score = 0;
+    int Wood = 0;
+    int GoldenCoins = 0;
+    int Gems = 0;
+    int HeartGems = 0;
+    int StarGems = 0;
+    int Eggs = 0;
+    int EggsBrown = 0;
+    int SleepingTile = 0;
+    friend bool operator==(const FieldChangesTotals&, const FieldChangesTotals&) = default;
+};
+
+struct FieldChangesSearchStats {
+    std::int64_t Calls = 0;             // recursive calls, the root included
+    std::int64_t FinishedResults = 0;   // results that ran to the end
+    std::int64_t AbandonedBranches = 0; // calls cut by pruning
+    std::size_t BufferBytes = 0;        // capacity of the search buffers after the solve
+};
+
+struct FieldChangesOutcome {
+    std::optional<FieldChangesResult> Result; // the chosen result
+    float Score = 0.0f;                       // its score
+    bool WasMerging = false;                  // a step of it has a flip
+    FieldChangesTotals Totals;
+    FieldChangesSearchStats Stats;
+};
+
+// The search that computes what a drop does: every order in which top runs of equal
+// chips can move between neighbouring movable stacks is explored depth first, with
+// removals of runs that reach the block size, their hits on the neighbours, and the
+// collection of coins, gems and the awake sleeping tile. Each finished result is
+// scored when it finishes and only the best so far is kept (a later one replaces it
+// only when strictly better), which chooses what scoring them all at the end would.
+//
+// Internally the board is a dense cell index with precomputed neighbours; the search
+// changes one board in place and undoes each branch on return, so a branch costs its
+// own changes only. Buffers keep their capacity between solves. Not thread-safe.
+class FieldChangesSolver final {
+public:
+    FieldChangesSolver();
+    ~FieldChangesSolver();
+    FieldChangesSolver(const FieldChangesSolver&) = delete;
+    FieldChangesSolver& operator=(const FieldChangesSolver&) = delete;
+
+    // Solves the board after the drop (read, never changed). counters are the level's
+    // counts so far by PepperBombScoreElement (score, coins, planks, gems, ...).
+    FieldChangesOutcome Solve(const ReadonlyFieldModel& board, const FieldChangesSolverSettings& settings,
+                              const TargetArray& counters, FieldChangesTurn& turn);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace Client::Runtime

@@ -1,0 +1,125 @@
+#include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/Core/Log.h"
+
+namespace Client::Runtime::ConfigurationJson {
+
+namespace {
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const Json* Find(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    const auto exact = object.find(std::string(key));
+    if (exact != object.end()) return &*exact;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (EqualsIgnoreCase(it.key(), key)) return &*it;
+    return nullptr;
+}
+
+void WarnType(std::string_view record, std::string_view key, const Json& value, std::string_view expected) {
+    Engine::Log::Warning("{}: \"{}\" should be {}, got {}; the default is kept", record, key, expected,
+                         value.dump().substr(0, 80));
+}
+
+std::optional<int> AsInt(const Json& value) {
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (value.is_number_float()) {
+        const double v = value.get<double>();
+        if (std::trunc(v) != v || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(v);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> AsFloat(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    return static_cast<float>(value.get<double>());
+}
+
+bool ReadInt(const Json& object, std::string_view key, int& value, std::string_view record) {
+    const Json* found = Find(object, key);
+    if (!found || found->is_null()) return false;
+    if (const auto v = AsInt(*found)) {
+        value = *v;
+        return true;
+    }
+    WarnType(record, key, *found, "a 32-bit integer");
+    return false;
+}
+
+bool ReadFloat(const Json& object, std::string_view key, float& value, std::string_view record) {
+    const Json* found = Find(object, key);
+    if (!found || found->is_null()) return false;
+    if (const auto v = AsFloat(*found)) {
+        value = *v;
+        return true;
+    }
+    WarnType(record, key, *found, "a number");
+    return false;
+}
+
+bool ReadBool(const Json& object, std::string_view key, bool& value, std::string_view record) {
+    const Json* found = Find(object, key);
+    if (!found || found->is_null()) return false;
+    if (found->is_boolean()) {
+        value = found->get<bool>();
+        return true;
+    }
+    WarnType(record, key, *found, "true or false");
+    return false;
+}
+
+bool ReadString(const Json& object, std::string_view key, std::optional<std::string>& value, std::string_view record) {
+    const Json* found = Find(object, key);
+    if (!found || found->is_null()) return false;
+    if (found->is_string()) {
+        value = found->get<std::string>();
+        return true;
+    }
+    WarnType(record, key, *found, "a string");
+    return false;
+}
+
+void ReadOptionalInt(const Json& object, std::string_view key, std::optional<int>& value, std::string_view record) {
+    int v = 0;
+    if (ReadInt(object, key, v, record)) value = v;
+}
+
+void ReadOptionalFloat(const Json& object, std::string_view key, std::optional<float>& value, std::string_view record) {
+    float v = 0;
+    if (ReadFloat(object, key, v, record)) value = v;
+}
+
+void ReadOptionalBool(const Json& object, std::string_view key, std::optional<bool>& value, std::string_view record) {
+    bool v = false;
+    if (ReadBool(object, key, v, record)) value = v;
+}
+
+} // namespace Client::Runtime::ConfigurationJson

@@ -1,0 +1,90 @@
+#include "game/Sources/Runtime/Configuration/GameConfiguration.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/Core/Log.h"
+#include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
+
+namespace Client::Runtime {
+
+using Json = nlohmann::ordered_json;
+
+void to_json(Json& json, const MultipliersConfiguration& c) {
+    json = Json{{"DelayBeforeBlockRemove", c.DelayBeforeBlockRemove},
+                {"DelayBetweenFlipAnimation", c.DelayBetweenFlipAnimation},
+                {"FlipAnimationDuration", c.FlipAnimationDuration}};
+}
+
+void from_json(const Json& json, MultipliersConfiguration& c) {
+    using namespace ConfigurationJson;
+    constexpr std::string_view record = "MultipliersConfiguration";
+    c = MultipliersConfiguration{};
+    ReadFloat(json, "DelayBeforeBlockRemove", c.DelayBeforeBlockRemove, record);
+    ReadFloat(json, "DelayBetweenFlipAnimation", c.DelayBetweenFlipAnimation, record);
+    ReadFloat(json, "FlipAnimationDuration", c.FlipAnimationDuration, record);
+}
+
+void to_json(Json& json, const GameConfiguration& c) {
+    json = Json::object();
+    json["ScorePerChip"] = c.ScorePerChip;
+    json["TargetProgressionWeight"] = c.TargetProgressionWeight;
+    json["MovementSolverMergeWeight"] = c.MovementSolverMergeWeight;
+    json["MovementSolverTilesWeight"] = c.MovementSolverTilesWeight;
+    json["RevealedBlockWeight"] = c.RevealedBlockWeight;
+    json["MergeDepthThresholdStep"] = c.MergeDepthThresholdStep;
+    json["DelayBeforeBlockRemove"] = c.DelayBeforeBlockRemove;
+    json["DelayBetweenFlipAnimation"] = c.DelayBetweenFlipAnimation;
+    json["FlipAnimationDuration"] = c.FlipAnimationDuration;
+    json["MaxMergeTime"] = c.MaxMergeTime;
+    if (c.TimingsMultipliers) {
+        Json map = Json::object();
+        for (const auto& [count, multipliers] : *c.TimingsMultipliers) map[std::to_string(count)] = multipliers;
+        json["TimingsMultipliers"] = std::move(map);
+    } else {
+        json["TimingsMultipliers"] = nullptr;
+    }
+}
+
+void from_json(const Json& json, GameConfiguration& c) {
+    using namespace ConfigurationJson;
+    constexpr std::string_view record = "GameConfiguration";
+    c = GameConfiguration{};
+    if (!json.is_object()) {
+        WarnType(record, "<record>", json, "an object");
+        return;
+    }
+    ReadInt(json, "ScorePerChip", c.ScorePerChip, record);
+    ReadFloat(json, "TargetProgressionWeight", c.TargetProgressionWeight, record);
+    ReadFloat(json, "MovementSolverMergeWeight", c.MovementSolverMergeWeight, record);
+    ReadFloat(json, "MovementSolverTilesWeight", c.MovementSolverTilesWeight, record);
+    ReadFloat(json, "RevealedBlockWeight", c.RevealedBlockWeight, record);
+    ReadInt(json, "MergeDepthThresholdStep", c.MergeDepthThresholdStep, record);
+    ReadInt(json, "DelayBeforeBlockRemove", c.DelayBeforeBlockRemove, record);
+    ReadInt(json, "DelayBetweenFlipAnimation", c.DelayBetweenFlipAnimation, record);
+    ReadInt(json, "FlipAnimationDuration", c.FlipAnimationDuration, record);
+    ReadFloat(json, "MaxMergeTime", c.MaxMergeTime, record);
+    if (const Json* map = Find(json, "TimingsMultipliers"); map && !map->is_null()) {
+        if (!map->is_object()) {
+            WarnType(record, "TimingsMultipliers", *map, "an object of combo counts");
+        } else {
+            c.TimingsMultipliers.emplace();
+            for (auto it = map->begin(); it != map->end(); ++it) {
+                const std::string& key = it.key();
+                int count = 0;
+                const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), count);
+                if (key.empty() || error != std::errc{} || end != key.data() + key.size() || !it->is_object()) {
+                    Engine::Log::Warning("{}: the timing multipliers entry \"{}\" is skipped", record, key);
+                    continue;
+                }
+                c.TimingsMultipliers->emplace_back(count, it->get<MultipliersConfiguration>());
+            }
+        }
+    }
+    if (c.MergeDepthThresholdStep < 1) {
+        Engine::Log::Warning("{}: MergeDepthThresholdStep {} is below 1; 3 is used", record, c.MergeDepthThresholdStep);
+        c.MergeDepthThresholdStep = 3;
+    }
+}
+
+} // namespace Client::Runtime

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/Sources/Runtime/Configuration/MultipliersConfiguration.h"
+
+namespace Client::Runtime {
+
+// The general game configuration: here the members of the merge solver and of the
+// playback of its result. Keys are the member names, matched without regard to
+// case; missing keys keep the defaults below. The developer menu may change the
+// playback timings while the game runs.
+struct GameConfiguration {
+    int ScorePerChip = 0;
+    float TargetProgressionWeight = 1000.0f;
+    float MovementSolverMergeWeight = 1.0f;
+    float MovementSolverTilesWeight = 10.0f;
+    float RevealedBlockWeight = 1.0f;
+    int MergeDepthThresholdStep = 3; // at least 1: the search divides depths by it
+
+    int DelayBeforeBlockRemove = 0;    // milliseconds
+    int DelayBetweenFlipAnimation = 0; // milliseconds
+    int FlipAnimationDuration = 0;     // milliseconds
+    float MaxMergeTime = 0.0f;         // seconds for one flip sequence
+    // Combo stacks placed -> timing factors, in the order of the text.
+    std::optional<std::vector<std::pair<int, MultipliersConfiguration>>> TimingsMultipliers;
+};
+
+void to_json(nlohmann::ordered_json& json, const GameConfiguration& configuration);
+// A "MergeDepthThresholdStep" below 1 is logged and read as 3.
+void from_json(const nlohmann::ordered_json& json, GameConfiguration& configuration);
+
+} // namespace Client::Runtime
