@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Render/DrawList.h"
+
+namespace Engine {
+
+struct SdlWindowOptions {
+    std::string title = "hexgame";
+    int width = 720;
+    int height = 1280;
+    // The software renderer gives the same pixels everywhere (used by tests).
+    bool software = false;
+    bool hidden = false;
+    std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
+// A desktop window with an SDL2 renderer that draws draw lists: convex polygons (flat or
+// textured), thick polylines and UTF-8 text in one TTF font, clipped per command.
+// Main thread only. Text textures and uploaded images are cached between frames.
+class SdlWindow final {
+public:
+    // True when a video display can be opened (an X11 or Wayland display is set and SDL's
+    // video subsystem starts).
+    static bool DisplayAvailable();
+    // The window, or empty (with an error logged) when no display or renderer is available.
+    static std::unique_ptr<SdlWindow> Open(const SdlWindowOptions& options);
+
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    int Width() const;
+    int Height() const;
+    bool FontLoaded() const;
+
+    // Clears to the list's clear colour and draws every command, without presenting.
+    void Draw(const DrawList& list);
+    // The pixels drawn so far this frame (call between Draw and Present).
+    PixelImage ReadPixels() const;
+    void Present();
+    // Draw, then a screenshot when one is requested, then Present.
+    void Render(const DrawList& list);
+    // The next Render also writes its pixels to `path` as PNG.
+    void RequestScreenshot(std::string path);
+    // Draws `list` and writes it to `path` at once; false (logged) on failure.
+    bool Screenshot(const DrawList& list, const std::string& path);
+
+    // Text size in pixels as this window's font would draw it.
+    Vector2 MeasureText(const std::string& text, float fontSize) const;
+
+    struct Impl;
+
+private:
+    explicit SdlWindow(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace Engine

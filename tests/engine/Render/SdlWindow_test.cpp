@@ -1,0 +1,76 @@
+#include "engine/Render/SdlWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+using namespace Engine;
+
+namespace {
+
+// Counts pixels inside `r` (screen rect, y up) that differ from `background`.
+int CountDiffering(const PixelImage& image, Rect r, Color32 background) {
+    int count = 0;
+    for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
+            Color32 p = image.At(x, image.height - 1 - y);
+            if (p.r != background.r || p.g != background.g || p.b != background.b) ++count;
+        }
+    return count;
+}
+
+Color32 PixelAt(const PixelImage& image, int x, int yUp) { return image.At(x, image.height - 1 - yUp); }
+
+struct SdlWindowTest : testing::Test {
+    void SetUp() override {
+        if (!SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        SdlWindowOptions options;
+        options.width = 200;
+        options.height = 150;
+        options.software = true;
+        window = SdlWindow::Open(options);
+        ASSERT_NE(window, nullptr);
+    }
+    std::unique_ptr<SdlWindow> window;
+};
+
+} // namespace
+
+TEST_F(SdlWindowTest, DrawsPolygonsTexturesClipsAndTextIntoTheScreenshot) {
+    DrawList list;
+    list.clearColor = Color::black;
+    list.AddQuad(Rect(10, 10, 50, 40), Color::red, "red");
+    // A polygon clipped to its left half.
+    list.AddQuad(Rect(100, 10, 40, 40), Color::green, "green").clip = Rect(100, 0, 20, 150);
+    auto image = std::make_shared<PixelImage>(2, 1);
+    image->At(0, 0) = {0, 0, 255, 255};
+    image->At(1, 0) = {255, 255, 0, 255};
+    DrawCommand& textured = list.AddQuad(Rect(10, 100, 40, 20), Color::white, "image");
+    textured.image = image;
+    textured.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    list.AddText(Rect(60, 90, 130, 50), "Hello", 24, Color::white, TextAnchor::MiddleCenter, "label");
+
+    std::string path = testing::TempDir() + "sdl_window_" + std::to_string(::getpid()) + ".png";
+    ASSERT_TRUE(window->Screenshot(list, path));
+    auto shot = ImageCodec::DecodeFile(path);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 200);
+    ASSERT_EQ(shot->height, 150);
+
+    EXPECT_EQ(PixelAt(*shot, 30, 30), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*shot, 5, 5), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(*shot, 110, 30), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(*shot, 130, 30), (Color32{0, 0, 0, 255})); // clipped away
+    Color32 left = PixelAt(*shot, 15, 110), right = PixelAt(*shot, 45, 110);
+    EXPECT_GT(left.b, 200);
+    EXPECT_LT(left.r, 60);
+    EXPECT_GT(right.r, 200);
+    EXPECT_LT(right.b, 60);
+    if (window->FontLoaded()) {
+        EXPECT_GT(CountDiffering(*shot, Rect(60, 90, 130, 50), {0, 0, 0, 255}), 40);
+        EXPECT_GT(window->MeasureText("Hello", 24).x, 30.0f);
+    }
+}
