@@ -1,0 +1,27 @@
+#pragma once
+
+#include "packages/behaviortree/Core/Nodes/INode.h"
+#include "packages/commands/Commands/ICommand.h"
+
+namespace BehaviorTree {
+
+// A tree factory: a command that builds a node graph.
+//   IBehaviorTreeExecutable<>  is ICommand<NodePtr>:    NodePtr Execute()
+//   IBehaviorTreeExecutable<T> is ICommand<T, NodePtr>: NodePtr Execute(T data)
+// One variadic name stands for the forms without and with an argument.
+template <typename... T>
+class IBehaviorTreeExecutable;
+
+template <>
+class IBehaviorTreeExecutable<> : public Commands::ICommand<NodePtr> {};
+
+template <typename T>
+class IBehaviorTreeExecutable<T> : public Commands::ICommand<T, NodePtr> {
+public:
+    using ArgumentType = T;
+};
+
+template <typename... T>
+using TreeFactoryPtr = std::shared_ptr<IBehaviorTreeExecutable<T...>>;
+
+} // namespace BehaviorTree
