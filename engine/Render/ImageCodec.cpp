@@ -1,14 +1,8 @@
 // The one translation unit that holds the image decoder and PNG writer.
 #include "engine/Render/PixelImage.h"
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
-#include <unistd.h>
+#include <string_view>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -22,6 +16,7 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/Core/Log.h"
+#include "engine/Io/AtomicFile.h"
 
 namespace Engine::ImageCodec {
 
@@ -52,13 +47,12 @@ std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<PixelImage> DecodeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Image decode: cannot open '{}'.", path);
+    FileReadResult file = AtomicFile::Read(path);
+    if (!file) {
+        Log::Error("Image decode: cannot read '{}'{}{}.", path, file.error.empty() ? "" : ": ", file.error);
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Decode(bytes);
+    return Decode(std::span(reinterpret_cast<const std::uint8_t*>(file.content.data()), file.content.size()));
 }
 
 std::vector<std::uint8_t> EncodePng(const PixelImage& image) {
@@ -76,37 +70,13 @@ std::vector<std::uint8_t> EncodePng(const PixelImage& image) {
 bool WritePngFile(const std::string& path, const PixelImage& image) {
     std::vector<std::uint8_t> bytes = EncodePng(image);
     if (bytes.empty()) {
-        Log::Error("Screenshot: nothing to write to '{}'.", path);
+        Log::Error("Image write: nothing to write to '{}'.", path);
         return false;
     }
-    std::filesystem::path target(path);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    {
-        std::FILE* f = std::fopen(temp.c_str(), "wb");
-        if (!f) {
-            Log::Error("Screenshot: cannot write '{}'.", temp.string());
-            return false;
-        }
-        bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-        ok = std::fflush(f) == 0 && ok;
-        ok = ::fsync(::fileno(f)) == 0 && ok;
-        ok = std::fclose(f) == 0 && ok;
-        if (!ok) {
-            Log::Error("Screenshot: failed writing '{}'.", temp.string());
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, target, error);
-    if (error) {
-        Log::Error("Screenshot: cannot move '{}' into place: {}.", temp.string(), error.message());
-        std::filesystem::remove(temp, error);
-        return false;
-    }
-    return true;
+    FileWriteResult result =
+        AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!result) Log::Error("Image write: cannot write '{}': {}", path, result.error);
+    return result.ok;
 }
 
 } // namespace Engine::ImageCodec
