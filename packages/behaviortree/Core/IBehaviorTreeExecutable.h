@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <type_traits>
+
 #include "packages/behaviortree/Core/Nodes/INode.h"
 #include "packages/commands/Commands/ICommand.h"
 
@@ -20,6 +23,11 @@ class IBehaviorTreeExecutable<T> : public Commands::ICommand<T, NodePtr> {
 public:
     using ArgumentType = T;
 };
+
+// A tree type built from one argument; builders deduce the argument type from it.
+template <typename Tree>
+concept TreeWithArgument = requires { typename Tree::ArgumentType; } &&
+    std::is_convertible_v<Tree*, IBehaviorTreeExecutable<typename Tree::ArgumentType>*>;
 
 template <typename... T>
 using TreeFactoryPtr = std::shared_ptr<IBehaviorTreeExecutable<T...>>;

@@ -18,10 +18,6 @@
 // NullReferenceError at the node's start.
 namespace BehaviorTree::FuncBehaviorTreeExtensions {
 
-template <typename Tree>
-concept TreeWithArgument = requires { typename Tree::ArgumentType; } &&
-    std::is_convertible_v<Tree*, IBehaviorTreeExecutable<typename Tree::ArgumentType>*>;
-
 // The function, called at every start.
 inline NodePtr ExecuteAsNode(std::function<NodePtr()> factory) {
     return std::make_shared<FuncBehaviorTree<>>(std::move(factory));
