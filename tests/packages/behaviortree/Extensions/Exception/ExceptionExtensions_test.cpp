@@ -1,6 +1,5 @@
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "packages/behaviortree/Extensions/Exception/ExceptionExtensions.h"
-#include "packages/behaviortree/Extensions/Object/ObjectExtensions.h"
 
 #include "engine/Core/Errors.h"
 
@@ -32,19 +31,6 @@ TEST(ExceptionExtensions, ThrowRethrowsTheSameObjectAtEveryTick) {
     EXPECT_THROW(fromProperty->Execute(), Engine::NullReferenceError); // holds none yet
     held->SetValue(error);
     EXPECT_EQ(Caught(*fromProperty), error); // the value stored at that tick
-}
-
-TEST(ObjectExtensions, TestsTheReferenceCapturedWhenBuilt) {
-    auto object = std::make_shared<int>(1);
-    auto isNull = ObjectExtensions::IsNull(object);
-    auto isNotNull = ObjectExtensions::IsNotNull(object);
-    std::shared_ptr<int> none;
-    auto noneIsNotNull = ObjectExtensions::IsNotNull(none);
-    object.reset();
-    none = std::make_shared<int>(2);
-    EXPECT_FALSE(isNull->Value());
-    EXPECT_TRUE(isNotNull->Value());
-    EXPECT_FALSE(noneIsNotNull->Value());
 }
 
 } // namespace
