@@ -31,7 +31,7 @@ public:
     static DateTimeOffset MaxValue() noexcept;
     static DateTimeOffset UnixEpoch() noexcept;
 
-    DateTime ClockDateTime() const noexcept; // the clock reading, kind Unspecified (the managed "DateTime")
+    DateTime ClockDateTime() const noexcept; // the clock reading at the offset, kind Unspecified
     DateTime UtcDateTime() const noexcept { return DateTime::SpecifyKind(m_utc, DateTimeKind::Utc); }
     DateTime LocalDateTime() const { return UtcDateTime().ToLocalTime(); }
     TimeSpan Offset() const noexcept { return TimeSpan(m_offsetMinutes * TimeSpan::TicksPerMinute); }
