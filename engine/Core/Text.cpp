@@ -16,7 +16,7 @@ namespace {
 
 // Shortest round-trip digits from to_chars' scientific form, laid out as the general format:
 // fixed notation unless the decimal exponent passes max(digits, roundTripDigits) or the value is
-// below 1E-04. roundTripDigits is the most digits any value of the type needs (17 / 9).
+// below 1E-04. roundTripDigits is the type's general precision (15 / 7), so short values such as -60 stay fixed.
 template <typename F>
 std::string FormatFloat(F value, int roundTripDigits) {
     if (std::isnan(value)) return "NaN";
@@ -281,8 +281,8 @@ std::string ToString(std::uint64_t value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string ToString(double value) { return FormatFloat(value, 17); }
-std::string ToString(float value) { return FormatFloat(value, 9); }
+std::string ToString(double value) { return FormatFloat(value, 15); }
+std::string ToString(float value) { return FormatFloat(value, 7); }
 std::string ToString(bool value) { return std::string(BoolText(value)); }
 
 template <> std::optional<std::int32_t> TryParse<std::int32_t>(std::string_view text) noexcept { return TryInteger<std::int32_t>(text); }

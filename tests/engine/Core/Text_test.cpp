@@ -19,7 +19,7 @@ TEST(Text, DoubleTextIsShortestRoundTripInTheGeneralLayout) {
     for (const Case& c : {Case{0.0, "0"}, Case{-0.0, "-0"}, Case{1.0, "1"}, Case{-60.0, "-60"}, Case{0.1, "0.1"},
                           Case{1.5, "1.5"}, Case{1.0 / 3, "0.3333333333333333"}, Case{0.1 + 0.2, "0.30000000000000004"},
                           Case{123456.789, "123456.789"}, Case{1e-4, "0.0001"}, Case{1e-5, "1E-05"},
-                          Case{1.25e-7, "1.25E-07"}, Case{1e16, "10000000000000000"}, Case{1e17, "1E+17"},
+                          Case{1.25e-7, "1.25E-07"}, Case{1e14, "100000000000000"}, Case{1e15, "1E+15"}, Case{1e17, "1E+17"},
                           Case{1e20, "1E+20"}, Case{12345678901234567890.0, "1.2345678901234567E+19"},
                           Case{std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
                           Case{std::numeric_limits<double>::denorm_min(), "5E-324"},
@@ -36,7 +36,7 @@ TEST(Text, FloatTextUsesFloatDigits) {
         float value;
         const char* text;
     };
-    for (const Case& c : {Case{0.1f, "0.1"}, Case{1.0f / 3, "0.33333334"}, Case{16777216.0f, "16777216"},
+    for (const Case& c : {Case{0.1f, "0.1"}, Case{1.0f / 3, "0.33333334"}, Case{16777216.0f, "16777216"}, Case{1e6f, "1000000"}, Case{1e7f, "1E+07"},
                           Case{1e9f, "1E+09"}, Case{3.4028235e38f, "3.4028235E+38"}, Case{-2.5e-5f, "-2.5E-05"}}) {
         EXPECT_EQ(Text::ToString(c.value), c.text);
         EXPECT_EQ(Text::Parse<float>(c.text), c.value) << c.text;
