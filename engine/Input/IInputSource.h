@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Input/InputEvent.h"
+
+namespace Engine {
+
+// Where the frame loop gets the input and OS events of a frame: a window back end, or a
+// script in tests. Poll appends everything that happened since the last call.
+class IInputSource {
+public:
+    virtual ~IInputSource() = default;
+    virtual void Poll(std::vector<InputEvent>& events) = 0;
+};
+
+} // namespace Engine

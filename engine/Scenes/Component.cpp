@@ -1,0 +1,45 @@
+#include "engine/Scenes/Component.h"
+
+#include <fmt/format.h>
+
+#include "engine/Core/Errors.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/Lifecycle.h"
+
+namespace Engine {
+
+Component::Component() = default;
+Component::Component(const Component& other) : Object(other) {}
+Component::~Component() = default;
+
+const std::string& Component::Name() const noexcept {
+    return m_gameObject ? m_gameObject->Name() : Object::Name();
+}
+
+void Component::SetName(std::string name) {
+    if (m_gameObject)
+        m_gameObject->SetName(std::move(name));
+    else
+        Object::SetName(std::move(name));
+}
+
+GameObject& Component::GetGameObject() const {
+    if (!m_gameObject)
+        throw DestroyedObjectError(fmt::format("The {} has no game object: it was destroyed, or never added to one.",
+                                               TypeName(typeid(*this))));
+    return *m_gameObject;
+}
+
+Transform& Component::GetTransform() const { return GetGameObject().GetTransform(); }
+
+Scene Component::GetScene() const { return GetGameObject().GetScene(); }
+
+std::shared_ptr<Component> Component::Clone() const {
+    throw NotSupportedError(TypeName(typeid(*this)) + " has no clone hook, so its object cannot be instantiated.");
+}
+
+void Component::RemapReferences(const CloneMap&) {}
+
+void Component::DestroyNow() { Lifecycle::DestroyComponent(*this); }
+
+} // namespace Engine

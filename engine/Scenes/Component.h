@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Scenes/Object.h"
+#include "engine/Scenes/Ref.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+// Maps the objects of an Instantiate template to their clones, for Component::RemapReferences.
+class CloneMap final {
+public:
+    // The clone of `original` when it lies in the cloned hierarchy, otherwise `original` itself.
+    template <typename T>
+    Ref<T> Map(const Ref<T>& original) const {
+        T* object = original.Get();
+        if (!object) return original;
+        auto it = m_clones.find(original.Owner());
+        if (it == m_clones.end()) return original;
+        T* cast = dynamic_cast<T*>(it->second);
+        return cast ? Ref<T>::FromOwner(*it->second, cast) : original;
+    }
+    template <typename T>
+    void Remap(Ref<T>& reference) const {
+        reference = Map(reference);
+    }
+    Object* Find(const Object* original) const {
+        auto it = m_clones.find(original);
+        return it == m_clones.end() ? nullptr : it->second;
+    }
+
+private:
+    friend class GameObject;
+    std::unordered_map<const Object*, Object*> m_clones;
+};
+
+// Something attached to a scene object. A component belongs to exactly one GameObject from
+// AddComponent until it is destroyed; GetGameObject() of a destroyed component throws.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    const std::string& Name() const noexcept override;
+    void SetName(std::string name) override;
+
+    GameObject& GetGameObject() const;
+    Transform& GetTransform() const;
+    Scene GetScene() const;
+    bool IsAttached() const noexcept { return m_gameObject != nullptr; }
+
+    // Look-ups on this component's object; see GameObject.
+    template <typename T>
+    Ref<T> GetComponent() const;
+    template <typename T>
+    std::vector<Ref<T>> GetComponents() const;
+    template <typename T>
+    Ref<T> GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    Ref<T> GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Clone hook of Instantiate: a detached copy of this component, usually
+    // `return std::make_shared<MyComponent>(*this);`. The default throws NotSupportedError.
+    virtual std::shared_ptr<Component> Clone() const;
+    // Called on each clone once every clone of the Instantiate exists, to point references
+    // into the template at their clones (CloneMap::Remap). The default does nothing.
+    virtual void RemapReferences(const CloneMap& map);
+
+protected:
+    Component();
+    // A detached copy: same name, new identity, no object.
+    Component(const Component& other);
+
+    void DestroyNow() override;
+
+private:
+    friend class GameObject;
+    friend struct Lifecycle;
+
+    GameObject* m_gameObject = nullptr;
+};
+
+} // namespace Engine
+
+#include "engine/Scenes/GameObject.h"

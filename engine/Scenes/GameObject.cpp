@@ -1,0 +1,278 @@
+#include "engine/Scenes/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
+#include "engine/Scenes/Behaviour.h"
+#include "engine/Scenes/Lifecycle.h"
+#include "engine/Scenes/SceneData.h"
+#include "engine/Scenes/SceneManager.h"
+
+namespace Engine {
+
+namespace {
+
+bool IsInSubtree(const GameObject* candidate, const GameObject& root) {
+    for (const GameObject* o = candidate; o; o = o->Parent())
+        if (o == &root) return true;
+    return false;
+}
+
+} // namespace
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+Scene GameObject::GetScene() const {
+    return m_scene ? Scene(m_scene->shared_from_this()) : Scene();
+}
+
+bool GameObject::SurvivesSceneUnload() const noexcept { return m_scene && m_scene->persistent; }
+
+void GameObject::DontDestroyOnLoad(GameObject& object) {
+    if (object.m_parent) {
+        Log::Warning("DontDestroyOnLoad only works for root game objects; '{}' has a parent.", object.Name());
+        return;
+    }
+    if (!object.m_scene || object.m_scene->persistent || object.IsDestroyed()) return;
+    SceneManager& scenes = *object.m_scene->manager;
+    Scene persistent = scenes.PersistentScene();
+    auto& roots = object.m_scene->roots;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == &object; });
+    if (it == roots.end()) return;
+    std::shared_ptr<GameObject> keep = *it;
+    roots.erase(it);
+    persistent.Data()->roots.push_back(keep);
+    object.SetSceneRecursive(persistent.Data().get());
+}
+
+GameObject& GameObject::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) throw ArgumentOutOfRangeError("Transform child out of bounds.");
+    return *m_children[static_cast<std::size_t>(index)];
+}
+
+Component& GameObject::GetComponentAt(int index) const {
+    if (index < 0 || index >= ComponentCount()) throw ArgumentOutOfRangeError("Component index out of bounds.");
+    return *m_components[static_cast<std::size_t>(index)];
+}
+
+GameObject& GameObject::Place(std::shared_ptr<GameObject> object, Transform* parent) {
+    GameObject& result = *object;
+    if (parent) {
+        GameObject& p = parent->GetGameObject();
+        if (p.IsDestroyed()) throw DestroyedObjectError("Cannot create '" + result.Name() + "' under a destroyed object.");
+        result.m_parent = &p;
+        result.m_scene = p.m_scene;
+        result.m_activeInHierarchy = result.m_activeSelf && p.m_activeInHierarchy;
+        p.m_children.push_back(std::move(object));
+        p.m_transform->OnChildrenChanged();
+    } else {
+        Detail::SceneData& scene = SceneManager::Current().CreationScene();
+        result.m_scene = &scene;
+        result.m_activeInHierarchy = result.m_activeSelf;
+        scene.roots.push_back(std::move(object));
+    }
+    return result;
+}
+
+void GameObject::InstallTransform(std::shared_ptr<Transform> transform) {
+    transform->m_gameObject = this;
+    m_transform = transform.get();
+    m_components.insert(m_components.begin(), std::move(transform));
+}
+
+void GameObject::ReplaceTransform(std::shared_ptr<Transform> transform) {
+    if (IsDestroyed() || m_destroying) throw DestroyedObjectError("Cannot add a component to the destroyed game object '" + Name() + "'.");
+    if (typeid(*m_transform) != typeid(Transform))
+        throw InvalidOperationError("'" + Name() + "' already has a " + TypeName(typeid(*m_transform)) + ".");
+    std::shared_ptr<Component> old = m_components.front();
+    transform->m_localPosition = m_transform->m_localPosition;
+    transform->m_localRotation = m_transform->m_localRotation;
+    transform->m_localScale = m_transform->m_localScale;
+    transform->m_gameObject = this;
+    m_transform = transform.get();
+    m_components.front() = std::move(transform);
+    old->m_gameObject = nullptr;
+    static_cast<Transform&>(*old).MarkDestroyed();
+}
+
+void GameObject::AttachComponent(std::shared_ptr<Component> component, bool runLifecycle) {
+    if (IsDestroyed() || m_destroying)
+        throw DestroyedObjectError("Cannot add a component to the destroyed game object '" + Name() + "'.");
+    component->m_gameObject = this;
+    Component& added = *component;
+    m_components.push_back(std::move(component));
+    if (runLifecycle)
+        if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) Lifecycle::Refresh(*behaviour);
+}
+
+void GameObject::RemoveComponent(const Component& component) {
+    auto it = std::find_if(m_components.begin(), m_components.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != m_components.end()) m_components.erase(it);
+}
+
+void GameObject::SetActive(bool active) {
+    if (m_activeSelf == active || IsDestroyed()) return;
+    m_activeSelf = active;
+    bool changed = false;
+    UpdateActiveInHierarchy(*this, m_parent ? m_parent->m_activeInHierarchy : true, changed);
+    if (changed) Lifecycle::RefreshTree(*this);
+}
+
+std::vector<std::shared_ptr<GameObject>>& GameObject::Siblings() const {
+    return m_parent ? m_parent->m_children : m_scene->roots;
+}
+
+int GameObject::SiblingIndex() const noexcept {
+    if (!m_parent && !m_scene) return 0;
+    const auto& siblings = Siblings();
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == this; });
+    return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!m_parent && !m_scene) return;
+    auto& siblings = Siblings();
+    int current = SiblingIndex();
+    int target = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (current == target) return;
+    std::shared_ptr<GameObject> self = siblings[static_cast<std::size_t>(current)];
+    siblings.erase(siblings.begin() + current);
+    siblings.insert(siblings.begin() + target, std::move(self));
+    if (m_parent) m_parent->m_transform->OnChildrenChanged();
+}
+
+void GameObject::SetSceneRecursive(Detail::SceneData* scene) {
+    m_scene = scene;
+    for (auto& child : m_children) child->SetSceneRecursive(scene);
+}
+
+void GameObject::SetParentObject(GameObject* parent, bool worldPositionStays) {
+    if (parent == m_parent || IsDestroyed() || m_destroying) return;
+    if (parent && IsInSubtree(parent, *this)) {
+        Log::Error("Cannot make '{}' a child of '{}': the new parent is inside its own hierarchy.", Name(), parent->Name());
+        return;
+    }
+    if (parent && (parent->IsDestroyed() || parent->m_destroying)) return;
+
+    Vector3 position = m_transform->Position();
+    Quaternion rotation = m_transform->Rotation();
+    Vector3 scale = m_transform->LossyScale();
+
+    std::shared_ptr<GameObject> self = std::static_pointer_cast<GameObject>(shared_from_this());
+    GameObject* oldParent = m_parent;
+    Detail::SceneData* oldScene = m_scene;
+    auto& oldSiblings = Siblings();
+    oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), self), oldSiblings.end());
+
+    if (parent) {
+        m_parent = parent;
+        parent->m_children.push_back(self);
+        if (parent->m_scene != m_scene) SetSceneRecursive(parent->m_scene);
+    } else {
+        m_parent = nullptr;
+        m_scene->roots.push_back(self);
+    }
+
+    if (worldPositionStays) {
+        m_transform->SetPosition(position);
+        m_transform->SetRotation(rotation);
+        Vector3 parentScale = parent ? parent->m_transform->LossyScale() : Vector3::one;
+        auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+        m_transform->SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                                    divide(scale.z, parentScale.z)});
+    }
+
+    bool changed = false;
+    UpdateActiveInHierarchy(*this, parent ? parent->m_activeInHierarchy : true, changed);
+
+    if (oldParent) oldParent->m_transform->OnChildrenChanged();
+    if (parent) parent->m_transform->OnChildrenChanged();
+    std::vector<GameObject*> moved{this};
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        for (auto& child : moved[i]->m_children) moved.push_back(child.get());
+        moved[i]->m_transform->OnParentChanged();
+    }
+    if (changed || oldScene != m_scene) Lifecycle::RefreshTree(*this);
+}
+
+std::shared_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
+    std::shared_ptr<GameObject> copy(new GameObject(Name()));
+    copy->m_activeSelf = m_activeSelf;
+    map.m_clones[this] = copy.get();
+    for (const auto& component : m_components) {
+        std::shared_ptr<Component> clone = component->Clone();
+        if (!clone) throw InvalidOperationError("The clone hook of " + TypeName(typeid(*component)) + " returned nothing.");
+        clone->m_gameObject = copy.get();
+        if (component.get() == m_transform) {
+            auto* transform = dynamic_cast<Transform*>(clone.get());
+            if (!transform) throw InvalidOperationError("The clone of a transform must be a transform.");
+            copy->m_transform = transform;
+        }
+        map.m_clones[component.get()] = clone.get();
+        copy->m_components.push_back(std::move(clone));
+    }
+    for (const auto& child : m_children) {
+        std::shared_ptr<GameObject> childCopy = child->CloneTree(map);
+        childCopy->m_parent = copy.get();
+        copy->m_children.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+GameObject& GameObject::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    CloneMap map;
+    return InstantiateWith(original, parent, worldPositionStays, map, nullptr);
+}
+
+GameObject& GameObject::InstantiateWith(const GameObject& original, Transform* parent, bool worldPositionStays,
+                                        CloneMap& map, DiContainer* injector) {
+    if (original.IsDestroyed()) throw DestroyedObjectError("Cannot instantiate the destroyed game object '" + original.Name() + "'.");
+    std::shared_ptr<GameObject> copy = original.CloneTree(map);
+    copy->SetName(original.Name() + "(Clone)");
+    std::vector<GameObject*> all{copy.get()};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (auto& child : all[i]->m_children) all.push_back(child.get());
+    for (GameObject* object : all)
+        for (auto& component : object->m_components) component->RemapReferences(map);
+
+    GameObject& result = *copy;
+    bool parentActive = true;
+    if (parent) {
+        GameObject& p = parent->GetGameObject();
+        result.m_parent = &p;
+        parentActive = p.m_activeInHierarchy;
+        result.SetSceneRecursive(p.m_scene);
+        p.m_children.push_back(std::move(copy));
+    } else {
+        Detail::SceneData& scene = SceneManager::Current().CreationScene();
+        result.SetSceneRecursive(&scene);
+        scene.roots.push_back(std::move(copy));
+    }
+    if (!parent || worldPositionStays) {
+        result.m_transform->SetPosition(original.m_transform->Position());
+        result.m_transform->SetRotation(original.m_transform->Rotation());
+    }
+    bool changed = false;
+    UpdateActiveInHierarchy(result, parentActive, changed);
+    if (parent) parent->OnChildrenChanged();
+    if (injector) Lifecycle::InjectTree(result, *injector);
+    Lifecycle::RefreshTree(result);
+    return result;
+}
+
+void GameObject::DestroyNow() {
+    Lifecycle::DestroyObjects({std::static_pointer_cast<GameObject>(shared_from_this())});
+}
+
+void GameObject::UpdateActiveInHierarchy(GameObject& object, bool parentActive, bool& changed) {
+    bool active = object.m_activeSelf && parentActive;
+    if (active != object.m_activeInHierarchy) changed = true;
+    object.m_activeInHierarchy = active;
+    for (auto& child : object.m_children) UpdateActiveInHierarchy(*child, active, changed);
+}
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#include "engine/Scenes/Object.h"
+
+#include <atomic>
+
+#include "engine/App/Runtime.h"
+#include "engine/Core/Log.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Scenes/Transform.h"
+
+namespace Engine {
+
+namespace {
+std::atomic<int> g_nextInstanceId{0};
+
+bool IsObjectTransform(Object& object) {
+    auto* transform = dynamic_cast<Transform*>(&object);
+    if (!transform || !transform->IsAttached()) return false;
+    Log::Error("Can't destroy the Transform of '{}'; destroy the game object instead.", transform->Name());
+    return true;
+}
+} // namespace
+
+Object::Object() : Object(std::string()) {}
+
+Object::Object(std::string name)
+    : m_name(std::move(name)),
+      m_instanceId(++g_nextInstanceId),
+      m_life(std::make_shared<Detail::ObjectLife>()) {
+    m_life->object = this;
+}
+
+Object::Object(const Object& other) : Object(other.m_name) {}
+
+Object::~Object() { m_life->object = nullptr; }
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object || object->IsDestroyed() || IsObjectTransform(*object)) return;
+    Runtime* runtime = Runtime::TryCurrent();
+    if (!runtime) {
+        object->DestroyNow();
+        return;
+    }
+    object->m_destroyPending = true;
+    runtime->Scenes().ScheduleDestroy(*object, delaySeconds);
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (!object || object->IsDestroyed() || IsObjectTransform(*object)) return;
+    object->DestroyNow();
+}
+
+} // namespace Engine
