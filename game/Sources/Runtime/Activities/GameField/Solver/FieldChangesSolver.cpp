@@ -456,10 +456,7 @@ struct FieldChangesSolver::Impl {
         ++stats.Calls;
         const float score = Score();
         if (depth >= settings.MergeDepthThresholdStep && score < bestScore) {
-            const int k = depth / settings.MergeDepthThresholdStep;
-            // A best of 0 cuts every lower score: the ratio is infinite.
-            const bool cut = bestScore == 0.0f || 1.0f - score / bestScore > 1.0f / static_cast<float>(3 * k);
-            if (cut) {
+            if (IsPruned(depth, settings.MergeDepthThresholdStep, score, bestScore)) {
                 ++stats.AbandonedBranches;
                 return;
             }
@@ -563,6 +560,14 @@ struct FieldChangesSolver::Impl {
     }
 };
 
+bool FieldChangesSolver::IsPruned(int depth, int thresholdStep, float score, float best) noexcept {
+    if (depth < thresholdStep || !(score < best)) return false;
+    // A best of 0 cuts every lower score: the ratio is infinite.
+    if (best == 0.0f) return true;
+    const int k = depth / thresholdStep;
+    return 1.0f - score / best > 1.0f / static_cast<float>(3 * k);
+}
+
 FieldChangesSolver::FieldChangesSolver() : m_impl(std::make_unique<Impl>()) {}
 FieldChangesSolver::~FieldChangesSolver() = default;
 
@@ -623,6 +628,7 @@ FieldChangesOutcome FieldChangesSolver::Solve(const ReadonlyFieldModel& board, c
     if (s.awakeCleared) turn.AwakeSleepingTile.reset();
 
     FieldChangesOutcome outcome;
+    outcome.ChangedCellsAtSearchStart = turn.ChangedCells.size();
     if (s.haveBest) {
         outcome.Result = s.BuildBest(board);
         outcome.Score = s.bestFinished;

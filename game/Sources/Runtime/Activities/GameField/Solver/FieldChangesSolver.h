@@ -68,6 +68,9 @@ struct FieldChangesOutcome {
     bool WasMerging = false;                  // a step of it has a flip
     FieldChangesTotals Totals;
     FieldChangesSearchStats Stats;
+    // Size of the turn's changed cells after the first-merge rule, before the cells
+    // the chosen result touched were added.
+    std::size_t ChangedCellsAtSearchStart = 0;
 };
 
 // The search that computes what a drop does: every order in which top runs of equal
@@ -91,6 +94,11 @@ public:
     // counts so far by PepperBombScoreElement (score, coins, planks, gems, ...).
     FieldChangesOutcome Solve(const ReadonlyFieldModel& board, const FieldChangesSolverSettings& settings,
                               const TargetArray& counters, FieldChangesTurn& turn);
+
+    // Pruning: from depth thresholdStep on, a branch scoring below the best so far is
+    // cut when 1 - score / best > 1 / (3k), k = depth / thresholdStep; so a best of 0
+    // cuts every lower score and a negative best cuts nothing.
+    static bool IsPruned(int depth, int thresholdStep, float score, float best) noexcept;
 
 private:
     struct Impl;
