@@ -4,9 +4,9 @@
 // their Value and that loops and query properties take and return.
 //
 // - A Seq is a cheap handle (one shared_ptr) to a SeqSource<T>. Copying it copies
-//   the handle, never the elements. A default Seq is absent ("no sequence"):
-//   writing it into a collection empties the collection, and the operations below
-//   raise ArgumentNullError on it.
+//   the handle, never the elements. A default Seq (also Seq<T>{}) is empty.
+//   Seq<T>(nullptr) is absent ("no sequence"): writing it into a collection empties
+//   the collection, and the operations below raise ArgumentNullError on it.
 // - Every enumeration asks the source anew; nothing is cached. A live source (a
 //   state collection) shows its contents of the moment each enumeration starts.
 // - Enumeration yields `const T&` and allocates nothing per element. Starting one
@@ -303,8 +303,9 @@ public:
         const T* m_current = nullptr;
     };
 
+    // Empty.
+    Seq() : m_source(EmptySource()) {}
     // Absent.
-    Seq() noexcept = default;
     Seq(std::nullptr_t) noexcept {} // NOLINT: implicit by design
     explicit Seq(SourcePtr source) noexcept : m_source(std::move(source)) {}
     // A sequence of its own copy of the elements.
@@ -324,10 +325,7 @@ public:
     }
 
     // The shared empty sequence.
-    static Seq Empty() {
-        static const SourcePtr empty = std::make_shared<Detail::OwnedSeqSource<T, Detail::GrowableArray<T>>>(Detail::GrowableArray<T>{});
-        return Seq(empty);
-    }
+    static Seq Empty() { return Seq(); }
 
     bool IsNull() const noexcept { return m_source == nullptr; }
     explicit operator bool() const noexcept { return m_source != nullptr; }
@@ -405,6 +403,11 @@ public:
     }
 
 private:
+    static const SourcePtr& EmptySource() {
+        static const SourcePtr empty = std::make_shared<Detail::OwnedSeqSource<T, Detail::GrowableArray<T>>>(Detail::GrowableArray<T>{});
+        return empty;
+    }
+
     const SeqSource<T>& Require() const {
         if (!m_source) Detail::ThrowNullSequence();
         return *m_source;

@@ -110,13 +110,13 @@ TEST(StateCollections, WritingNullEmptiesEveryKind) {
     queue.Enqueue(1);
     StateStack<int> stack;
     stack.Push(1);
-    list.SetValue(Seq<int>());
-    queue.SetValue(nullptr);
-    stack.SetValue(Seq<int>());
+    list.SetValue(nullptr);
+    queue.SetValue(Seq<int>(nullptr));
+    stack.SetValue(nullptr);
     EXPECT_EQ(list.Count()->Value(), 0);
     EXPECT_EQ(queue.Count()->Value(), 0);
     EXPECT_EQ(stack.Count()->Value(), 0);
-    EXPECT_EQ(StateList<int>(Seq<int>()).Count()->Value(), 0);
+    EXPECT_EQ(StateList<int>(nullptr).Count()->Value(), 0);
 }
 
 TEST(StateCollections, AFailingSequenceKeepsWhatWasReadAndPassesTheErrorOn) {
@@ -249,8 +249,9 @@ TEST(StateCollections, AreStatePropertiesOfTheirSequence) {
 }
 
 TEST(Seq, AbsentSequencesFailWhenUsed) {
-    const Seq<int> absent;
+    const Seq<int> absent(nullptr);
     EXPECT_TRUE(absent.IsNull());
+    EXPECT_FALSE(Seq<int>{}.IsNull()) << "a default sequence is empty, not absent";
     EXPECT_THROW(absent.Count(), Engine::ArgumentNullError);
     EXPECT_THROW(absent.Any(), Engine::ArgumentNullError);
     EXPECT_THROW(absent.GetEnumerator(), Engine::ArgumentNullError);
