@@ -199,9 +199,18 @@ void GameObject::SetParentObject(GameObject* parent, bool worldPositionStays) {
     if (changed || oldScene != m_scene) Lifecycle::RefreshTree(*this);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("A game object can only be in one layer. The layer needs to be in the range [0...31], got {}.", layer);
+        return;
+    }
+    m_layer = layer;
+}
+
 std::shared_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
     std::shared_ptr<GameObject> copy(new GameObject(Name()));
     copy->m_activeSelf = m_activeSelf;
+    copy->m_layer = m_layer;
     map.m_clones[this] = copy.get();
     for (const auto& component : m_components) {
         std::shared_ptr<Component> clone = component->Clone();

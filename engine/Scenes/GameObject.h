@@ -38,6 +38,11 @@ public:
         return Place(std::move(object), parent);
     }
 
+    // The layer the object is on, 0..31 (names in LayerMask); a value outside is refused
+    // with a logged error.
+    int Layer() const noexcept { return m_layer; }
+    void SetLayer(int layer);
+
     bool ActiveSelf() const noexcept { return m_activeSelf; }
     bool ActiveInHierarchy() const noexcept { return m_activeInHierarchy; }
     void SetActive(bool active);
@@ -175,6 +180,7 @@ private:
         for (const auto& child : m_children) child->CollectInChildren(found, includeInactive);
     }
 
+    int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
     bool m_destroying = false;
