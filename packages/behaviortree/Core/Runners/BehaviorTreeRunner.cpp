@@ -1,0 +1,107 @@
+#include "packages/behaviortree/Core/Runners/BehaviorTreeRunner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <utility>
+
+#include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
+#include "engine/Tasks/Delay.h"
+#include "packages/behaviortree/Core/Runners/TreeDriveLease.h"
+
+namespace BehaviorTree {
+
+struct BehaviorTreeRunner::Shared {
+    explicit Shared(int updateTime)
+        : cancellationSource(std::make_shared<Engine::CancellationTokenSource>()),
+          token(cancellationSource->Token()),
+          updateTime(std::max(updateTime, 1)) {}
+
+    std::shared_ptr<Engine::CancellationTokenSource> cancellationSource;
+    Engine::CancellationToken token;
+    std::chrono::milliseconds updateTime;
+    std::atomic<NodeStatus> status{NodeStatus::Success};
+};
+
+namespace {
+
+using SharedPtr = std::shared_ptr<BehaviorTreeRunner::Shared>;
+
+Engine::Task<> Wait(const SharedPtr& shared) { return Engine::Delay(shared->updateTime, shared->token); }
+
+// One run of the tree; the caller holds the lease.
+Engine::Task<> RunPass(SharedPtr shared, NodePtr tree) {
+    shared->status = NodeStatus::Success;
+    tree->OnStart();
+    for (;;) {
+        const NodeStatus status = tree->Execute();
+        shared->status = status;
+        if (status != NodeStatus::Running) {
+            tree->OnEnd();
+            co_return;
+        }
+        co_await Wait(shared); // a stop here ends the run cancelled
+        if (shared->token.IsCancellationRequested()) co_return;
+    }
+}
+
+TreeDriveLease Lease(const NodePtr& tree) {
+    Engine::Deref(tree, "Tree");
+    TreeDriveLease lease = TreeDriveLease::TryAcquire(tree.get());
+    if (!lease) Engine::Log::Warning("BehaviorTreeRunner: the tree is already being driven; the second run is ignored.");
+    return lease;
+}
+
+// Each loop holds the lease on its tree until it ends.
+Engine::Task<> DriveOnce(SharedPtr shared, NodePtr tree, [[maybe_unused]] TreeDriveLease lease) {
+    co_await RunPass(std::move(shared), std::move(tree));
+}
+
+Engine::Task<> DriveUntilFailure(SharedPtr shared, NodePtr tree, [[maybe_unused]] TreeDriveLease lease) {
+    shared->status = NodeStatus::Success;
+    while (shared->status == NodeStatus::Success && !shared->token.IsCancellationRequested()) {
+        co_await RunPass(shared, tree);
+        if (shared->status == NodeStatus::Failure) co_return;
+        co_await Wait(shared);
+    }
+}
+
+Engine::Task<> DriveUntilStopped(SharedPtr shared, NodePtr tree, [[maybe_unused]] TreeDriveLease lease) {
+    while (!shared->token.IsCancellationRequested()) {
+        co_await RunPass(shared, tree);
+        co_await Wait(shared);
+    }
+}
+
+} // namespace
+
+BehaviorTreeRunner::BehaviorTreeRunner(int updateTime) : m_shared(std::make_shared<Shared>(updateTime)) {}
+
+const std::shared_ptr<Engine::CancellationTokenSource>& BehaviorTreeRunner::CancellationSource() const noexcept {
+    return m_shared->cancellationSource;
+}
+
+Engine::Task<> BehaviorTreeRunner::Run(NodePtr tree) {
+    TreeDriveLease lease = Lease(tree);
+    if (!lease) return Engine::Task<>::CompletedTask();
+    return DriveOnce(m_shared, std::move(tree), std::move(lease));
+}
+
+Engine::Task<> BehaviorTreeRunner::RunUntilFailure(NodePtr tree) {
+    TreeDriveLease lease = Lease(tree);
+    if (!lease) return Engine::Task<>::CompletedTask();
+    return DriveUntilFailure(m_shared, std::move(tree), std::move(lease));
+}
+
+Engine::Task<> BehaviorTreeRunner::RunUntilStopped(NodePtr tree) {
+    TreeDriveLease lease = Lease(tree);
+    if (!lease) return Engine::Task<>::CompletedTask();
+    return DriveUntilStopped(m_shared, std::move(tree), std::move(lease));
+}
+
+void BehaviorTreeRunner::Stop() { m_shared->cancellationSource->Cancel(); }
+
+NodeStatus BehaviorTreeRunner::Status() const { return m_shared->status; }
+
+} // namespace BehaviorTree
