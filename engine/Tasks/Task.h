@@ -75,9 +75,11 @@ public:
         State().AddCallback([fn = std::move(fn)](TaskStateBase&) { fn(); });
     }
 
-    // Drops this handle. A fault nobody has observed by the time the task completes is logged.
+    // Drops this handle (nothing on an empty one). A fault nobody has observed by the time the
+    // task completes is logged then.
     void Forget() {
-        State().LogFaultWhenCompleted();
+        if (!m_state) return;
+        m_state->LogFaultWhenCompleted();
         m_state.reset();
     }
 

@@ -93,5 +93,6 @@ TEST_F(UnobservedFaultTest, ForgetLogsTheFaultWhenItHappensAndOnlyOnce) {
     fine.Task().Forget();
     fine.SetResult();
     Task<>::FromCanceled().Forget();
+    Task<>().Forget(); // an empty handle: nothing to do
     EXPECT_EQ(UnobservedLines(), 1u);
 }
