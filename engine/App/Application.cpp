@@ -32,20 +32,30 @@ bool IsWebUrl(std::string_view url) {
 
 void LogUrlOpener::Open(const std::string& url) { Log::Info("OpenURL (headless, not opened): {}", url); }
 
-void SystemUrlOpener::Open(const std::string& url) {
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
+int SpawnProcess(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<std::string> storage;
+    storage.reserve(arguments.size() + 1);
+    storage.push_back(program);
+    storage.insert(storage.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : storage) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    int result = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    int result = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (result != 0) {
-        Log::Error("OpenURL: cannot start xdg-open: {}.", std::strerror(result));
-        return;
+        Log::Error("Cannot start '{}': {}.", program, std::strerror(result));
+        return -1;
     }
+    return static_cast<int>(pid);
+}
+
+void SystemUrlOpener::Open(const std::string& url) {
+    int pid = SpawnProcess("xdg-open", {url});
+    if (pid <= 0) return;
     // Reap the handler without blocking the frame.
     std::thread([pid] {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        while (waitpid(static_cast<pid_t>(pid), &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
 }

@@ -23,6 +23,10 @@ public:
     void Open(const std::string& url) override;
 };
 
+// Starts `program` (searched on PATH unless it holds a slash) with `arguments`, each one argv
+// entry, without a shell. Returns the child's process id, or -1 (logged) when it cannot start.
+int SpawnProcess(const std::string& program, const std::vector<std::string>& arguments);
+
 // Runs `xdg-open <url>` without a shell: the URL is one argument of its own.
 class SystemUrlOpener final : public IUrlOpener {
 public:

@@ -10,6 +10,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/MemorySettingsStore.h"
+#include "engine/Tasks/MainThreadDispatcher.h"
 #include "engine/Time/Clock.h"
 
 namespace Engine {
@@ -155,6 +156,7 @@ void Runtime::RunFrame() {
     m_scenes->RunUpdate();
 
     m_phase = FramePhase::Dispatcher;
+    MainThreadDispatcher::Current().Drain();
 
     m_phase = FramePhase::Routines;
     m_routines->ResumeFrame();
@@ -213,6 +215,11 @@ void Runtime::Shutdown() {
 void Runtime::Teardown() {
     if (m_tornDown) return;
     m_tornDown = true;
+    try {
+        m_lifetime.Cancel();
+    } catch (...) {
+        Log::Exception(std::current_exception(), "Cancelling the application's work");
+    }
     m_scenes->UnloadAllNow();
     try {
         m_applicationContext->Dispose();

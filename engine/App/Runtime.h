@@ -9,6 +9,7 @@
 #include "engine/App/IRenderer.h"
 #include "engine/Input/IInputSource.h"
 #include "engine/Input/Input.h"
+#include "engine/Tasks/CancellationToken.h"
 
 namespace Engine {
 
@@ -34,7 +35,7 @@ enum class FramePhase : int {
     SceneLoads,    // 4. due scene loads complete (Awake, OnEnable, loaded event)
     Start,         // 5. initializables of new contexts, then pending Start calls
     Update,        // 6. Update
-    Dispatcher,    // 7. main-thread dispatcher queue and due timers
+    Dispatcher,    // 7. MainThreadDispatcher::Current(): queued work and due timers
     Routines,      // 8. routines waiting for the next frame or for seconds
     LateUpdate,    // 9. LateUpdate
     Render,        // 10. the renderer draws
@@ -74,6 +75,8 @@ public:
     void InstallApplication(IInstaller& installer);
 
     FramePhase Phase() const noexcept { return m_phase; }
+    // Cancelled when the runtime is torn down.
+    CancellationToken LifetimeToken() const { return m_lifetime.Token(); }
 
     // One frame; its length is the process clock's monotonic time since the previous frame
     // began (since construction for the first).
@@ -100,6 +103,7 @@ private:
     std::shared_ptr<IRenderer> m_renderer;
     std::shared_ptr<IInputSource> m_inputSource;
     std::vector<InputEvent> m_events;
+    CancellationTokenSource m_lifetime;
     FramePhase m_phase = FramePhase::Idle;
     bool m_tornDown = false;
 };

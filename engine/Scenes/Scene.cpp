@@ -32,4 +32,6 @@ std::vector<Ref<GameObject>> Scene::GetRootGameObjects() const {
 
 DiContainer* Scene::Container() const noexcept { return m_data ? m_data->container.get() : nullptr; }
 
+CancellationToken Scene::LifetimeToken() const { return m_data ? m_data->lifetime->Token() : CancellationToken::None(); }
+
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Scenes/Ref.h"
+#include "engine/Tasks/CancellationToken.h"
 
 namespace Engine {
 
@@ -35,6 +36,8 @@ public:
     std::vector<Ref<GameObject>> GetRootGameObjects() const;
     // The scene's DI context; null while loading and after the unload.
     DiContainer* Container() const noexcept;
+    // Cancelled when the scene starts to unload; never cancelled for no scene.
+    CancellationToken LifetimeToken() const;
 
     const std::shared_ptr<Detail::SceneData>& Data() const noexcept { return m_data; }
 

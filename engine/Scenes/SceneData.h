@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Tasks/CancellationToken.h"
+
 namespace Engine {
 
 class DiContainer;
@@ -29,6 +31,7 @@ public:
     std::shared_ptr<DiContainer> container;
     std::vector<std::shared_ptr<IInstaller>> installers;
     std::string parentContext;    // scene whose context is the parent of this one ("" = application)
+    std::shared_ptr<CancellationTokenSource> lifetime = std::make_shared<CancellationTokenSource>();
 };
 
 } // namespace Detail

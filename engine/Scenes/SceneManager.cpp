@@ -276,6 +276,11 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scen
 
 void SceneManager::UnloadNow(const std::shared_ptr<Detail::SceneData>& scene) {
     if (scene->state == Detail::SceneState::Unloaded) return;
+    try {
+        scene->lifetime->Cancel();
+    } catch (...) {
+        Log::Exception(std::current_exception(), fmt::format("Cancelling the work of scene '{}'", scene->name));
+    }
     Lifecycle::DestroyObjects(std::vector<std::shared_ptr<GameObject>>(scene->roots));
     scene->roots.clear();
     if (scene->container) {
@@ -364,6 +369,7 @@ void SceneManager::UnloadAllNow() {
         UnloadNow(scene);
     }
     if (m_persistent) {
+        if (!m_persistent->lifetime->IsCancellationRequested()) m_persistent->lifetime->Cancel();
         Lifecycle::DestroyObjects(std::vector<std::shared_ptr<GameObject>>(m_persistent->roots));
         m_persistent->roots.clear();
         m_persistent->state = Detail::SceneState::Unloaded;

@@ -54,6 +54,11 @@ struct LifecycleTest : EngineTest {
             root = &context.CreateGameObject("A");
             a = &root->AddComponent<TraceBehaviour>().Setup(trace, "a");
             a->onStart = [this](TraceBehaviour& self) { self.StartCoroutine(Steps(trace)); };
+            a->onUpdate = [this](TraceBehaviour&) {
+                if (runtime.Time().FrameCount() != 2) return;
+                MainThreadDispatcher::Current().Post([this] { trace.Add("posted"); });
+                MainThreadDispatcher::Current().ScheduleAt(Clock::Get().Monotonic() + Frame, [this] { trace.Add("timer"); });
+            };
             GameObject& child = context.CreateGameObject("B", &root->GetTransform());
             b = &child.AddComponent<TraceBehaviour>().Setup(trace, "b");
             context.AddInstaller(std::make_shared<FunctionInstaller>([this](DiContainer& container) {
@@ -77,14 +82,16 @@ TEST_F(LifecycleTest, OrderAcrossLoadEnableDeactivationAndUnload) {
                                    "loaded Level", "a.Start", "r.begin", "b.Start", "a.Update", "b.Update",
                                    "a.LateUpdate", "b.LateUpdate", "render"}));
 
-    // Frame 2: fixed step first, next-frame routines after Update, end-of-frame after render.
+    // Frame 2: fixed step first, the dispatcher after Update, next-frame routines after it,
+    // end-of-frame routines after render.
     driver.Step(1, Frame);
-    EXPECT_EQ(trace.Take(), (Lines{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "r.next-frame",
+    EXPECT_EQ(trace.Take(), (Lines{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "posted", "r.next-frame",
                                    "a.LateUpdate", "b.LateUpdate", "render", "r.end-of-frame"}));
 
-    // Frame 3: the fixed-step wait resumes right after the step's FixedUpdate calls.
+    // Frame 3: the fixed-step wait resumes right after the step's FixedUpdate calls; the timer
+    // is due in the dispatcher phase.
     driver.Step(1, Frame);
-    EXPECT_EQ(trace.Take(), (Lines{"a.FixedUpdate", "b.FixedUpdate", "r.fixed-step", "a.Update", "b.Update",
+    EXPECT_EQ(trace.Take(), (Lines{"a.FixedUpdate", "b.FixedUpdate", "r.fixed-step", "a.Update", "b.Update", "timer",
                                    "a.LateUpdate", "b.LateUpdate", "render"}));
     driver.Step(1, Frame);
     EXPECT_EQ(trace.Take(), (Lines{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "r.tick", "a.LateUpdate",

@@ -1,0 +1,187 @@
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "engine/Input/ScriptedInputSource.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
+#include "tests/engine/App/EngineTest.h"
+#include "tests/engine/Scenes/TraceBehaviour.h"
+
+namespace Engine::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+class RecordingUrlOpener final : public IUrlOpener {
+public:
+    std::vector<std::string> opened;
+    void Open(const std::string& url) override { opened.push_back(url); }
+};
+
+struct ApplicationTest : EngineTest {
+    Trace trace;
+    std::shared_ptr<ScriptedInputSource> input = std::make_shared<ScriptedInputSource>();
+    Scene scene = runtime.Scenes().CreateScene("Test");
+
+    ApplicationTest() { runtime.SetInputSource(input); }
+
+    TraceBehaviour& Traced(const std::string& name) {
+        auto& behaviour = GameObject::Create(name).AddComponent<TraceBehaviour>().Setup(trace, name);
+        behaviour.traceFrames = false;
+        return behaviour;
+    }
+};
+
+TEST_F(ApplicationTest, FocusAndPauseReachAwakeBehavioursOnActiveObjects) {
+    Traced("on");
+    Traced("disabled").SetEnabled(false);
+    TraceBehaviour& hidden = Traced("hidden");
+    driver.Step();
+    hidden.GetGameObject().SetActive(false);
+    trace.Take();
+    std::vector<std::string> events;
+    auto focus = runtime.App().FocusChanged.Connect([&](bool f) { events.push_back(f ? "focus" : "blur"); });
+    auto pause = runtime.App().PauseChanged.Connect([&](bool p) { events.push_back(p ? "pause" : "resume"); });
+
+    input->SetFocus(false);
+    input->SetPause(true);
+    input->SetPause(true);
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"on.Focus(false)", "disabled.Focus(false)", "on.Pause(true)", "disabled.Pause(true)"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"blur", "pause"})) << "a repeated report is ignored";
+    EXPECT_FALSE(runtime.App().IsFocused());
+    EXPECT_TRUE(runtime.App().IsPaused());
+
+    runtime.App().NotifyPause(false);
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"on.Pause(false)", "disabled.Pause(false)"}));
+}
+
+TEST_F(ApplicationTest, QuitSendsQuitMessagesAtTheEndOfTheFrameAndEndsTheLoop) {
+    Traced("q");
+    bool quitting = false;
+    auto connection = runtime.App().Quitting.Connect([&] { quitting = true; });
+    input->RequestQuit();
+    EXPECT_EQ(runtime.Run(100), 1);
+    EXPECT_EQ(trace.Take(), (Lines{"q.Start", "q.Quit"}));
+    EXPECT_TRUE(quitting);
+    EXPECT_TRUE(runtime.App().IsQuitRequested());
+    runtime.Shutdown();
+    EXPECT_EQ(trace.Take(), (Lines{"q.OnDisable", "q.OnDestroy"})) << "quit messages are sent once";
+}
+
+TEST_F(ApplicationTest, ShutdownSendsQuitThenTearsDown) {
+    Traced("s");
+    driver.Step();
+    trace.Take();
+    runtime.Shutdown();
+    EXPECT_EQ(trace.Take(), (Lines{"s.Quit", "s.OnDisable", "s.OnDestroy"}));
+    driver.Step();
+    EXPECT_TRUE(trace.Take().empty());
+}
+
+TEST_F(ApplicationTest, OpenUrlAcceptsOnlyWebUrls) {
+    auto opener = std::make_shared<RecordingUrlOpener>();
+    runtime.App().SetUrlOpener(opener);
+    for (const char* accepted : {"https://example.com/privacy", "HTTP://example.com", "http://host/?a=1;b=$(id)"})
+        EXPECT_TRUE(runtime.App().OpenURL(accepted)) << accepted;
+    for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "https:", "http:/x", "-https://x",
+                                "https://example.com/\nrm", "market://details?id=x", ""})
+        EXPECT_FALSE(runtime.App().OpenURL(refused)) << refused;
+    EXPECT_EQ(opener->opened,
+              (std::vector<std::string>{"https://example.com/privacy", "HTTP://example.com", "http://host/?a=1;b=$(id)"}));
+}
+
+TEST_F(ApplicationTest, HeadlessOpenUrlOnlyLogs) {
+    EXPECT_TRUE(runtime.App().OpenURL("https://example.com/terms"));
+    EXPECT_TRUE(log->Contains("https://example.com/terms"));
+}
+
+TEST(SpawnProcessTest, TheUrlIsOneArgumentAndNoShellSeesIt) {
+    std::random_device random;
+    fs::path folder = fs::temp_directory_path() / ("hexgame-spawn-" + std::to_string(random()));
+    fs::create_directories(folder);
+    fs::path script = folder / "fake-open";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$(dirname \"$0\")/args.txt\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+
+    const std::string url = "http://example.com/?a=1;touch \"" + (folder / "pwned").string() + "\" $(id) `id`";
+    int pid = SpawnProcess(script.string(), {url});
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    std::ifstream in(folder / "args.txt");
+    std::stringstream written;
+    written << in.rdbuf();
+    EXPECT_EQ(written.str(), "1\n" + url + "\n");
+    EXPECT_FALSE(fs::exists(folder / "pwned"));
+    fs::remove_all(folder);
+
+    ScopedLogCapture log;
+    EXPECT_EQ(SpawnProcess((folder / "missing").string(), {}), -1);
+    EXPECT_TRUE(log->Contains("Cannot start"));
+}
+
+// ---- frame time ----
+
+TEST_F(ApplicationTest, FrameTimeFollowsTheClockWithScaleAndLimit) {
+    FrameTime& time = runtime.Time();
+    EXPECT_EQ(time.FrameCount(), 0);
+    driver.Step(1, 100ms);
+    EXPECT_EQ(time.FrameCount(), 1);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(time.Time(), 0.1f);
+
+    time.SetTimeScale(0.5f);
+    driver.Step(1, 100ms);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(time.Time(), 0.15f);
+    EXPECT_FLOAT_EQ(time.UnscaledTime(), 0.2f);
+
+    time.SetTimeScale(1.0f);
+    driver.Step(1, 2s);
+    EXPECT_FLOAT_EQ(time.DeltaTime(), time.MaximumDeltaTime()) << "a long frame is limited";
+    EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), 2.0f);
+    EXPECT_FLOAT_EQ(time.RealtimeSinceStartup(), 2.2f);
+    EXPECT_THROW(time.SetTimeScale(-1.0f), ArgumentOutOfRangeError);
+    EXPECT_THROW(time.SetFixedDeltaTime(0.0f), ArgumentOutOfRangeError);
+}
+
+class FixedCounter final : public Behaviour {
+public:
+    int steps = 0;
+    float seenDelta = 0;
+
+protected:
+    void FixedUpdate() override {
+        ++steps;
+        seenDelta = FrameTime::Current().DeltaTime();
+    }
+};
+
+TEST_F(ApplicationTest, FixedStepsCatchUpWithScaledTime) {
+    runtime.Time().SetFixedDeltaTime(0.25f);
+    auto& counter = GameObject::Create("Counter").AddComponent<FixedCounter>();
+    driver.Step(1, 250ms);
+    EXPECT_EQ(counter.steps, 0) << "not started in its first frame's fixed steps";
+    driver.Step(1, 250ms);
+    EXPECT_EQ(counter.steps, 1);
+    EXPECT_FLOAT_EQ(counter.seenDelta, 0.25f) << "DeltaTime reads the fixed step inside FixedUpdate";
+    driver.Step(1, 125ms);
+    driver.Step(1, 125ms);
+    EXPECT_EQ(counter.steps, 2);
+    runtime.Time().SetTimeScale(0.0f);
+    driver.Step(4, 250ms);
+    EXPECT_EQ(counter.steps, 2) << "no steps while time stands still";
+}
+
+} // namespace
+} // namespace Engine::Testing

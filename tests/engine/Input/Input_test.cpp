@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "engine/Core/Errors.h"
+#include "engine/Input/Input.h"
+#include "engine/Input/ScriptedInputSource.h"
+#include "tests/engine/App/EngineTest.h"
+
+namespace Engine::Testing {
+namespace {
+
+struct InputTest : EngineTest {
+    std::shared_ptr<ScriptedInputSource> source = std::make_shared<ScriptedInputSource>();
+    Input& input = runtime.Input();
+
+    InputTest() { runtime.SetInputSource(source); }
+};
+
+TEST_F(InputTest, PointerPressHoldRelease) {
+    source->PressPointer({10, 20});
+    driver.Step();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_TRUE(input.GetMouseButton(0));
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+    EXPECT_EQ(input.MousePosition(), Vector3(10, 20, 0));
+    EXPECT_TRUE(input.AnyKeyDown());
+
+    source->MovePointer({15, 25});
+    driver.Step();
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    EXPECT_TRUE(input.GetMouseButton(0));
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(input.GetTouch(0).deltaPosition, Vector2(5, 5));
+
+    driver.Step();
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
+
+    source->ReleasePointer({15, 25});
+    driver.Step();
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_FALSE(input.GetMouseButton(0));
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    driver.Step();
+    EXPECT_EQ(input.TouchCount(), 0);
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+    EXPECT_THROW(input.GetTouch(0), ArgumentOutOfRangeError);
+}
+
+TEST_F(InputTest, APressAndReleaseInOneFrameSpreadOverTwo) {
+    source->PressPointer({1, 1});
+    source->ReleasePointer({1, 1});
+    source->PressKey(KeyCode::Space);
+    source->ReleaseKey(KeyCode::Space);
+    driver.Step();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Space));
+    driver.Step();
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(input.GetKeyUp(KeyCode::Space));
+    EXPECT_FALSE(input.GetKey(KeyCode::Space));
+}
+
+TEST_F(InputTest, TouchesDriveThePrimaryPointer) {
+    source->BeginTouch(4, {30, 40});
+    source->BeginTouch(9, {70, 80});
+    driver.Step();
+    EXPECT_EQ(input.TouchCount(), 2);
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_EQ(input.MousePosition(), Vector3(30, 40, 0)) << "the first touch is the pointer";
+    EXPECT_EQ(input.GetTouch(1).fingerId, 9);
+    input.SetMultiTouchEnabled(false);
+    EXPECT_EQ(input.TouchCount(), 1);
+    input.SetMultiTouchEnabled(true);
+
+    source->MoveTouch(4, {35, 45});
+    source->EndTouch(9, {70, 80});
+    driver.Step();
+    EXPECT_EQ(input.MousePosition(), Vector3(35, 45, 0));
+    EXPECT_EQ(input.GetTouch(1).phase, TouchPhase::Ended);
+    EXPECT_TRUE(input.GetMouseButton(0)) << "the second finger does not release the pointer";
+    source->EndTouch(4, {35, 45});
+    driver.Step();
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+}
+
+TEST_F(InputTest, KeysByCodeAndName) {
+    source->PressKey(KeyCode::LeftShift);
+    source->PressKey(KeyCode::A);
+    source->PressKey(KeyCode::A); // repeat
+    source->TypeText("é");
+    driver.Step();
+    EXPECT_TRUE(input.GetKeyDown("left shift"));
+    EXPECT_TRUE(input.GetKey("a"));
+    EXPECT_FALSE(input.GetKey("b"));
+    EXPECT_EQ(input.InputString(), "é");
+    EXPECT_THROW(input.GetKey("no such key"), ArgumentError);
+
+    struct Case {
+        KeyCode key;
+        const char* name;
+        const char* member;
+    };
+    for (const Case& c : {Case{KeyCode::Space, "space", "Space"}, Case{KeyCode::Alpha7, "7", "Alpha7"},
+                          Case{KeyCode::Keypad3, "[3]", "Keypad3"}, Case{KeyCode::F12, "f12", "F12"},
+                          Case{KeyCode::UpArrow, "up", "UpArrow"}, Case{KeyCode::Mouse1, "mouse 1", "Mouse1"}}) {
+        EXPECT_EQ(KeyName(c.key), c.name);
+        EXPECT_EQ(KeyFromName(c.name), c.key);
+        EXPECT_EQ(KeyCodeName(c.key), c.member);
+    }
+    driver.Step();
+    EXPECT_TRUE(input.AnyKey());
+    EXPECT_FALSE(input.AnyKeyDown());
+}
+
+} // namespace
+} // namespace Engine::Testing

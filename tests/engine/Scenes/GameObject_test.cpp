@@ -1,0 +1,302 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/Core/Errors.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
+#include "tests/engine/App/EngineTest.h"
+#include "tests/engine/Scenes/TraceBehaviour.h"
+
+namespace Engine::Testing {
+namespace {
+
+class IMarker {
+public:
+    virtual ~IMarker() = default;
+    virtual int Mark() const = 0;
+};
+
+class Marked final : public Behaviour, public IMarker {
+public:
+    int mark = 0;
+    int Mark() const override { return mark; }
+};
+
+// Holds references that an Instantiate must remap: one into its own hierarchy, one outside.
+class Linker final : public Behaviour {
+public:
+    Ref<Transform> inside;
+    Ref<GameObject> outside;
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<Linker>(*this); }
+    void RemapReferences(const CloneMap& map) override {
+        map.Remap(inside);
+        map.Remap(outside);
+    }
+};
+
+class Uncloneable final : public Behaviour {};
+
+class BoxTransform final : public Transform {
+public:
+    float width = 0;
+};
+
+::testing::AssertionResult Near(Vector3 actual, Vector3 expected) {
+    if (std::fabs(actual.x - expected.x) < 1e-4f && std::fabs(actual.y - expected.y) < 1e-4f &&
+        std::fabs(actual.z - expected.z) < 1e-4f)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
+                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
+
+struct GameObjectTest : EngineTest {
+    Trace trace;
+    Scene scene = runtime.Scenes().CreateScene("Test");
+};
+
+TEST_F(GameObjectTest, RefsReadNullWhenEmptyOrDestroyedAndThrowOnUse) {
+    Ref<GameObject> empty;
+    EXPECT_TRUE(empty == nullptr);
+    EXPECT_THROW(empty->Name(), MissingObjectError);
+
+    GameObject& object = GameObject::Create("Target");
+    Ref<GameObject> ref(object);
+    Ref<Object> base = ref;
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(ref, base);
+
+    Destroy(ref);
+    EXPECT_TRUE(ref) << "a deferred destroy leaves the object alive until the frame ends";
+    EXPECT_TRUE(object.IsDestroyPending());
+    driver.Step();
+    EXPECT_TRUE(ref == nullptr);
+    EXPECT_TRUE(ref.IsDestroyed());
+    EXPECT_THROW(ref->Name(), DestroyedObjectError);
+    EXPECT_EQ(ref, Ref<GameObject>()) << "null handles are equal";
+}
+
+TEST_F(GameObjectTest, InterfaceRefsFollowTheirObject) {
+    GameObject& object = GameObject::Create("Holder");
+    object.AddComponent<Marked>().mark = 7;
+    Ref<IMarker> marker = object.GetComponent<IMarker>();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->Mark(), 7);
+    DestroyImmediate(Ref<GameObject>(object));
+    EXPECT_TRUE(marker == nullptr);
+    EXPECT_THROW(marker->Mark(), DestroyedObjectError);
+}
+
+TEST_F(GameObjectTest, LookupsSkipInactiveObjectsUnlessAsked) {
+    GameObject& root = GameObject::Create("Root");
+    GameObject& hidden = GameObject::Create("Hidden", &root.GetTransform());
+    GameObject& shown = GameObject::Create("Shown", &root.GetTransform());
+    GameObject& deep = GameObject::Create("Deep", &hidden.GetTransform());
+    hidden.AddComponent<Marked>().mark = 1;
+    shown.AddComponent<Marked>().mark = 2;
+    deep.AddComponent<Marked>().mark = 3;
+    auto& disabled = root.AddComponent<Marked>();
+    disabled.mark = 0;
+    disabled.SetEnabled(false);
+    hidden.SetActive(false);
+
+    EXPECT_EQ(root.GetComponentInChildren<Marked>()->mark, 0) << "disabled components are found; self first";
+    EXPECT_EQ(shown.GetComponentInParent<Marked>()->mark, 2);
+    EXPECT_EQ(deep.GetComponentInParent<Marked>()->mark, 0) << "inactive objects are skipped on the way up";
+    EXPECT_EQ(deep.GetComponentInParent<Marked>(true)->mark, 3);
+
+    auto marks = [](const std::vector<Ref<Marked>>& found) {
+        std::vector<int> result;
+        for (const auto& m : found) result.push_back(m->mark);
+        return result;
+    };
+    EXPECT_EQ(marks(root.GetComponentsInChildren<Marked>()), (std::vector<int>{0, 2}));
+    EXPECT_EQ(marks(root.GetComponentsInChildren<Marked>(true)), (std::vector<int>{0, 1, 3, 2})) << "depth first";
+    EXPECT_FALSE(hidden.GetComponentInChildren<Marked>());
+    EXPECT_EQ(root.GetComponents<Transform>().size(), 1u);
+}
+
+TEST_F(GameObjectTest, FindObjectOfTypeLooksAcrossLoadedScenes) {
+    GameObject& inactive = GameObject::Create("Inactive");
+    inactive.AddComponent<Marked>().mark = 1;
+    inactive.SetActive(false);
+    Scene other = runtime.Scenes().CreateScene("Other");
+    runtime.Scenes().SetActiveScene(other);
+    GameObject::Create("Active").AddComponent<Marked>().mark = 2;
+
+    EXPECT_EQ(runtime.Scenes().FindObjectOfType<Marked>()->mark, 2);
+    EXPECT_EQ(runtime.Scenes().FindObjectOfType<Marked>(true)->mark, 1) << "list order when inactive ones count";
+    EXPECT_FALSE(runtime.Scenes().FindObjectOfType<TraceBehaviour>());
+}
+
+TEST_F(GameObjectTest, AComponentAddedToAnInactiveObjectAwakesWhenItIsActivated) {
+    GameObject& object = GameObject::Create("Sleeper");
+    object.SetActive(false);
+    auto& behaviour = object.AddComponent<TraceBehaviour>().Setup(trace, "s");
+    behaviour.traceFrames = false;
+    EXPECT_TRUE(trace.Take().empty());
+    object.SetActive(true);
+    EXPECT_EQ(trace.Take(), (Lines{"s.Awake", "s.OnEnable"}));
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"s.Start"}));
+
+    auto& disabled = GameObject::Create("Off").AddComponent<TraceBehaviour>();
+    disabled.SetEnabled(false);
+    disabled.Setup(trace, "d");
+    EXPECT_TRUE(trace.Take().empty()) << "Awake ran inside AddComponent, before Setup";
+    driver.Step();
+    EXPECT_TRUE(trace.Take().empty()) << "no Start while disabled";
+    disabled.SetEnabled(true);
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"d.OnEnable", "d.Start", "d.Update", "d.LateUpdate"}));
+}
+
+TEST_F(GameObjectTest, ExceptionsInCallbacksAreLoggedAndTheRestGoesOn) {
+    GameObject& object = GameObject::Create("Faulty");
+    auto& first = object.AddComponent<TraceBehaviour>().Setup(trace, "first");
+    first.traceFrames = false;
+    first.onUpdate = [](TraceBehaviour&) { throw InvalidOperationError("update failed"); };
+    auto& second = object.AddComponent<TraceBehaviour>().Setup(trace, "second");
+    second.traceFrames = false;
+    second.onUpdate = [](TraceBehaviour& self) { self.Write("updated"); };
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"first.Start", "second.Start", "second.updated"}));
+    EXPECT_EQ(log->ExceptionCount(), 1u);
+    EXPECT_TRUE(log->Contains("Update on 'Faulty'"));
+}
+
+TEST_F(GameObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
+    GameObject& victim = GameObject::Create("Victim");
+    auto& behaviour = victim.AddComponent<TraceBehaviour>().Setup(trace, "v");
+    behaviour.traceFrames = false;
+    Ref<GameObject> victimRef(victim);
+    auto& killer = GameObject::Create("Killer").AddComponent<TraceBehaviour>().Setup(trace, "k");
+    killer.traceFrames = false;
+    killer.onUpdate = [&](TraceBehaviour& self) {
+        self.Write("destroys");
+        Destroy(victimRef);
+    };
+    runtime.SetRenderer(std::make_shared<TraceRenderer>(trace));
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"v.Start", "k.Start", "k.destroys", "render", "v.OnDisable", "v.OnDestroy"}));
+    EXPECT_FALSE(victimRef);
+    EXPECT_EQ(scene.RootCount(), 1);
+}
+
+TEST_F(GameObjectTest, DestroyingAComponentLeavesItsObject) {
+    GameObject& object = GameObject::Create("Owner");
+    auto& behaviour = object.AddComponent<TraceBehaviour>().Setup(trace, "c");
+    Ref<TraceBehaviour> ref(behaviour);
+    DestroyImmediate(ref);
+    EXPECT_EQ(trace.Take(), (Lines{"c.OnDisable", "c.OnDestroy"}));
+    EXPECT_FALSE(object.GetComponent<TraceBehaviour>());
+    EXPECT_TRUE(Ref<GameObject>(object));
+
+    DestroyImmediate(Ref<Transform>(object.GetTransform()));
+    EXPECT_TRUE(log->Contains("Can't destroy the Transform"));
+    EXPECT_TRUE(Ref<Transform>(object.GetTransform()));
+}
+
+TEST_F(GameObjectTest, WorldPoseComposesThroughParents) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    parent.GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    parent.GetTransform().SetLocalScale({2, 2, 2});
+    GameObject& child = GameObject::Create("Child", &parent.GetTransform());
+    child.GetTransform().SetLocalPosition({1, 0, 0});
+
+    EXPECT_TRUE(Near(child.GetTransform().Position(), {10, 2, 0}));
+    EXPECT_TRUE(Near(child.GetTransform().LossyScale(), {2, 2, 2}));
+    child.GetTransform().SetPosition({10, 4, 0});
+    EXPECT_TRUE(Near(child.GetTransform().LocalPosition(), {2, 0, 0}));
+    EXPECT_TRUE(Near(parent.GetTransform().InverseTransformPoint({10, 4, 0}), {2, 0, 0}));
+}
+
+TEST_F(GameObjectTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.GetTransform().SetLocalPosition({5, 5, 0});
+    GameObject& keepWorld = GameObject::Create("KeepWorld");
+    keepWorld.GetTransform().SetLocalPosition({1, 1, 0});
+    GameObject& keepLocal = GameObject::Create("KeepLocal");
+    keepLocal.GetTransform().SetLocalPosition({1, 1, 0});
+
+    keepWorld.GetTransform().SetParent(&parent.GetTransform());
+    keepLocal.GetTransform().SetParent(&parent.GetTransform(), false);
+    EXPECT_TRUE(Near(keepWorld.GetTransform().Position(), {1, 1, 0}));
+    EXPECT_TRUE(Near(keepWorld.GetTransform().LocalPosition(), {-4, -4, 0}));
+    EXPECT_TRUE(Near(keepLocal.GetTransform().Position(), {6, 6, 0}));
+    EXPECT_EQ(parent.GetTransform().ChildCount(), 2);
+    EXPECT_EQ(scene.RootCount(), 1);
+
+    keepLocal.GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(&parent.GetTransform().GetChild(0), &keepLocal.GetTransform());
+    EXPECT_EQ(keepWorld.GetTransform().GetSiblingIndex(), 1);
+    EXPECT_THROW(parent.GetTransform().GetChild(2), ArgumentOutOfRangeError);
+
+    parent.GetTransform().SetParent(&keepWorld.GetTransform());
+    EXPECT_TRUE(log->Contains("inside its own hierarchy"));
+    EXPECT_EQ(parent.GetTransform().Parent(), nullptr);
+}
+
+TEST_F(GameObjectTest, ReparentingUnderAnInactiveParentDisables) {
+    GameObject& inactive = GameObject::Create("Inactive");
+    inactive.SetActive(false);
+    GameObject& mover = GameObject::Create("Mover");
+    auto& behaviour = mover.AddComponent<TraceBehaviour>().Setup(trace, "m");
+    behaviour.traceFrames = false;
+    trace.Take();
+    mover.GetTransform().SetParent(&inactive.GetTransform());
+    EXPECT_EQ(trace.Take(), (Lines{"m.OnDisable"}));
+    EXPECT_TRUE(mover.ActiveSelf());
+    EXPECT_FALSE(mover.ActiveInHierarchy());
+}
+
+TEST_F(GameObjectTest, AddingATransformSubclassReplacesThePlainTransform) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& object = GameObject::Create("Panel", &parent.GetTransform());
+    object.GetTransform().SetLocalPosition({3, 4, 0});
+    Ref<Transform> old(object.GetTransform());
+    BoxTransform& box = object.AddComponent<BoxTransform>();
+    EXPECT_EQ(&object.GetTransform(), &box);
+    EXPECT_TRUE(Near(box.LocalPosition(), {3, 4, 0}));
+    EXPECT_EQ(box.Parent(), &parent.GetTransform());
+    EXPECT_FALSE(old) << "the plain transform is gone";
+    EXPECT_EQ(&object.AddComponent<BoxTransform>(), &box);
+    EXPECT_EQ(object.ComponentCount(), 1);
+
+    GameObject& created = GameObject::Create<BoxTransform>("Created");
+    EXPECT_TRUE(created.GetComponent<BoxTransform>());
+}
+
+TEST_F(GameObjectTest, InstantiateClonesTheHierarchyAndRemapsReferences) {
+    GameObject& outside = GameObject::Create("Outside");
+    GameObject& original = GameObject::Create("Card");
+    original.GetTransform().SetLocalPosition({1, 2, 3});
+    GameObject& icon = GameObject::Create("Icon", &original.GetTransform());
+    auto& linker = original.AddComponent<Linker>();
+    linker.inside = Ref<Transform>(icon.GetTransform());
+    linker.outside = Ref<GameObject>(outside);
+    auto& traced = icon.AddComponent<TraceBehaviour>().Setup(trace, "icon");
+    traced.traceFrames = false;
+    trace.Take();
+
+    Linker& clonedLinker = GameObject::Instantiate(linker);
+    GameObject& copy = clonedLinker.GetGameObject();
+    EXPECT_EQ(copy.Name(), "Card(Clone)");
+    ASSERT_EQ(copy.ChildCount(), 1);
+    EXPECT_EQ(copy.GetChild(0).Name(), "Icon");
+    EXPECT_TRUE(Near(copy.GetTransform().Position(), {1, 2, 3}));
+    EXPECT_EQ(clonedLinker.inside.Get(), &copy.GetChild(0).GetTransform()) << "a reference into the template follows the clone";
+    EXPECT_EQ(clonedLinker.outside.Get(), &outside) << "a reference outside stays";
+    EXPECT_EQ(trace.Take(), (Lines{"icon.Awake", "icon.OnEnable"}));
+    EXPECT_EQ(linker.inside.Get(), &icon.GetTransform()) << "the template is unchanged";
+
+    GameObject& template2 = GameObject::Create("NoClone");
+    template2.AddComponent<Uncloneable>();
+    int roots = scene.RootCount();
+    EXPECT_THROW(GameObject::Instantiate(template2), NotSupportedError);
+    EXPECT_EQ(scene.RootCount(), roots) << "a failed clone places nothing";
+}
+
+} // namespace
+} // namespace Engine::Testing
