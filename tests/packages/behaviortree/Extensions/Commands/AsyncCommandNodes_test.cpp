@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace BehaviorTree;
@@ -234,6 +235,21 @@ TEST(AsyncCommandNodes, AFaultOfADroppedTaskIsLogged) {
     h.fault(std::make_exception_ptr(Engine::IoError("lost download")));
     EXPECT_FALSE(w.error->Value()); // nobody saw it in the tree ...
     EXPECT_TRUE(log->Contains("lost download")); // ... so it is logged
+}
+
+TEST(AsyncCommandNodes, ATaskCompletedOnAWorkerIsSeenWholeByTheTick) {
+    for (int round = 0; round < 20; ++round) {
+        auto fake = std::make_shared<FakeAsyncCommand<int>>();
+        auto output = Prop(0);
+        ExecuteAsyncCommand<int> node(fake, output);
+        node.OnStart();
+        std::thread worker([&] { fake->pending.SetResult(round); });
+        while (node.Execute() == NodeStatus::Running) {
+        }
+        worker.join();
+        EXPECT_EQ(output->Value(), round);
+        node.OnEnd();
+    }
 }
 
 TEST(AsyncCommandNodes, AFinishedNodeAnswersTheSameAtEveryTickAndWritesTheResultAgain) {

@@ -60,6 +60,22 @@ TEST(TaskWithResult, WritesAPresentResultOnTheTreeThreadBeforeSucceeding) {
     EXPECT_EQ(state->writers[0], std::this_thread::get_id());
 }
 
+TEST(TaskWithResult, AResultProducedWhileTheTreeTicksArrivesWhole) {
+    for (int round = 0; round < 20; ++round) {
+        Results results;
+        auto state = std::make_shared<WatchedProperty>();
+        TaskWithResult<Text> node([&] { return results.Next(); }, state);
+        node.OnStart();
+        std::thread worker([&] { results.sources[0].SetResult(std::make_shared<std::string>("payload")); });
+        while (node.Execute() == NodeStatus::Running) {
+        }
+        worker.join();
+        EXPECT_EQ(*state->value, "payload");
+        ASSERT_EQ(state->writers.size(), 1u);
+        EXPECT_EQ(state->writers[0], std::this_thread::get_id());
+    }
+}
+
 TEST(TaskWithResult, EveryOutcomeButAPresentResultFailsAndWritesNothing) {
     Engine::ScopedLogCapture log;
     Results results;

@@ -41,6 +41,19 @@ TEST(TaskNode, RunsUntilTheTaskCompletesOnAWorkerThenSucceedsAtEveryTick) {
     EXPECT_EQ(node.Execute(), NodeStatus::Success);
 }
 
+TEST(TaskNode, ATaskCompletingWhileTheTreeTicksHandsOverItsStatus) {
+    for (int round = 0; round < 20; ++round) {
+        Tasks tasks;
+        TaskNode node([&] { return tasks.Next(); });
+        node.OnStart();
+        std::thread worker([&] { tasks.sources[0].SetResult(); });
+        while (node.Execute() == NodeStatus::Running) {
+        } // polls as the tree would, without sleeping
+        worker.join();
+        EXPECT_EQ(node.Execute(), NodeStatus::Success);
+    }
+}
+
 TEST(TaskNode, AFaultFailsAndACancellationSucceeds) {
     Engine::ScopedLogCapture log;
     Tasks tasks;
