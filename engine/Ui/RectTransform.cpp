@@ -140,14 +140,20 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return corners;
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera, Vector2& local) const {
     Ray ray = camera ? camera->ScreenPointToRay(Vector3(screenPoint))
                      : Ray(Vector3{screenPoint.x, screenPoint.y, -100.0f}, Vector3::forward);
     Plane plane(Rotation() * Vector3::back, Position());
     float distance = 0.0f;
     if (!plane.Raycast(ray, distance)) return false;
-    Vector3 local = InverseTransformPoint(ray.GetPoint(distance));
-    return GetRect().Contains(Vector2{local.x, local.y});
+    Vector3 p = InverseTransformPoint(ray.GetPoint(distance));
+    local = {p.x, p.y};
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint, const Camera* camera) const {
+    Vector2 local;
+    return ScreenPointToLocalPoint(screenPoint, camera, local) && GetRect().Contains(local);
 }
 
 void RectTransform::OnParentChanged() { UiStructure::Changed(); }

@@ -59,6 +59,9 @@ public:
     // Whether the screen point lies in the rectangle, seen through `camera` (none: the
     // screen itself, for elements drawn over the screen).
     bool ContainsScreenPoint(Vector2 screenPoint, const Camera* camera = nullptr) const;
+    // Where the screen point falls on the rectangle's plane, in local coordinates; false
+    // when the plane is not in front of the point's ray.
+    bool ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera, Vector2& local) const;
 
     std::shared_ptr<Component> Clone() const override { return std::make_shared<RectTransform>(*this); }
 
