@@ -2,10 +2,16 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
+#include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Storage/DataFolders.h"
+#include "engine/Storage/ISettingsStore.h"
+#include "engine/Storage/SqliteSettingsStore.h"
 
-// The game's executable. For now: run --frames N frames of an empty headless loop.
+// The game's executable. For now: run --frames N frames of the headless frame loop, with the
+// persistent-data folder of --data-dir (or its defaults) and its settings store.
 int main(int argc, char** argv) {
     long frames = 1;
     for (int i = 1; i < argc; ++i) {
@@ -19,9 +25,20 @@ int main(int argc, char** argv) {
             }
         }
     }
-    long ran = 0;
-    for (; ran < frames; ++ran) {
-    }
+
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const Engine::DataFolders folders = Engine::DataFolders::Resolve(arguments);
+    Engine::DataFolders::EnsureExists(folders.persistentData);
+    Engine::RuntimeOptions options;
+    options.headless = true;
+    options.persistentDataPath = folders.persistentData;
+    options.resourcesPath = folders.resources;
+    options.settings = Engine::OpenSettingsStore(folders.persistentData / "settings.sqlite3");
+    Engine::Runtime runtime(std::move(options));
+
+    long ran = runtime.Run(frames);
+    runtime.Settings().Save();
+    runtime.Shutdown();
     std::printf("hexgame: ran %ld frames headless\n", ran);
     return 0;
 }

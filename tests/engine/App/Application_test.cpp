@@ -25,8 +25,7 @@ public:
     void Open(const std::string& url) override { opened.push_back(url); }
 };
 
-struct ApplicationTest : EngineTest {
-    Trace trace;
+struct ApplicationTest : TracedEngineTest {
     std::shared_ptr<ScriptedInputSource> input = std::make_shared<ScriptedInputSource>();
     Scene scene = runtime.Scenes().CreateScene("Test");
 

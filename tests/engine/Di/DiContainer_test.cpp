@@ -175,8 +175,7 @@ public:
     }
 };
 
-struct SceneContextTest : EngineTest {
-    Trace trace;
+struct SceneContextTest : TracedEngineTest {
     SceneContextTest() { NeedsGreeting::trace = &trace; }
 
     void RegisterConsumer(const std::string& name, std::string parentContext = {}) {

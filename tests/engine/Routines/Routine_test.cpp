@@ -14,8 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct RoutineTest : EngineTest {
-    Trace trace;
+struct RoutineTest : TracedEngineTest {
     Scene scene = runtime.Scenes().CreateScene("Test");
     GameObject& object = GameObject::Create("Host");
     TraceBehaviour& host = object.AddComponent<TraceBehaviour>();

@@ -50,8 +50,7 @@ public:
                                          << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
-struct GameObjectTest : EngineTest {
-    Trace trace;
+struct GameObjectTest : TracedEngineTest {
     Scene scene = runtime.Scenes().CreateScene("Test");
 };
 

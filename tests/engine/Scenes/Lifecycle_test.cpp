@@ -36,8 +36,7 @@ Routine Steps(Trace& trace) {
     }
 }
 
-struct LifecycleTest : EngineTest {
-    Trace trace;
+struct LifecycleTest : TracedEngineTest {
     Connection loaded;
     Connection unloaded;
     TraceBehaviour* a = nullptr;

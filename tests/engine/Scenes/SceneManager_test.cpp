@@ -9,9 +9,8 @@
 namespace Engine::Testing {
 namespace {
 
-struct SceneManagerTest : EngineTest {
+struct SceneManagerTest : TracedEngineTest {
     SceneManager& scenes = runtime.Scenes();
-    Trace trace;
 
     // A scene holding one object named after the scene, with a traced behaviour.
     void RegisterTraced(const std::string& name) {

@@ -10,6 +10,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/Installer.h"
 #include "engine/Scenes/Behaviour.h"
+#include "tests/engine/App/EngineTest.h"
 
 namespace Engine::Testing {
 
@@ -97,6 +98,13 @@ struct DestroyMarker {
     Trace* trace;
     std::string line;
     ~DestroyMarker() { trace->Add(line); }
+};
+
+// An EngineTest with a trace that outlives the runtime: the runtime is shut down (and its
+// objects write their last callbacks) before the trace goes.
+struct TracedEngineTest : EngineTest {
+    Trace trace;
+    ~TracedEngineTest() override { runtime.Shutdown(); }
 };
 
 } // namespace Engine::Testing
