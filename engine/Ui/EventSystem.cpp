@@ -159,9 +159,15 @@ void EventSystem::Drag() {
 void EventSystem::ExitAndEnter(const Ref<GameObject>& newEnter) {
     PointerEventData& data = m_pointer;
     if (!newEnter || !data.pointerEnter) {
+        // Exits go from the entered object upwards, then to anything else still hovered.
         std::vector<Ref<GameObject>> hovered = std::move(data.hovered);
         data.hovered.clear();
+        std::vector<Ref<GameObject>> order;
+        for (GameObject* o = data.pointerEnter.Get(); o; o = o->Parent())
+            if (std::find(hovered.begin(), hovered.end(), Ref<GameObject>(o)) != hovered.end()) order.emplace_back(o);
         for (const Ref<GameObject>& h : hovered)
+            if (std::find(order.begin(), order.end(), h) == order.end()) order.push_back(h);
+        for (const Ref<GameObject>& h : order)
             ExecuteEvents::Execute<IPointerExitHandler>(h, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         if (!newEnter) {
             data.pointerEnter = {};
