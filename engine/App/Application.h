@@ -37,7 +37,8 @@ public:
 // URLs. Focus and pause changes reported by the platform are applied in the pause-and-focus
 // phase of the frame: the state changes, every awakened behaviour on an active object gets
 // OnApplicationFocus / OnApplicationPause, then the event is raised. A report that repeats
-// the current state is ignored.
+// the current state is ignored, except the first focus report, which is always delivered (a
+// window gaining focus when it opens tells the behaviours so).
 class Application final {
 public:
     Application(bool headless, std::filesystem::path persistentDataPath, std::filesystem::path resourcesPath);
@@ -83,6 +84,7 @@ private:
 
     int m_targetFrameRate = -1;
     bool m_focused = true;
+    bool m_focusReported = false;
     bool m_paused = false;
     bool m_headless;
     bool m_quitRequested = false;

@@ -94,7 +94,14 @@ void Runtime::ApplyEvents() {
 
 void Runtime::RunFrame() {
     if (m_tornDown) return;
-    const Runtime* previous = std::exchange(g_current, this);
+    struct FrameScope {
+        Runtime& runtime;
+        Runtime* previous = std::exchange(g_current, &runtime);
+        ~FrameScope() {
+            runtime.m_phase = FramePhase::Idle;
+            g_current = previous;
+        }
+    } scope{*this};
 
     std::chrono::nanoseconds now = Clock::Get().Monotonic();
     std::chrono::nanoseconds elapsed = std::max(now - m_time.m_lastFrameStart, std::chrono::nanoseconds(0));
@@ -128,7 +135,8 @@ void Runtime::RunFrame() {
             m_scenes->BroadcastPause(change.value);
             m_application.PauseChanged.SafeInvoke(change.value);
         } else {
-            if (change.value == m_application.m_focused) continue;
+            if (change.value == m_application.m_focused && m_application.m_focusReported) continue;
+            m_application.m_focusReported = true;
             m_application.m_focused = change.value;
             m_scenes->BroadcastFocus(change.value);
             m_application.FocusChanged.SafeInvoke(change.value);
@@ -180,8 +188,6 @@ void Runtime::RunFrame() {
     m_scenes->ProcessDestroysAndUnloads();
     if (m_application.m_quitRequested && !m_application.m_quitSent) SendQuit();
 
-    m_phase = FramePhase::Idle;
-    g_current = const_cast<Runtime*>(previous);
 }
 
 void Runtime::SendQuit() {

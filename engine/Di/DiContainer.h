@@ -106,6 +106,21 @@ public:
             return FromInstance(std::shared_ptr<TConcrete>(owner, component.Get()));
         }
 
+        // A component of a new copy of `prefab` (made by InstantiatePrefab of the resolving
+        // context, at the root of the active scene); the first TConcrete in its hierarchy.
+        template <typename TConcrete>
+        BindingBuilder& FromComponentInNewPrefab(const Ref<GameObject>& prefab) {
+            SetConcrete<TConcrete>();
+            m_binding->factory = [prefab](DiContainer& container) -> std::shared_ptr<void> {
+                GameObject& made = container.InstantiatePrefab(prefab.Value());
+                Ref<TConcrete> component = made.GetComponentInChildren<TConcrete>(true);
+                if (!component)
+                    throw InvalidOperationError("The prefab '" + prefab->Name() + "' has no " + TypeNameOf<TConcrete>() + ".");
+                return std::shared_ptr<TConcrete>(component.Owner()->shared_from_this(), component.Get());
+            };
+            return *this;
+        }
+
         // A copy of a plain value.
         BindingBuilder& FromInstance(const First& value)
             requires(sizeof...(TContracts) == 1 && std::is_copy_constructible_v<First>)

@@ -63,6 +63,18 @@ TEST_F(ApplicationTest, FocusAndPauseReachAwakeBehavioursOnActiveObjects) {
     EXPECT_EQ(trace.Take(), (Lines{"on.Pause(false)", "disabled.Pause(false)"}));
 }
 
+TEST_F(ApplicationTest, TheFirstFocusReportIsDeliveredEvenWhenFocusedAlready) {
+    Traced("w");
+    driver.Step();
+    trace.Take();
+    input->SetFocus(true);
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"w.Focus(true)"}));
+    input->SetFocus(true);
+    driver.Step();
+    EXPECT_TRUE(trace.Take().empty());
+}
+
 TEST_F(ApplicationTest, QuitSendsQuitMessagesAtTheEndOfTheFrameAndEndsTheLoop) {
     Traced("q");
     bool quitting = false;

@@ -161,6 +161,7 @@ class NeedsGreeting final : public Behaviour {
 public:
     static inline Trace* trace = nullptr;
     std::shared_ptr<IGreeter> greeter;
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<NeedsGreeting>(*this); }
 
 protected:
     void Inject(DiContainer& container) override { greeter = container.Resolve<IGreeter>(); }
@@ -270,6 +271,22 @@ TEST_F(SceneContextTest, InstantiatedComponentsAreInjectedBeforeAwake) {
     GameObject& clone = container.InstantiatePrefab(plain);
     EXPECT_EQ(trace.Take(), (Lines{"p.Inject", "p.injected", "p.Awake", "p.OnEnable"}));
     EXPECT_EQ(clone.Name(), "Plain(Clone)");
+}
+
+TEST_F(SceneContextTest, ComponentsAreMadeFromAPrefab) {
+    Scene scene = runtime.Scenes().CreateScene("Prefabs");
+    DiContainer& container = *scene.Container();
+    container.Bind<IGreeter>().FromInstance(std::make_shared<Greeter>("for the prefab"));
+    GameObject& prefab = GameObject::Create("Greeting");
+    prefab.SetActive(false);
+    GameObject::Create("Part", &prefab.GetTransform()).AddComponent<NeedsGreeting>();
+    container.Bind<NeedsGreeting>().FromComponentInNewPrefab<NeedsGreeting>(Ref<GameObject>(prefab)).AsSingle();
+
+    auto made = container.Resolve<NeedsGreeting>();
+    EXPECT_EQ(made, container.Resolve<NeedsGreeting>());
+    EXPECT_EQ(made->greeter->Greet(), "for the prefab");
+    EXPECT_EQ(made->GetGameObject().Parent()->Name(), "Greeting(Clone)");
+    EXPECT_EQ(scene.RootCount(), 2);
 }
 
 TEST_F(SceneContextTest, ComponentsAreBoundByInstance) {
