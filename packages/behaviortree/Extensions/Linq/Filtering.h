@@ -90,7 +90,7 @@ Seq<R> OfType(Seq<E> source) {
     return Lazy<R>([source = std::move(source)] {
         struct Cursor {
             SeqEnumerator<E> inner;
-            std::optional<R> current;
+            std::optional<R> current{};
             const R* Next() {
                 while (const E* element = inner.Next()) {
                     auto match = OfTypeTest<R, E>::Get(*element);

@@ -28,7 +28,7 @@ Seq<R> Select(Seq<T> source, F selector) {
             SeqEnumerator<T> inner;
             const F* selector;
             int index = 0;
-            std::optional<R> current;
+            std::optional<R> current{};
             const R* Next() {
                 const T* element = inner.Next();
                 if (!element) return nullptr;

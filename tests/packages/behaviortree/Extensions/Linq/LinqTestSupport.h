@@ -63,7 +63,7 @@ struct Calls {
 
     template <typename F>
     auto Counting(F f) const {
-        return [count = count, f = std::move(f)](const auto&... args) {
+        return [count = count, f = std::move(f)](const auto&... args) -> decltype(f(args...)) {
             ++*count;
             return f(args...);
         };
