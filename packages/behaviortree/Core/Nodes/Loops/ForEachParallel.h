@@ -8,14 +8,15 @@
 #include "packages/behaviortree/Core/Nodes/BehaviorAction.h"
 #include "packages/behaviortree/Core/Nodes/Loops/ForEach.h"
 #include "packages/behaviortree/Core/State/Collection/IReadOnlyStateCollection.h"
-#include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
+#include "packages/behaviortree/Extensions/Linq/ElementAccess.h"
 
 namespace BehaviorTree {
 
 // A loop over a state collection, all elements side by side.
 // - OnStart: reads the count once (n); for each position i < n reads the element
-//   through an element-at property read once, and calls the factory with it; the
-//   children go into a new Parallel, whose start starts every child in order.
+//   through one read of a LinqExtensions::ElementAtAsProperty and calls the factory
+//   with it; the children go into a new Parallel, whose start starts every child in
+//   order.
 // - Execute: the Parallel's status: every child not yet succeeded is ticked each
 //   tick (all of them, also after one failed); Failure if any failed, else Running
 //   while any runs, else Success (at the first tick for an empty collection).
@@ -32,7 +33,7 @@ public:
         const int count = collection.Count()->Value();
         NodeList children;
         children.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
-        for (int i = 0; i < count; ++i) children.push_back(m_factory(ElementAt(i)->Value()));
+        for (int i = 0; i < count; ++i) children.push_back(m_factory(LinqExtensions::ElementAtAsProperty(m_collection, i)->Value()));
         m_node = std::make_shared<Parallel>(std::move(children));
         m_node->OnStart();
     }
@@ -46,13 +47,6 @@ public:
     }
 
 private:
-    // The element at `index` of the collection's Value of each read.
-    ReadOnlyPropertyPtr<T> ElementAt(int index) const {
-        return std::make_shared<FuncStateProperty<T>>([collection = m_collection, index] {
-            return Engine::Deref(collection, "ForEachParallel collection").Value().ElementAt(index);
-        });
-    }
-
     ReadOnlyStateCollectionPtr<T> m_collection;
     ElementFactory<T> m_factory;
     NodePtr m_node;
