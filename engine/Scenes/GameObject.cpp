@@ -45,8 +45,10 @@ void GameObject::DontDestroyOnLoad(GameObject& object) {
     if (it == roots.end()) return;
     std::shared_ptr<GameObject> keep = *it;
     roots.erase(it);
+    bool wasLive = object.m_scene->live;
     persistent.Data()->roots.push_back(keep);
     object.SetSceneRecursive(persistent.Data().get());
+    if (!wasLive) Lifecycle::RefreshTree(object);
 }
 
 GameObject& GameObject::GetChild(int index) const {

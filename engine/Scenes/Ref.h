@@ -15,7 +15,8 @@ namespace Engine {
 // - Compares equal to nullptr when empty or when the object is destroyed.
 // - `->` and `*` throw MissingObjectError when empty and DestroyedObjectError when destroyed.
 // - Get() returns the object or nullptr, never a dead pointer.
-// - Two handles compare equal when they name the same live object, or are both null.
+// - Two handles compare equal when they name the same live object (through any of its
+//   interfaces), or are both null.
 // Trees, lambdas and tasks keep Refs, never raw pointers to engine objects.
 template <typename T>
 class Ref final {
@@ -71,10 +72,10 @@ public:
     }
 
     friend bool operator==(const Ref& ref, std::nullptr_t) noexcept { return !ref; }
+    // Same live engine object (whatever part of it each handle sees), or both null.
     template <typename U>
     bool operator==(const Ref<U>& other) const noexcept {
-        return static_cast<const void*>(Get()) == static_cast<const void*>(other.Get()) ||
-               (!*this && !other);
+        return Owner() == other.Owner();
     }
 
 private:

@@ -106,6 +106,7 @@ bool SceneManager::MoveGameObjectToScene(GameObject& object, const Scene& scene)
     source->roots.erase(it);
     target->roots.push_back(keep);
     object.SetSceneRecursive(target.get());
+    if (!source->live) Lifecycle::RefreshTree(object);
     return true;
 }
 

@@ -81,6 +81,8 @@ TEST_F(GameObjectTest, InterfaceRefsFollowTheirObject) {
     Ref<IMarker> marker = object.GetComponent<IMarker>();
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->Mark(), 7);
+    EXPECT_EQ(marker, object.GetComponent<Marked>()) << "the same object through another type";
+    EXPECT_EQ(RefCast<Marked>(marker).Get(), object.GetComponent<Marked>().Get());
     DestroyImmediate(Ref<GameObject>(object));
     EXPECT_TRUE(marker == nullptr);
     EXPECT_THROW(marker->Mark(), DestroyedObjectError);
@@ -180,6 +182,18 @@ TEST_F(GameObjectTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(trace.Take(), (Lines{"v.Start", "k.Start", "k.destroys", "render", "v.OnDisable", "v.OnDestroy"}));
     EXPECT_FALSE(victimRef);
     EXPECT_EQ(scene.RootCount(), 1);
+}
+
+TEST_F(GameObjectTest, ABehaviourDestroyedDuringUpdateIsNotUpdatedAfterwards) {
+    auto& first = GameObject::Create("First").AddComponent<TraceBehaviour>().Setup(trace, "first");
+    auto& second = GameObject::Create("Second").AddComponent<TraceBehaviour>().Setup(trace, "second");
+    Ref<GameObject> secondObject(second.GetGameObject());
+    first.onUpdate = [&](TraceBehaviour&) { DestroyImmediate(secondObject); };
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"first.Start", "second.Start", "first.Update", "second.OnDisable", "second.OnDestroy",
+                                   "first.LateUpdate"}));
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"first.FixedUpdate", "first.Update", "first.LateUpdate"}));
 }
 
 TEST_F(GameObjectTest, DestroyingAComponentLeavesItsObject) {

@@ -174,6 +174,18 @@ TEST_F(SceneManagerTest, LifetimeTokensAreCancelledWhenTheirSceneOrTheRuntimeGoe
     EXPECT_TRUE(application.IsCancellationRequested());
 }
 
+TEST_F(SceneManagerTest, AnObjectMadePersistentWhileItsSceneIsBuiltIsAwakened) {
+    scenes.Registry().Register("Boot", [this](SceneBuildContext& context) {
+        GameObject& object = context.CreateGameObject("Services");
+        object.AddComponent<TraceBehaviour>().Setup(trace, "services").traceFrames = false;
+        GameObject::DontDestroyOnLoad(object);
+    });
+    scenes.LoadSceneAsync("Boot");
+    EXPECT_TRUE(trace.Take().empty());
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"services.Awake", "services.OnEnable", "services.Start"}));
+}
+
 TEST_F(SceneManagerTest, BuilderErrorsAreLoggedAndTheLoadCompletes) {
     scenes.Registry().Register("Broken", [](SceneBuildContext& context) {
         context.CreateGameObject("Made");
