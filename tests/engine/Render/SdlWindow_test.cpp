@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <unistd.h>
@@ -25,7 +26,10 @@ Color32 PixelAt(const PixelImage& image, int x, int yUp) { return image.At(x, im
 
 struct SdlWindowTest : testing::Test {
     void SetUp() override {
-        if (!SdlWindow::DisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
+        if (!SdlWindow::DisplayAvailable()) {
+            if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
+            GTEST_SKIP() << "no display (run under xvfb-run)";
+        }
         SdlWindowOptions options;
         options.width = 200;
         options.height = 150;

@@ -1,0 +1,149 @@
+#include "engine/Render/SceneDrawer.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "engine/Core/Log.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/LineRenderer.h"
+#include "engine/Render/Screen.h"
+#include "engine/Render/SortingLayer.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/UiSystem.h"
+
+namespace Engine {
+
+namespace {
+
+struct Item {
+    int layerValue = 0;
+    int order = 0;
+    float distance = 0.0f;
+    int sequence = 0;
+    std::function<void(DrawList&)> draw;
+};
+
+Vector2 ToScreen(const Camera& camera, Vector3 world) {
+    Vector3 s = camera.WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+void DrawSprite(const Camera& camera, const SpriteRenderer& renderer, DrawList& list) {
+    const auto& sprite = renderer.GetSprite();
+    if (!sprite) return;
+    std::vector<Vector2> shape = renderer.LocalShape();
+    if (shape.size() < 3) return;
+    const Transform& t = renderer.GetTransform();
+    std::vector<Vector2> points;
+    points.reserve(shape.size());
+    for (const Vector2& p : shape) points.push_back(ToScreen(camera, t.TransformPoint(Vector3(p))));
+    Color color = renderer.GetColor();
+    if (auto material = renderer.SharedMaterial()) color = color * material->GetColor();
+    DrawCommand& c = list.AddPolygon(std::move(points), color, renderer.GetGameObject().Name());
+    if (sprite->GetTexture() && shape.size() == 4) {
+        c.image = sprite->GetTexture()->Pixels();
+        Rect uv = sprite->UvRect();
+        c.uvs = {{uv.xMin(), uv.yMin()}, {uv.xMin(), uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.yMin()}};
+    }
+}
+
+void DrawLine(const Camera& camera, const LineRenderer& renderer, DrawList& list) {
+    std::vector<Vector3> world = renderer.WorldPositions();
+    if (world.size() < 2) return;
+    DrawCommand& c = list.commands.emplace_back();
+    c.kind = DrawCommand::Kind::Line;
+    for (const Vector3& p : world) c.points.push_back(ToScreen(camera, p));
+    Vector2 a = ToScreen(camera, world[0]), b = ToScreen(camera, world[0] + camera.GetTransform().Rotation() * Vector3::up);
+    c.lineWidth = renderer.StartWidth() * (b - a).magnitude();
+    c.color = renderer.StartColor();
+    c.source = renderer.GetGameObject().Name();
+}
+
+void CollectRenderers(SceneManager& scenes, std::vector<Renderer*>& out) {
+    auto collect = [&](const Scene& scene) {
+        if (!scene.IsLoaded()) return;
+        for (const Ref<GameObject>& root : scene.GetRootGameObjects())
+            if (GameObject* r = root.Get())
+                for (const Ref<Renderer>& renderer : r->GetComponentsInChildren<Renderer>())
+                    if (Renderer* p = renderer.Get(); p && p->IsActiveAndEnabled()) out.push_back(p);
+    };
+    for (int i = 0; i < scenes.SceneCount(); ++i) collect(scenes.GetSceneAt(i));
+    collect(scenes.PersistentScene());
+}
+
+} // namespace
+
+void SceneDrawer::Build(SceneManager& scenes, DrawList& list) {
+    list.Clear();
+    list.screenWidth = Screen::Width();
+    list.screenHeight = Screen::Height();
+    list.clearColor = Color::black;
+    UiSystem::Refresh();
+    std::vector<Renderer*> renderers;
+    CollectRenderers(scenes, renderers);
+    for (Renderer* r : renderers) r->SetVisibleThisFrame(false);
+
+    bool first = true;
+    for (const Ref<Camera>& ref : Camera::AllCameras()) {
+        Camera* camera = ref.Get();
+        if (!camera) continue;
+        Color background = camera->BackgroundColor();
+        background.a = 1.0f;
+        bool clears = camera->ClearFlags() == CameraClearFlags::SolidColor || camera->ClearFlags() == CameraClearFlags::Skybox;
+        if (first && clears && camera->ViewportRect() == Rect(0, 0, 1, 1))
+            list.clearColor = background;
+        else if (clears)
+            list.AddQuad(camera->PixelRect(), background, camera->GetGameObject().Name());
+        first = false;
+
+        std::vector<Item> items;
+        int sequence = 0;
+        Vector3 eye = camera->GetTransform().Position();
+        Vector3 forward = camera->GetTransform().Rotation() * Vector3::forward;
+        for (Renderer* r : renderers) {
+            if (!LayerMask{camera->CullingMask()}.Contains(r->GetGameObject().Layer())) continue;
+            Item item;
+            item.layerValue = SortingLayer::GetLayerValueFromID(r->SortingLayerID());
+            item.order = r->SortingOrder();
+            item.distance = Vector3::Dot(r->GetTransform().Position() - eye, forward);
+            item.sequence = sequence++;
+            if (auto* sprite = dynamic_cast<SpriteRenderer*>(r))
+                item.draw = [camera, sprite](DrawList& l) { DrawSprite(*camera, *sprite, l); };
+            else if (auto* line = dynamic_cast<LineRenderer*>(r))
+                item.draw = [camera, line](DrawList& l) { DrawLine(*camera, *line, l); };
+            else
+                continue;
+            r->SetVisibleThisFrame(true);
+            items.push_back(std::move(item));
+        }
+        for (const UiSystem::BatchKey& key : UiSystem::BatchesFor(camera)) {
+            Item item;
+            item.layerValue = key.layerValue;
+            item.order = key.order;
+            item.distance = key.distance;
+            item.sequence = sequence++;
+            int index = key.index;
+            item.draw = [index](DrawList& l) { UiSystem::DrawBatch(l, index); };
+            items.push_back(std::move(item));
+        }
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.distance != b.distance) return a.distance > b.distance;
+            return a.sequence < b.sequence;
+        });
+        for (const Item& item : items) {
+            try {
+                item.draw(list);
+            } catch (...) {
+                Log::Exception(std::current_exception(), "Drawing");
+            }
+        }
+    }
+    UiSystem::Draw(list, nullptr);
+}
+
+} // namespace Engine

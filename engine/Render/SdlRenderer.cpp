@@ -1,0 +1,142 @@
+#include "engine/Render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include "engine/App/Runtime.h"
+#include "engine/Render/SceneDrawer.h"
+#include "engine/Render/Screen.h"
+#include "engine/Ui/RichText.h"
+
+namespace Engine {
+
+namespace {
+
+KeyCode MapKey(SDL_Keycode sym) {
+    if (sym >= 8 && sym < 128) return static_cast<KeyCode>(sym);
+    switch (sym) {
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_INSERT: return KeyCode::Insert;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    default: break;
+    }
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (sym - SDLK_KP_1));
+    if (sym == SDLK_KP_0) return KeyCode::Keypad0;
+    return KeyCode::None;
+}
+
+int MapButton(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return button - 1;
+    }
+}
+
+class SdlInputSource final : public IInputSource {
+public:
+    explicit SdlInputSource(SdlWindow& window) : m_window(window) { SDL_StartTextInput(); }
+
+    void Poll(std::vector<InputEvent>& events) override {
+        SDL_Event e;
+        float height = static_cast<float>(m_window.Height()), width = static_cast<float>(m_window.Width());
+        while (SDL_PollEvent(&e)) {
+            InputEvent out;
+            switch (e.type) {
+            case SDL_QUIT: out.type = InputEvent::Type::Quit; break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) continue; // touches arrive as touches
+                out.type = InputEvent::Type::PointerMove;
+                out.position = {static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)};
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) continue;
+                out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+                out.index = MapButton(e.button.button);
+                out.position = {static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)};
+                break;
+            case SDL_MOUSEWHEEL:
+                out.type = InputEvent::Type::Scroll;
+                out.position = {e.wheel.preciseX, e.wheel.preciseY};
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                out.type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::TouchBegan
+                           : e.type == SDL_FINGERUP   ? InputEvent::Type::TouchEnded
+                                                      : InputEvent::Type::TouchMoved;
+                out.index = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
+                out.position = {e.tfinger.x * width, height - e.tfinger.y * height};
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat) continue;
+                out.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+                out.key = MapKey(e.key.keysym.sym);
+                if (out.key == KeyCode::None) continue;
+                break;
+            case SDL_TEXTINPUT:
+                out.type = InputEvent::Type::Text;
+                out.text = e.text.text;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    out.type = InputEvent::Type::Focus;
+                    out.flag = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    out.type = InputEvent::Type::Pause;
+                    out.flag = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                } else {
+                    continue;
+                }
+                break;
+            default: continue;
+            }
+            events.push_back(std::move(out));
+        }
+    }
+
+private:
+    SdlWindow& m_window;
+};
+
+} // namespace
+
+std::shared_ptr<SdlRenderer> SdlRenderer::Create(const SdlWindowOptions& options) {
+    auto window = SdlWindow::Open(options);
+    if (!window) return nullptr;
+    return std::make_shared<SdlRenderer>(std::move(window));
+}
+
+SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window) : m_window(std::move(window)) {
+    m_input = std::make_shared<SdlInputSource>(*m_window);
+    Screen::SetSize(m_window->Width(), m_window->Height());
+    SdlWindow* w = m_window.get();
+    TextMetrics::SetMeasure([w](const std::string& text, float fontSize) { return w->MeasureText(text, fontSize); });
+}
+
+SdlRenderer::~SdlRenderer() { TextMetrics::SetMeasure(nullptr); }
+
+void SdlRenderer::Render(Runtime& runtime) {
+    Screen::SetSize(m_window->Width(), m_window->Height());
+    SceneDrawer::Build(runtime.Scenes(), m_list);
+    m_window->Render(m_list);
+}
+
+} // namespace Engine

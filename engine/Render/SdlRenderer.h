@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/App/IRenderer.h"
+#include "engine/Input/IInputSource.h"
+#include "engine/Render/DrawList.h"
+#include "engine/Render/SdlWindow.h"
+
+namespace Engine {
+
+// The desktop back end: draws each frame into an SDL2 window and keeps the screen size in
+// step with the window. Its input source turns the window's mouse, touch, keyboard, text,
+// focus and close events into the input layer's events (y measured from the bottom).
+class SdlRenderer final : public IRenderer {
+public:
+    // Null (logged) when no window can be opened.
+    static std::shared_ptr<SdlRenderer> Create(const SdlWindowOptions& options);
+
+    void Render(Runtime& runtime) override;
+
+    SdlWindow& Window() noexcept { return *m_window; }
+    std::shared_ptr<IInputSource> InputSource() const { return m_input; }
+    const DrawList& LastFrame() const noexcept { return m_list; }
+    // The next frame is also written to `path` as PNG.
+    void RequestScreenshot(std::string path) { m_window->RequestScreenshot(std::move(path)); }
+
+    explicit SdlRenderer(std::unique_ptr<SdlWindow> window);
+    ~SdlRenderer() override;
+
+private:
+    std::unique_ptr<SdlWindow> m_window;
+    std::shared_ptr<IInputSource> m_input;
+    DrawList m_list;
+};
+
+} // namespace Engine
