@@ -1,0 +1,126 @@
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+
+#include <utility>
+
+#include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
+#include "engine/Di/TypeName.h"
+#include "engine/Scenes/GameObject.h"
+
+namespace BehaviorTree::Engine {
+
+namespace {
+constexpr const char* Kind = "BehaviorTreeYieldInstruction";
+} // namespace
+
+void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
+    if (!tree) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'tree')");
+    if (m_hasProcess) {
+        if (Status() == NodeStatus::Running) {
+            ::Engine::Log::Error("BehaviorTreeYieldInstruction: currently running! Stop or wait while will be completed!");
+            return;
+        }
+        ::Engine::Log::Warning("{}: run requested on '{}' (scene '{}') while its routine is alive, status is {}; stopping it first.",
+                               ::Engine::TypeName(typeid(*this)), GetGameObject().Name(), GetScene().Name(),
+                               NodeStatusName(Status()));
+        Stop();
+    }
+    ::Engine::Wait wait = ::Engine::Wait::EndOfFrame();
+    switch (m_updateType) {
+    case UpdateType::Custom: wait = ::Engine::Wait::Seconds(m_updateTime); break;
+    case UpdateType::FixedStep: wait = ::Engine::Wait::FixedStep(); break;
+    case UpdateType::EndOfFrame: wait = ::Engine::Wait::EndOfFrame(); break;
+    default:
+        throw ::Engine::ArgumentOutOfRangeError(
+            fmt::format("{0}: unsupported type {1}!", Kind, static_cast<int>(m_updateType)));
+    }
+    m_targetNode = std::move(tree);
+    m_targetEnded = false;
+    m_instruction = wait;
+    const std::uint64_t run = ++m_run;
+    m_hasProcess = true;
+    ::Engine::RoutineHandle handle = StartCoroutine(Process(run));
+    // The routine may have finished (or been replaced) inside StartCoroutine.
+    if (m_run == run && m_hasProcess) {
+        if (handle.IsRunning()) {
+            m_process = handle;
+        } else {
+            // Not started (inactive object): nothing runs this tree.
+            Release();
+        }
+    }
+}
+
+void BehaviorTreeYieldInstruction::Stop() {
+    ++m_run;
+    if (m_hasProcess) {
+        ::Engine::RoutineHandle handle = std::exchange(m_process, {});
+        m_hasProcess = false;
+        StopCoroutine(handle);
+    }
+    NodePtr target = std::exchange(m_targetNode, nullptr);
+    const bool ended = std::exchange(m_targetEnded, false);
+    SetStatus(NodeStatus::Success);
+    if (target && !ended) {
+        try {
+            target->OnEnd();
+        } catch (...) {
+            LogTreeError(Kind, target.get(), std::current_exception());
+        }
+    }
+}
+
+void BehaviorTreeYieldInstruction::Release() noexcept {
+    m_hasProcess = false;
+    m_process = {};
+    m_targetNode.reset();
+    m_targetEnded = false;
+}
+
+template <typename F>
+bool BehaviorTreeYieldInstruction::Guarded(std::uint64_t run, F&& step, bool endOnError) {
+    NodePtr target = m_targetNode; // kept alive through the step
+    try {
+        step(*target);
+    } catch (...) {
+        LogTreeError(Kind, target.get(), std::current_exception());
+        if (m_run != run) return false; // the step stopped or replaced the run
+        ++m_run;
+        Release();
+        SetStatus(NodeStatus::Failure);
+        if (endOnError) EndAfterError(Kind, *target);
+        return false;
+    }
+    return m_run == run;
+}
+
+::Engine::Routine BehaviorTreeYieldInstruction::Process(std::uint64_t run) {
+    for (;;) {
+        if (!Guarded(run, [](INode& tree) { tree.OnStart(); }, true)) co_return;
+        for (;;) {
+            NodeStatus status = NodeStatus::Running;
+            if (!Guarded(run, [&](INode& tree) { status = tree.Execute(); }, true)) co_return;
+            SetStatus(status);
+            if (status != NodeStatus::Running) break;
+            co_await m_instruction;
+            if (m_run != run) co_return;
+        }
+        if (!Guarded(run, [](INode& tree) { tree.OnEnd(); }, false)) co_return;
+        m_targetEnded = true;
+        if (RestartWhenCompleted) {
+            if (m_timoutBetweenRepeats > 0.0f)
+                co_await ::Engine::Wait::Seconds(m_timoutBetweenRepeats);
+            else
+                co_await m_instruction;
+            if (m_run != run) co_return;
+            if (RestartWhenCompleted) {
+                m_targetEnded = false;
+                continue;
+            }
+        }
+        Release();
+        co_return;
+    }
+}
+
+} // namespace BehaviorTree::Engine

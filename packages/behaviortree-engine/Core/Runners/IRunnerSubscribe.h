@@ -1,0 +1,12 @@
+#pragma once
+
+namespace BehaviorTree::Engine {
+
+// An engine-event runner that code can subscribe to its event.
+class IRunnerSubscribe {
+public:
+    virtual ~IRunnerSubscribe() = default;
+    virtual void Subscribe() = 0;
+};
+
+} // namespace BehaviorTree::Engine
