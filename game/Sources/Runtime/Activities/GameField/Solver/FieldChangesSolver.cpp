@@ -108,6 +108,7 @@ struct FieldChangesSolver::Impl {
     std::vector<Chip> beforeTop;
     FieldChangesSolverSettings settings;
     TargetArray counters{};
+    std::optional<ResultScoreModel> scoring;
     bool collects = false;
     int emptyTilesNum = 0;
     float bestScore = 0.0f;
@@ -320,7 +321,7 @@ struct FieldChangesSolver::Impl {
                       static_cast<int>(lists[EggList].size()),
                       static_cast<int>(lists[BrownEggList].size()),
                       static_cast<int>(lists[SleepingList].size())};
-        return GetResultScore(t, emptyTilesNum, settings.Targets, counters, settings.Weights);
+        return scoring->Score(t, emptyTilesNum);
     }
 
     void Finish() {
@@ -584,6 +585,7 @@ FieldChangesOutcome FieldChangesSolver::Solve(const ReadonlyFieldModel& board, c
         s.settings.MergeDepthThresholdStep = 3;
     }
     s.counters = counters;
+    s.scoring.emplace(s.settings.Targets, counters, s.settings.Weights);
     s.collects = s.settings.CollectsChips();
     s.stats = {};
 

@@ -15,15 +15,27 @@ PepperBombScoreTarget FindMaxPepperBombScoreTarget(const std::array<float, Targe
 
 float GetResultScore(const ResultTotals& totals, int emptyTilesNum, const TargetArray& targets,
                      const TargetArray& counters, const ResultScoreWeights& weights) {
-    const float tpw = weights.TargetProgressionWeight;
+    return ResultScoreModel(targets, counters, weights).Score(totals, emptyTilesNum);
+}
 
+ResultScoreModel::ResultScoreModel(const TargetArray& targets, const TargetArray& counters,
+                                   const ResultScoreWeights& weights)
+    : m_targets(targets), m_counters(counters), m_weights(weights) {
     int open = 0;
     for (int k = 0; k < TargetKindCount; ++k)
         if (targets[k] > 0 && counters[k] < targets[k]) ++open;
     const float share = open > 0 ? 100.0f / static_cast<float>(open) : 0.0f;
-    std::array<float, TargetKindCount> w{};
     for (int k = 0; k < TargetKindCount; ++k)
-        w[k] = (targets[k] > 0 && counters[k] < targets[k]) ? tpw * (share / static_cast<float>(targets[k])) : 0.0f;
+        m_w[k] = (targets[k] > 0 && counters[k] < targets[k])
+                     ? weights.TargetProgressionWeight * (share / static_cast<float>(targets[k]))
+                     : 0.0f;
+}
+
+float ResultScoreModel::Score(const ResultTotals& totals, int emptyTilesNum) const {
+    const auto& targets = m_targets;
+    const auto& counters = m_counters;
+    const auto& w = m_w;
+    const float tpw = m_weights.TargetProgressionWeight;
 
     std::array<std::int64_t, TargetKindCount> p{};
     for (int k = 0; k < TargetKindCount; ++k) p[k] = totals.Progress[k];
@@ -49,10 +61,10 @@ float GetResultScore(const ResultTotals& totals, int emptyTilesNum, const Target
     }
 
     const int before = std::max(emptyTilesNum, 1);
-    float score = weights.RevealedBlockWeight * static_cast<float>(totals.RevealedCells) +
-                  weights.MovementSolverMergeWeight * static_cast<float>(totals.Flips) +
+    float score = m_weights.RevealedBlockWeight * static_cast<float>(totals.RevealedCells) +
+                  m_weights.MovementSolverMergeWeight * static_cast<float>(totals.Flips) +
                   (static_cast<float>(totals.FreeCells - emptyTilesNum) / static_cast<float>(before)) *
-                      weights.MovementSolverTilesWeight;
+                      m_weights.MovementSolverTilesWeight;
     constexpr int order[TargetKindCount] = {1, 0, 2, 3, 4, 5, 6, 7, 8};
     for (const int k : order) {
         const std::int64_t room = static_cast<std::int64_t>(targets[k]) - counters[k];

@@ -30,4 +30,19 @@ struct ResultTotals {
 float GetResultScore(const ResultTotals& totals, int emptyTilesNum, const TargetArray& targets,
                      const TargetArray& counters, const ResultScoreWeights& weights);
 
+// The same score with the per-target weights worked out once, for the many results
+// of one search: Score gives GetResultScore's value bit for bit.
+class ResultScoreModel final {
+public:
+    ResultScoreModel(const TargetArray& targets, const TargetArray& counters, const ResultScoreWeights& weights);
+
+    float Score(const ResultTotals& totals, int emptyTilesNum) const;
+
+private:
+    TargetArray m_targets;
+    TargetArray m_counters;
+    ResultScoreWeights m_weights;
+    std::array<float, TargetKindCount> m_w{};
+};
+
 } // namespace Client::Runtime
