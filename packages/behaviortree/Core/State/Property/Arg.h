@@ -53,6 +53,10 @@ public:
 
     bool IsProperty() const noexcept { return m_arg.index() == 1; }
 
+    // The property of a property argument (null if a null property was given);
+    // null for a captured value. Tell the two apart with IsProperty().
+    Property GetProperty() const { return IsProperty() ? std::get<1>(m_arg) : nullptr; }
+
     T Get() const {
         if (m_arg.index() == 0) return std::get<0>(m_arg);
         return Engine::Deref(std::get<1>(m_arg), "Property argument").Value();
