@@ -121,10 +121,12 @@ private:
 std::shared_ptr<SdlRenderer> SdlRenderer::Create(const SdlWindowOptions& options) {
     auto window = SdlWindow::Open(options);
     if (!window) return nullptr;
-    return std::make_shared<SdlRenderer>(std::move(window));
+    std::unique_ptr<SdlAudioOutput> audio = options.audio ? SdlAudioOutput::Open() : nullptr;
+    return std::make_shared<SdlRenderer>(std::move(window), std::move(audio));
 }
 
-SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window) : m_window(std::move(window)) {
+SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, std::unique_ptr<SdlAudioOutput> audio)
+    : m_window(std::move(window)), m_audio(std::move(audio)) {
     m_input = std::make_shared<SdlInputSource>(*m_window);
     Screen::SetSize(m_window->Width(), m_window->Height());
     SdlWindow* w = m_window.get();
@@ -137,6 +139,7 @@ void SdlRenderer::Render(Runtime& runtime) {
     Screen::SetSize(m_window->Width(), m_window->Height());
     SceneDrawer::Build(runtime.Scenes(), m_list);
     m_window->Render(m_list);
+    if (m_audio) m_audio->Pump();
 }
 
 } // namespace Engine

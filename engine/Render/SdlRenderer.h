@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/App/IRenderer.h"
+#include "engine/Audio/SdlAudioOutput.h"
 #include "engine/Input/IInputSource.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/SdlWindow.h"
@@ -11,7 +12,7 @@
 namespace Engine {
 
 // The desktop back end: draws each frame into an SDL2 window and keeps the screen size in
-// step with the window. Its input source turns the window's mouse, touch, keyboard, text,
+// step with the window; with audio on it also plays the audio sources. Its input source turns the window's mouse, touch, keyboard, text,
 // focus and close events into the input layer's events (y measured from the bottom).
 class SdlRenderer final : public IRenderer {
 public:
@@ -26,11 +27,12 @@ public:
     // The next frame is also written to `path` as PNG.
     void RequestScreenshot(std::string path) { m_window->RequestScreenshot(std::move(path)); }
 
-    explicit SdlRenderer(std::unique_ptr<SdlWindow> window);
+    SdlRenderer(std::unique_ptr<SdlWindow> window, std::unique_ptr<SdlAudioOutput> audio);
     ~SdlRenderer() override;
 
 private:
     std::unique_ptr<SdlWindow> m_window;
+    std::unique_ptr<SdlAudioOutput> m_audio;
     std::shared_ptr<IInputSource> m_input;
     DrawList m_list;
 };

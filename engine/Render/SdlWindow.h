@@ -15,6 +15,8 @@ struct SdlWindowOptions {
     // The software renderer gives the same pixels everywhere (used by tests).
     bool software = false;
     bool hidden = false;
+    // The renderer also opens the default audio device and plays the audio sources.
+    bool audio = true;
     std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 

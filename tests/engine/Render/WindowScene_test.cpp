@@ -37,6 +37,7 @@ TEST(WindowScene, UiSceneReachesTheScreenshot) {
     options.width = 320;
     options.height = 240;
     options.software = true;
+    options.audio = false;
     auto renderer = SdlRenderer::Create(options);
     ASSERT_NE(renderer, nullptr);
 
