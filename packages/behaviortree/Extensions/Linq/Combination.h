@@ -31,7 +31,7 @@ public:
     ChainSource(std::optional<T> before, Seq<T> source, Seq<T> after, std::optional<T> last)
         : m_before(std::move(before)), m_source(std::move(source)), m_after(std::move(after)), m_last(std::move(last)) {}
 
-    SeqEnumerator<T> Enumerate() const override { return SeqEnumerator<T>::template Make<Cursor>(this); }
+    SeqEnumerator<T> Enumerate() const override { return Detail::MakeEnumerator<T, Cursor>(this); }
 
     std::optional<std::size_t> TryCount() const override {
         const std::optional<std::size_t> count = m_source.TryGetCount();
@@ -105,7 +105,7 @@ Seq<R> Zip(Seq<A> first, Seq<B> second, F resultSelector) {
                 return &*current;
             }
         };
-        return SeqEnumerator<R>::template Make<Cursor>(first.GetEnumerator(), second.GetEnumerator(), &resultSelector);
+        return Detail::MakeEnumerator<R, Cursor>(first.GetEnumerator(), second.GetEnumerator(), &resultSelector);
     });
 }
 

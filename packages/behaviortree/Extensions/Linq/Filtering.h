@@ -41,7 +41,7 @@ Seq<T> Where(Seq<T> source, Pred predicate) {
                 return nullptr;
             }
         };
-        return SeqEnumerator<T>::template Make<Cursor>(source.GetEnumerator(), &predicate);
+        return Detail::MakeEnumerator<T, Cursor>(source.GetEnumerator(), &predicate);
     });
 }
 
@@ -58,7 +58,7 @@ Seq<T> Distinct(Seq<T> source, EqualityComparer<T> comparer) {
                 return nullptr;
             }
         };
-        return SeqEnumerator<T>::template Make<Cursor>(source.GetEnumerator(), MakeHashSet<T>(comparer));
+        return Detail::MakeEnumerator<T, Cursor>(source.GetEnumerator(), MakeHashSet<T>(comparer));
     });
 }
 
@@ -106,7 +106,7 @@ Seq<R> OfType(Seq<E> source) {
                 return nullptr;
             }
         };
-        return SeqEnumerator<R>::template Make<Cursor>(source.GetEnumerator());
+        return Detail::MakeEnumerator<R, Cursor>(source.GetEnumerator());
     });
 }
 

@@ -31,7 +31,7 @@ class RepeatSource final : public SeqSource<T> {
 public:
     RepeatSource(T element, std::size_t count) : m_element(std::move(element)), m_count(count) {}
 
-    SeqEnumerator<T> Enumerate() const override { return SeqEnumerator<T>::template Make<Cursor>(&m_element, m_count); }
+    SeqEnumerator<T> Enumerate() const override { return Detail::MakeEnumerator<T, Cursor>(&m_element, m_count); }
     std::optional<std::size_t> TryCount() const override { return m_count; }
     bool HasIndex() const override { return true; }
     T At(std::size_t) const override { return m_element; }
@@ -56,7 +56,7 @@ public:
     RangeSource(int start, int count) : m_start(start), m_count(count) {}
 
     SeqEnumerator<int> Enumerate() const override {
-        return SeqEnumerator<int>::Make<Cursor>(static_cast<std::int64_t>(m_start), static_cast<std::int64_t>(m_start) + m_count);
+        return Detail::MakeEnumerator<int, Cursor>(static_cast<std::int64_t>(m_start), static_cast<std::int64_t>(m_start) + m_count);
     }
     std::optional<std::size_t> TryCount() const override { return static_cast<std::size_t>(m_count); }
     bool HasIndex() const override { return true; }
@@ -99,7 +99,7 @@ Seq<T> DefaultIfEmpty(Seq<T> source, T defaultValue) {
                 return any ? nullptr : value;
             }
         };
-        return SeqEnumerator<T>::template Make<Cursor>(source.GetEnumerator(), &value);
+        return Detail::MakeEnumerator<T, Cursor>(source.GetEnumerator(), &value);
     });
 }
 

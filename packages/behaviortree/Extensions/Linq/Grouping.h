@@ -77,7 +77,7 @@ Seq<R> GroupBy(Seq<T> source, KeySelector keySelector, ElementSelector elementSe
                 }
             }
         };
-        return SeqEnumerator<R>::template Make<Cursor>(Functions{&source, &keySelector, &elementSelector, &resultSelector, &comparer});
+        return Detail::MakeEnumerator<R, Cursor>(Functions{&source, &keySelector, &elementSelector, &resultSelector, &comparer});
     });
 }
 
@@ -153,7 +153,7 @@ Seq<R> Join(Seq<O> outer, Seq<I> inner, OuterKey outerKeySelector, InnerKey inne
                 }
             }
         };
-        return SeqEnumerator<R>::template Make<Cursor>(
+        return Detail::MakeEnumerator<R, Cursor>(
             Functions{&outer, &inner, &outerKeySelector, &innerKeySelector, &resultSelector, &comparer});
     });
 }

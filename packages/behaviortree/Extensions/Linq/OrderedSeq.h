@@ -79,7 +79,7 @@ public:
     const Seq<T>& Input() const noexcept { return m_source; }
     const SortChain<T>& Chain() const noexcept { return m_chain; }
 
-    SeqEnumerator<T> Enumerate() const override { return SeqEnumerator<T>::template Make<Cursor>(this); }
+    SeqEnumerator<T> Enumerate() const override { return Detail::MakeEnumerator<T, Cursor>(this); }
 
 private:
     struct Sorted {

@@ -30,7 +30,7 @@ class ReverseSource final : public SeqSource<T> {
 public:
     explicit ReverseSource(Seq<T> source) : m_source(std::move(source)) {}
 
-    SeqEnumerator<T> Enumerate() const override { return SeqEnumerator<T>::template Make<Cursor>(&m_source); }
+    SeqEnumerator<T> Enumerate() const override { return Detail::MakeEnumerator<T, Cursor>(&m_source); }
     std::optional<std::size_t> TryCount() const override { return m_source.TryGetCount(); }
     bool HasIndex() const override { return m_source.Source()->HasIndex(); }
     T At(std::size_t index) const override { return m_source.Source()->At(*m_source.TryGetCount() - 1 - index); }

@@ -34,7 +34,7 @@ class SliceSource final : public SeqSource<T> {
 public:
     SliceSource(Seq<T> source, std::size_t skip, std::size_t take) : m_source(std::move(source)), m_skip(skip), m_take(take) {}
 
-    SeqEnumerator<T> Enumerate() const override { return SeqEnumerator<T>::template Make<Cursor>(m_source.GetEnumerator(), m_skip, m_take); }
+    SeqEnumerator<T> Enumerate() const override { return Detail::MakeEnumerator<T, Cursor>(m_source.GetEnumerator(), m_skip, m_take); }
 
     std::optional<std::size_t> TryCount() const override {
         const std::optional<std::size_t> count = m_source.TryGetCount();
@@ -97,7 +97,7 @@ Seq<T> SkipLast(Seq<T> source, int count) {
                 return nullptr;
             }
         };
-        return SeqEnumerator<T>::template Make<Cursor>(source.GetEnumerator(), count);
+        return Detail::MakeEnumerator<T, Cursor>(source.GetEnumerator(), count);
     });
 }
 
@@ -123,7 +123,7 @@ Seq<T> TakeLast(Seq<T> source, int count) {
                 return kept->empty() ? nullptr : &kept->front();
             }
         };
-        return SeqEnumerator<T>::template Make<Cursor>(&source, count);
+        return Detail::MakeEnumerator<T, Cursor>(&source, count);
     });
 }
 
@@ -148,7 +148,7 @@ Seq<T> SkipWhile(Seq<T> source, Pred predicate) {
                 return nullptr;
             }
         };
-        return SeqEnumerator<T>::template Make<Cursor>(source.GetEnumerator(), &predicate);
+        return Detail::MakeEnumerator<T, Cursor>(source.GetEnumerator(), &predicate);
     });
 }
 
@@ -171,7 +171,7 @@ Seq<T> TakeWhile(Seq<T> source, Pred predicate) {
                 return nullptr;
             }
         };
-        return SeqEnumerator<T>::template Make<Cursor>(source.GetEnumerator(), &predicate);
+        return Detail::MakeEnumerator<T, Cursor>(source.GetEnumerator(), &predicate);
     });
 }
 

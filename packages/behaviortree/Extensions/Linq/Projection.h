@@ -38,7 +38,7 @@ Seq<R> Select(Seq<T> source, F selector) {
                 return &*current;
             }
         };
-        return SeqEnumerator<R>::template Make<Cursor>(source.GetEnumerator(), &selector);
+        return Detail::MakeEnumerator<R, Cursor>(source.GetEnumerator(), &selector);
     });
 }
 
@@ -78,7 +78,7 @@ Seq<R> SelectMany(Seq<T> source, CollectionSelector collectionSelector, std::opt
                 }
             }
         };
-        return SeqEnumerator<R>::template Make<Cursor>(source.GetEnumerator(), &collectionSelector, &resultSelector);
+        return Detail::MakeEnumerator<R, Cursor>(source.GetEnumerator(), &collectionSelector, &resultSelector);
     });
 }
 

@@ -58,7 +58,7 @@ Seq<T> SetSequence(Seq<T> first, Seq<T> second, EqualityComparer<T> comparer) {
                 }
             }
         };
-        return SeqEnumerator<T>::template Make<Cursor>(&first, &second, &comparer);
+        return Detail::MakeEnumerator<T, Cursor>(&first, &second, &comparer);
     });
 }
 

@@ -279,6 +279,27 @@ concept ElementFunction = std::is_invocable_v<const F&, const A&...> || std::is_
 template <typename F, typename... A>
 using IndexedResult = std::decay_t<decltype(CallIndexed(std::declval<const F&>(), 0, std::declval<const A&>()...))>;
 
+// A cursor kept behind one pointer, so that the enumerator holds it inline.
+template <typename T, typename C>
+struct BoxedCursor {
+    std::unique_ptr<C> cursor;
+    const T* Next() { return cursor->Next(); }
+};
+
+// SeqEnumerator<T>::Make<C>, with a cursor too large for the enumerator's inline
+// buffer boxed: one allocation either way, and every holder the enumerator sees
+// fits inline.
+template <typename T, typename C, typename... A>
+SeqEnumerator<T> MakeEnumerator(A&&... args) {
+    using Holder = ::BehaviorTree::Detail::SeqCursorHolder<T, C>;
+    if constexpr (sizeof(Holder) <= SeqEnumerator<T>::InlineSize && alignof(Holder) <= alignof(std::max_align_t) &&
+                  std::is_nothrow_move_constructible_v<C>) {
+        return SeqEnumerator<T>::template Make<C>(std::forward<A>(args)...);
+    } else {
+        return SeqEnumerator<T>::template Make<BoxedCursor<T, C>>(std::make_unique<C>(std::forward<A>(args)...));
+    }
+}
+
 // The element itself, where a selector is optional.
 struct Identity {
     template <typename T>
