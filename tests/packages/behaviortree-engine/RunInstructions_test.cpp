@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "packages/behaviortree/Core/Nodes/NodeStatus.h"
+#include "engine/Core/Errors.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeLateUpdateInstruction.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "tests/packages/behaviortree-engine/HostingTest.h"
+
+namespace BehaviorTree::Engine::Testing {
+namespace {
+
+using Yield = BehaviorTreeYieldInstruction;
+using Late = BehaviorTreeLateUpdateInstruction;
+
+struct YieldInstructionTest : HostingTest {
+    Yield& instruction = Object().AddComponent<Yield>();
+};
+
+TEST_F(YieldInstructionTest, TreeThatFinishesAtOnceIsStartedTickedAndEndedInsideRun) {
+    instruction.Run(Node("a", {"success"}));
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick", "a.end"}));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Success);
+    Step(3);
+    EXPECT_TRUE(trace.Take().empty()) << "no further tick";
+
+    instruction.Run(Node("b", {"failure"}));
+    EXPECT_EQ(trace.Take(), (Lines{"b.start", "b.tick", "b.end"}));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Failure) << "the yield instruction keeps Failure";
+}
+
+TEST_F(YieldInstructionTest, EndOfFrameTicksOncePerFrameUntilTheTreeFinishes) {
+    instruction.Run(Node("a", {"running", "running", "success"}));
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick"}));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Running);
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.tick"}));
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.tick", "a.end"}));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Success);
+}
+
+TEST_F(YieldInstructionTest, FixedStepTicksAfterEveryFixedStep) {
+    runtime.Time().SetFixedDeltaTime(1.0f / 128.0f); // two fixed steps per frame
+    instruction.m_updateType = Yield::UpdateType::FixedStep;
+    auto tree = Node("a", {"running"});
+    instruction.Run(tree);
+    Step(2);
+    EXPECT_EQ(tree->ticks, 1 + 4);
+}
+
+TEST_F(YieldInstructionTest, CustomTicksAtOnceThenEveryHalfSecond) {
+    instruction.m_updateType = Yield::UpdateType::Custom; // m_updateTime keeps its default 0.5
+    auto tree = Node("a", {"running"});
+    instruction.Run(tree);
+    EXPECT_EQ(tree->ticks, 1);
+    Step(31); // 0.484 s
+    EXPECT_EQ(tree->ticks, 1);
+    Step(2); // 0.516 s
+    EXPECT_EQ(tree->ticks, 2);
+    Step(30); // 0.984 s
+    EXPECT_EQ(tree->ticks, 2);
+    Step(3); // 1.03 s
+    EXPECT_EQ(tree->ticks, 3);
+}
+
+TEST_F(YieldInstructionTest, UnsupportedUpdateTypeThrowsAndStartsNothing) {
+    instruction.m_updateType = static_cast<Yield::UpdateType>(7);
+    try {
+        instruction.Run(Node("a", {"success"}));
+        FAIL() << "expected an exception";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "BehaviorTreeYieldInstruction: unsupported type 7!");
+    }
+    EXPECT_TRUE(trace.Take().empty());
+}
+
+TEST_F(YieldInstructionTest, RunWhileRunningIsRefusedAndTheRunningTreeGoesOn) {
+    instruction.Run(Node("a", {"running", "success"}));
+    trace.Take();
+    instruction.Run(Node("b", {"success"}));
+    EXPECT_TRUE(log->Contains("BehaviorTreeYieldInstruction: currently running! Stop or wait while will be completed!"));
+    EXPECT_TRUE(trace.Take().empty());
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.tick", "a.end"}));
+}
+
+TEST_F(YieldInstructionTest, RestartWhenCompletedPausesOneWaitOrTheTimeout) {
+    instruction.RestartWhenCompleted = true;
+    instruction.Run(Node("a", {"success"}));
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick", "a.end"}));
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick", "a.end"})) << "one end-of-frame wait between repeats";
+
+    instruction.Stop();
+    trace.Take();
+    instruction.m_timoutBetweenRepeats = 2.0f;
+    instruction.Run(Node("b", {"success"}));
+    trace.Take();
+    Step(127); // 1.98 s
+    EXPECT_TRUE(trace.Take().empty());
+    Step(2);
+    EXPECT_EQ(trace.Take(), (Lines{"b.start", "b.tick", "b.end"}));
+}
+
+TEST_F(YieldInstructionTest, ClearingRestartDuringThePauseEndsTheRoutine) {
+    instruction.RestartWhenCompleted = true;
+    instruction.Run(Node("a", {"failure"}));
+    trace.Take();
+    instruction.RestartWhenCompleted = false;
+    Step(3);
+    EXPECT_TRUE(trace.Take().empty());
+    EXPECT_EQ(instruction.Status(), NodeStatus::Failure);
+    instruction.Run(Node("b", {"success"}));
+    EXPECT_FALSE(log->Contains("routine is alive")) << "the handle was released";
+    EXPECT_EQ(trace.Take(), (Lines{"b.start", "b.tick", "b.end"}));
+}
+
+TEST_F(YieldInstructionTest, RunDuringThePauseWarnsEndsTheOldTreeOnceAndStartsTheNewOne) {
+    instruction.RestartWhenCompleted = true;
+    instruction.m_timoutBetweenRepeats = 1.0f;
+    instruction.Run(Node("a", {"success"}));
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick", "a.end"}));
+    instruction.Run(Node("b", {"running"}));
+    EXPECT_TRUE(log->Contains("routine is alive"));
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Warning), 1u);
+    EXPECT_EQ(trace.Take(), (Lines{"b.start", "b.tick"})) << "a got no second OnEnd";
+    Step(80);
+    EXPECT_EQ(trace.Take().size(), 80u) << "only b ticks; the old pause is gone";
+}
+
+TEST_F(YieldInstructionTest, StopEndsTheRunningTreeAndOnAnIdleInstructionEndsNothing) {
+    instruction.Stop();
+    EXPECT_EQ(instruction.Status(), NodeStatus::Success);
+    EXPECT_TRUE(trace.Take().empty());
+
+    instruction.Run(Node("a", {"running"}));
+    trace.Take();
+    instruction.Stop();
+    EXPECT_EQ(trace.Take(), (Lines{"a.end"}));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Success);
+    Step(2);
+    EXPECT_TRUE(trace.Take().empty());
+}
+
+// Where the tree throws: the trace up to the release, and whether the next Run starts afresh.
+struct ThrowCase {
+    const char* name;
+    std::vector<std::string> script;
+    bool onStart;
+    bool onEnd;
+    Lines expected;
+};
+
+class YieldInstructionThrowTest : public YieldInstructionTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(YieldInstructionThrowTest, ExceptionIsLoggedTreeEndedOnceAndTheInstructionReleased) {
+    const ThrowCase& c = GetParam();
+    auto tree = Node("a", c.script);
+    tree->throwOnStart = c.onStart;
+    tree->throwOnEnd = c.onEnd;
+    instruction.Run(tree);
+    Step(2);
+    EXPECT_EQ(trace.Take(), c.expected);
+    EXPECT_EQ(log->ExceptionCount(), 1u);
+    EXPECT_TRUE(log->Contains("BehaviorTreeYieldInstruction on 'Flow' (scene 'Hosting')"));
+    EXPECT_TRUE(log->Contains("RecordingNode"));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Failure);
+
+    instruction.Run(Node("b", {"success"}));
+    EXPECT_EQ(trace.Take(), (Lines{"b.start", "b.tick", "b.end"}));
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Warning), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, YieldInstructionThrowTest,
+    ::testing::Values(ThrowCase{"FirstTick", {"throw"}, false, false, {"a.start", "a.tick", "a.end"}},
+                      ThrowCase{"LaterTick", {"running", "throw"}, false, false, {"a.start", "a.tick", "a.tick", "a.end"}},
+                      ThrowCase{"OnStart", {"running"}, true, false, {"a.start", "a.end"}},
+                      ThrowCase{"OnEnd", {"success"}, false, true, {"a.start", "a.tick", "a.end"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(YieldInstructionTest, DeactivatingTheObjectEndsTheRoutineSilentlyAndRunStaysRefusedUntilStop) {
+    instruction.Run(Node("a", {"running"}));
+    trace.Take();
+    instruction.GetGameObject().SetActive(false);
+    instruction.GetGameObject().SetActive(true);
+    Step(2);
+    EXPECT_TRUE(trace.Take().empty()) << "no tick, no OnEnd";
+    EXPECT_EQ(instruction.Status(), NodeStatus::Running);
+    instruction.Run(Node("b", {"success"}));
+    EXPECT_TRUE(trace.Take().empty());
+    instruction.Stop();
+    EXPECT_EQ(trace.Take(), (Lines{"a.end"}));
+    instruction.Run(Node("b", {"success"}));
+    EXPECT_EQ(trace.Take(), (Lines{"b.start", "b.tick", "b.end"}));
+}
+
+struct LateInstructionTest : HostingTest {
+    Late& instruction = Object().AddComponent<Late>();
+};
+
+TEST_F(LateInstructionTest, IdleInstructionIsDisabledAndTicksOnlyInLateUpdate) {
+    EXPECT_FALSE(instruction.Enabled());
+    instruction.Run(Node("a", {"running", "success"}));
+    EXPECT_EQ(trace.Take(), (Lines{"a.start"}));
+    EXPECT_TRUE(instruction.Enabled());
+    EXPECT_EQ(instruction.Status(), NodeStatus::Running);
+    Step(3);
+    EXPECT_EQ(trace.Take(), (Lines{"a.tick", "a.tick", "a.end"}));
+    EXPECT_FALSE(instruction.Enabled());
+}
+
+TEST_F(LateInstructionTest, StatusReadsSuccessAfterTheTreeFailed) {
+    instruction.Run(Node("a", {"failure"}));
+    Step(2);
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick", "a.end"}));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Success);
+}
+
+TEST_F(LateInstructionTest, RestartStartsTheNextRepetitionAtOnceAndTicksItNextFrame) {
+    instruction.m_restartWhenCompleted = true;
+    instruction.Run(Node("a", {"success"}));
+    Step(2);
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick", "a.end", "a.start", "a.tick", "a.end", "a.start"}));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Running);
+}
+
+TEST_F(LateInstructionTest, DisablingPausesAndEnablingResumes) {
+    instruction.Run(Node("a", {"running"}));
+    Step();
+    trace.Take();
+    instruction.SetEnabled(false);
+    Step(2);
+    EXPECT_TRUE(trace.Take().empty());
+    instruction.SetEnabled(true);
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.tick"}));
+}
+
+TEST_F(LateInstructionTest, RunWhileRunningIsRefusedAndStopEndsTheTree) {
+    instruction.Run(Node("a", {"running"}));
+    instruction.Run(Node("b", {"success"}));
+    EXPECT_TRUE(log->Contains("BehaviorTreeLateUpdateInstruction: currently running! Stop or wait while will be completed!"));
+    EXPECT_EQ(trace.Take(), (Lines{"a.start"}));
+    instruction.Stop();
+    EXPECT_EQ(trace.Take(), (Lines{"a.end"}));
+    EXPECT_FALSE(instruction.Enabled());
+    EXPECT_EQ(instruction.Status(), NodeStatus::Success);
+}
+
+TEST_F(LateInstructionTest, ExceptionFromATickDisablesAndReleasesInsteadOfRaisingEveryFrame) {
+    instruction.Run(Node("a", {"running", "throw"}));
+    Step(4);
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick", "a.tick", "a.end"}));
+    EXPECT_EQ(log->ExceptionCount(), 1u);
+    EXPECT_TRUE(log->Contains("BehaviorTreeLateUpdateInstruction on 'Flow'"));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Failure);
+    EXPECT_FALSE(instruction.Enabled());
+    instruction.Run(Node("b", {"success"}));
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"b.start", "b.tick", "b.end"}));
+}
+
+TEST_F(LateInstructionTest, ExceptionFromOnStartIsCaughtInRun) {
+    auto tree = Node("a", {"running"});
+    tree->throwOnStart = true;
+    instruction.Run(tree);
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.end"}));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Failure);
+    EXPECT_FALSE(instruction.Enabled());
+}
+
+} // namespace
+} // namespace BehaviorTree::Engine::Testing
