@@ -1,0 +1,215 @@
+#include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
+
+#include <limits>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
+#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
+#include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
+#include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
+#include "game/Sources/Runtime/Configuration/GameConfiguration.h"
+#include "game/Sources/Runtime/Configuration/GenericLevelConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+#include "game/Sources/Runtime/Configuration/OverrideLevelConfigurationExtension.h"
+
+namespace Client::Runtime::SolverDocument {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace ConfigurationJson;
+constexpr std::string_view Record = "solver document";
+
+Json ToJson(const FieldCoordinates& c) { return Json::array({c.X, c.Y}); }
+
+std::optional<FieldCoordinates> ReadCoordinates(const Json& value, std::string_view key) {
+    if (value.is_array() && value.size() == 2) {
+        const auto x = AsInt(value[0]);
+        const auto y = AsInt(value[1]);
+        if (x && y) return FieldCoordinates{*x, *y};
+    }
+    WarnType(Record, key, value, "a cell [X, Y]");
+    return std::nullopt;
+}
+
+Json CellList(const std::vector<FieldCoordinates>& cells) {
+    Json list = Json::array();
+    for (const auto& c : cells) list.push_back(ToJson(c));
+    return list;
+}
+
+// The board as the level starts it: presets and the locks of the cell strings. A
+// score lock holds the score still needed, given the level score so far.
+FieldModel BoardFromLevel(const LevelConfiguration& level, const Json& scoreTable, int levelScore) {
+    FieldModel board;
+    for (const CellConfiguration& cell : level.Field()->Cells()) {
+        if (!cell.Position) throw Engine::FormatError("A cell of the level has no position.");
+        int unlockScore = 0;
+        if (cell.ScoreToUnlock > 0) {
+            unlockScore = cell.ScoreToUnlock;
+        } else if (cell.ScorePercentToUnlock > 0) {
+            unlockScore = CellConfiguration::UnlockScorePercentToScore(cell, level.TargetScore());
+        } else if (cell.ScoreTableToUnlock && !cell.ScoreTableToUnlock->empty()) {
+            const Json* entry = Find(scoreTable, *cell.ScoreTableToUnlock);
+            const auto score = entry ? AsInt(*entry) : std::nullopt;
+            if (!score) {
+                Engine::Log::Warning("{}: the score table has no score \"{}\"; the cell stays locked", Record,
+                                     *cell.ScoreTableToUnlock);
+            }
+            unlockScore = score ? *score : std::numeric_limits<int>::max();
+        }
+        CellModel model;
+        model.Chips = cell.Preset.value_or(ChipArray{});
+        model.MovesToUnlock = cell.MovesToUnlock;
+        model.ScoreToUnlock = unlockScore > levelScore ? unlockScore - levelScore : 0;
+        model.CellLockedByRv = cell.RVToUnlock;
+        model.WoodPlanks = model.InitWoodPlanks = cell.WoodPlanks;
+        model.PepperBombs = cell.PepperBombs;
+        model.CellLockedByChicken = cell.IsChickenOccupies;
+        model.CellLockedByChickenBrown = cell.IsChickenBrownOccupies;
+        board.Add(cell.Coordinates(), std::move(model));
+    }
+    return board;
+}
+
+// "Cells": the state of cells that differ from the level's start.
+void ApplyCells(FieldModel& board, const Json& cells) {
+    if (cells.is_null()) return;
+    if (!cells.is_array()) {
+        WarnType(Record, "Cells", cells, "an array of cells");
+        return;
+    }
+    FieldCellsMap updated;
+    for (const auto& [c, cell] : board.FieldCells()) updated.Add(c, cell);
+    for (const Json& item : cells) {
+        const Json* position = Find(item, "Position");
+        const auto at = position ? ReadCoordinates(*position, "Cells.Position") : std::nullopt;
+        if (!at) continue;
+        if (!updated.Contains(*at)) {
+            Engine::Log::Warning("{}: the cell {} is not on the board and is ignored", Record, at->ToString());
+            continue;
+        }
+        CellModel& cell = updated.At(*at);
+        std::optional<std::string> chips;
+        if (ReadString(item, "Chips", chips, "Cells")) cell.Chips = ChipText::FromUtf8(*chips);
+        ReadInt(item, "MovesToUnlock", cell.MovesToUnlock, "Cells");
+        ReadInt(item, "ScoreToUnlock", cell.ScoreToUnlock, "Cells");
+        ReadBool(item, "CellHardLocked", cell.CellHardLocked, "Cells");
+        ReadBool(item, "CellLockedByChicken", cell.CellLockedByChicken, "Cells");
+        ReadBool(item, "CellLockedByChickenBrown", cell.CellLockedByChickenBrown, "Cells");
+        ReadInt(item, "WoodPlanks", cell.WoodPlanks, "Cells");
+        ReadInt(item, "InitWoodPlanks", cell.InitWoodPlanks, "Cells");
+        ReadInt(item, "PepperBombs", cell.PepperBombs, "Cells");
+        ReadBool(item, "CellLockedByRv", cell.CellLockedByRv, "Cells");
+    }
+    board = FieldModel(std::move(updated));
+}
+
+Json StepJson(const FieldChanges& step) {
+    Json flips = Json::array();
+    for (const auto& f : step.Flips)
+        flips.push_back(Json{{"Source", ToJson(f.Source)}, {"Target", ToJson(f.Target)}, {"ChipCount", f.ChipCount}});
+    Json removes = Json::array();
+    for (const auto& r : step.BlockRemoves) removes.push_back(Json{{"Cell", ToJson(r.Cell)}, {"BlockSize", r.BlockSize}});
+    Json json = Json::object();
+    json["Flips"] = std::move(flips);
+    json["BlockRemoves"] = std::move(removes);
+    json["WoodRemoves"] = CellList(step.WoodRemoves);
+    json["PepperBombLaunching"] = CellList(step.PepperBombLaunching);
+    json["CollectCoins"] = CellList(step.CollectCoins);
+    json["CollectGems"] = CellList(step.CollectGems);
+    json["CollectHeartGems"] = CellList(step.CollectHeartGems);
+    json["CollectStarGems"] = CellList(step.CollectStarGems);
+    json["CollectEggs"] = CellList(step.CollectEggs);
+    json["CollectEggsBrown"] = CellList(step.CollectEggsBrown);
+    json["CollectSleepingTile"] = CellList(step.CollectSleepingTile);
+    return json;
+}
+
+} // namespace
+
+Json Solve(const Json& input, const Limits& limits) {
+    if (!input.is_object()) throw Engine::FormatError("The solver document must be a JSON object.");
+
+    const Json* levelJson = Find(input, "Level");
+    if (!levelJson || !levelJson->is_object()) throw Engine::FormatError("The solver document has no \"Level\" object.");
+    LevelConfiguration level = levelJson->get<LevelConfiguration>();
+    if (!level.Field()) throw Engine::FormatError("The level has no \"Field\".");
+    if (const Json* generic = Find(input, "Generic"); generic && !generic->is_null())
+        OverrideLevelConfigurationExtension::UpdateFrom(level, generic->get<GenericLevelConfiguration>());
+
+    GameConfiguration configuration;
+    if (const Json* c = Find(input, "GameConfiguration"); c && !c->is_null()) configuration = c->get<GameConfiguration>();
+
+    // Counters in the order of the target kinds.
+    TargetArray counters{};
+    static constexpr std::string_view counterKeys[TargetKindCount] = {
+        "LevelScore",  "CollectCoins", "RemovedWoodenPlanks", "CollectGems",        "CollectHeartGems",
+        "CollectStarGems", "CollectEggs", "CollectEggsBrown", "CollectSleepingTile"};
+    if (const Json* c = Find(input, "Counters"); c && !c->is_null()) {
+        if (!c->is_object()) WarnType(Record, "Counters", *c, "an object");
+        for (int k = 0; k < TargetKindCount; ++k) ReadInt(*c, counterKeys[k], counters[k], "Counters");
+    }
+
+    const Json* table = Find(input, "ScoreTable");
+    FieldModel board = BoardFromLevel(level, table ? *table : Json::object(), counters[0]);
+    if (const Json* cells = Find(input, "Cells")) ApplyCells(board, *cells);
+
+    std::size_t chips = 0;
+    for (const auto& [c, cell] : board.FieldCells()) chips += cell.Chips.size();
+    if (board.FieldCells().size() > limits.MaxCells || chips > limits.MaxChips)
+        throw Engine::FormatError(fmt::format("The board has {} cells and {} chips; at most {} and {} are solved.",
+                                              board.FieldCells().size(), chips, limits.MaxCells, limits.MaxChips));
+
+    FieldChangesTurn turn;
+    if (const Json* drops = Find(input, "Drops"); drops && !drops->is_null()) {
+        if (!drops->is_array()) WarnType(Record, "Drops", *drops, "an array of cells");
+        else
+            for (const Json& d : *drops)
+                if (const auto c = ReadCoordinates(d, "Drops")) {
+                    if (!board.FieldCells().Contains(*c))
+                        Engine::Log::Warning("{}: the drop cell {} is not on the board", Record, c->ToString());
+                    turn.ChangedCells.push_back(*c);
+                }
+    }
+    if (const Json* awake = Find(input, "AwakeSleepingTile"); awake && !awake->is_null())
+        turn.AwakeSleepingTile = ReadCoordinates(*awake, "AwakeSleepingTile");
+    ReadBool(input, "FirstMerge", turn.FirstMerge, Record);
+
+    FieldChangesSolver solver;
+    const FieldChangesOutcome outcome =
+        solver.Solve(board, FieldChangesSolverSettings::From(level, configuration), counters, turn);
+
+    Json output = Json::object();
+    Json steps = Json::array();
+    if (outcome.Result)
+        for (const auto& step : outcome.Result->Changes) steps.push_back(StepJson(step));
+    output["Steps"] = std::move(steps);
+    const FieldChangesTotals& t = outcome.Totals;
+    output["Totals"] = Json{{"Score", t.Score},         {"Wood", t.Wood},           {"GoldenCoins", t.GoldenCoins},
+                            {"Gems", t.Gems},           {"HeartGems", t.HeartGems}, {"StarGems", t.StarGems},
+                            {"Eggs", t.Eggs},           {"EggsBrown", t.EggsBrown}, {"SleepingTile", t.SleepingTile}};
+    output["WasMerging"] = outcome.WasMerging;
+    output["ResultScore"] = outcome.Score;
+    output["ChangedCells"] = CellList(turn.ChangedCells);
+    output["AwakeSleepingTile"] = turn.AwakeSleepingTile ? ToJson(*turn.AwakeSleepingTile) : Json(nullptr);
+    output["FirstMerge"] = turn.FirstMerge;
+    Json cells = Json::array();
+    if (outcome.Result)
+        for (const auto& [c, cell] : outcome.Result->FinalFieldModel().FieldCells())
+            cells.push_back(Json{{"Position", ToJson(c)},
+                                 {"Chips", ChipText::ToUtf8(cell.Chips)},
+                                 {"WoodPlanks", cell.WoodPlanks},
+                                 {"PepperBombs", cell.PepperBombs}});
+    output["Board"] = std::move(cells);
+    output["Search"] = Json{{"Calls", outcome.Stats.Calls},
+                            {"FinishedResults", outcome.Stats.FinishedResults},
+                            {"AbandonedBranches", outcome.Stats.AbandonedBranches}};
+    return output;
+}
+
+} // namespace Client::Runtime::SolverDocument

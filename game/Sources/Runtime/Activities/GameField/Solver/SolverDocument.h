@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+
+#include <nlohmann/json.hpp>
+
+namespace Client::Runtime::SolverDocument {
+
+// Bounds on what one document may ask for; the search's recursion grows with the
+// number of chips on the board.
+struct Limits {
+    std::size_t MaxCells = 1000;
+    std::size_t MaxChips = 4000;
+};
+
+// Solves one turn described by a JSON document (docs/solver.md): a level record,
+// optional generic settings and game configuration, the cells as they stand now,
+// the drop cells, the level counters and the turn flags. Returns the chosen result:
+// its steps, totals, the turn states after the solve, the board after the turn and
+// the search counts. Missing keys take defaults and values of the wrong type are
+// logged and defaulted; Engine::FormatError for a document that describes no board
+// (no level or field, a cell string that can't be read, too big a board).
+nlohmann::ordered_json Solve(const nlohmann::ordered_json& input, const Limits& limits = {});
+
+} // namespace Client::Runtime::SolverDocument
