@@ -1,0 +1,103 @@
+// Read cost of query properties over state collections. allocs_per_read counts the
+// heap allocations of one read (this program replaces the global operator new with
+// a counting one); it must not grow with the number of elements.
+
+#include "packages/behaviortree/Core/State/Collection/StateList.h"
+#include "packages/behaviortree/Extensions/Linq/ElementAccess.h"
+#include "packages/behaviortree/Extensions/Linq/Filtering.h"
+#include "packages/behaviortree/Extensions/Linq/Ordering.h"
+#include "packages/behaviortree/Extensions/Linq/Projection.h"
+#include "packages/behaviortree/Extensions/Linq/Quantifiers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace {
+std::atomic<std::size_t> g_allocations{0};
+}
+
+// malloc and free underneath; GCC takes the pairing for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+using namespace BehaviorTree;
+using namespace BehaviorTree::LinqExtensions;
+
+namespace {
+
+// Runs `read` once per iteration and reports the allocations of one read.
+template <typename Read>
+void Measure(benchmark::State& state, Read read) {
+    read(); // warm-up outside the count
+    const std::size_t before = g_allocations.load();
+    for (auto _ : state) read();
+    state.counters["allocs_per_read"] =
+        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
+// Count of a Select over a Where over a StateList<int> of state.range(0) elements.
+void BM_WhereSelectCount(benchmark::State& state) {
+    const auto list = std::make_shared<StateList<int>>();
+    for (int i = 0; i < state.range(0); ++i) list->Add(i);
+    const auto evens = WhereAsProperty(list, [](int x) { return x % 2 == 0; });
+    const auto tripled = SelectAsProperty(evens, [](int x) { return x * 3; });
+    const auto count = CountAsProperty(tripled);
+    Measure(state, [&] { benchmark::DoNotOptimize(count->Value()); });
+}
+BENCHMARK(BM_WhereSelectCount)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+struct Record {
+    int score = 0;
+    int id = 0;
+    std::string name;
+    bool operator==(const Record&) const = default;
+};
+
+// The best record that passes a test, over state.range(0) records: a stable sort by
+// score, descending, then the first match (the leaderboard's query).
+void BM_OrderByDescendingFirstOrDefault(benchmark::State& state) {
+    const auto records = std::make_shared<StateList<Record>>();
+    for (int i = 0; i < state.range(0); ++i) records->Add(Record{(i * 7919) % 1000, i, "player" + std::to_string(i)});
+    const auto ordered = OrderByDescendingAsProperty(records, [](const Record& r) { return r.score; });
+    const auto best = FirstOrDefaultAsProperty(ordered, [](const Record& r) { return r.id % 3 == 0; });
+    Measure(state, [&] { benchmark::DoNotOptimize(best->Value().id); });
+}
+BENCHMARK(BM_OrderByDescendingFirstOrDefault)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same without a test: the first of the sorted records.
+void BM_OrderByDescendingFirst(benchmark::State& state) {
+    const auto records = std::make_shared<StateList<Record>>();
+    for (int i = 0; i < state.range(0); ++i) records->Add(Record{(i * 7919) % 1000, i, "player" + std::to_string(i)});
+    const auto best = FirstOrDefaultAsProperty(OrderByDescendingAsProperty(records, [](const Record& r) { return r.score; }));
+    Measure(state, [&] { benchmark::DoNotOptimize(best->Value().id); });
+}
+BENCHMARK(BM_OrderByDescendingFirst)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Element access by position over a list: no enumeration, no allocation.
+void BM_ElementAt(benchmark::State& state) {
+    const auto list = std::make_shared<StateList<int>>();
+    for (int i = 0; i < 1000; ++i) list->Add(i);
+    const auto element = ElementAtAsProperty(list, 500);
+    Measure(state, [&] { benchmark::DoNotOptimize(element->Value()); });
+}
+BENCHMARK(BM_ElementAt);
+
+} // namespace
+
+BENCHMARK_MAIN();
