@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Ui/Toggle.h"
+#include "packages/behaviortree-engine/Core/Observable/IObservable.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/behaviortree-engine/Core/Runners/ComponentBehaviorTreeRunner.h"
+#include "packages/behaviortree-engine/Core/Runners/ObserverRunner.h"
+#include "packages/behaviortree-engine/Core/Runners/ObserverTargetRunner.h"
+#include "packages/behaviortree-engine/Core/Runners/OnApplicationFocusRunner.h"
+#include "packages/behaviortree-engine/Runners/ToggleOffRunner.h"
+#include "packages/behaviortree-engine/Runners/ToggleOnRunner.h"
+#include "packages/behaviortree-engine/Runners/ToggleRunner.h"
+#include "tests/packages/behaviortree-engine/HostingTest.h"
+#include "tests/packages/behaviortree-engine/TestSubject.h"
+
+namespace BehaviorTree::Engine::Testing {
+namespace {
+
+using Yield = BehaviorTreeYieldInstruction;
+
+// One object "Flow" (inactive while it is set up) with a tree component, a yield instruction
+// and the runner under test linked to both.
+struct RunnersTest : HostingTest {
+    ::Engine::GameObject& flow = Object();
+    FuncTree& tree = flow.AddComponent<FuncTree>();
+    Yield& instruction = flow.AddComponent<Yield>();
+    std::vector<std::string> script{"running"};
+
+    RunnersTest() {
+        flow.SetActive(false);
+        tree.build = [this] { return Node("t", script); };
+    }
+    template <typename TRunner>
+    TRunner& Runner() {
+        auto& runner = flow.AddComponent<TRunner>();
+        runner.m_runInstruction = ::Engine::Ref<BehaviorTreeRunInstruction>(&instruction);
+        if constexpr (requires { runner.m_tree = ::Engine::Ref<ComponentBehaviorTree<>>(&tree); })
+            runner.m_tree = ::Engine::Ref<ComponentBehaviorTree<>>(&tree);
+        return runner;
+    }
+};
+
+struct RepeatCase {
+    const char* name;
+    bool stopOnRepeat;
+    std::vector<std::string> script; // of the first run
+    Lines second;                    // what the second Execute adds
+    bool warns;
+};
+
+class RepeatRuleTest : public RunnersTest, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(RepeatRuleTest, SecondExecuteFollowsTheStatusAndTheStopOnRepeatFlag) {
+    const RepeatCase& c = GetParam();
+    script = c.script;
+    auto& runner = Runner<ComponentBehaviorTreeRunner>();
+    runner.m_stopOnRepeat = c.stopOnRepeat;
+    flow.SetActive(true);
+    runner.Execute();
+    trace.Take();
+    runner.Execute();
+    EXPECT_EQ(trace.Take(), c.second);
+    EXPECT_EQ(log->Contains("Can't run Runner, status is : Running"), c.warns);
+    EXPECT_EQ(tree.builds, 1) << "a restart reuses the cached graph";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RepeatRuleTest,
+    ::testing::Values(RepeatCase{"RunningRefused", false, {"running"}, {}, true},
+                      RepeatCase{"RunningRestarted", true, {"running"}, {"t.end", "t.start", "t.tick"}, false},
+                      RepeatCase{"FinishedRunsAgain", false, {"success"}, {"t.start", "t.tick", "t.end"}, false},
+                      RepeatCase{"FailedRunsAgainWithStop", true, {"failure"}, {"t.start", "t.tick", "t.end"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunnersTest, WithoutALiveInstructionExecuteAndStopDoNothing) {
+    auto& runner = Runner<ComponentBehaviorTreeRunner>();
+    runner.m_runInstruction = nullptr;
+    flow.SetActive(true);
+    runner.Execute();
+    runner.Stop();
+    EXPECT_EQ(runner.Status(), NodeStatus::Success);
+    EXPECT_EQ(tree.builds, 0) << "the tree is read only when a run really starts";
+    EXPECT_TRUE(trace.Take().empty());
+}
+
+TEST_F(RunnersTest, StatusAndStopGoThroughTheInstruction) {
+    auto& runner = Runner<ComponentBehaviorTreeRunner>();
+    flow.SetActive(true);
+    runner.Execute();
+    EXPECT_EQ(runner.Status(), NodeStatus::Running);
+    runner.Stop();
+    EXPECT_EQ(runner.Status(), NodeStatus::Success);
+    EXPECT_EQ(trace.Take(), (Lines{"t.start", "t.tick", "t.end"}));
+}
+
+// Which runner reacts to which toggle change.
+struct ToggleCase {
+    const char* name;
+    int runner; // 0 ToggleRunner, 1 ToggleOnRunner, 2 ToggleOffRunner
+    std::vector<int> runsAfter; // runs after switching off, then on
+};
+
+class ToggleRunnersTest : public RunnersTest, public ::testing::WithParamInterface<ToggleCase> {};
+
+TEST_P(ToggleRunnersTest, FilterOnTheNewValueAndReactWhileDisabled) {
+    const ToggleCase& c = GetParam();
+    script = {"success"};
+    auto& toggle = Object("Toggle").AddComponent<::Engine::Toggle>();
+    ToggleRunner* runner = nullptr;
+    switch (c.runner) {
+    case 0: runner = &Runner<ToggleRunner>(); break;
+    case 1: runner = &Runner<ToggleOnRunner>(); break;
+    default: runner = &Runner<ToggleOffRunner>(); break;
+    }
+    runner->m_toggle = ::Engine::Ref<::Engine::Toggle>(&toggle);
+    runner->m_subscribeAutomatically = true;
+    flow.SetActive(true);
+    runner->SetEnabled(false); // a disabled runner still listens
+    auto runs = [&] {
+        int count = 0;
+        for (const auto& line : trace.Take()) count += line == "t.start";
+        return count;
+    };
+    toggle.SetIsOn(false);
+    EXPECT_EQ(runs(), c.runsAfter[0]);
+    toggle.SetIsOn(true);
+    EXPECT_EQ(runs(), c.runsAfter[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToggleRunnersTest,
+                         ::testing::Values(ToggleCase{"Toggle", 0, {1, 1}}, ToggleCase{"ToggleOn", 1, {0, 1}},
+                                           ToggleCase{"ToggleOff", 2, {1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunnersTest, EngineEventRunnerWaitsForSubscribeAndWarnsOnASecondOne) {
+    auto& toggle = Object("Toggle").AddComponent<::Engine::Toggle>();
+    auto& runner = Runner<ToggleRunner>();
+    runner.m_toggle = ::Engine::Ref<::Engine::Toggle>(&toggle);
+    flow.SetActive(true);
+    toggle.SetIsOn(false);
+    EXPECT_EQ(tree.builds, 0) << "not subscribed without the automatic flag";
+    runner.Subscribe();
+    runner.Subscribe();
+    EXPECT_TRUE(log->Contains("Trying to subscribe without unsubscribe!"));
+    EXPECT_EQ(toggle.onValueChanged.ListenerCount(), 1u) << "the second subscription replaced the first";
+    toggle.SetIsOn(true);
+    EXPECT_EQ(trace.Take(), (Lines{"t.start", "t.tick"}));
+    runner.UnSubscribe();
+    EXPECT_EQ(toggle.onValueChanged.ListenerCount(), 0u);
+}
+
+TEST_F(RunnersTest, FocusRunnerStartsOnGainedFocusOnly) {
+    Runner<OnApplicationFocusRunner>();
+    flow.SetActive(true);
+    runtime.App().NotifyFocus(false);
+    Step();
+    EXPECT_TRUE(trace.Take().empty());
+    runtime.App().NotifyFocus(true);
+    Step();
+    EXPECT_EQ(trace.Take().front(), "t.start");
+}
+
+TEST_F(RunnersTest, ObserverRunnerStaysSubscribedAfterAnErrorAndUnsubscribesOnCompletion) {
+    script = {"success"};
+    auto& runner = Runner<ObserverRunner<int>>();
+    flow.SetActive(true);
+    auto source = std::make_shared<TestSubject<int>>();
+    runner.Subscribe(source);
+    source->Push(1);
+    EXPECT_EQ(trace.Take(), (Lines{"t.start", "t.tick", "t.end"}));
+
+    source->Fail(std::make_exception_ptr(std::runtime_error("source broke")));
+    EXPECT_EQ(log->ExceptionCount(), 1u);
+    EXPECT_EQ(source->Subscribers(), 1u);
+    source->Push(2);
+    EXPECT_EQ(trace.Take().size(), 3u);
+
+    source->Complete();
+    EXPECT_EQ(source->Subscribers(), 0u);
+    source->Push(3);
+    EXPECT_TRUE(trace.Take().empty());
+}
+
+TEST_F(RunnersTest, ObserverRunnerUnsubscribesWhenDestroyedAndReplacesASecondSubscription) {
+    auto& runner = Runner<ObserverRunner<int>>();
+    flow.SetActive(true);
+    auto first = std::make_shared<TestSubject<int>>();
+    auto second = std::make_shared<TestSubject<int>>();
+    runner.Subscribe(first);
+    runner.Subscribe(second);
+    EXPECT_TRUE(log->Contains("Trying to subscribe without unsubscribe!"));
+    EXPECT_EQ(first->Subscribers(), 0u);
+    ::Engine::Object::DestroyImmediate(&runner);
+    EXPECT_EQ(second->Subscribers(), 0u);
+}
+
+TEST_F(RunnersTest, PushFromAnotherThreadIsPostedToTheMainThread) {
+    script = {"success"};
+    auto& runner = Runner<ObserverRunner<int>>();
+    flow.SetActive(true);
+    auto source = std::make_shared<TestSubject<int>>();
+    runner.Subscribe(source);
+    std::thread worker([&] { source->Push(7); });
+    worker.join();
+    EXPECT_TRUE(trace.Take().empty()) << "nothing ran on the worker";
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"t.start", "t.tick", "t.end"}));
+}
+
+// A tree built from the pushed value.
+struct ObserverTargetTest : HostingTest {
+    ::Engine::GameObject& flow = Object();
+    FuncTreeOf<int>& tree = flow.AddComponent<FuncTreeOf<int>>();
+    Yield& instruction = flow.AddComponent<Yield>();
+    ObserverTargetRunner<int>& runner = flow.AddComponent<ObserverTargetRunner<int>>();
+    std::shared_ptr<TestSubject<int>> source = std::make_shared<TestSubject<int>>();
+
+    ObserverTargetTest() {
+        tree.build = [this](int value) { return Node(fmt::format("t{}", value), {"success"}); };
+        runner.m_tree = ::Engine::Ref<ComponentBehaviorTree<int>>(&tree);
+        runner.m_runInstruction = ::Engine::Ref<BehaviorTreeRunInstruction>(&instruction);
+        runner.Subscribe(source);
+    }
+};
+
+TEST_F(ObserverTargetTest, CachedTreeIsTheFirstValuesAndDisableCacheBuildsForEachValue) {
+    source->Push(1);
+    source->Push(2);
+    EXPECT_EQ(trace.Take(), (Lines{"t1.start", "t1.tick", "t1.end", "t1.start", "t1.tick", "t1.end"}));
+    tree.m_disableCache = true;
+    source->Push(3);
+    EXPECT_EQ(trace.Take(), (Lines{"t3.start", "t3.tick", "t3.end"}));
+    runner.Clear();
+    source->Push(4);
+    EXPECT_TRUE(trace.Take().empty());
+}
+
+} // namespace
+} // namespace BehaviorTree::Engine::Testing
