@@ -31,7 +31,8 @@ struct Env {
     std::shared_ptr<JoinCommand<int>> join = std::make_shared<JoinCommand<int>>();
     std::shared_ptr<JoinCommand<>> produce = std::make_shared<JoinCommand<>>();
     std::shared_ptr<RecordingNoResponse<int>> one = std::make_shared<RecordingNoResponse<int>>();
-    std::shared_ptr<RecordingNoResponse<int, std::string>> two = std::make_shared<RecordingNoResponse<int, std::string>>();
+    std::shared_ptr<RecordingNoResponse<int, std::string>> two =
+        std::make_shared<RecordingNoResponse<int, std::string>>();
     std::shared_ptr<StateProperty<std::shared_ptr<Commands::INoResponseCommand<int>>>> oneProperty =
         std::make_shared<StateProperty<std::shared_ptr<Commands::INoResponseCommand<int>>>>(one);
     std::shared_ptr<CancelableJoin<int>> cancelable = std::make_shared<CancelableJoin<int>>();
@@ -75,7 +76,8 @@ const std::vector<SyncRow>& SyncRows() {
         {"INoResponseCommand<TInput> property, missing command",
          [](Env& e) { return Guarded::TryExecuteAsNode(e.oneProperty, e.number); },
          [](Env& e) { e.oneProperty->SetValue(nullptr); }},
-        {"ICommand<TOutput>, result dropped", [](Env& e) { return Guarded::TryExecuteAsNode(e.produce, std::string("x")); },
+        {"ICommand<TOutput>, result dropped",
+         [](Env& e) { return Guarded::TryExecuteAsNode(e.produce, std::string("x")); },
          [](Env& e) { e.produce->fail = true; }},
         {"TryCancelAsNode", [](Env& e) { return Guarded::TryCancelAsNode(e.cancelable); },
          [](Env& e) { e.cancelable->failCancel = true; }},
@@ -231,12 +233,14 @@ struct RunsOf {
 
 TEST(CommandExtension, AsyncGuardedNodesRunThenLogFaultsAndTreatCancellationByRow) {
     const std::vector<AsyncRow> rows = {
-        {"no response, input property, source", [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.noResponse, e.number, e.source); },
+        {"no response, input property, source",
+         [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.noResponse, e.number, e.source); },
          [](AsyncEnv& e) { return e.noResponse.get(); }, nullptr, Cancelled::Succeeds},
         {"no response, input property, source property",
          [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.noResponse, e.number, e.sourceProperty); },
          [](AsyncEnv& e) { return e.noResponse.get(); }, nullptr, Cancelled::Succeeds},
-        {"no response, input value, source", [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.noResponse, 5, e.source); },
+        {"no response, input value, source",
+         [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.noResponse, 5, e.source); },
          [](AsyncEnv& e) { return e.noResponse.get(); }, nullptr, Cancelled::Succeeds},
         {"IAsyncCommand<TInput, TOutput>, output produced",
          [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.join, e.number, e.output, e.source); }, nullptr,

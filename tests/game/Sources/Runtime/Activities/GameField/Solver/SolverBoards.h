@@ -36,14 +36,12 @@ inline std::string ChipsAt(const FieldModel& board, int x, int y) {
     return ChipText::ToUtf8(board.FieldCells().At({x, y}).Chips);
 }
 
-// Block size 3, the default weights, no targets.
+// Block size 3 by default, one point per chip, the default weights, no targets.
 inline FieldChangesSolverSettings Settings(int blockSize = 3) {
     FieldChangesSolverSettings s;
     s.MaxBlockSize = blockSize;
     s.ScorePerChip = 1;
     return s;
 }
-
-inline TargetArray NoCounters() { return {}; }
 
 } // namespace Client::Runtime::Testing
