@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include "engine/Ui/Toggle.h"
 #include "packages/behaviortree-engine/Core/Runners/EngineEventRunner.h"
 

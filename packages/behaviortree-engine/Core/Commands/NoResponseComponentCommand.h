@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include "packages/commands/Commands/INoResponseCommand.h"
 #include "engine/Scenes/Behaviour.h"
 

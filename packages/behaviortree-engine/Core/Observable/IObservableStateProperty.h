@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include "packages/behaviortree-engine/Core/Observable/IReadOnlyObservableStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"
 

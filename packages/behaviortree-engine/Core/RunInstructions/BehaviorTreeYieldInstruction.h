@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include <cstdint>
 
 #include "engine/Routines/Routine.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include "packages/behaviortree-engine/Core/Runners/PlainTreeRunner.h"
 
 namespace BehaviorTree::Engine {

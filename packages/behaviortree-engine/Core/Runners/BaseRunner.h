@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include "engine/Scenes/Ref.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeRunInstruction.h"
 #include "packages/commands/Commands/ICommand.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 namespace BehaviorTree::Engine {
 
 // An engine-event runner that code can subscribe to its event.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/behaviortree-engine/Core/Runners/BaseRunner.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include "engine/Scenes/Behaviour.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"
 

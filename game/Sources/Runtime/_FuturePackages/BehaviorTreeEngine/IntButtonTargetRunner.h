@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include "game/Sources/Runtime/_FuturePackages/BehaviorTreeEngine/ButtonTargetRunner.h"
 
 namespace Client::Runtime {

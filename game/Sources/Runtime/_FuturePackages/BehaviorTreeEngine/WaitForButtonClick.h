@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include "packages/behaviortree/Core/Nodes/Node.h"
 #include "engine/Core/Event.h"
 #include "engine/Scenes/Ref.h"
