@@ -44,12 +44,12 @@ NodePtr NoResponseAction(GetCommand command, Inputs... inputs) {
 }
 
 template <typename C>
-auto FixedCommand(std::shared_ptr<C> command) {
+auto FixedCommandGetter(std::shared_ptr<C> command) {
     return [command = std::shared_ptr<NoResponseInterface<C>>(std::move(command))] { return command; };
 }
 
 template <typename P>
-auto CommandFromProperty(std::shared_ptr<P> property) {
+auto PropertyCommandGetter(std::shared_ptr<P> property) {
     return [property = std::move(property)] { return Engine::Deref(property, "Command property").Value(); };
 }
 
@@ -65,31 +65,32 @@ using PropertyNoResponseInterface = PropertyInterfaceT<P, Commands::INoResponseC
 // One input, as a value or a property.
 template <Detail::NoResponseCommand<1> C, typename I = Detail::NoResponseInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input) {
-    return Detail::NoResponseAction<I>(Detail::FixedCommand(std::move(command)), std::move(input));
+    return Detail::NoResponseAction<I>(Detail::FixedCommandGetter(std::move(command)), std::move(input));
 }
 
 // One input from a function, called once per tick just before the command runs.
 template <Detail::NoResponseCommand<1> C, typename F, typename I = Detail::NoResponseInterface<C>>
     requires std::is_invocable_r_v<Detail::In<I, 0>, const F&>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, F input) {
-    return Detail::NoResponseAction<I>(Detail::FixedCommand(std::move(command)), std::move(input));
+    return Detail::NoResponseAction<I>(Detail::FixedCommandGetter(std::move(command)), std::move(input));
 }
 
 // A command property, read at every tick before the input.
 template <Detail::NoResponseCommandProperty<1> P, typename I = Detail::PropertyNoResponseInterface<P>>
 NodePtr ExecuteAsNode(std::shared_ptr<P> command, Arg<Detail::In<I, 0>> input) {
-    return Detail::NoResponseAction<I>(Detail::CommandFromProperty(std::move(command)), std::move(input));
+    return Detail::NoResponseAction<I>(Detail::PropertyCommandGetter(std::move(command)), std::move(input));
 }
 
 // Two inputs.
 template <Detail::NoResponseCommand<2> C, typename I = Detail::NoResponseInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2) {
-    return Detail::NoResponseAction<I>(Detail::FixedCommand(std::move(command)), std::move(input1), std::move(input2));
+    return Detail::NoResponseAction<I>(Detail::FixedCommandGetter(std::move(command)), std::move(input1),
+                                       std::move(input2));
 }
 
 template <Detail::NoResponseCommandProperty<2> P, typename I = Detail::PropertyNoResponseInterface<P>>
 NodePtr ExecuteAsNode(std::shared_ptr<P> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2) {
-    return Detail::NoResponseAction<I>(Detail::CommandFromProperty(std::move(command)), std::move(input1),
+    return Detail::NoResponseAction<I>(Detail::PropertyCommandGetter(std::move(command)), std::move(input1),
                                        std::move(input2));
 }
 
@@ -97,14 +98,14 @@ NodePtr ExecuteAsNode(std::shared_ptr<P> command, Arg<Detail::In<I, 0>> input1, 
 template <Detail::NoResponseCommand<3> C, typename I = Detail::NoResponseInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
                       Arg<Detail::In<I, 2>> input3) {
-    return Detail::NoResponseAction<I>(Detail::FixedCommand(std::move(command)), std::move(input1), std::move(input2),
-                                       std::move(input3));
+    return Detail::NoResponseAction<I>(Detail::FixedCommandGetter(std::move(command)), std::move(input1),
+                                       std::move(input2), std::move(input3));
 }
 
 template <Detail::NoResponseCommandProperty<3> P, typename I = Detail::PropertyNoResponseInterface<P>>
 NodePtr ExecuteAsNode(std::shared_ptr<P> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
                       Arg<Detail::In<I, 2>> input3) {
-    return Detail::NoResponseAction<I>(Detail::CommandFromProperty(std::move(command)), std::move(input1),
+    return Detail::NoResponseAction<I>(Detail::PropertyCommandGetter(std::move(command)), std::move(input1),
                                        std::move(input2), std::move(input3));
 }
 

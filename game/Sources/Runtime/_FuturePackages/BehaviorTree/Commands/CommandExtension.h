@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -47,6 +48,7 @@ BehaviorTree::NodePtr Guard(BehaviorTree::NodePtr mainChild, ErrorSlot errorSlot
 // stored in the slot and gives Failure.
 BehaviorTree::NodePtr GuardedCall(std::function<void()> call, ErrorSlot errorSlot);
 
+namespace Framework = BehaviorTree::CommandExtensions;
 namespace Kinds = BehaviorTree::CommandExtensions::Detail;
 
 template <typename P, std::size_t N>
@@ -64,7 +66,6 @@ concept AsyncCommandWithResult =
 
 } // namespace Detail
 
-namespace Framework = BehaviorTree::CommandExtensions;
 using BehaviorTree::Arg;
 using BehaviorTree::NodePtr;
 
@@ -72,7 +73,7 @@ using BehaviorTree::NodePtr;
 template <Detail::Kinds::SyncCommand<0, false> C>
 NodePtr TryExecuteAsNode(std::shared_ptr<C> command) {
     auto error = Detail::NewErrorSlot();
-    return Detail::Guard(Framework::ExecuteAsNode(std::move(command), error), error);
+    return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), error), error);
 }
 
 // A property of ICommand<>, read at every run.
@@ -80,7 +81,7 @@ template <Detail::Kinds::CommandPropertyOf<Commands::ICommand> P>
     requires std::is_same_v<Detail::Kinds::PropertyInterfaceT<P, Commands::ICommand>, Commands::ICommand<>>
 NodePtr TryExecuteAsNode(std::shared_ptr<P> command) {
     auto error = Detail::NewErrorSlot();
-    return Detail::Guard(Framework::ExecuteAsNode(std::move(command), error), error);
+    return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), error), error);
 }
 
 // ICommand<TInput, TOutput>; output produced.
@@ -88,21 +89,21 @@ template <Detail::Kinds::SyncCommand<1, true> C, typename I = Detail::Kinds::Syn
 NodePtr TryExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::Kinds::In<I, 0>> input,
                          BehaviorTree::ReadOnlyPropertyPtr<Detail::Kinds::Out<I>>& output) {
     auto error = Detail::NewErrorSlot();
-    return Detail::Guard(Framework::ExecuteAsNode(std::move(command), std::move(input), output, error), error);
+    return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), std::move(input), output, error), error);
 }
 
 // ICommand<TOutput>; output produced.
 template <Detail::Kinds::SyncCommand<0, true> C, typename I = Detail::Kinds::SyncInterface<C>>
 NodePtr TryExecuteAsNode(std::shared_ptr<C> command, BehaviorTree::ReadOnlyPropertyPtr<Detail::Kinds::Out<I>>& output) {
     auto error = Detail::NewErrorSlot();
-    return Detail::Guard(Framework::ExecuteAsNode(std::move(command), output, error), error);
+    return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), output, error), error);
 }
 
 // ICommand<TOutput>; output given.
 template <Detail::Kinds::SyncCommand<0, true> C, typename I = Detail::Kinds::SyncInterface<C>>
 NodePtr TryExecuteAsNode(std::shared_ptr<C> command, BehaviorTree::StatePropertyPtr<Detail::Kinds::Out<I>> output) {
     auto error = Detail::NewErrorSlot();
-    return Detail::Guard(Framework::ExecuteAsNode(std::move(command), std::move(output), error), error);
+    return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), std::move(output), error), error);
 }
 
 // ICommand<TOutput> whose result is dropped: it goes to a private slot that starts
@@ -112,7 +113,7 @@ NodePtr TryExecuteAsNode(std::shared_ptr<C> command, std::type_identity_t<Detail
     using T = Detail::Kinds::Out<I>;
     auto error = Detail::NewErrorSlot();
     BehaviorTree::StatePropertyPtr<T> result = std::make_shared<BehaviorTree::StateProperty<T>>(std::move(input));
-    return Detail::Guard(Framework::ExecuteAsNode(std::move(command), std::move(result), error), error);
+    return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), std::move(result), error), error);
 }
 
 // INoResponseCommand<TInput>.
@@ -167,9 +168,9 @@ template <Detail::Kinds::NoResponseAsyncCommand<1> C, typename I = Detail::Kinds
 NodePtr TryExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::Kinds::In<I, 0>> input,
                          BehaviorTree::CancellationSourcePtr cancellationTokenSource) {
     auto error = Detail::NewErrorSlot();
-    return Detail::Guard(
-        Framework::ExecuteAsNode(std::move(command), std::move(input), std::move(cancellationTokenSource), error),
-        error);
+    return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), std::move(input),
+                                                          std::move(cancellationTokenSource), error),
+                         error);
 }
 
 // The same with the source held by a property: a FuncBehaviorTree that builds the
@@ -184,7 +185,7 @@ NodePtr TryExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::Kinds::In<I, 0>
     return std::make_shared<BehaviorTree::FuncBehaviorTree<>>(
         [target = std::move(target), input = std::move(input), source = std::move(cancellationTokenSource), error] {
             BehaviorTree::CancellationSourcePtr current = Engine::Deref(source, "Cancellation source property").Value();
-            return Detail::Guard(Framework::ExecuteAsNode(target, input, std::move(current), error), error);
+            return Detail::Guard(Detail::Framework::ExecuteAsNode(target, input, std::move(current), error), error);
         });
 }
 
@@ -197,8 +198,8 @@ NodePtr TryExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::Kinds::In<I, 0>
                          BehaviorTree::CancellationSourcePtr cancellationTokenSource) {
     auto error = Detail::NewErrorSlot();
     std::shared_ptr<I> target = std::move(command);
-    return Detail::Guard(Framework::ExecuteAsNode(std::move(target), std::move(input), output, error,
-                                                  std::move(cancellationTokenSource)),
+    return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(target), std::move(input), output, error,
+                                                          std::move(cancellationTokenSource)),
                          error);
 }
 
@@ -209,7 +210,7 @@ NodePtr TryExecuteAsNode(std::shared_ptr<C> command, BehaviorTree::ReadOnlyPrope
                          BehaviorTree::CancellationSourcePtr cancellationTokenSource) {
     auto error = Detail::NewErrorSlot();
     return Detail::Guard(
-        Framework::ExecuteAsNode(std::move(command), output, error, std::move(cancellationTokenSource)), error);
+        Detail::Framework::ExecuteAsNode(std::move(command), output, error, std::move(cancellationTokenSource)), error);
 }
 
 // Calls Cancel() on a cancelable command at every run; an exception is logged and
@@ -229,7 +230,7 @@ NodePtr TryCancelAsNode(std::shared_ptr<C> command) {
 template <Detail::NoResponseCommandProperty<1> P,
           typename I = Detail::Kinds::PropertyInterfaceT<P, Commands::INoResponseCommand>>
 NodePtr ExecuteAsNode(std::shared_ptr<P> command, Arg<Detail::Kinds::In<I, 0>> input) {
-    return Framework::ExecuteAsNode(std::move(command), std::move(input));
+    return Detail::Framework::ExecuteAsNode(std::move(command), std::move(input));
 }
 
 } // namespace Client::Runtime::CommandExtension

@@ -43,7 +43,8 @@ struct Env {
     std::shared_ptr<Command> command = std::make_shared<Command>();
     std::shared_ptr<CountingProperty<std::shared_ptr<Commands::INoResponseAsyncCommand<In...>>>> commandProperty =
         Counting<std::shared_ptr<Commands::INoResponseAsyncCommand<In...>>>(command, "command", trace);
-    std::shared_ptr<StateProperty<std::exception_ptr>> givenError = std::make_shared<StateProperty<std::exception_ptr>>();
+    std::shared_ptr<StateProperty<std::exception_ptr>> givenError =
+        std::make_shared<StateProperty<std::exception_ptr>>();
     ReadOnlyPropertyPtr<std::exception_ptr> producedError;
     std::shared_ptr<Engine::CancellationTokenSource> source = std::make_shared<Engine::CancellationTokenSource>();
 };
@@ -53,14 +54,20 @@ template <bool CommandProperty, Error E, typename Environment, typename... Input
 NodePtr Build(Environment& e, const Inputs&... input) {
     if constexpr (sizeof...(Inputs) == 1 && !CommandProperty) {
         // The source has no default here, and stands before a given error.
-        if constexpr (E == Error::Given) return CE::ExecuteAsNode(e.command, input..., e.source, e.givenError);
-        else return CE::ExecuteAsNode(e.command, input..., e.producedError, e.source);
+        if constexpr (E == Error::Given)
+            return CE::ExecuteAsNode(e.command, input..., e.source, e.givenError);
+        else
+            return CE::ExecuteAsNode(e.command, input..., e.producedError, e.source);
     } else if constexpr (CommandProperty) {
-        if constexpr (E == Error::Given) return CE::ExecuteAsNode(e.commandProperty, input..., e.givenError, e.source);
-        else return CE::ExecuteAsNode(e.commandProperty, input..., e.producedError, e.source);
+        if constexpr (E == Error::Given)
+            return CE::ExecuteAsNode(e.commandProperty, input..., e.givenError, e.source);
+        else
+            return CE::ExecuteAsNode(e.commandProperty, input..., e.producedError, e.source);
     } else {
-        if constexpr (E == Error::Given) return CE::ExecuteAsNode(e.command, input..., e.givenError, e.source);
-        else return CE::ExecuteAsNode(e.command, input..., e.producedError, e.source);
+        if constexpr (E == Error::Given)
+            return CE::ExecuteAsNode(e.command, input..., e.givenError, e.source);
+        else
+            return CE::ExecuteAsNode(e.command, input..., e.producedError, e.source);
     }
 }
 
@@ -86,7 +93,8 @@ void CheckRow() {
 
         // Built: the node of the table, a produced error exists; nothing read or started.
         if constexpr (CommandProperty) {
-            ASSERT_NE(std::dynamic_pointer_cast<ExecuteNoResponseAsyncCommandFromState<InputType<I>...>>(node), nullptr);
+            ASSERT_NE(std::dynamic_pointer_cast<ExecuteNoResponseAsyncCommandFromState<InputType<I>...>>(node),
+                      nullptr);
         } else {
             ASSERT_NE(std::dynamic_pointer_cast<ExecuteNoResponseAsyncCommand<InputType<I>...>>(node), nullptr);
         }
@@ -100,7 +108,8 @@ void CheckRow() {
         // command; ticks only poll.
         node->OnStart();
         std::vector<std::string> expected;
-        if (CommandProperty) expected.push_back("read command");
+        if (CommandProperty)
+            expected.push_back("read command");
         ((InputIsProperty ? expected.push_back(std::string("read ") + static_cast<char>('a' + I)) : void()), ...);
         EXPECT_EQ(e.trace->events, expected);
         ASSERT_EQ(e.command->runs.size(), 1u);

@@ -66,8 +66,10 @@ void CheckRow() {
 
         // Each tick reads the command property, then the inputs in order, then executes.
         std::vector<std::string> expected;
-        if (CommandProperty) expected.push_back("read command");
-        if (PropertyInputs) (expected.push_back(std::string("read ") + static_cast<char>('a' + I)), ...);
+        if (CommandProperty)
+            expected.push_back("read command");
+        if (PropertyInputs)
+            (expected.push_back(std::string("read ") + static_cast<char>('a' + I)), ...);
         expected.push_back("execute first");
         EXPECT_EQ(node->Execute(), NodeStatus::Success);
         EXPECT_EQ(trace->events, expected);

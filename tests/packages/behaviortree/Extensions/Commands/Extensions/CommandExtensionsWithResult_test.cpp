@@ -76,8 +76,10 @@ struct Places {
 template <Family F, Variant V, typename C, typename... Inputs>
 NodePtr Build(Places& p, const std::shared_ptr<C>& command, const Inputs&... input) {
     if constexpr (F == Family::Sync) {
-        if constexpr (V == Variant::GivenOutput) return CE::ExecuteAsNode(command, input..., p.givenOutput, p.givenError);
-        if constexpr (V == Variant::ProducedOutput) return CE::ExecuteAsNode(command, input..., p.producedOutput, p.givenError);
+        if constexpr (V == Variant::GivenOutput)
+            return CE::ExecuteAsNode(command, input..., p.givenOutput, p.givenError);
+        if constexpr (V == Variant::ProducedOutput)
+            return CE::ExecuteAsNode(command, input..., p.producedOutput, p.givenError);
         if constexpr (V == Variant::ProducedOutputAndError)
             return CE::ExecuteAsNode(command, input..., p.producedOutput, p.producedError);
     } else {
@@ -136,7 +138,9 @@ void CheckShape() {
         EXPECT_EQ(output->Value(), "");
     }
     EXPECT_EQ(error->Value(), nullptr);
-    auto reads = [&] { return std::apply([](const auto&... input) { return std::vector<int>{input->reads...}; }, properties); };
+    auto reads = [&] {
+        return std::apply([](const auto&... input) { return std::vector<int>{input->reads...}; }, properties);
+    };
     EXPECT_EQ(reads(), std::vector<int>(sizeof...(In), 0));
     if constexpr (F == Family::Sync) {
         EXPECT_TRUE(command->calls.empty());
@@ -152,8 +156,11 @@ void CheckShape() {
     EXPECT_EQ(reads(), std::vector<int>(sizeof...(In), PropertyInputs ? readsPerRun : 0));
 
     // Changed properties reach the next run; plain values stay as built.
-    std::apply([](const auto&... input) { (input->SetValue(Second<typename std::decay_t<decltype(*input)>::ValueType>()), ...); },
-               properties);
+    std::apply(
+        [](const auto&... input) {
+            (input->SetValue(Second<typename std::decay_t<decltype(*input)>::ValueType>()), ...);
+        },
+        properties);
     EXPECT_EQ(Activate<F>(*node, *command), NodeStatus::Success);
     const std::string second = PropertyInputs ? Join(Second<In>()...) : Join(First<In>()...);
     EXPECT_EQ(output->Value(), second);

@@ -37,12 +37,14 @@ struct Env {
         Counting<std::shared_ptr<Commands::ICommand<>>>(sync);
     std::shared_ptr<CountingProperty<std::shared_ptr<Commands::IAsyncCommand<>>>> asyncProperty =
         Counting<std::shared_ptr<Commands::IAsyncCommand<>>>(async);
-    std::shared_ptr<StateProperty<std::exception_ptr>> givenError = std::make_shared<StateProperty<std::exception_ptr>>();
+    std::shared_ptr<StateProperty<std::exception_ptr>> givenError =
+        std::make_shared<StateProperty<std::exception_ptr>>();
     ReadOnlyPropertyPtr<std::exception_ptr> produced;
     std::shared_ptr<Engine::CancellationTokenSource> source = std::make_shared<Engine::CancellationTokenSource>();
 
     AsyncRuns<void>& Runs(Kind kind) {
-        if (kind == Kind::Cancelable) return *cancelable;
+        if (kind == Kind::Cancelable)
+            return *cancelable;
         return *async;
     }
 };
@@ -57,9 +59,7 @@ struct Row {
 };
 
 template <typename N>
-bool Is(const NodePtr& node) {
-    return std::dynamic_pointer_cast<N>(node) != nullptr;
-}
+bool Is(const NodePtr& node) { return std::dynamic_pointer_cast<N>(node) != nullptr; }
 
 const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
@@ -92,7 +92,8 @@ const std::vector<Row>& Rows() {
 }
 
 int PropertyReads(const Env& e, const Row& row) {
-    if (!row.fromProperty) return 0;
+    if (!row.fromProperty)
+        return 0;
     return row.kind == Kind::Sync ? e.syncProperty->reads : e.asyncProperty->reads;
 }
 
@@ -209,7 +210,8 @@ TEST(CommandExtensionsWithoutResult, TryExecuteAsNodeRethrowsAFaultFromTheTickIn
     for (const TryRow row : {TryRow{"object", false}, TryRow{"property", true}}) {
         SCOPED_TRACE(row.name);
         Env e;
-        NodePtr node = row.fromProperty ? CE::TryExecuteAsNode(e.asyncProperty, e.source) : CE::TryExecuteAsNode(e.async, e.source);
+        NodePtr node = row.fromProperty ? CE::TryExecuteAsNode(e.asyncProperty, e.source)
+                                        : CE::TryExecuteAsNode(e.async, e.source);
         EXPECT_TRUE(e.async->runs.empty());
 
         // Running, then Success; a cancelled task also counts as Success.

@@ -43,7 +43,8 @@ public:
 
     T Value() const override {
         ++reads;
-        if (m_trace) m_trace->Add("read " + m_name);
+        if (m_trace)
+            m_trace->Add("read " + m_name);
         return m_value;
     }
     void SetValue(T value) override { m_value = std::move(value); }
@@ -57,7 +58,8 @@ private:
 };
 
 template <typename T>
-std::shared_ptr<CountingProperty<T>> Counting(T value = T{}, std::string name = {}, std::shared_ptr<Trace> trace = nullptr) {
+std::shared_ptr<CountingProperty<T>> Counting(T value = T{}, std::string name = {},
+                                              std::shared_ptr<Trace> trace = nullptr) {
     return std::make_shared<CountingProperty<T>>(std::move(value), std::move(name), std::move(trace));
 }
 
@@ -67,7 +69,8 @@ std::string Join(const T&... value) {
     const std::vector<std::string> parts{fmt::format("{}", value)...};
     std::string text;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text.push_back('|');
+        if (i > 0)
+            text.push_back('|');
         text.append(parts[i]);
     }
     return text;
@@ -83,8 +86,10 @@ template <typename... TInputs>
 struct JoinCommand final : Commands::ICommand<TInputs..., std::string> {
     std::string Execute(TInputs... input) override {
         calls.push_back(Join(input...));
-        if (trace) trace->Add("execute");
-        if (fail) throw CommandFailed();
+        if (trace)
+            trace->Add("execute");
+        if (fail)
+            throw CommandFailed();
         return Join(input...);
     }
     bool fail = false;
@@ -96,7 +101,8 @@ struct JoinCommand final : Commands::ICommand<TInputs..., std::string> {
 struct ActionCommand final : Commands::ICommand<> {
     void Execute() override {
         ++calls;
-        if (fail) throw CommandFailed();
+        if (fail)
+            throw CommandFailed();
     }
     bool fail = false;
     int calls = 0;
@@ -107,8 +113,10 @@ template <typename... TInputs>
 struct RecordingNoResponse final : Commands::INoResponseCommand<TInputs...> {
     void Execute(TInputs... input) override {
         calls.push_back(Join(input...));
-        if (trace) trace->Add("execute " + name);
-        if (fail) throw CommandFailed();
+        if (trace)
+            trace->Add("execute " + name);
+        if (fail)
+            throw CommandFailed();
     }
     std::string name;
     bool fail = false;
@@ -152,10 +160,17 @@ protected:
     Engine::Task<TOutput> Start(std::string inputs, Engine::CancellationToken token) {
         runs.push_back(Run<TOutput>{std::move(inputs), std::move(token), {}});
         switch (immediately) {
-        case Outcome::Pending: break;
-        case Outcome::Complete: CompleteLast(); break;
-        case Outcome::Fault: FaultLast(); break;
-        case Outcome::Cancel: CancelLast(); break;
+        case Outcome::Pending:
+            break;
+        case Outcome::Complete:
+            CompleteLast();
+            break;
+        case Outcome::Fault:
+            FaultLast();
+            break;
+        case Outcome::Cancel:
+            CancelLast();
+            break;
         }
         return Last().completion.Task();
     }
@@ -182,7 +197,8 @@ struct CancelableJoin final : Commands::ICancelableAsyncCommand<TInputs..., std:
     }
     void Cancel() override {
         ++cancels;
-        if (failCancel) throw CommandFailed();
+        if (failCancel)
+            throw CommandFailed();
     }
     bool IsCanceled() const override { return cancels > 0; }
     int cancels = 0;
@@ -207,7 +223,8 @@ struct NoResponseAsync final : Commands::INoResponseAsyncCommand<TInputs...>, As
 
 // Rethrows `error` and returns the message of the std::exception it holds.
 inline std::string MessageOf(const std::exception_ptr& error) {
-    if (!error) return "<none>";
+    if (!error)
+        return "<none>";
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -220,7 +237,8 @@ inline std::string MessageOf(const std::exception_ptr& error) {
 // Whether `error` holds an exception of type E.
 template <typename E>
 bool Holds(const std::exception_ptr& error) {
-    if (!error) return false;
+    if (!error)
+        return false;
     try {
         std::rethrow_exception(error);
     } catch (const E&) {
