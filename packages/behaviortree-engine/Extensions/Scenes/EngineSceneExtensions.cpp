@@ -1,9 +1,7 @@
-// The core headers name ::Engine unqualified: include them before this package declares BehaviorTree::Engine.
-#include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
-
 #include "packages/behaviortree-engine/Extensions/Scenes/EngineSceneExtensions.h"
 
 #include "engine/Core/Errors.h"
+#include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 #include "packages/behaviortree-engine/Extensions/Scenes/SetSceneActive.h"
 #include "packages/behaviortree-engine/Extensions/Scenes/UnloadSceneAsync.h"
 

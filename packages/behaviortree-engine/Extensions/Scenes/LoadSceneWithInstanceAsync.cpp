@@ -1,14 +1,28 @@
 #include "packages/behaviortree-engine/Extensions/Scenes/LoadSceneWithInstanceAsync.h"
 
+#include "engine/App/Runtime.h"
 #include "engine/Core/Errors.h"
+#include "engine/Di/DiContainer.h"
 #include "engine/Scenes/SceneManager.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 
 namespace BehaviorTree::Engine {
 
+namespace {
+// Kept in the application context: scene handles are numbered per runtime.
+struct ClaimedSceneHandles {
+    std::unordered_set<int> handles;
+};
+} // namespace
+
 std::unordered_set<int>& BaseLoadSceneWithInstanceAsync::SceneHandleHash() {
-    static std::unordered_set<int> handles;
-    return handles;
+    ::Engine::DiContainer& application = ::Engine::Runtime::Current().ApplicationContext();
+    std::shared_ptr<ClaimedSceneHandles> claimed = application.TryResolve<ClaimedSceneHandles>();
+    if (!claimed) {
+        claimed = std::make_shared<ClaimedSceneHandles>();
+        application.BindInstance(claimed);
+    }
+    return claimed->handles;
 }
 
 void BaseLoadSceneWithInstanceAsync::OnStart() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include <string>
 #include <unordered_set>
 
@@ -15,7 +17,7 @@ using ScenePropertyPtr = std::shared_ptr<IStateProperty<::Engine::Scene>>;
 // A scene load that also hands the opened scene instance to the node.
 // - OnStart subscribes to the engine's scene-loaded event, then starts the load.
 // - A loaded scene named SceneName() whose handle no node of this family has claimed yet is
-//   claimed (SceneHandleHash, shared by every such node for the whole run), written into
+//   claimed (SceneHandleHash, shared by every such node of the application), written into
 //   the scene property, and the node unsubscribes. A node that sees an instance claimed by
 //   another stays subscribed and takes the next one: two nodes loading the same name each
 //   get their own instance.
@@ -25,7 +27,7 @@ public:
     void OnStart() override;
     void OnEnd() override;
 
-    // Handles of every scene instance handed out; only grows.
+    // Handles of every scene instance handed out while the application runs; only grows.
     static std::unordered_set<int>& SceneHandleHash();
 
 protected:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "packages/behaviortree-engine/Core/EngineNamespace.h"
+
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/BaseWait.h"
 
 namespace BehaviorTree::Engine {

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Scenes/GameObject.h"
+#include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
+#include "packages/behaviortree-engine/Assets/AssetSceneLoaderBehaviorTree.h"
+#include "packages/behaviortree-engine/Assets/AssetSceneUnloaderBehaviorTree.h"
+#include "packages/behaviortree-engine/Assets/AssetsBT.h"
+#include "packages/behaviortree-engine/Assets/GameScenes.h"
+#include "packages/behaviortree-engine/Assets/SceneDependencyTree.h"
+#include "packages/behaviortree-engine/Assets/ScenesInstaller.h"
+#include "tests/packages/behaviortree-engine/Extensions/Scenes/SceneNodeTest.h"
+
+namespace BehaviorTree::Engine::Assets {
+namespace {
+
+using Testing::Driven;
+
+struct AssetSceneTest : Testing::SceneNodeTest {
+    std::shared_ptr<LoadedScenesState> state = std::make_shared<LoadedScenesState>();
+    ::Engine::Scene host = scenes.CreateScene("Services");
+
+    AssetSceneTest() {
+        for (const char* name : {"Lobby", "SettingsPopup", "LivesPopup"}) RegisterAsset(name);
+        scenes.AssetCatalogue().Register("Broken", [](::Engine::SceneBuildContext&) { throw ::Engine::InvalidOperationError("broken builder"); });
+        scenes.SetActiveScene(host);
+    }
+
+    // A service tree on an object of the host scene, over the test's table.
+    template <typename TTree>
+    TTree& Service() {
+        auto& tree = ::Engine::GameObject::Create("Service").AddComponent<TTree>();
+        tree.m_loadedScenesState = state;
+        return tree;
+    }
+
+    // One frame of the engine, then one tick of the service tree.
+    NodeStatus Frame(Driven& tree) {
+        driver.Step();
+        return tree.Tick();
+    }
+    void LoadDirectly(const std::string& name) {
+        Driven load{AssetsBT::LoadSceneAsync(name, state)};
+        load.Tick();
+        driver.Step();
+        ASSERT_EQ(load.Tick(), NodeStatus::Success);
+    }
+};
+
+TEST_F(AssetSceneTest, QueuedNamesLoadOneAfterTheOtherInQueueOrder) {
+    auto& loader = Service<AssetSceneLoaderBehaviorTree>();
+    Driven tree{loader.Execute()};
+    loader.Execute("Lobby");
+    loader.Execute("SettingsPopup");
+
+    EXPECT_EQ(tree.Tick(), NodeStatus::Running);
+    EXPECT_TRUE(state->Contains("Lobby"));
+    EXPECT_FALSE(state->Contains("SettingsPopup")) << "one request at a time";
+
+    EXPECT_EQ(Frame(tree), NodeStatus::Running) << "the service never ends";
+    EXPECT_TRUE(IsOpenAndLoaded("Lobby"));
+    EXPECT_FALSE(state->Contains("SettingsPopup")) << "the next load starts on a later tick than the one the first finished in";
+
+    Frame(tree);
+    EXPECT_TRUE(state->Contains("SettingsPopup"));
+    Frame(tree);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Lobby", "SettingsPopup"}));
+    EXPECT_TRUE(tree.running);
+}
+
+TEST_F(AssetSceneTest, RefusedQueuedRequestsAreLoggedAndDroppedAndTheQueueGoesOn) {
+    auto& loader = Service<AssetSceneLoaderBehaviorTree>();
+    auto& unloader = Service<AssetSceneUnloaderBehaviorTree>();
+    Driven loads{loader.Execute()};
+    Driven unloads{unloader.Execute()};
+    LoadDirectly("Lobby");
+
+    loader.Execute("Lobby"); // already loaded through the direct node
+    loader.Execute("SettingsPopup");
+    loader.Execute("SettingsPopup"); // queued twice
+    loader.Execute("LivesPopup");
+    unloader.Execute("LivesPopup"); // not loaded yet
+    unloader.Execute("Lobby");
+    for (int tick = 0; tick < 12; ++tick) {
+        loads.Tick();
+        unloads.Tick();
+        driver.Step();
+    }
+
+    EXPECT_TRUE(log->Contains("The scene Lobby is already loaded!"));
+    EXPECT_TRUE(log->Contains("The scene SettingsPopup is already loaded!"));
+    EXPECT_TRUE(log->Contains("The scene LivesPopup is not loaded!"));
+    EXPECT_TRUE(IsOpenAndLoaded("SettingsPopup"));
+    EXPECT_TRUE(IsOpenAndLoaded("LivesPopup")) << "served after the refused requests";
+    EXPECT_FALSE(scenes.GetSceneByName("Lobby").IsValid()) << "the unload after the refused one ran";
+    EXPECT_FALSE(state->Contains("Lobby"));
+    EXPECT_TRUE(loads.running);
+    EXPECT_TRUE(unloads.running);
+}
+
+TEST_F(AssetSceneTest, DirectLoadEntersTheNameInTheTickItStarts) {
+    Driven load{AssetsBT::LoadSceneAsync("Lobby", state)};
+    auto isLoaded = AssetsBT::IsSceneLoaded("Lobby", state);
+    EXPECT_FALSE(isLoaded->Check());
+
+    EXPECT_EQ(load.Tick(), NodeStatus::Running);
+    EXPECT_TRUE(isLoaded->Check());
+    EXPECT_FALSE(IsOpenAndLoaded("Lobby")) << "the engine has not opened it yet";
+
+    driver.Step();
+    EXPECT_EQ(load.Tick(), NodeStatus::Success);
+    EXPECT_TRUE(IsOpenAndLoaded("Lobby"));
+    EXPECT_THROW(Driven{AssetsBT::LoadSceneAsync("Lobby", state)}.Tick(), AssetSceneRequestError);
+    EXPECT_THROW(Driven{AssetsBT::UnloadSceneAsync("SettingsPopup", state)}.Tick(), AssetSceneRequestError);
+}
+
+TEST_F(AssetSceneTest, FailedLoadIsLoggedRemovedAndReportedAsFailure) {
+    for (const char* name : {"Missing", "Broken"}) {
+        SCOPED_TRACE(name);
+        Driven load{AssetsBT::LoadSceneAsync(name, state)};
+        EXPECT_EQ(load.Tick(), NodeStatus::Running);
+        driver.Step();
+        EXPECT_EQ(load.Tick(), NodeStatus::Failure);
+        EXPECT_FALSE(state->Contains(name)) << "a retry is not blocked";
+        EXPECT_TRUE(log->Contains(std::string("The scene ") + name + " couldn't be loaded"));
+        EXPECT_NO_THROW(Driven{AssetsBT::LoadSceneAsync(name, state)}.Tick());
+    }
+}
+
+TEST_F(AssetSceneTest, QueuedFailedLoadDoesNotStopTheQueue) {
+    auto& loader = Service<AssetSceneLoaderBehaviorTree>();
+    Driven tree{loader.Execute()};
+    loader.Execute("Missing");
+    loader.Execute("Lobby");
+    for (int tick = 0; tick < 6; ++tick) Frame(tree);
+    EXPECT_FALSE(state->Contains("Missing"));
+    EXPECT_TRUE(IsOpenAndLoaded("Lobby"));
+}
+
+TEST_F(AssetSceneTest, UnloadKeepsTheEntryUntilItEndsAndAnEarlyEndRemovesItAtOnce) {
+    LoadDirectly("Lobby");
+    LoadDirectly("SettingsPopup");
+
+    Driven unload{AssetsBT::UnloadSceneAsync("Lobby", state)};
+    EXPECT_EQ(unload.Tick(), NodeStatus::Running);
+    EXPECT_TRUE(state->Contains("Lobby")) << "until the unload node ends";
+    driver.Step();
+    EXPECT_EQ(unload.Tick(), NodeStatus::Success);
+    EXPECT_FALSE(state->Contains("Lobby"));
+    EXPECT_FALSE(scenes.GetSceneByName("Lobby").IsValid());
+
+    Driven early{AssetsBT::UnloadSceneAsync("SettingsPopup", state)};
+    EXPECT_EQ(early.Tick(), NodeStatus::Running);
+    early.End();
+    EXPECT_FALSE(state->Contains("SettingsPopup")) << "removed at once";
+    EXPECT_TRUE(scenes.GetSceneByName("SettingsPopup").IsValid()) << "the engine still unloads it";
+    driver.Step();
+    EXPECT_FALSE(scenes.GetSceneByName("SettingsPopup").IsValid());
+}
+
+TEST_F(AssetSceneTest, LoadEndedEarlyKeepsItsEntryAndTheLoadGoesOn) {
+    Driven load{AssetsBT::LoadSceneAsync("Lobby", state)};
+    load.Tick();
+    load.End();
+    EXPECT_TRUE(state->Contains("Lobby"));
+    driver.Step();
+    EXPECT_TRUE(IsOpenAndLoaded("Lobby"));
+    EXPECT_THROW(Driven{AssetsBT::LoadSceneAsync("Lobby", state)}.Tick(), AssetSceneRequestError);
+}
+
+// The installer in a scene binds the table, both services and the facade; the services get
+// the bound table when injected.
+TEST_F(AssetSceneTest, InstallerBindsTheTableTheServicesAndTheFacade) {
+    scenes.Registry().Register("SceneLoading", [](::Engine::SceneBuildContext& context) {
+        auto& object = context.CreateGameObject("SceneLoading");
+        auto& installer = object.AddComponent<ScenesInstaller>();
+        installer.m_sceneLoader = object.AddComponent<AssetSceneLoaderBehaviorTree>();
+        installer.m_sceneUnloader = object.AddComponent<AssetSceneUnloaderBehaviorTree>();
+        context.AddInstaller(installer);
+    });
+    scenes.LoadSceneAsync("SceneLoading", ::Engine::LoadSceneMode::Additive);
+    driver.Step();
+    ::Engine::Scene scene = scenes.GetSceneByName("SceneLoading");
+    ASSERT_TRUE(scene.IsLoaded());
+    ::Engine::DiContainer& container = *scene.Container();
+    ::Engine::GameObject& object = *scene.GetRootGameObjects().front();
+    auto loaderTree = object.GetComponent<AssetSceneLoaderBehaviorTree>();
+    auto table = container.Resolve<LoadedScenesState>();
+
+    EXPECT_EQ(loaderTree->m_loadedScenesState, table);
+    EXPECT_EQ(object.GetComponent<AssetSceneUnloaderBehaviorTree>()->m_loadedScenesState, table);
+    EXPECT_EQ(container.Resolve<ILoadSceneAsAssetCommand>().get(), static_cast<ILoadSceneAsAssetCommand*>(loaderTree.Get()));
+
+    auto facade = container.Resolve<AssetSceneLoader>();
+    Driven queued{facade->LoadScene("Lobby")};
+    EXPECT_EQ(queued.Tick(), NodeStatus::Success) << "queued, not loaded";
+    EXPECT_EQ(loaderTree->m_scenesQueue->Count()->Value(), 1);
+    EXPECT_FALSE(table->Contains("Lobby"));
+
+    Driven direct{facade->LoadSceneAsync("Lobby")};
+    EXPECT_EQ(direct.Tick(), NodeStatus::Running);
+    EXPECT_TRUE(facade->IsSceneLoaded("Lobby")->Check()) << "the facade's nodes share the bound table";
+}
+
+struct RecordingUnload final : IUnloadSceneAsAssetCommand {
+    std::vector<std::string> names;
+    void Execute(std::string scene) override { names.push_back(std::move(scene)); }
+};
+
+TEST_F(AssetSceneTest, DependencyTreeQueuesItsOwnSceneOnlyWhenTheMainSceneIsReported) {
+    auto& dependency = ::Engine::GameObject::Create("Dependency").AddComponent<SceneDependencyTree>();
+    auto unload = std::make_shared<RecordingUnload>();
+    dependency.m_unloadCommand = unload;
+    dependency.m_mainScene = "Lobby";
+    dependency.m_disableCache = true;
+    auto reported = std::make_shared<StateProperty<::Engine::Scene>>(scenes.CreateScene("Race"));
+
+    EXPECT_EQ(Driven{dependency.Execute(reported)}.Tick(), NodeStatus::Success);
+    EXPECT_TRUE(unload->names.empty());
+
+    reported->SetValue(scenes.CreateScene("Lobby"));
+    EXPECT_EQ(Driven{dependency.Execute(reported)}.Tick(), NodeStatus::Success);
+    EXPECT_EQ(unload->names, (std::vector<std::string>{"Services"}));
+}
+
+TEST(GameScenesTest, BuildersGoToTheCatalogueOfTheirScene) {
+    ::Engine::ScopedLogCapture log;
+    ::Engine::Runtime runtime;
+    GameSceneTable table;
+    EXPECT_TRUE(table.SetBuilder("ActivityDispatcher", [](::Engine::SceneBuildContext&) {}));
+    EXPECT_TRUE(table.SetBuilder("Lobby", [](::Engine::SceneBuildContext&) {}));
+    EXPECT_FALSE(table.SetBuilder("Lobbby", [](::Engine::SceneBuildContext&) {}));
+    EXPECT_TRUE(log->Contains("Lobbby"));
+
+    table.RegisterInto(runtime.Scenes());
+    EXPECT_TRUE(runtime.Scenes().Registry().Contains("ActivityDispatcher"));
+    EXPECT_FALSE(runtime.Scenes().AssetCatalogue().Contains("ActivityDispatcher"));
+    EXPECT_TRUE(runtime.Scenes().AssetCatalogue().Contains("Lobby"));
+    EXPECT_FALSE(runtime.Scenes().Registry().Contains("Lobby"));
+
+    const auto missing = table.MissingBuilders();
+    EXPECT_EQ(missing.size(), GameScenes().size() - 2);
+    EXPECT_EQ(CatalogueOf("System_Bootstrap"), SceneCatalogue::Plain);
+    EXPECT_EQ(CatalogueOf("System_Audio"), SceneCatalogue::Asset);
+    EXPECT_EQ(CatalogueOf("OnBordingTutorial"), SceneCatalogue::Asset);
+}
+
+} // namespace
+} // namespace BehaviorTree::Engine::Assets
