@@ -77,6 +77,7 @@ struct FieldChangesSolver::Impl {
     };
     struct Undo {
         int Cell;
+        int OldRun;
         CellState Old;
     };
     struct FlipEntry {
@@ -87,11 +88,13 @@ struct FieldChangesSolver::Impl {
     };
     struct CellEntry {
         int Cell, Step;
+        CellList List;
     };
+    using ListCounts = std::array<int, CellListCount>;
     // Everything a branch restores on return.
     struct Mark {
-        std::size_t Undo, Flips, Removes, Arena, Saved;
-        std::array<std::size_t, CellListCount> Lists;
+        std::size_t Undo, Flips, Removes, Cells, Arena, Saved;
+        ListCounts Counts;
         int Steps;
         std::int64_t Removed;
     };
@@ -129,7 +132,8 @@ struct FieldChangesSolver::Impl {
     // The result being built: every step's entries, tagged with their step.
     std::vector<FlipEntry> flips;
     std::vector<RemoveEntry> removes;
-    std::array<std::vector<CellEntry>, CellListCount> lists;
+    std::vector<CellEntry> cellEntries; // wood, pepper, collections and eggs, in order
+    ListCounts counts{};
     int steps = 1;
     std::int64_t removedSum = 0;
     std::vector<int> cellsToCheck, pending, saved;
@@ -139,7 +143,7 @@ struct FieldChangesSolver::Impl {
     float bestFinished = 0.0f;
     std::vector<FlipEntry> bestFlips;
     std::vector<RemoveEntry> bestRemoves;
-    std::array<std::vector<CellEntry>, CellListCount> bestLists;
+    std::vector<CellEntry> bestCells;
     int bestSteps = 0;
     std::vector<CellState> bestState;
     std::vector<Chip> bestArena;
@@ -188,16 +192,19 @@ struct FieldChangesSolver::Impl {
         else bits[i >> 6] &= ~mask;
     }
 
-    // Stores a cell's state and brings the derived counts and sets up to date.
-    void Apply(int i, const CellState& s) {
+    int ScanRun(const CellState& s) const {
+        if (s.Length == 0) return 0;
+        const Chip* chips = arena.data() + s.Offset;
+        const Chip top = chips[s.Length - 1];
+        int run = 1;
+        for (std::uint32_t k = s.Length - 1; k > 0 && chips[k - 1] == top; --k) ++run;
+        return run;
+    }
+
+    // Stores a cell's state with its top run length and brings the derived counts and
+    // sets up to date.
+    void Apply(int i, const CellState& s, int run) {
         state[i] = s;
-        int run = 0;
-        if (s.Length > 0) {
-            const Chip* chips = arena.data() + s.Offset;
-            const Chip top = chips[s.Length - 1];
-            run = 1;
-            for (std::uint32_t k = s.Length - 1; k > 0 && chips[k - 1] == top; --k) ++run;
-        }
         topRun[i] = run;
         const bool free = s.Length == 0 && !staticLocked[i] && s.Wood <= 0 && s.Pepper <= 0;
         const bool revealed = s.Length > 0 && beforeNonEmpty[i] && Top(i) != beforeTop[i];
@@ -209,15 +216,17 @@ struct FieldChangesSolver::Impl {
         SetBit(collectBits, i, s.Length > 0 && IsCollectible(Top(i)));
     }
 
-    void Change(int i, const CellState& s) {
-        undo.push_back({i, state[i]});
-        Apply(i, s);
+    void Change(int i, const CellState& s, int run) {
+        undo.push_back({i, topRun[i], state[i]});
+        Apply(i, s, run);
     }
+    void Change(int i, const CellState& s) { Change(i, s, topRun[i]); } // same stack
 
     void Shorten(int i, std::uint32_t count) {
         CellState s = state[i];
         s.Length -= count;
-        Change(i, s);
+        const int run = static_cast<int>(count) < topRun[i] ? topRun[i] - static_cast<int>(count) : ScanRun(s);
+        Change(i, s, run);
     }
 
     // Puts count chips of one kind on top of a stack; extends in place when the stack
@@ -230,9 +239,10 @@ struct FieldChangesSolver::Impl {
             std::copy_n(arena.begin() + s.Offset, s.Length, arena.begin() + static_cast<std::ptrdiff_t>(offset));
             s.Offset = static_cast<std::uint32_t>(offset);
         }
+        const int run = s.Length > 0 && Top(i) == chip ? topRun[i] + static_cast<int>(count) : static_cast<int>(count);
         arena.insert(arena.end(), count, chip);
         s.Length += count;
-        Change(i, s);
+        Change(i, s, run);
     }
 
     void Load(const ReadonlyFieldModel& board) {
@@ -266,7 +276,7 @@ struct FieldChangesSolver::Impl {
             s.Wood = cell.WoodPlanks;
             s.Pepper = cell.PepperBombs;
             arena.insert(arena.end(), cell.Chips.begin(), cell.Chips.end());
-            Apply(i, s);
+            Apply(i, s, ScanRun(s));
         }
     }
 
@@ -274,16 +284,20 @@ struct FieldChangesSolver::Impl {
 
     int Step() const { return steps - 1; }
 
-    void AddCell(CellList list, int cell) { lists[list].push_back({cell, Step()}); }
+    void AddCell(CellList list, int cell) {
+        cellEntries.push_back({cell, Step(), list});
+        ++counts[list];
+    }
 
     Mark Save() {
         Mark m;
         m.Undo = undo.size();
         m.Flips = flips.size();
         m.Removes = removes.size();
+        m.Cells = cellEntries.size();
+        m.Counts = counts;
         m.Arena = arena.size();
         m.Saved = saved.size();
-        for (int k = 0; k < CellListCount; ++k) m.Lists[k] = lists[k].size();
         m.Steps = steps;
         m.Removed = removedSum;
         saved.insert(saved.end(), cellsToCheck.begin(), cellsToCheck.end());
@@ -291,14 +305,15 @@ struct FieldChangesSolver::Impl {
     }
 
     void Restore(const Mark& m) {
-        while (undo.size() > m.Undo) {
-            const Undo u = undo.back();
-            undo.pop_back();
-            Apply(u.Cell, u.Old);
+        for (std::size_t k = undo.size(); k > m.Undo; --k) {
+            const Undo& u = undo[k - 1];
+            Apply(u.Cell, u.Old, u.OldRun);
         }
+        undo.resize(m.Undo);
         flips.resize(m.Flips);
         removes.resize(m.Removes);
-        for (int k = 0; k < CellListCount; ++k) lists[k].resize(m.Lists[k]);
+        cellEntries.resize(m.Cells);
+        counts = m.Counts;
         steps = m.Steps;
         removedSum = m.Removed;
         cellsToCheck.assign(saved.begin() + static_cast<std::ptrdiff_t>(m.Saved), saved.end());
@@ -309,18 +324,12 @@ struct FieldChangesSolver::Impl {
     float Score() const {
         ResultTotals t;
         t.Flips = static_cast<int>(flips.size());
-        t.PepperBombs = static_cast<int>(lists[PepperList].size());
+        t.PepperBombs = counts[PepperList];
         t.FreeCells = freeCount;
         t.RevealedCells = revealedCount;
-        t.Progress = {ClampToInt(removedSum),
-                      static_cast<int>(lists[CoinList].size()),
-                      static_cast<int>(lists[WoodList].size()),
-                      static_cast<int>(lists[GemList].size()),
-                      static_cast<int>(lists[HeartGemList].size()),
-                      static_cast<int>(lists[StarGemList].size()),
-                      static_cast<int>(lists[EggList].size()),
-                      static_cast<int>(lists[BrownEggList].size()),
-                      static_cast<int>(lists[SleepingList].size())};
+        t.Progress = {ClampToInt(removedSum), counts[CoinList],     counts[WoodList],
+                      counts[GemList],         counts[HeartGemList], counts[StarGemList],
+                      counts[EggList],         counts[BrownEggList], counts[SleepingList]};
         return scoring->Score(t, emptyTilesNum);
     }
 
@@ -332,7 +341,7 @@ struct FieldChangesSolver::Impl {
         bestFinished = score;
         bestFlips = flips;
         bestRemoves = removes;
-        bestLists = lists;
+        bestCells = cellEntries;
         bestSteps = steps;
         bestArena.clear();
         bestState = state;
@@ -520,18 +529,11 @@ struct FieldChangesSolver::Impl {
         for (const auto& f : bestFlips)
             result.Changes[f.Step].Flips.push_back({coords[f.Source], coords[f.Target], f.Count});
         for (const auto& r : bestRemoves) result.Changes[r.Step].BlockRemoves.push_back({coords[r.Cell], r.Size});
-        auto spread = [&](CellList list, std::vector<FieldCoordinates> FieldChanges::*member) {
-            for (const auto& e : bestLists[list]) (result.Changes[e.Step].*member).push_back(coords[e.Cell]);
-        };
-        spread(WoodList, &FieldChanges::WoodRemoves);
-        spread(PepperList, &FieldChanges::PepperBombLaunching);
-        spread(CoinList, &FieldChanges::CollectCoins);
-        spread(GemList, &FieldChanges::CollectGems);
-        spread(HeartGemList, &FieldChanges::CollectHeartGems);
-        spread(StarGemList, &FieldChanges::CollectStarGems);
-        spread(EggList, &FieldChanges::CollectEggs);
-        spread(BrownEggList, &FieldChanges::CollectEggsBrown);
-        spread(SleepingList, &FieldChanges::CollectSleepingTile);
+        static constexpr std::vector<FieldCoordinates> FieldChanges::*members[CellListCount] = {
+            &FieldChanges::WoodRemoves,      &FieldChanges::PepperBombLaunching, &FieldChanges::CollectCoins,
+            &FieldChanges::CollectGems,      &FieldChanges::CollectHeartGems,    &FieldChanges::CollectStarGems,
+            &FieldChanges::CollectEggs,      &FieldChanges::CollectEggsBrown,    &FieldChanges::CollectSleepingTile};
+        for (const auto& e : bestCells) (result.Changes[e.Step].*members[e.List]).push_back(coords[e.Cell]);
 
         FieldCellsMap cells;
         cells.Reserve(static_cast<std::size_t>(n));
@@ -553,10 +555,9 @@ struct FieldChangesSolver::Impl {
                             undo.capacity() * sizeof(Undo) + flips.capacity() * sizeof(FlipEntry) +
                             bestFlips.capacity() * sizeof(FlipEntry) + removes.capacity() * sizeof(RemoveEntry) +
                             bestRemoves.capacity() * sizeof(RemoveEntry) +
+                            (cellEntries.capacity() + bestCells.capacity()) * sizeof(CellEntry) +
                             (cellsToCheck.capacity() + pending.capacity() + saved.capacity()) * sizeof(int) +
                             (state.capacity() + bestState.capacity()) * sizeof(CellState);
-        for (int k = 0; k < CellListCount; ++k)
-            bytes += (lists[k].capacity() + bestLists[k].capacity()) * sizeof(CellEntry);
         return bytes;
     }
 };
@@ -617,7 +618,8 @@ FieldChangesOutcome FieldChangesSolver::Solve(const ReadonlyFieldModel& board, c
     s.undo.clear();
     s.flips.clear();
     s.removes.clear();
-    for (auto& list : s.lists) list.clear();
+    s.cellEntries.clear();
+    s.counts = {};
     s.steps = 1;
     s.removedSum = 0;
     s.awake = turn.AwakeSleepingTile ? s.IndexOf(*turn.AwakeSleepingTile) : -1;

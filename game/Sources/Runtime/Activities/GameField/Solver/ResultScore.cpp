@@ -37,7 +37,7 @@ float ResultScoreModel::Score(const ResultTotals& totals, int emptyTilesNum) con
     const auto& w = m_w;
     const float tpw = m_weights.TargetProgressionWeight;
 
-    std::array<std::int64_t, TargetKindCount> p{};
+    std::array<std::int64_t, TargetKindCount> p;
     for (int k = 0; k < TargetKindCount; ++k) p[k] = totals.Progress[k];
 
     // Launched bombs: one target at a time, the open one of largest weight first.

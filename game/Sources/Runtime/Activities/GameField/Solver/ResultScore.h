@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/Sources/Runtime/Activities/GameField/Solver/PepperBombScoreTarget.h"
 
 namespace Client::Runtime {
@@ -39,6 +41,7 @@ public:
     float Score(const ResultTotals& totals, int emptyTilesNum) const;
 
 private:
+
     TargetArray m_targets;
     TargetArray m_counters;
     ResultScoreWeights m_weights;
