@@ -2,6 +2,7 @@
 
 #include "engine/Math/Color.h"
 #include "engine/Scenes/Component.h"
+#include "engine/Ui/UiStructure.h"
 
 namespace Engine {
 
@@ -9,6 +10,8 @@ namespace Engine {
 // that control transitions fade to, and the cull flag. Added to a graphic's object on demand.
 class CanvasRenderer final : public Component {
 public:
+    ~CanvasRenderer() override { UiStructure::Changed(); }
+
     Color GetColor() const noexcept { return m_color; }
     void SetColor(Color color) noexcept { m_color = color; }
     float GetAlpha() const noexcept { return m_color.a; }

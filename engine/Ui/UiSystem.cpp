@@ -164,6 +164,7 @@ struct State {
     std::vector<Batch> batches;
     std::vector<int> overlayOrder;   // batch indices, drawing order
     std::vector<int> hitOrder;       // batch indices, hit-test order
+    std::vector<Ref<Graphic>> drawn; // every graphic given a depth by the last build
 };
 
 State& S() {
@@ -201,8 +202,11 @@ void BuildBatch(State& state, Canvas& canvas) {
     batch.buildIndex = index;
     Visit(state, index, canvas.GetGameObject(), -1, &canvas, true);
     int depth = 0;
-    for (int g : state.batches[static_cast<std::size_t>(index)].graphics)
-        state.batches[static_cast<std::size_t>(index)].nodes[static_cast<std::size_t>(g)].graphic->SetDepth(depth++);
+    for (int g : state.batches[static_cast<std::size_t>(index)].graphics) {
+        Graphic* graphic = state.batches[static_cast<std::size_t>(index)].nodes[static_cast<std::size_t>(g)].graphic;
+        graphic->SetDepth(depth++);
+        state.drawn.emplace_back(graphic);
+    }
 }
 
 void Visit(State& state, int batchIndex, GameObject& object, int parent, Canvas* ownCanvas, bool isRoot) {
@@ -239,11 +243,10 @@ void Visit(State& state, int batchIndex, GameObject& object, int parent, Canvas*
 int LayerValue(const Canvas& c) { return SortingLayer::GetLayerValueFromID(c.SortingLayerID()); }
 
 void Rebuild(State& state) {
-    for (Batch& b : state.batches)
-        for (int g : b.graphics) {
-            Graphic* graphic = b.nodes[static_cast<std::size_t>(g)].graphic;
-            if (graphic) graphic->SetDepth(-1);
-        }
+    // Graphics of the last build may be gone by now: only live ones are reset.
+    for (const Ref<Graphic>& graphic : state.drawn)
+        if (Graphic* g = graphic.Get()) g->SetDepth(-1);
+    state.drawn.clear();
     state.batches.clear();
     std::vector<CanvasEntry> roots;
     for (const CanvasEntry& e : state.canvases)
