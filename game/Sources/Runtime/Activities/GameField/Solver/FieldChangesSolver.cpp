@@ -43,7 +43,7 @@ bool FieldChangesSolverSettings::CollectsChips() const noexcept {
 
 namespace {
 
-// The lists of a step that hold plain cells, in one array.
+// The kinds of plain cell entries of a step (planks, bombs, collections, eggs).
 enum CellList : int {
     WoodList = 0,
     PepperList,
