@@ -30,17 +30,17 @@ bool AudioClip::SetData(const std::vector<float>& data, int offsetSamples) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buffer, &length)) {
         Log::Error("Audio clip: cannot read '{}': {}", path, SDL_GetError());
         return nullptr;
     }
     // Convert to 32-bit float with SDL's converter.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0 ||
-        spec.channels == 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels, wav.freq) < 0 ||
+        wav.channels == 0) {
         Log::Error("Audio clip: unsupported format in '{}'.", path);
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -55,10 +55,10 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
         return nullptr;
     }
     int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
-    int frames = bytes / static_cast<int>(sizeof(float)) / spec.channels;
-    auto clip = Create(path, frames, spec.channels, spec.freq);
+    int frames = bytes / static_cast<int>(sizeof(float)) / wav.channels;
+    auto clip = Create(path, frames, wav.channels, wav.freq);
     if (!clip) return nullptr;
-    std::vector<float> samples(static_cast<std::size_t>(frames) * spec.channels);
+    std::vector<float> samples(static_cast<std::size_t>(frames) * wav.channels);
     std::copy_n(reinterpret_cast<const float*>(work.data()), samples.size(), samples.begin());
     clip->SetData(samples, 0);
     return clip;
