@@ -10,6 +10,7 @@
 
 #include "engine/Ui/Toggle.h"
 #include "packages/behaviortree-engine/Core/Observable/IObservable.h"
+#include "packages/behaviortree-engine/Core/Observable/IObservableStateProperty.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/ComponentBehaviorTreeRunner.h"
 #include "packages/behaviortree-engine/Core/Runners/ObserverRunner.h"
@@ -241,6 +242,44 @@ TEST_F(ObserverTargetTest, CachedTreeIsTheFirstValuesAndDisableCacheBuildsForEac
     runner.Clear();
     source->Push(4);
     EXPECT_TRUE(trace.Take().empty());
+}
+
+// An observable int state that pushes an Entity on every write.
+class CounterState final : public IObservableStateProperty<int> {
+public:
+    int Value() const override { return m_value; }
+    void SetValue(int value) override {
+        m_value = value;
+        m_changed->Push(Entity::Default());
+    }
+    SubscriptionPtr Subscribe(ObserverPtr<Entity> observer) override { return m_changed->Subscribe(std::move(observer)); }
+
+private:
+    int m_value = 0;
+    std::shared_ptr<TestSubject<Entity>> m_changed = std::make_shared<TestSubject<Entity>>();
+};
+
+class CounterChangedRunner final : public ObserverStateRunner<int> {
+public:
+    std::shared_ptr<CounterState> state;
+
+protected:
+    StatePropertyPtr<int> Target() override { return state; }
+};
+
+TEST_F(HostingTest, StateObserverRunnerRunsATreeOverTheStateOnEachChange) {
+    ::Engine::GameObject& object = Object();
+    auto& tree = object.AddComponent<FuncTreeOf<StatePropertyPtr<int>>>();
+    tree.m_disableCache = true;
+    tree.build = [this](StatePropertyPtr<int> state) { return Node(fmt::format("t{}", state->Value()), {"success"}); };
+    auto& runner = object.AddComponent<CounterChangedRunner>();
+    runner.m_tree = ::Engine::Ref<ComponentBehaviorTree<StatePropertyPtr<int>>>(&tree);
+    runner.m_runInstruction = ::Engine::Ref<BehaviorTreeRunInstruction>(&object.AddComponent<Yield>());
+    runner.state = std::make_shared<CounterState>();
+    IObserverStateRunnerSubscribe& subscriber = runner;
+    subscriber.Subscribe(runner.state);
+    runner.state->SetValue(3);
+    EXPECT_EQ(trace.Take(), (Lines{"t3.start", "t3.tick", "t3.end"}));
 }
 
 } // namespace
