@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Math/Polygon.h"
 #include "engine/Media/Rigidbody.h"
 #include "engine/Scenes/GameObject.h"
 
@@ -122,12 +123,7 @@ bool SphereCollider::LocalRaycast(Vector3 origin, Vector3 direction, float& t, V
 }
 
 void PrismCollider::SetRegularPolygon(int sides, float radius, float startDegrees) {
-    if (sides < 3) sides = 3;
-    m_outline.clear();
-    for (int i = 0; i < sides; ++i) {
-        double a = (startDegrees + 360.0 * i / sides) * 3.14159265358979323846 / 180.0;
-        m_outline.push_back({static_cast<float>(radius * std::cos(a)), static_cast<float>(radius * std::sin(a))});
-    }
+    m_outline = RegularPolygon(sides, radius, startDegrees);
 }
 
 Bounds PrismCollider::GetBounds() const {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Math/Polygon.h"
+
 namespace Engine {
 
 Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
@@ -33,14 +35,7 @@ std::shared_ptr<Sprite> Sprite::CreateShape(std::vector<Vector2> outline, std::s
 }
 
 std::shared_ptr<Sprite> Sprite::CreateRegularPolygon(int sides, float radius, float startDegrees, std::string name) {
-    if (sides < 3) sides = 3;
-    std::vector<Vector2> outline;
-    outline.reserve(static_cast<std::size_t>(sides));
-    for (int i = 0; i < sides; ++i) {
-        double a = (startDegrees + 360.0 * i / sides) * 3.14159265358979323846 / 180.0;
-        outline.push_back({static_cast<float>(radius * std::cos(a)), static_cast<float>(radius * std::sin(a))});
-    }
-    return CreateShape(std::move(outline), std::move(name));
+    return CreateShape(RegularPolygon(sides, radius, startDegrees), std::move(name));
 }
 
 Bounds Sprite::GetBounds() const {
