@@ -71,6 +71,12 @@ public:
     std::function<NodePtr()> build;
     int builds = 0;
 
+    std::shared_ptr<::Engine::Component> Clone() const override {
+        auto copy = std::make_shared<FuncTree>(*this);
+        copy->builds = 0;
+        return copy;
+    }
+
 protected:
     NodePtr Build() override {
         ++builds;

@@ -102,6 +102,26 @@ TEST_F(RunnersTest, StatusAndStopGoThroughTheInstruction) {
     EXPECT_EQ(trace.Take(), (Lines{"t.start", "t.tick", "t.end"}));
 }
 
+TEST_F(RunnersTest, InstantiatedFlowIsIdleAndLinkedToItsOwnTreeAndInstruction) {
+    auto& runner = Runner<ComponentBehaviorTreeRunner>();
+    flow.SetActive(true);
+    runner.Execute();
+    trace.Take();
+
+    ::Engine::GameObject& copy = ::Engine::GameObject::Instantiate(flow);
+    auto copyRunner = copy.GetComponent<ComponentBehaviorTreeRunner>();
+    auto copyInstruction = copy.GetComponent<Yield>();
+    auto copyTree = copy.GetComponent<FuncTree>();
+    EXPECT_EQ(copyInstruction->Status(), NodeStatus::Success) << "the copy does not inherit the run";
+    EXPECT_EQ(copyRunner->m_runInstruction.Get(), copyInstruction.Get());
+    EXPECT_EQ(copyRunner->m_tree.Get(), copyTree.Get());
+
+    copyRunner->Execute();
+    EXPECT_EQ(trace.Take(), (Lines{"t.start", "t.tick"}));
+    EXPECT_EQ(copyTree->builds, 1) << "the copy builds its own graph";
+    EXPECT_NE(copyTree->Execute(), tree.Execute());
+}
+
 // Which runner reacts to which toggle change.
 struct ToggleCase {
     const char* name;

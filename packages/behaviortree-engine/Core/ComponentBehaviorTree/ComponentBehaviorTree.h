@@ -33,6 +33,8 @@ public:
 
 protected:
     ComponentBehaviorTree() = default;
+    // A copy (Instantiate) builds its own tree.
+    ComponentBehaviorTree(const ComponentBehaviorTree& other) : ::Engine::Behaviour(other), m_disableCache(other.m_disableCache) {}
     virtual NodePtr Build() = 0;
 
 private:
@@ -53,6 +55,8 @@ public:
 
 protected:
     ComponentBehaviorTree() = default;
+    // A copy (Instantiate) builds its own tree.
+    ComponentBehaviorTree(const ComponentBehaviorTree& other) : ::Engine::Behaviour(other), m_disableCache(other.m_disableCache) {}
     virtual NodePtr Build(T data) = 0;
 
 private:

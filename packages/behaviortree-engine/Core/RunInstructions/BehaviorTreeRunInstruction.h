@@ -26,6 +26,8 @@ public:
 
 protected:
     BehaviorTreeRunInstruction() = default;
+    // A copy (Instantiate) starts idle.
+    BehaviorTreeRunInstruction(const BehaviorTreeRunInstruction& other) : ::Engine::Behaviour(other) {}
 
     void SetStatus(NodeStatus status) noexcept { m_status = status; }
     // Logs an exception of `tree` caught by the instruction `kind`.

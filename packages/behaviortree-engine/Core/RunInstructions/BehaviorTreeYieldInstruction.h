@@ -30,6 +30,15 @@ public:
     float m_updateTime = 0.5f;           // seconds; only with Custom
     float m_timoutBetweenRepeats = 0.0f; // seconds; only with RestartWhenCompleted
 
+    BehaviorTreeYieldInstruction() = default;
+    // A copy (Instantiate) takes the settings and starts idle.
+    BehaviorTreeYieldInstruction(const BehaviorTreeYieldInstruction& other)
+        : BehaviorTreeRunInstruction(other),
+          RestartWhenCompleted(other.RestartWhenCompleted),
+          m_updateType(other.m_updateType),
+          m_updateTime(other.m_updateTime),
+          m_timoutBetweenRepeats(other.m_timoutBetweenRepeats) {}
+
     void Run(NodePtr tree) override;
     void Stop() override;
 
