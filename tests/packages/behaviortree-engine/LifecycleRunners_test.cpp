@@ -12,6 +12,7 @@
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeLateUpdateInstruction.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/AwakeRunner.h"
+#include "packages/behaviortree-engine/Core/Runners/EngineEventRunner.h"
 #include "packages/behaviortree-engine/Core/Runners/EngineEventTargetRunner.h"
 #include "packages/behaviortree-engine/Core/Runners/EventTriggerRunner.h"
 #include "packages/behaviortree-engine/Core/Runners/InputKeyCodeRunner.h"
@@ -145,6 +146,47 @@ TEST_F(HostingTest, EngineEventTargetRunnerWaitsForSubscribeAndReactsWhileDisabl
     awake.m_runInstruction = ::Engine::Ref<BehaviorTreeRunInstruction>(&instruction);
     object.SetActive(true);
     EXPECT_EQ(trace.Take(), (Lines{"t9.start", "t9.tick", "t9.end"}));
+}
+
+// Two-argument event runner and the one-argument event target runner.
+class PairRunner final : public EngineEventRunner<int, std::string> {
+public:
+    ::Engine::UiEvent<int, std::string> fired;
+    std::string Seen() const { return fmt::format("{}:{}", Target1(), Target2()); }
+
+protected:
+    ::Engine::UiEvent<int, std::string>& MainEvent() override { return fired; }
+};
+
+class ValueTargetRunner final : public EngineEventTargetRunner<int, std::string> {
+public:
+    ::Engine::UiEvent<std::string> fired;
+
+protected:
+    ::Engine::UiEvent<std::string>& MainEvent() override { return fired; }
+    int Target() override { return static_cast<int>(UTarget().size()); }
+};
+
+TEST_F(HostingTest, EventRunnersStoreTheEventArgumentsBeforeTheRun) {
+    auto& pair = Flow<PairRunner>(*this, "pair", {"success"});
+    pair.m_subscribeAutomatically = true;
+    pair.GetGameObject().SetActive(true);
+    pair.fired.Invoke(4, "x");
+    EXPECT_EQ(pair.Seen(), "4:x");
+    EXPECT_EQ(trace.Take().size(), 3u);
+
+    ::Engine::GameObject& object = Object("Value");
+    object.SetActive(false);
+    auto& tree = object.AddComponent<FuncTreeOf<int>>();
+    tree.m_disableCache = true;
+    tree.build = [this](int value) { return Node(fmt::format("v{}", value), {"success"}); };
+    auto& runner = object.AddComponent<ValueTargetRunner>();
+    runner.SubscribeAutomatically = true;
+    runner.m_tree = ::Engine::Ref<ComponentBehaviorTree<int>>(&tree);
+    runner.m_runInstruction = ::Engine::Ref<BehaviorTreeRunInstruction>(&object.AddComponent<Yield>());
+    object.SetActive(true);
+    runner.fired.Invoke("abc");
+    EXPECT_EQ(trace.Take(), (Lines{"v3.start", "v3.tick", "v3.end"}));
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include "packages/behaviortree-engine/Runners/ToggleOffRunner.h"
 #include "packages/behaviortree-engine/Runners/ToggleOnRunner.h"
 #include "packages/behaviortree-engine/Runners/ToggleRunner.h"
+#include "packages/behaviortree-engine/Runners/Text/InputDropDownChangeRunner.h"
+#include "packages/behaviortree-engine/Runners/Text/InputTextChangeRunner.h"
+#include "packages/behaviortree-engine/Runners/Text/InputTextEndEditRunner.h"
 #include "tests/packages/behaviortree-engine/HostingTest.h"
 #include "tests/packages/behaviortree-engine/TestSubject.h"
 
@@ -178,6 +181,32 @@ TEST_F(RunnersTest, EngineEventRunnerWaitsForSubscribeAndWarnsOnASecondOne) {
     EXPECT_EQ(toggle.onValueChanged.ListenerCount(), 0u);
 }
 
+TEST_F(RunnersTest, TextRunnersListenToTheirOwnEventOnly) {
+    script = {"success"};
+    auto& field = Object("Field").AddComponent<::Engine::TextInputField>();
+    auto& dropdown = Object("Dropdown").AddComponent<::Engine::TextDropdown>();
+    auto& changed = Runner<Text::InputTextChangeRunner>();
+    auto& endEdit = Runner<Text::InputTextEndEditRunner>();
+    auto& picked = Runner<Text::InputDropDownChangeRunner>();
+    changed.m_inputField = endEdit.m_inputField = ::Engine::Ref<::Engine::TextInputField>(&field);
+    picked.m_dropDown = ::Engine::Ref<::Engine::TextDropdown>(&dropdown);
+    changed.m_subscribeAutomatically = endEdit.m_subscribeAutomatically = picked.m_subscribeAutomatically = true;
+    flow.SetActive(true);
+    auto runs = [&] {
+        int count = 0;
+        for (const auto& line : trace.Take()) count += line == "t.start";
+        return count;
+    };
+    field.onValueChanged.Invoke("ab");
+    EXPECT_EQ(runs(), 1);
+    field.onEndEdit.Invoke("ab");
+    EXPECT_EQ(runs(), 1);
+    field.onSubmit.Invoke("ab");
+    EXPECT_EQ(runs(), 0);
+    dropdown.onValueChanged.Invoke(2);
+    EXPECT_EQ(runs(), 1);
+}
+
 TEST_F(RunnersTest, FocusRunnerStartsOnGainedFocusOnly) {
     Runner<OnApplicationFocusRunner>();
     flow.SetActive(true);
@@ -286,6 +315,45 @@ public:
 protected:
     StatePropertyPtr<int> Target() override { return state; }
 };
+
+// A read-only state observer and a target observer of another push type, for completeness.
+class ReadOnlyCounterRunner final : public ObserverReadOnlyStateRunner<int> {
+public:
+    std::shared_ptr<CounterState> state;
+
+protected:
+    ReadOnlyPropertyPtr<int> Target() override { return state; }
+};
+
+class TickRunner final : public ObserverTargetRunner<int, Entity> {
+protected:
+    int Target() override { return 5; }
+};
+
+TEST_F(HostingTest, ReadOnlyStateAndTargetObserversRunOnEachPush) {
+    ::Engine::GameObject& object = Object();
+    auto& readOnlyTree = object.AddComponent<FuncTreeOf<ReadOnlyPropertyPtr<int>>>();
+    readOnlyTree.build = [this](ReadOnlyPropertyPtr<int>) { return Node("r", {"success"}); };
+    auto& intTree = object.AddComponent<FuncTreeOf<int>>();
+    intTree.build = [this](int value) { return Node(fmt::format("i{}", value), {"success"}); };
+    auto state = std::make_shared<CounterState>();
+
+    auto& readOnly = object.AddComponent<ReadOnlyCounterRunner>();
+    readOnly.m_tree = ::Engine::Ref<ComponentBehaviorTree<ReadOnlyPropertyPtr<int>>>(&readOnlyTree);
+    readOnly.m_runInstruction = ::Engine::Ref<BehaviorTreeRunInstruction>(&object.AddComponent<Yield>());
+    readOnly.state = state;
+    readOnly.Subscribe(state);
+    state->SetValue(1);
+    EXPECT_EQ(trace.Take(), (Lines{"r.start", "r.tick", "r.end"}));
+    readOnly.UnSubscribe();
+
+    auto& tick = object.AddComponent<TickRunner>();
+    tick.m_tree = ::Engine::Ref<ComponentBehaviorTree<int>>(&intTree);
+    tick.m_runInstruction = readOnly.m_runInstruction;
+    tick.Subscribe(state);
+    state->SetValue(2);
+    EXPECT_EQ(trace.Take(), (Lines{"i5.start", "i5.tick", "i5.end"}));
+}
 
 TEST_F(HostingTest, StateObserverRunnerRunsATreeOverTheStateOnEachChange) {
     ::Engine::GameObject& object = Object();
