@@ -67,10 +67,9 @@ public:
 
 protected:
     AssetSceneQueueTree() = default;
+    // A copy (Instantiate) serves a queue of its own.
     AssetSceneQueueTree(const AssetSceneQueueTree& other)
-        : ComponentBehaviorTree<>(other), TCommand(other), m_loadedScenesState(other.m_loadedScenesState) {
-        ClearCache(); // a copy serves its own queue
-    }
+        : ComponentBehaviorTree<>(other), TCommand(other), m_loadedScenesState(other.m_loadedScenesState) {}
 
     void Inject(::Engine::DiContainer& container) override {
         ComponentBehaviorTree<>::Inject(container);

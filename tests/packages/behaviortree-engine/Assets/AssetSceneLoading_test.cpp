@@ -161,6 +161,16 @@ TEST_F(AssetSceneTest, UnloadKeepsTheEntryUntilItEndsAndAnEarlyEndRemovesItAtOnc
     EXPECT_FALSE(scenes.GetSceneByName("SettingsPopup").IsValid());
 }
 
+// The engine refuses to unload a scene whose load has not finished.
+TEST_F(AssetSceneTest, FailedUnloadIsLoggedAndReportedAsFailure) {
+    Driven load{AssetsBT::LoadSceneAsync("Lobby", state)};
+    load.Tick();
+    Driven unload{AssetsBT::UnloadSceneAsync("Lobby", state)};
+    EXPECT_EQ(unload.Tick(), NodeStatus::Failure);
+    EXPECT_TRUE(log->Contains("The scene Lobby couldn't be unloaded"));
+    EXPECT_FALSE(state->Contains("Lobby")) << "the unload node ended";
+}
+
 TEST_F(AssetSceneTest, LoadEndedEarlyKeepsItsEntryAndTheLoadGoesOn) {
     Driven load{AssetsBT::LoadSceneAsync("Lobby", state)};
     load.Tick();
