@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/Scenes/GameObject.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoaderBehaviorTree.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneUnloaderBehaviorTree.h"
@@ -213,6 +215,45 @@ TEST_F(AssetSceneTest, InstallerBindsTheTableTheServicesAndTheFacade) {
     Driven direct{facade->LoadSceneAsync("Lobby")};
     EXPECT_EQ(direct.Tick(), NodeStatus::Running);
     EXPECT_TRUE(facade->IsSceneLoaded("Lobby")->Check()) << "the facade's nodes share the bound table";
+}
+
+// The services started by runners of their scene and ticked by the frame loop serve the
+// facade's queued requests.
+TEST_F(AssetSceneTest, ServicesInTheirSceneServeQueuedRequestsFrameByFrame) {
+    scenes.Registry().Register("SceneLoading", [](::Engine::SceneBuildContext& context) {
+        auto service = [&context]<typename TTree>(const char* name) -> TTree& {
+            auto& object = context.CreateGameObject(name);
+            auto& tree = object.AddComponent<TTree>();
+            auto& instruction = object.AddComponent<BehaviorTreeYieldInstruction>();
+            auto& runner = object.AddComponent<StartRunner>();
+            runner.m_tree = ::Engine::Ref<ComponentBehaviorTree<>>(&tree);
+            runner.m_runInstruction = ::Engine::Ref<BehaviorTreeRunInstruction>(&instruction);
+            return tree;
+        };
+        auto& installer = context.CreateGameObject("Installer").AddComponent<ScenesInstaller>();
+        installer.m_sceneLoader = service.operator()<AssetSceneLoaderBehaviorTree>("Loader");
+        installer.m_sceneUnloader = service.operator()<AssetSceneUnloaderBehaviorTree>("Unloader");
+        context.AddInstaller(installer);
+    });
+    scenes.LoadSceneAsync("SceneLoading", ::Engine::LoadSceneMode::Additive);
+    driver.Step();
+    auto facade = scenes.GetSceneByName("SceneLoading").Container()->Resolve<AssetSceneLoader>();
+
+    facade->LoadScene("Lobby")->Execute();
+    facade->LoadScene("SettingsPopup")->Execute();
+    driver.Step(6);
+    EXPECT_TRUE(IsOpenAndLoaded("Lobby"));
+    EXPECT_TRUE(IsOpenAndLoaded("SettingsPopup"));
+    EXPECT_TRUE(facade->IsSceneLoaded("SettingsPopup")->Check());
+
+    facade->UnloadScene("Lobby")->Execute();
+    facade->UnloadScene("Lobby")->Execute(); // refused when served, the service goes on
+    facade->LoadScene("LivesPopup")->Execute();
+    driver.Step(6);
+    EXPECT_FALSE(scenes.GetSceneByName("Lobby").IsValid());
+    EXPECT_FALSE(facade->IsSceneLoaded("Lobby")->Check());
+    EXPECT_TRUE(log->Contains("The scene Lobby is not loaded!"));
+    EXPECT_TRUE(IsOpenAndLoaded("LivesPopup"));
 }
 
 struct RecordingUnload final : IUnloadSceneAsAssetCommand {
