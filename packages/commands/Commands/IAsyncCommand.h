@@ -17,7 +17,7 @@ public:
     using InputTypes = std::tuple<TInputs...>;
 
     virtual ~AsyncCommandSignature() = default;
-    virtual Engine::Task<TOutput> Execute(TInputs... input, Engine::CancellationToken cancellationToken) = 0;
+    virtual ::Engine::Task<TOutput> Execute(TInputs... input, ::Engine::CancellationToken cancellationToken) = 0;
 };
 } // namespace Detail
 
@@ -42,7 +42,7 @@ public:
     using InputTypes = std::tuple<>;
 
     virtual ~IAsyncCommand() = default;
-    virtual Engine::Task<> Execute(Engine::CancellationToken cancellationToken) = 0;
+    virtual ::Engine::Task<> Execute(::Engine::CancellationToken cancellationToken) = 0;
 };
 
 template <typename... Ts>

@@ -20,7 +20,7 @@ public:
     using InputTypes = std::tuple<TInputs...>;
 
     virtual ~INoResponseAsyncCommand() = default;
-    virtual Engine::Task<> Execute(TInputs... input, Engine::CancellationToken cancellationToken) = 0;
+    virtual ::Engine::Task<> Execute(TInputs... input, ::Engine::CancellationToken cancellationToken) = 0;
 };
 
 template <typename... TInputs>

@@ -83,7 +83,7 @@ void RandomSelector::OnEnd() {
 }
 
 INode& RandomSelector::At(int index) {
-    if (!m_hasOrder) throw Engine::NullReferenceError("RandomSelector was ticked outside an activation.");
+    if (!m_hasOrder) throw ::Engine::NullReferenceError("RandomSelector was ticked outside an activation.");
     return *m_randomNodes[static_cast<std::size_t>(index)];
 }
 

@@ -10,14 +10,14 @@ namespace BehaviorTree::Detail {
 // tick never dereferences null.
 template <typename T>
 T RequireNotNull(T value, const char* what) {
-    if (!value) throw Engine::ArgumentNullError(std::string(what) + " is null.");
+    if (!value) throw ::Engine::ArgumentNullError(std::string(what) + " is null.");
     return value;
 }
 
 template <typename List>
 List RequireNoneNull(List list, const char* what) {
     for (const auto& element : list) {
-        if (!element) throw Engine::ArgumentNullError(std::string(what) + " holds a null element.");
+        if (!element) throw ::Engine::ArgumentNullError(std::string(what) + " holds a null element.");
     }
     return list;
 }

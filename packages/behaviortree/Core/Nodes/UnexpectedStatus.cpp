@@ -7,7 +7,7 @@
 namespace BehaviorTree {
 
 void ThrowUnexpectedStatus(NodeStatus status) {
-    throw Engine::ArgumentOutOfRangeError("Node status " + std::to_string(static_cast<int>(status)) +
+    throw ::Engine::ArgumentOutOfRangeError("Node status " + std::to_string(static_cast<int>(status)) +
                                           " is none of Success, Failure, Running.");
 }
 

@@ -11,12 +11,12 @@
 namespace BehaviorTree::BehaviorTreeExtensions {
 
 namespace {
-Engine::Task<> Observe(Engine::Task<> run) {
+::Engine::Task<> Observe(::Engine::Task<> run) {
     try {
         co_await run;
-    } catch (const Engine::OperationCanceledError&) {
+    } catch (const ::Engine::OperationCanceledError&) {
     } catch (...) {
-        Engine::Log::Exception(std::current_exception(), "A tree detached by EndWithOtherRunner failed");
+        ::Engine::Log::Exception(std::current_exception(), "A tree detached by EndWithOtherRunner failed");
     }
 }
 } // namespace

@@ -14,12 +14,12 @@ namespace BehaviorTree {
 
 struct BehaviorTreeRunner::Shared {
     explicit Shared(int updateTime)
-        : cancellationSource(std::make_shared<Engine::CancellationTokenSource>()),
+        : cancellationSource(std::make_shared<::Engine::CancellationTokenSource>()),
           token(cancellationSource->Token()),
           updateTime(std::max(updateTime, 1)) {}
 
-    std::shared_ptr<Engine::CancellationTokenSource> cancellationSource;
-    Engine::CancellationToken token;
+    std::shared_ptr<::Engine::CancellationTokenSource> cancellationSource;
+    ::Engine::CancellationToken token;
     std::chrono::milliseconds updateTime;
     std::atomic<NodeStatus> status{NodeStatus::Success};
 };
@@ -28,10 +28,10 @@ namespace {
 
 using SharedPtr = std::shared_ptr<BehaviorTreeRunner::Shared>;
 
-Engine::Task<> Wait(const SharedPtr& shared) { return Engine::Delay(shared->updateTime, shared->token); }
+::Engine::Task<> Wait(const SharedPtr& shared) { return ::Engine::Delay(shared->updateTime, shared->token); }
 
 // One run of the tree; the caller holds the lease.
-Engine::Task<> RunPass(SharedPtr shared, NodePtr tree) {
+::Engine::Task<> RunPass(SharedPtr shared, NodePtr tree) {
     shared->status = NodeStatus::Success;
     tree->OnStart();
     for (;;) {
@@ -47,18 +47,18 @@ Engine::Task<> RunPass(SharedPtr shared, NodePtr tree) {
 }
 
 TreeDriveLease Lease(const NodePtr& tree) {
-    Engine::Deref(tree, "Tree");
+    ::Engine::Deref(tree, "Tree");
     TreeDriveLease lease = TreeDriveLease::TryAcquire(tree.get());
-    if (!lease) Engine::Log::Warning("BehaviorTreeRunner: the tree is already being driven; the second run is ignored.");
+    if (!lease) ::Engine::Log::Warning("BehaviorTreeRunner: the tree is already being driven; the second run is ignored.");
     return lease;
 }
 
 // Each loop holds the lease on its tree until it ends.
-Engine::Task<> DriveOnce(SharedPtr shared, NodePtr tree, [[maybe_unused]] TreeDriveLease lease) {
+::Engine::Task<> DriveOnce(SharedPtr shared, NodePtr tree, [[maybe_unused]] TreeDriveLease lease) {
     co_await RunPass(std::move(shared), std::move(tree));
 }
 
-Engine::Task<> DriveUntilFailure(SharedPtr shared, NodePtr tree, [[maybe_unused]] TreeDriveLease lease) {
+::Engine::Task<> DriveUntilFailure(SharedPtr shared, NodePtr tree, [[maybe_unused]] TreeDriveLease lease) {
     shared->status = NodeStatus::Success;
     while (shared->status == NodeStatus::Success && !shared->token.IsCancellationRequested()) {
         co_await RunPass(shared, tree);
@@ -67,7 +67,7 @@ Engine::Task<> DriveUntilFailure(SharedPtr shared, NodePtr tree, [[maybe_unused]
     }
 }
 
-Engine::Task<> DriveUntilStopped(SharedPtr shared, NodePtr tree, [[maybe_unused]] TreeDriveLease lease) {
+::Engine::Task<> DriveUntilStopped(SharedPtr shared, NodePtr tree, [[maybe_unused]] TreeDriveLease lease) {
     while (!shared->token.IsCancellationRequested()) {
         co_await RunPass(shared, tree);
         co_await Wait(shared);
@@ -78,25 +78,25 @@ Engine::Task<> DriveUntilStopped(SharedPtr shared, NodePtr tree, [[maybe_unused]
 
 BehaviorTreeRunner::BehaviorTreeRunner(int updateTime) : m_shared(std::make_shared<Shared>(updateTime)) {}
 
-const std::shared_ptr<Engine::CancellationTokenSource>& BehaviorTreeRunner::CancellationSource() const noexcept {
+const std::shared_ptr<::Engine::CancellationTokenSource>& BehaviorTreeRunner::CancellationSource() const noexcept {
     return m_shared->cancellationSource;
 }
 
-Engine::Task<> BehaviorTreeRunner::Run(NodePtr tree) {
+::Engine::Task<> BehaviorTreeRunner::Run(NodePtr tree) {
     TreeDriveLease lease = Lease(tree);
-    if (!lease) return Engine::Task<>::CompletedTask();
+    if (!lease) return ::Engine::Task<>::CompletedTask();
     return DriveOnce(m_shared, std::move(tree), std::move(lease));
 }
 
-Engine::Task<> BehaviorTreeRunner::RunUntilFailure(NodePtr tree) {
+::Engine::Task<> BehaviorTreeRunner::RunUntilFailure(NodePtr tree) {
     TreeDriveLease lease = Lease(tree);
-    if (!lease) return Engine::Task<>::CompletedTask();
+    if (!lease) return ::Engine::Task<>::CompletedTask();
     return DriveUntilFailure(m_shared, std::move(tree), std::move(lease));
 }
 
-Engine::Task<> BehaviorTreeRunner::RunUntilStopped(NodePtr tree) {
+::Engine::Task<> BehaviorTreeRunner::RunUntilStopped(NodePtr tree) {
     TreeDriveLease lease = Lease(tree);
-    if (!lease) return Engine::Task<>::CompletedTask();
+    if (!lease) return ::Engine::Task<>::CompletedTask();
     return DriveUntilStopped(m_shared, std::move(tree), std::move(lease));
 }
 

@@ -31,11 +31,11 @@ class BehaviorTreeRunner final : public IAsyncRunInstruction, public IStopInstru
 public:
     explicit BehaviorTreeRunner(int updateTime);
 
-    const std::shared_ptr<Engine::CancellationTokenSource>& CancellationSource() const noexcept;
+    const std::shared_ptr<::Engine::CancellationTokenSource>& CancellationSource() const noexcept;
 
-    Engine::Task<> Run(NodePtr tree) override;
-    Engine::Task<> RunUntilFailure(NodePtr tree);
-    Engine::Task<> RunUntilStopped(NodePtr tree);
+    ::Engine::Task<> Run(NodePtr tree) override;
+    ::Engine::Task<> RunUntilFailure(NodePtr tree);
+    ::Engine::Task<> RunUntilStopped(NodePtr tree);
     void Stop() override;
     NodeStatus Status() const override;
 

@@ -9,7 +9,7 @@ namespace BehaviorTree {
 class IAsyncRunInstruction {
 public:
     virtual ~IAsyncRunInstruction() = default;
-    virtual Engine::Task<> Run(NodePtr tree) = 0;
+    virtual ::Engine::Task<> Run(NodePtr tree) = 0;
 };
 
 } // namespace BehaviorTree

@@ -22,8 +22,8 @@ inline NodePtr RunAsNode(Arg<RunInstructionPtr> runner, Arg<TreeFactoryPtr<>> be
     return std::make_shared<ActionNode>([runner = std::move(runner), behaviorTree = std::move(behaviorTree)] {
         RunInstructionPtr instruction = runner.Get();
         TreeFactoryPtr<> factory = behaviorTree.Get();
-        NodePtr tree = Engine::Deref(factory, "Tree").Execute();
-        Engine::Deref(instruction, "Run instruction").Run(std::move(tree));
+        NodePtr tree = ::Engine::Deref(factory, "Tree").Execute();
+        ::Engine::Deref(instruction, "Run instruction").Run(std::move(tree));
     });
 }
 
@@ -34,8 +34,8 @@ NodePtr RunWithArgument(Arg<RunInstructionPtr> runner, Arg<TreeFactoryPtr<T>> tr
         RunInstructionPtr instruction = runner.Get();
         TreeFactoryPtr<T> factory = tree.Get();
         T value = source.Get();
-        NodePtr built = Engine::Deref(factory, "Tree").Execute(std::move(value));
-        Engine::Deref(instruction, "Run instruction").Run(std::move(built));
+        NodePtr built = ::Engine::Deref(factory, "Tree").Execute(std::move(value));
+        ::Engine::Deref(instruction, "Run instruction").Run(std::move(built));
     });
 }
 } // namespace Detail
@@ -54,7 +54,7 @@ NodePtr RunAsNode(Arg<RunInstructionPtr> runner, std::shared_ptr<P> tree, std::t
 
 // runner->Stop().
 inline NodePtr StopAsNode(StopInstructionPtr runner) {
-    return std::make_shared<ActionNode>([runner = std::move(runner)] { Engine::Deref(runner, "Stop instruction").Stop(); });
+    return std::make_shared<ActionNode>([runner = std::move(runner)] { ::Engine::Deref(runner, "Stop instruction").Stop(); });
 }
 
 } // namespace BehaviorTree::RunnableExtensions

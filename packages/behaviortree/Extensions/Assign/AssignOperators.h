@@ -22,7 +22,7 @@ template <typename T>
 std::shared_ptr<INode> WriteNode(StatePropertyPtr<T> variable, std::function<T()> value) {
     return std::make_shared<ActionNode>([variable = std::move(variable), value = std::move(value)] {
         T v = value();
-        Engine::Deref(variable, "Assigned property").SetValue(std::move(v));
+        ::Engine::Deref(variable, "Assigned property").SetValue(std::move(v));
     });
 }
 } // namespace Detail
@@ -37,7 +37,7 @@ std::shared_ptr<INode> Assign(std::shared_ptr<P> variable, std::type_identity_t<
 template <WritableProperty P, typename T = PropertyValue<P>>
 std::shared_ptr<INode> Assign(std::shared_ptr<P> variable, std::type_identity_t<std::function<T()>> to) {
     return Detail::WriteNode<T>(std::move(variable), [to = std::move(to)] {
-        if (!to) throw Engine::NullReferenceError("Assign has no value function.");
+        if (!to) throw ::Engine::NullReferenceError("Assign has no value function.");
         return to();
     });
 }

@@ -15,14 +15,14 @@ namespace BehaviorTree::StatePropertyOperators {
 // Success while `variable` reads true.
 inline std::shared_ptr<BehaviorCondition> IsTrue(ReadOnlyPropertyPtr<bool> variable) {
     return std::make_shared<ConditionNode>([variable = std::move(variable)] {
-        return Engine::Deref(variable, "Tested property").Value();
+        return ::Engine::Deref(variable, "Tested property").Value();
     });
 }
 
 // Success while `variable` reads false.
 inline std::shared_ptr<BehaviorCondition> IsFalse(ReadOnlyPropertyPtr<bool> variable) {
     return std::make_shared<ConditionNode>([variable = std::move(variable)] {
-        return !Engine::Deref(variable, "Tested property").Value();
+        return !::Engine::Deref(variable, "Tested property").Value();
     });
 }
 

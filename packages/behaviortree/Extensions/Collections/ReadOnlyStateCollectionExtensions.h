@@ -34,7 +34,7 @@ ReadOnlyStateCollectionPtr<T> ToReadOnlyStateCollection(Seq<T> enumerable) {
 template <SequenceProperty P, typename T = SequenceElement<P>>
 ReadOnlyStateCollectionPtr<T> ToReadOnlyStateCollection(std::shared_ptr<P> enumerable) {
     ReadOnlyPropertyPtr<Seq<T>> source = std::move(enumerable);
-    return std::make_shared<FuncStateCollection<T>>([source = std::move(source)] { return Engine::Deref(source, "Sequence property").Value(); });
+    return std::make_shared<FuncStateCollection<T>>([source = std::move(source)] { return ::Engine::Deref(source, "Sequence property").Value(); });
 }
 
 // A ForEach node: every start builds the subtrees of all elements, run one after another.
@@ -72,16 +72,16 @@ NodePtr ForEachReset(std::shared_ptr<C> collection, std::type_identity_t<Element
     auto rememberedCount = std::make_shared<StateProperty<int>>(0);
     // The collection's own count property; a missing collection fails when the loop runs.
     ReadOnlyPropertyPtr<int> count = source ? source->Count() : std::make_shared<FuncStateProperty<int>>([]() -> int {
-        throw Engine::NullReferenceError("ForEachReset collection is null.");
+        throw ::Engine::NullReferenceError("ForEachReset collection is null.");
     });
     auto element = std::make_shared<FuncStateProperty<T>>([source, index] {
-        const Seq<T> sequence = Engine::Deref(source, "ForEachReset collection").Value();
+        const Seq<T> sequence = ::Engine::Deref(source, "ForEachReset collection").Value();
         return sequence.ElementAt(index->Value());
     });
 
     auto guard = std::make_shared<Sequence>(NodeList{
         NotEqualsTo(rememberedCount, count),
-        std::make_shared<ActionNode>([] { throw Engine::InvalidOperationError("ForEachReset: Failed due to collection was modified!"); }),
+        std::make_shared<ActionNode>([] { throw ::Engine::InvalidOperationError("ForEachReset: Failed due to collection was modified!"); }),
     });
     auto body = std::make_shared<Sequence>(NodeList{
         FuncBehaviorTreeExtensions::ExecuteAsNode(std::move(factory), element),

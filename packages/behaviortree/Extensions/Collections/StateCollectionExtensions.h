@@ -18,7 +18,7 @@ namespace BehaviorTree::StateCollectionExtensions {
 template <CollectionType C, typename T = typename C::ElementType>
 std::shared_ptr<INode> ClearAsNode(std::shared_ptr<C> collection) {
     StateCollectionPtr<T> target = std::move(collection);
-    return std::make_shared<ActionNode>([target = std::move(target)] { Engine::Deref(target, "Collection").Clear(); });
+    return std::make_shared<ActionNode>([target = std::move(target)] { ::Engine::Deref(target, "Collection").Clear(); });
 }
 
 // Success while the collection contains `value` (fixed, or a property read at
@@ -28,7 +28,7 @@ BehaviorConditionPtr ContainsAsCondition(std::shared_ptr<C> collection, std::typ
     StateCollectionPtr<T> target = std::move(collection);
     return std::make_shared<ConditionNode>([target = std::move(target), value = std::move(value)] {
         const T v = value.Get();
-        return Engine::Deref(target, "Collection").Contains(v);
+        return ::Engine::Deref(target, "Collection").Contains(v);
     });
 }
 

@@ -29,7 +29,7 @@ std::shared_ptr<INode> AddAsNode(std::shared_ptr<L> list, std::type_identity_t<A
     StateListPtr<T> target = std::move(list);
     return std::make_shared<ActionNode>([target = std::move(target), v = std::move(v)] {
         T value = v.Get();
-        Engine::Deref(target, "List").Add(std::move(value));
+        ::Engine::Deref(target, "List").Add(std::move(value));
     });
 }
 
@@ -39,7 +39,7 @@ std::shared_ptr<INode> RemoveAsNode(std::shared_ptr<L> list, std::type_identity_
     StateListPtr<T> target = std::move(list);
     return std::make_shared<ActionNode>([target = std::move(target), v = std::move(v)] {
         const T value = v.Get();
-        static_cast<void>(Engine::Deref(target, "List").Remove(value));
+        static_cast<void>(::Engine::Deref(target, "List").Remove(value));
     });
 }
 
@@ -49,7 +49,7 @@ ReadOnlyPropertyPtr<bool> RemoveAsProperty(std::shared_ptr<L> list, std::type_id
     StateListPtr<T> target = std::move(list);
     return std::make_shared<FuncStateProperty<bool>>([target = std::move(target), v = std::move(v)] {
         const T value = v.Get();
-        return Engine::Deref(target, "List").Remove(value);
+        return ::Engine::Deref(target, "List").Remove(value);
     });
 }
 
@@ -57,7 +57,7 @@ ReadOnlyPropertyPtr<bool> RemoveAsProperty(std::shared_ptr<L> list, std::type_id
 template <ListType L, typename T = typename L::ElementType>
 std::shared_ptr<INode> SortAsNode(std::shared_ptr<L> list, std::type_identity_t<Comparison<T>> v) {
     StateListPtr<T> target = std::move(list);
-    return std::make_shared<ActionNode>([target = std::move(target), v = std::move(v)] { Engine::Deref(target, "List").Sort(v); });
+    return std::make_shared<ActionNode>([target = std::move(target), v = std::move(v)] { ::Engine::Deref(target, "List").Sort(v); });
 }
 
 } // namespace BehaviorTree::StateListExtensions

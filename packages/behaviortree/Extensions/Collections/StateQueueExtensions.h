@@ -21,7 +21,7 @@ std::shared_ptr<INode> EnqueueAsNode(std::shared_ptr<Q> queue, std::type_identit
     StateQueuePtr<T> target = std::move(queue);
     return std::make_shared<ActionNode>([target = std::move(target), v = std::move(v)] {
         T value = v.Get();
-        Engine::Deref(target, "Queue").Enqueue(std::move(value));
+        ::Engine::Deref(target, "Queue").Enqueue(std::move(value));
     });
 }
 
@@ -29,14 +29,14 @@ std::shared_ptr<INode> EnqueueAsNode(std::shared_ptr<Q> queue, std::type_identit
 template <QueueType Q, typename T = typename Q::ElementType>
 ReadOnlyPropertyPtr<T> PeekAsProperty(std::shared_ptr<Q> queue) {
     StateQueuePtr<T> target = std::move(queue);
-    return std::make_shared<FuncStateProperty<T>>([target = std::move(target)] { return Engine::Deref(target, "Queue").Peek(); });
+    return std::make_shared<FuncStateProperty<T>>([target = std::move(target)] { return ::Engine::Deref(target, "Queue").Peek(); });
 }
 
 // The front element, removed by the read.
 template <QueueType Q, typename T = typename Q::ElementType>
 ReadOnlyPropertyPtr<T> DequeueAsProperty(std::shared_ptr<Q> queue) {
     StateQueuePtr<T> target = std::move(queue);
-    return std::make_shared<FuncStateProperty<T>>([target = std::move(target)] { return Engine::Deref(target, "Queue").Dequeue(); });
+    return std::make_shared<FuncStateProperty<T>>([target = std::move(target)] { return ::Engine::Deref(target, "Queue").Dequeue(); });
 }
 
 } // namespace BehaviorTree::StateQueueExtensions

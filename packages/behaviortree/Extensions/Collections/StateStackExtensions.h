@@ -21,7 +21,7 @@ std::shared_ptr<INode> PushAsNode(std::shared_ptr<S> queue, std::type_identity_t
     StateStackPtr<T> target = std::move(queue);
     return std::make_shared<ActionNode>([target = std::move(target), v = std::move(v)] {
         T value = v.Get();
-        Engine::Deref(target, "Stack").Push(std::move(value));
+        ::Engine::Deref(target, "Stack").Push(std::move(value));
     });
 }
 
@@ -29,14 +29,14 @@ std::shared_ptr<INode> PushAsNode(std::shared_ptr<S> queue, std::type_identity_t
 template <StackType S, typename T = typename S::ElementType>
 ReadOnlyPropertyPtr<T> PeekAsProperty(std::shared_ptr<S> queue) {
     StateStackPtr<T> target = std::move(queue);
-    return std::make_shared<FuncStateProperty<T>>([target = std::move(target)] { return Engine::Deref(target, "Stack").Peek(); });
+    return std::make_shared<FuncStateProperty<T>>([target = std::move(target)] { return ::Engine::Deref(target, "Stack").Peek(); });
 }
 
 // The top element, removed by the read.
 template <StackType S, typename T = typename S::ElementType>
 ReadOnlyPropertyPtr<T> PopAsProperty(std::shared_ptr<S> queue) {
     StateStackPtr<T> target = std::move(queue);
-    return std::make_shared<FuncStateProperty<T>>([target = std::move(target)] { return Engine::Deref(target, "Stack").Pop(); });
+    return std::make_shared<FuncStateProperty<T>>([target = std::move(target)] { return ::Engine::Deref(target, "Stack").Pop(); });
 }
 
 } // namespace BehaviorTree::StateStackExtensions

@@ -16,7 +16,7 @@ public:
     explicit Cancel(std::shared_ptr<Commands::ICancelable> cancelable) : m_cancelable(std::move(cancelable)) {}
 
     NodeStatus Execute() override {
-        Engine::Deref(m_cancelable, "Cancelable command").Cancel();
+        ::Engine::Deref(m_cancelable, "Cancelable command").Cancel();
         return NodeStatus::Success;
     }
 

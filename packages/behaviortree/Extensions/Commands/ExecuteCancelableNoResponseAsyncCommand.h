@@ -39,9 +39,9 @@ public:
     NodeStatus Execute() override {
         CommandPtr command = m_command.Get();
         std::tuple<TInputs...> values = Detail::ReadInputs<TInputs...>(m_inputs);
-        Engine::CancellationToken token = Detail::TokenOf(m_cancellationTokenSource);
-        auto& target = Engine::Deref(command, "Command");
-        Engine::Task<> task =
+        ::Engine::CancellationToken token = Detail::TokenOf(m_cancellationTokenSource);
+        auto& target = ::Engine::Deref(command, "Command");
+        ::Engine::Task<> task =
             std::apply([&](auto&... value) { return target.Execute(std::move(value)..., std::move(token)); }, values);
         if (task) task.Forget();
         return NodeStatus::Success;

@@ -19,7 +19,7 @@ namespace Detail {
 template <typename T, typename Test>
 std::shared_ptr<BehaviorCondition> OrderNode(ReadOnlyPropertyPtr<T> left, Arg<T> right, Test test) {
     return std::make_shared<ConditionNode>([left = std::move(left), right = std::move(right), test] {
-        const T l = Engine::Deref(left, "Compared property").Value();
+        const T l = ::Engine::Deref(left, "Compared property").Value();
         return test(DefaultCompare<T>(l, right.Get()));
     });
 }

@@ -21,7 +21,7 @@ namespace BehaviorTree::DictionaryExtensions {
 template <Dictionary M>
 std::shared_ptr<INode> SetAsNode(std::shared_ptr<M> dictionary, typename M::key_type key, typename M::mapped_type value) {
     return std::make_shared<ActionNode>([dictionary = std::move(dictionary), key = std::move(key), value = std::move(value)] {
-        M& map = Engine::Deref(dictionary, "Dictionary");
+        M& map = ::Engine::Deref(dictionary, "Dictionary");
         const auto found = map.find(key);
         if (found != map.end()) {
             found->second = value;
@@ -35,7 +35,7 @@ std::shared_ptr<INode> SetAsNode(std::shared_ptr<M> dictionary, typename M::key_
 template <Dictionary M>
 std::shared_ptr<INode> RemoveAsNode(std::shared_ptr<M> dictionary, typename M::key_type key) {
     return std::make_shared<ActionNode>([dictionary = std::move(dictionary), key = std::move(key)] {
-        M& map = Engine::Deref(dictionary, "Dictionary");
+        M& map = ::Engine::Deref(dictionary, "Dictionary");
         const auto found = map.find(key);
         if (found != map.end()) map.erase(found);
     });
@@ -51,7 +51,7 @@ std::shared_ptr<INode> TryGetValueAsNode(std::shared_ptr<M> dictionary, typename
     auto result = std::make_shared<StateProperty<typename M::mapped_type>>();
     value = result;
     return std::make_shared<FuncBehaviorTree<>>([dictionary = std::move(dictionary), key = std::move(key), result]() -> NodePtr {
-        const M& map = Engine::Deref(dictionary, "Dictionary");
+        const M& map = ::Engine::Deref(dictionary, "Dictionary");
         const auto found = map.find(key);
         if (found == map.end()) return ReturnFailure::Default();
         result->SetValue(found->second);

@@ -23,14 +23,14 @@ template <ReadOnlyProperty P, typename Pair = PropertyValue<P>, typename TKey = 
     requires Detail::IsPair<Pair>::value
 ReadOnlyPropertyPtr<TKey> Key(std::shared_ptr<P> property) {
     ReadOnlyPropertyPtr<Pair> pair = std::move(property);
-    return std::make_shared<FuncStateProperty<TKey>>([pair = std::move(pair)] { return Engine::Deref(pair, "Pair property").Value().first; });
+    return std::make_shared<FuncStateProperty<TKey>>([pair = std::move(pair)] { return ::Engine::Deref(pair, "Pair property").Value().first; });
 }
 
 template <ReadOnlyProperty P, typename Pair = PropertyValue<P>, typename TValue = typename Pair::second_type>
     requires Detail::IsPair<Pair>::value
 ReadOnlyPropertyPtr<TValue> Value(std::shared_ptr<P> property) {
     ReadOnlyPropertyPtr<Pair> pair = std::move(property);
-    return std::make_shared<FuncStateProperty<TValue>>([pair = std::move(pair)] { return Engine::Deref(pair, "Pair property").Value().second; });
+    return std::make_shared<FuncStateProperty<TValue>>([pair = std::move(pair)] { return ::Engine::Deref(pair, "Pair property").Value().second; });
 }
 
 } // namespace BehaviorTree::KeyValuePairExtensions

@@ -30,7 +30,7 @@ concept FixedOperand = !IsPropertyPointer<T>::value && !std::is_same_v<std::deca
 template <typename T>
 std::shared_ptr<BehaviorCondition> EqualityNode(ReadOnlyPropertyPtr<T> variable, Arg<T> value, bool equal) {
     return std::make_shared<ConditionNode>([variable = std::move(variable), value = std::move(value), equal] {
-        const T left = Engine::Deref(variable, "Compared property").Value();
+        const T left = ::Engine::Deref(variable, "Compared property").Value();
         return DefaultEquals<T>(left, value.Get()) == equal;
     });
 }

@@ -14,7 +14,7 @@ namespace BehaviorTree::ExceptionExtensions {
 // Rethrows the very exception object given. A null pointer raises NullReferenceError.
 inline NodePtr Throw(std::exception_ptr exception) {
     return std::make_shared<ActionNode>([exception = std::move(exception)] {
-        if (!exception) throw Engine::NullReferenceError("Throw has no exception.");
+        if (!exception) throw ::Engine::NullReferenceError("Throw has no exception.");
         std::rethrow_exception(exception);
     });
 }
@@ -24,8 +24,8 @@ inline NodePtr Throw(std::exception_ptr exception) {
 // a null property, raises NullReferenceError.
 inline NodePtr Throw(ReadOnlyPropertyPtr<std::exception_ptr> exception) {
     return std::make_shared<ActionNode>([exception = std::move(exception)] {
-        std::exception_ptr held = Engine::Deref(exception, "Exception property").Value();
-        if (!held) throw Engine::NullReferenceError("The exception property holds no exception.");
+        std::exception_ptr held = ::Engine::Deref(exception, "Exception property").Value();
+        if (!held) throw ::Engine::NullReferenceError("The exception property holds no exception.");
         std::rethrow_exception(held);
     });
 }

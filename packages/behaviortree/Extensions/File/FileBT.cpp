@@ -41,7 +41,7 @@ bool IsBelow(const fs::path& path, const fs::path& root) {
 }
 
 void Refuse(const std::string& filePath, const fs::path& root, const char* reason) {
-    Engine::Log::Error("FileBT.DeleteAsNode: refused to delete \"{}\" ({}; allowed folder \"{}\").", filePath, reason, root.string());
+    ::Engine::Log::Error("FileBT.DeleteAsNode: refused to delete \"{}\" ({}; allowed folder \"{}\").", filePath, reason, root.string());
 }
 
 void DeleteInside(const std::string& filePath, const fs::path& allowedRoot) {
@@ -58,7 +58,7 @@ void DeleteInside(const std::string& filePath, const fs::path& allowedRoot) {
     if (!fs::is_regular_file(*target, error)) return; // nothing to delete
     const fs::path absolute = fs::absolute(path, error);
     if (!error) fs::remove(absolute, error); // a symlink inside the folder is removed, not its target
-    if (error) throw Engine::IoError("Could not delete \"" + filePath + "\": " + error.message());
+    if (error) throw ::Engine::IoError("Could not delete \"" + filePath + "\": " + error.message());
 }
 
 } // namespace

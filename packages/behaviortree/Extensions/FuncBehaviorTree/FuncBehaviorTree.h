@@ -22,15 +22,15 @@ class FuncBehaviorTree;
 namespace Detail {
 class FuncSubtree : public INode {
 public:
-    NodeStatus Execute() final { return Engine::Deref(m_node, "FuncBehaviorTree subtree").Execute(); }
+    NodeStatus Execute() final { return ::Engine::Deref(m_node, "FuncBehaviorTree subtree").Execute(); }
     void OnEnd() final {
-        Engine::Deref(m_node, "FuncBehaviorTree subtree").OnEnd();
+        ::Engine::Deref(m_node, "FuncBehaviorTree subtree").OnEnd();
         m_node.reset();
     }
 
 protected:
     void Start(NodePtr node) {
-        if (!node) throw Engine::NullReferenceError("FuncBehaviorTree factory returned no node.");
+        if (!node) throw ::Engine::NullReferenceError("FuncBehaviorTree factory returned no node.");
         m_node = std::move(node);
         m_node->OnStart();
     }
@@ -46,7 +46,7 @@ public:
     explicit FuncBehaviorTree(std::function<NodePtr()> factory) : m_factory(std::move(factory)) {}
 
     void OnStart() override {
-        if (!m_factory) throw Engine::NullReferenceError("FuncBehaviorTree has no factory.");
+        if (!m_factory) throw ::Engine::NullReferenceError("FuncBehaviorTree has no factory.");
         Start(m_factory());
     }
 
@@ -61,8 +61,8 @@ public:
         : m_target(std::move(target)), m_factory(std::move(factory)) {}
 
     void OnStart() override {
-        TInput target = Engine::Deref(m_target, "FuncBehaviorTree target").Value();
-        if (!m_factory) throw Engine::NullReferenceError("FuncBehaviorTree has no factory.");
+        TInput target = ::Engine::Deref(m_target, "FuncBehaviorTree target").Value();
+        if (!m_factory) throw ::Engine::NullReferenceError("FuncBehaviorTree has no factory.");
         Start(m_factory(std::move(target)));
     }
 

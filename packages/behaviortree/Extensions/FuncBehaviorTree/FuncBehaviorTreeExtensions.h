@@ -26,7 +26,7 @@ inline NodePtr ExecuteAsNode(std::function<NodePtr()> factory) {
 // tree->Execute() at every start; the tree given as an object, or as a property read
 // at every start.
 inline NodePtr ExecuteAsNode(Arg<TreeFactoryPtr<>> tree) {
-    return std::make_shared<FuncBehaviorTree<>>([tree = std::move(tree)] { return Engine::Deref(tree.Get(), "Tree").Execute(); });
+    return std::make_shared<FuncBehaviorTree<>>([tree = std::move(tree)] { return ::Engine::Deref(tree.Get(), "Tree").Execute(); });
 }
 
 // The function with one read of `target` at every start.
@@ -42,7 +42,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<Tree> tree, std::type_identity_t<Arg<T>> t
     TreeFactoryPtr<T> factory = std::move(tree);
     auto targetProperty = std::make_shared<FuncStateProperty<T>>([target = std::move(target)] { return target.Get(); });
     return std::make_shared<FuncBehaviorTree<T>>(std::move(targetProperty), [factory = std::move(factory)](T value) {
-        return Engine::Deref(factory, "Tree").Execute(std::move(value));
+        return ::Engine::Deref(factory, "Tree").Execute(std::move(value));
     });
 }
 
@@ -52,9 +52,9 @@ template <ReadOnlyProperty P, typename Factory = PropertyValue<P>, typename T = 
 NodePtr ExecuteAsNode(std::shared_ptr<P> tree, std::type_identity_t<Arg<T>> target) {
     ReadOnlyPropertyPtr<Factory> treeProperty = std::move(tree);
     return std::make_shared<FuncBehaviorTree<>>([treeProperty = std::move(treeProperty), target = std::move(target)] {
-        Factory factory = Engine::Deref(treeProperty, "Tree property").Value();
+        Factory factory = ::Engine::Deref(treeProperty, "Tree property").Value();
         T value = target.Get();
-        return Engine::Deref(factory, "Tree").Execute(std::move(value));
+        return ::Engine::Deref(factory, "Tree").Execute(std::move(value));
     });
 }
 

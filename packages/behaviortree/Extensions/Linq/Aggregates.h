@@ -14,7 +14,7 @@
 
 // Sums, averages, minima, maxima and folds of a source, recomputed in one pass at
 // every read (the source property first, then a seed property). Number types are
-// int (int32_t), long (int64_t), float, double and Engine::Decimal, each also as an
+// int (int32_t), long (int64_t), float, double and ::Engine::Decimal, each also as an
 // optional; the forms without a selector take a sequence of those numbers.
 // - Sum: int and long checked (OverflowError, never wraps); float summed in double
 //   and rounded once; Decimal raises OverflowError past its range. Optional forms
@@ -36,7 +36,7 @@ namespace Detail {
 template <typename N>
 struct IsPlainNumber : std::bool_constant<std::is_same_v<N, std::int32_t> || std::is_same_v<N, std::int64_t> ||
                                           std::is_same_v<N, float> || std::is_same_v<N, double> ||
-                                          std::is_same_v<N, Engine::Decimal>> {};
+                                          std::is_same_v<N, ::Engine::Decimal>> {};
 
 template <typename N>
 struct NumberInfo {
@@ -138,7 +138,7 @@ AverageOf<N> Average(const Seq<T>& sequence, const Select& select) {
     } else if constexpr (std::is_same_v<Plain, double>) {
         return total / static_cast<double>(count);
     } else {
-        return total / Engine::Decimal(count);
+        return total / ::Engine::Decimal(count);
     }
 }
 

@@ -192,7 +192,7 @@ public:
         if constexpr (NaturallyOrdered<T>) {
             return NaturalOrder<T>::Compare(a, b);
         } else {
-            throw Engine::ArgumentError("At least one object must implement IComparable.");
+            throw ::Engine::ArgumentError("At least one object must implement IComparable.");
         }
     }
 

@@ -285,9 +285,9 @@ ReadOnlyPropertyPtr<int> KeyedIndexOf(Source<std::pair<std::string, V>> source, 
         keys.reserve(pairs.size());
         for (const auto& pair : pairs) {
             if (!keys.insert(pair.first).second)
-                throw Engine::DuplicateKeyError("An item with the same key has already been added. Key: " + pair.first);
+                throw ::Engine::DuplicateKeyError("An item with the same key has already been added. Key: " + pair.first);
         }
-        const auto wanted = Engine::Deref(searched, ByKeys ? "Key property" : "Element property").Value();
+        const auto wanted = ::Engine::Deref(searched, ByKeys ? "Key property" : "Element property").Value();
         for (std::size_t i = 0; i < pairs.size(); ++i) {
             bool equal = false;
             if constexpr (ByKeys) {

@@ -22,7 +22,7 @@ const std::shared_ptr<const FormatProvider>& FormatProvider::Invariant() {
 namespace NumberFormat {
 namespace {
 
-[[noreturn]] void ThrowBadFormat() { throw Engine::FormatError("Format specifier was invalid."); }
+[[noreturn]] void ThrowBadFormat() { throw ::Engine::FormatError("Format specifier was invalid."); }
 
 enum class Kind { Integer, Floating, Decimal };
 
@@ -81,10 +81,10 @@ Number FromDouble(double value, std::optional<int> decimals, int significant) {
 }
 
 Number FromInteger(bool negative, std::uint64_t magnitude) {
-    return FromPlainText(Engine::Text::ToString(magnitude), negative, Kind::Integer);
+    return FromPlainText(::Engine::Text::ToString(magnitude), negative, Kind::Integer);
 }
 
-Number FromDecimal(const Engine::Decimal& value) {
+Number FromDecimal(const ::Engine::Decimal& value) {
     std::string text = value.ToString();
     const bool negative = !text.empty() && text[0] == '-';
     if (negative) text.erase(0, 1);
@@ -473,7 +473,7 @@ std::string Format(std::int64_t value, int bits, std::string_view format, const 
     case 'D':
     case 'G': {
         if (s.letter == 'G' && s.precision > 0) break;
-        std::string digits = Engine::Text::ToString(magnitude);
+        std::string digits = ::Engine::Text::ToString(magnitude);
         if (s.letter == 'D' && static_cast<int>(digits.size()) < s.precision) digits.insert(0, static_cast<std::size_t>(s.precision) - digits.size(), '0');
         return negative ? provider.negativeSign + digits : digits;
     }
@@ -500,7 +500,7 @@ std::string Format(std::uint64_t value, std::string_view format, const FormatPro
     if (standard && standard->letter == 'X') return Format(static_cast<std::int64_t>(value), 64, format, provider);
     if (!standard) return Custom(FromInteger(false, value), format, provider);
     if (standard->letter == 'D' || (standard->letter == 'G' && standard->precision <= 0)) {
-        std::string digits = Engine::Text::ToString(value);
+        std::string digits = ::Engine::Text::ToString(value);
         if (standard->letter == 'D' && static_cast<int>(digits.size()) < standard->precision)
             digits.insert(0, static_cast<std::size_t>(standard->precision) - digits.size(), '0');
         return digits;
@@ -525,7 +525,7 @@ std::string FormatFloating(double value, bool single, std::string_view format, c
     const Standard& s = *standard;
     if (s.letter == 'D' || s.letter == 'X') ThrowBadFormat();
     if (s.letter == 'R' || (s.letter == 'G' && s.precision <= 0)) {
-        std::string text = single ? Engine::Text::ToString(static_cast<float>(value)) : Engine::Text::ToString(value);
+        std::string text = single ? ::Engine::Text::ToString(static_cast<float>(value)) : ::Engine::Text::ToString(value);
         if (s.lower) std::replace(text.begin(), text.end(), 'E', 'e');
         return WithProvider(std::move(text), provider);
     }
@@ -542,7 +542,7 @@ std::string Format(float value, std::string_view format, const FormatProvider& p
     return FormatFloating(static_cast<double>(value), true, format, provider);
 }
 
-std::string Format(const Engine::Decimal& value, std::string_view format, const FormatProvider& provider) {
+std::string Format(const ::Engine::Decimal& value, std::string_view format, const FormatProvider& provider) {
     const auto standard = ParseStandard(format);
     if (!standard) return Custom(FromDecimal(value), format, provider);
     const Standard& s = *standard;

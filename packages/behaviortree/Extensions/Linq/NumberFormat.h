@@ -12,7 +12,7 @@
 //
 // Standard formats are a letter with an optional precision of 0 to 99 digits:
 //   C currency, D integer digits (integers only), E exponential (E+000), F fixed,
-//   G general (no precision: the shortest text that reads back, as Engine::Text),
+//   G general (no precision: the shortest text that reads back, as ::Engine::Text),
 //   N grouped number, P percent ("n %"), R round trip (floating point only),
 //   X hexadecimal (integers only; negative values in two's complement).
 // Any other text is a custom format: '0' and '#' digit places, '.' the decimal
@@ -51,7 +51,7 @@ std::string Format(std::int64_t value, int bits, std::string_view format, const 
 std::string Format(std::uint64_t value, std::string_view format, const FormatProvider& provider);
 std::string Format(double value, std::string_view format, const FormatProvider& provider);
 std::string Format(float value, std::string_view format, const FormatProvider& provider);
-std::string Format(const Engine::Decimal& value, std::string_view format, const FormatProvider& provider);
+std::string Format(const ::Engine::Decimal& value, std::string_view format, const FormatProvider& provider);
 
 } // namespace NumberFormat
 

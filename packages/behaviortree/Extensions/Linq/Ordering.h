@@ -79,7 +79,7 @@ public:
     explicit OrderedArg(OrderedSeq<T> fixed) : m_fixed(std::move(fixed)) {}
     explicit OrderedArg(ReadOnlyPropertyPtr<OrderedSeq<T>> property) : m_property(std::move(property)), m_isProperty(true) {}
 
-    OrderedSeq<T> Read() const { return m_isProperty ? Engine::Deref(m_property, "Source property").Value() : m_fixed; }
+    OrderedSeq<T> Read() const { return m_isProperty ? ::Engine::Deref(m_property, "Source property").Value() : m_fixed; }
 
 private:
     OrderedSeq<T> m_fixed;

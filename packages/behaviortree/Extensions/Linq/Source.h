@@ -105,21 +105,21 @@ using SourceElement = typename Detail::SourceElementOf<S>::Type;
 namespace Detail {
 
 [[noreturn]] inline void ThrowArgumentNull(const char* parameter) {
-    throw Engine::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + parameter + "')");
+    throw ::Engine::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + parameter + "')");
 }
 
 [[noreturn]] inline void ThrowOutOfRange(const char* parameter) {
-    throw Engine::ArgumentOutOfRangeError(std::string("Specified argument was out of the range of valid values. (Parameter '") +
+    throw ::Engine::ArgumentOutOfRangeError(std::string("Specified argument was out of the range of valid values. (Parameter '") +
                                           parameter + "')");
 }
 
-[[noreturn]] inline void ThrowNoElements() { throw Engine::InvalidOperationError("Sequence contains no elements"); }
-[[noreturn]] inline void ThrowNoMatch() { throw Engine::InvalidOperationError("Sequence contains no matching element"); }
-[[noreturn]] inline void ThrowMoreThanOne() { throw Engine::InvalidOperationError("Sequence contains more than one element"); }
+[[noreturn]] inline void ThrowNoElements() { throw ::Engine::InvalidOperationError("Sequence contains no elements"); }
+[[noreturn]] inline void ThrowNoMatch() { throw ::Engine::InvalidOperationError("Sequence contains no matching element"); }
+[[noreturn]] inline void ThrowMoreThanOne() { throw ::Engine::InvalidOperationError("Sequence contains more than one element"); }
 [[noreturn]] inline void ThrowMoreThanOneMatch() {
-    throw Engine::InvalidOperationError("Sequence contains more than one matching element");
+    throw ::Engine::InvalidOperationError("Sequence contains more than one matching element");
 }
-[[noreturn]] inline void ThrowOverflow() { throw Engine::OverflowError("Arithmetic operation resulted in an overflow."); }
+[[noreturn]] inline void ThrowOverflow() { throw ::Engine::OverflowError("Arithmetic operation resulted in an overflow."); }
 
 template <typename F>
 struct IsStdFunction : std::false_type {};
@@ -159,7 +159,7 @@ public:
     // The sequence of this evaluation; may be absent.
     Seq<T> Read() const {
         if (!m_isProperty) return m_fixed;
-        return Engine::Deref(m_property, "Source property").Value();
+        return ::Engine::Deref(m_property, "Source property").Value();
     }
 
     // The sequence of this evaluation; ArgumentNullError naming `parameter` when absent.
@@ -191,7 +191,7 @@ Source<T> MakeSource(S&& source) {
         } else {
             ReadOnlyPropertyPtr<Value> property = std::forward<S>(source);
             return Source<T>::FromProperty(std::make_shared<FuncStateProperty<Seq<T>>>([property = std::move(property)] {
-                return SeqTraits<Value>::ToSeq(Engine::Deref(property, "Source property").Value());
+                return SeqTraits<Value>::ToSeq(::Engine::Deref(property, "Source property").Value());
             }));
         }
     }

@@ -68,19 +68,19 @@ std::string TextOf(const T& value) {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
     } else if constexpr (std::is_same_v<T, bool>) {
-        return Engine::Text::ToString(value);
+        return ::Engine::Text::ToString(value);
     } else if constexpr (std::is_same_v<T, char>) {
         return std::string(1, value);
     } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
-        return Engine::Text::ToString(value);
-    } else if constexpr (Engine::DeclaredEnum<T>) {
-        return Engine::Enum::ToString(value);
+        return ::Engine::Text::ToString(value);
+    } else if constexpr (::Engine::DeclaredEnum<T>) {
+        return ::Engine::Enum::ToString(value);
     } else if constexpr (std::is_enum_v<T>) {
-        return Engine::Text::ToString(static_cast<std::underlying_type_t<T>>(value));
+        return ::Engine::Text::ToString(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (OptionalValue<T>) {
         return value ? TextOf(*value) : std::string();
     } else if constexpr (ObjectReference<T>) {
-        if (NullTraits<T>::IsNull(value)) throw Engine::NullReferenceError("Object reference not set to an instance of an object.");
+        if (NullTraits<T>::IsNull(value)) throw ::Engine::NullReferenceError("Object reference not set to an instance of an object.");
         return ObjectText(*value);
     } else if constexpr (IsPair<T>::value) {
         return "[" + TextOf(value.first) + ", " + TextOf(value.second) + "]";
@@ -105,13 +105,13 @@ std::string FormatOf(const T& value, std::string_view format, const FormatProvid
 // What the format forms accept: numbers.
 template <typename T>
 concept Formattable = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) ||
-                      std::is_same_v<T, Engine::Decimal>;
+                      std::is_same_v<T, ::Engine::Decimal>;
 
 // The collection object's text.
 template <ReadOnlyCollectionType C>
 ReadOnlyPropertyPtr<std::string> ToStringAsProperty(std::shared_ptr<C> variable) {
     return std::make_shared<FuncStateProperty<std::string>>(
-        [variable = std::move(variable)] { return Detail::ObjectText(Engine::Deref(variable, "Collection")); });
+        [variable = std::move(variable)] { return Detail::ObjectText(::Engine::Deref(variable, "Collection")); });
 }
 
 // The current value's text.
@@ -120,7 +120,7 @@ template <ReadOnlyProperty P, typename T = PropertyValue<P>>
 ReadOnlyPropertyPtr<std::string> ToStringAsProperty(std::shared_ptr<P> variable) {
     ReadOnlyPropertyPtr<T> source = std::move(variable);
     return std::make_shared<FuncStateProperty<std::string>>(
-        [source = std::move(source)] { return Detail::TextOf(Engine::Deref(source, "Property").Value()); });
+        [source = std::move(source)] { return Detail::TextOf(::Engine::Deref(source, "Property").Value()); });
 }
 
 // The current value formatted with `format` (empty: the general format) and
@@ -130,7 +130,7 @@ template <ReadOnlyProperty P, typename T = PropertyValue<P>>
 ReadOnlyPropertyPtr<std::string> ToStringAsProperty(std::shared_ptr<P> variable, std::string format, FormatProviderPtr provider = nullptr) {
     ReadOnlyPropertyPtr<T> source = std::move(variable);
     return std::make_shared<FuncStateProperty<std::string>>([source = std::move(source), format = std::move(format), provider = std::move(provider)] {
-        const T value = Engine::Deref(source, "Property").Value();
+        const T value = ::Engine::Deref(source, "Property").Value();
         return Detail::FormatOf(value, format, provider ? *provider : *FormatProvider::Invariant());
     });
 }

@@ -57,24 +57,24 @@ inline NodePtr For(std::uint32_t start, std::uint32_t count, std::function<NodeP
 // which then builds the loop anew.
 inline NodePtr For(ReadOnlyPropertyPtr<int> start, ReadOnlyPropertyPtr<int> count, std::function<NodePtr(int)> body) {
     return FuncBehaviorTreeExtensions::ExecuteAsNode([start = std::move(start), count = std::move(count), body = std::move(body)] {
-        const int first = Engine::Deref(start, "Loop start").Value();
-        const int end = Engine::Deref(count, "Loop count").Value();
+        const int first = ::Engine::Deref(start, "Loop start").Value();
+        const int end = ::Engine::Deref(count, "Loop count").Value();
         return Detail::CountedLoop<int>(first, end, body);
     });
 }
 inline NodePtr For(int start, ReadOnlyPropertyPtr<int> count, std::function<NodePtr(int)> body) {
     return FuncBehaviorTreeExtensions::ExecuteAsNode([start, count = std::move(count), body = std::move(body)] {
-        return Detail::CountedLoop<int>(start, Engine::Deref(count, "Loop count").Value(), body);
+        return Detail::CountedLoop<int>(start, ::Engine::Deref(count, "Loop count").Value(), body);
     });
 }
 inline NodePtr For(std::uint32_t start, ReadOnlyPropertyPtr<std::uint32_t> count, std::function<NodePtr(std::uint32_t)> body) {
     return FuncBehaviorTreeExtensions::ExecuteAsNode([start, count = std::move(count), body = std::move(body)] {
-        return Detail::CountedLoop<std::uint32_t>(start, Engine::Deref(count, "Loop count").Value(), body);
+        return Detail::CountedLoop<std::uint32_t>(start, ::Engine::Deref(count, "Loop count").Value(), body);
     });
 }
 
 // A Wait of the span's total milliseconds, fraction kept.
-inline NodePtr Wait(Engine::TimeSpan timeSpan) { return std::make_shared<BehaviorTree::Wait>(timeSpan.TotalMilliseconds()); }
+inline NodePtr Wait(::Engine::TimeSpan timeSpan) { return std::make_shared<BehaviorTree::Wait>(timeSpan.TotalMilliseconds()); }
 inline NodePtr Wait(double milliseconds) { return std::make_shared<BehaviorTree::Wait>(milliseconds); }
 // A WaitState: the property is read at every start of the wait.
 inline NodePtr Wait(ReadOnlyPropertyPtr<double> milliseconds) { return std::make_shared<WaitState>(std::move(milliseconds)); }

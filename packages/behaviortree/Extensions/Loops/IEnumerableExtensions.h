@@ -38,30 +38,30 @@ NodeList GenerateNodes(const Source& source, const Make& make) {
     SeqEnumerator<T> e = source().GetEnumerator();
     std::size_t i = 0;
     while (const T* element = e.Next()) {
-        if (i == count) throw Engine::InvalidOperationError("The sequence yielded more elements than it counted.");
+        if (i == count) throw ::Engine::InvalidOperationError("The sequence yielded more elements than it counted.");
         children[i] = make(*element, static_cast<int>(i));
         ++i;
     }
-    if (i != count) throw Engine::InvalidOperationError("The sequence yielded fewer elements than it counted.");
+    if (i != count) throw ::Engine::InvalidOperationError("The sequence yielded fewer elements than it counted.");
     return children;
 }
 
 template <typename T>
 NodeList GenerateForeachNodes(const Seq<T>& collection, const std::function<NodePtr(T)>& factory) {
-    if (!factory) throw Engine::NullReferenceError("Loop has no factory.");
+    if (!factory) throw ::Engine::NullReferenceError("Loop has no factory.");
     return GenerateNodes<T>([&]() -> const Seq<T>& { return collection; }, [&](const T& e, int) { return factory(e); });
 }
 
 template <typename T>
 NodeList GenerateForNodes(const Seq<T>& collection, const IndexedElementFactory<T>& factory) {
-    if (!factory) throw Engine::NullReferenceError("Loop has no factory.");
+    if (!factory) throw ::Engine::NullReferenceError("Loop has no factory.");
     return GenerateNodes<T>([&]() -> const Seq<T>& { return collection; }, [&](const T& e, int i) { return factory(e, i); });
 }
 
 template <typename T>
 NodeList GenerateForNodes(const ReadOnlyPropertyPtr<Seq<T>>& collection, const IndexedElementFactory<T>& factory) {
-    if (!factory) throw Engine::NullReferenceError("Loop has no factory.");
-    return GenerateNodes<T>([&] { return Engine::Deref(collection, "Sequence property").Value(); },
+    if (!factory) throw ::Engine::NullReferenceError("Loop has no factory.");
+    return GenerateNodes<T>([&] { return ::Engine::Deref(collection, "Sequence property").Value(); },
                             [&](const T& e, int i) { return factory(e, i); });
 }
 

@@ -33,7 +33,7 @@ concept WrappingInteger = std::same_as<T, std::int8_t> || std::same_as<T, std::u
     std::same_as<T, std::int64_t> || std::same_as<T, std::uint64_t>;
 
 template <typename T>
-concept NumericValue = WrappingInteger<T> || std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, Engine::Decimal>;
+concept NumericValue = WrappingInteger<T> || std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, ::Engine::Decimal>;
 
 // Modular arithmetic: the operands in an unsigned type at least 32 bits wide (so
 // small types never promote to a signed int that could overflow), cut back to T.
@@ -89,7 +89,7 @@ T One() {
 template <typename T, typename Op>
 std::shared_ptr<INode> UpdateNode(StatePropertyPtr<T> left, Arg<T> right, Op op) {
     return std::make_shared<ActionNode>([left = std::move(left), right = std::move(right), op] {
-        IStateProperty<T>& target = Engine::Deref(left, "Target property");
+        IStateProperty<T>& target = ::Engine::Deref(left, "Target property");
         const T current = target.Value();
         const T operand = right.Get();
         target.SetValue(op(current, operand));

@@ -38,7 +38,7 @@ concept HasToString = requires(const T& v) {
 };
 
 template <typename T>
-concept DirectText = std::is_arithmetic_v<T> || std::same_as<T, std::string> || Engine::DeclaredEnum<T> || HasToString<T>;
+concept DirectText = std::is_arithmetic_v<T> || std::same_as<T, std::string> || ::Engine::DeclaredEnum<T> || HasToString<T>;
 
 template <typename T>
 struct Referenced {
@@ -61,15 +61,15 @@ concept TextConvertible = DirectText<T> || DirectText<typename Referenced<T>::Ty
 template <TextConvertible T>
 std::string TextOf(const T& value) {
     if constexpr (std::is_arithmetic_v<T>) {
-        return Engine::Text::ToString(value); // bool: "True" / "False"
+        return ::Engine::Text::ToString(value); // bool: "True" / "False"
     } else if constexpr (std::same_as<T, std::string>) {
         return value;
-    } else if constexpr (Engine::DeclaredEnum<T>) {
-        return Engine::Enum::ToString(value);
+    } else if constexpr (::Engine::DeclaredEnum<T>) {
+        return ::Engine::Enum::ToString(value);
     } else if constexpr (HasToString<T>) {
         return value.ToString();
     } else {
-        return TextOf<typename Referenced<T>::Type>(Engine::Deref(value, "Appended object"));
+        return TextOf<typename Referenced<T>::Type>(::Engine::Deref(value, "Appended object"));
     }
 }
 
@@ -85,7 +85,7 @@ std::string CurrentText(const S& text) {
 template <TextTarget S, typename Operand>
 std::shared_ptr<INode> AppendNode(StatePropertyPtr<S> s, Operand operand) {
     return std::make_shared<ActionNode>([s = std::move(s), operand = std::move(operand)] {
-        IStateProperty<S>& target = Engine::Deref(s, "Text property");
+        IStateProperty<S>& target = ::Engine::Deref(s, "Text property");
         std::string text = CurrentText(target.Value());
         text += operand();
         target.SetValue(S(std::move(text)));
@@ -102,7 +102,7 @@ std::shared_ptr<INode> Add(std::shared_ptr<P> s, std::shared_ptr<Q> val) {
     using V = PropertyValue<Q>;
     ReadOnlyPropertyPtr<V> operand = std::move(val);
     return Detail::AppendNode<S>(std::move(s), [operand = std::move(operand)] {
-        return Detail::TextOf<V>(Engine::Deref(operand, "Appended property").Value());
+        return Detail::TextOf<V>(::Engine::Deref(operand, "Appended property").Value());
     });
 }
 

@@ -26,7 +26,7 @@ bool IsAbsent(const T& value) {
 template <typename T>
 std::shared_ptr<BehaviorCondition> AbsenceNode(ReadOnlyPropertyPtr<T> variable, bool absent) {
     return std::make_shared<ConditionNode>([variable = std::move(variable), absent] {
-        return IsAbsent<T>(Engine::Deref(variable, "Tested property").Value()) == absent;
+        return IsAbsent<T>(::Engine::Deref(variable, "Tested property").Value()) == absent;
     });
 }
 } // namespace Detail

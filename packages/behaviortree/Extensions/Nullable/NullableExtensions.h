@@ -18,7 +18,7 @@ namespace BehaviorTree::NullableExtensions {
 namespace Detail {
 template <typename O>
 typename O::value_type HeldValue(const O& optional) {
-    if (!optional.has_value()) throw Engine::InvalidOperationError("Nullable object must have a value.");
+    if (!optional.has_value()) throw ::Engine::InvalidOperationError("Nullable object must have a value.");
     return *optional;
 }
 } // namespace Detail
@@ -29,7 +29,7 @@ template <ReadOnlyProperty P, typename O = PropertyValue<P>, typename T = typena
 ReadOnlyPropertyPtr<T> Value(std::shared_ptr<P> variable) {
     ReadOnlyPropertyPtr<O> source = std::move(variable);
     return std::make_shared<FuncStateProperty<T>>(
-        [source = std::move(source)] { return Detail::HeldValue(Engine::Deref(source, "Nullable property").Value()); });
+        [source = std::move(source)] { return Detail::HeldValue(::Engine::Deref(source, "Nullable property").Value()); });
 }
 
 // Read-write view: a write of x stores an optional holding x, with no read first.
@@ -38,8 +38,8 @@ template <WritableProperty P, typename O = PropertyValue<P>, typename T = typena
 StatePropertyPtr<T> Value(std::shared_ptr<P> variable) {
     StatePropertyPtr<O> source = std::move(variable);
     return std::make_shared<AnonymousStateProperty<T>>(
-        [source] { return Detail::HeldValue(Engine::Deref(source, "Nullable property").Value()); },
-        [source](T value) { Engine::Deref(source, "Nullable property").SetValue(O(std::move(value))); });
+        [source] { return Detail::HeldValue(::Engine::Deref(source, "Nullable property").Value()); },
+        [source](T value) { ::Engine::Deref(source, "Nullable property").SetValue(O(std::move(value))); });
 }
 
 } // namespace BehaviorTree::NullableExtensions

@@ -34,8 +34,8 @@ concept Reference = requires(const T& v) { Identity(v); };
 template <typename V1, typename V2>
 std::shared_ptr<BehaviorCondition> IdentityNode(ReadOnlyPropertyPtr<V1> o1, ReadOnlyPropertyPtr<V2> o2, bool same) {
     return std::make_shared<ConditionNode>([o1 = std::move(o1), o2 = std::move(o2), same] {
-        const V1 first = Engine::Deref(o1, "Object property").Value();
-        const V2 second = Engine::Deref(o2, "Object property").Value();
+        const V1 first = ::Engine::Deref(o1, "Object property").Value();
+        const V2 second = ::Engine::Deref(o2, "Object property").Value();
         return (Identity(first) == Identity(second)) == same;
     });
 }

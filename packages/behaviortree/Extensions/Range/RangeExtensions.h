@@ -36,7 +36,7 @@ template <Detail::RangeProperty P, typename TValue = Detail::BoundOf<P>>
 ReadOnlyPropertyPtr<bool> ContainsAsProperty(std::shared_ptr<P> range, std::type_identity_t<Arg<TValue>> v) {
     ReadOnlyPropertyPtr<Range<TValue>> source = std::move(range);
     return std::make_shared<FuncStateProperty<bool>>([source = std::move(source), v = std::move(v)] {
-        const Range<TValue> held = Engine::Deref(source, "Range property").Value();
+        const Range<TValue> held = ::Engine::Deref(source, "Range property").Value();
         return held.Contains(v.Get());
     });
 }
@@ -44,13 +44,13 @@ ReadOnlyPropertyPtr<bool> ContainsAsProperty(std::shared_ptr<P> range, std::type
 template <Detail::RangeProperty P, typename TValue = Detail::BoundOf<P>>
 ReadOnlyPropertyPtr<TValue> MinAsProperty(std::shared_ptr<P> range) {
     ReadOnlyPropertyPtr<Range<TValue>> source = std::move(range);
-    return std::make_shared<FuncStateProperty<TValue>>([source = std::move(source)] { return Engine::Deref(source, "Range property").Value().Min(); });
+    return std::make_shared<FuncStateProperty<TValue>>([source = std::move(source)] { return ::Engine::Deref(source, "Range property").Value().Min(); });
 }
 
 template <Detail::RangeProperty P, typename TValue = Detail::BoundOf<P>>
 ReadOnlyPropertyPtr<TValue> MaxAsProperty(std::shared_ptr<P> range) {
     ReadOnlyPropertyPtr<Range<TValue>> source = std::move(range);
-    return std::make_shared<FuncStateProperty<TValue>>([source = std::move(source)] { return Engine::Deref(source, "Range property").Value().Max(); });
+    return std::make_shared<FuncStateProperty<TValue>>([source = std::move(source)] { return ::Engine::Deref(source, "Range property").Value().Max(); });
 }
 
 // Writing x stores Range(x, current Max).
@@ -59,9 +59,9 @@ template <Detail::RangeProperty P, typename TValue = Detail::BoundOf<P>>
 StatePropertyPtr<TValue> MinAsProperty(std::shared_ptr<P> range) {
     StatePropertyPtr<Range<TValue>> source = std::move(range);
     return std::make_shared<AnonymousStateProperty<TValue>>(
-        [source] { return Engine::Deref(source, "Range property").Value().Min(); },
+        [source] { return ::Engine::Deref(source, "Range property").Value().Min(); },
         [source](TValue value) {
-            IStateProperty<Range<TValue>>& held = Engine::Deref(source, "Range property");
+            IStateProperty<Range<TValue>>& held = ::Engine::Deref(source, "Range property");
             held.SetValue(Range<TValue>(value, held.Value().Max()));
         });
 }
@@ -72,9 +72,9 @@ template <Detail::RangeProperty P, typename TValue = Detail::BoundOf<P>>
 StatePropertyPtr<TValue> MaxAsProperty(std::shared_ptr<P> range) {
     StatePropertyPtr<Range<TValue>> source = std::move(range);
     return std::make_shared<AnonymousStateProperty<TValue>>(
-        [source] { return Engine::Deref(source, "Range property").Value().Max(); },
+        [source] { return ::Engine::Deref(source, "Range property").Value().Max(); },
         [source](TValue value) {
-            IStateProperty<Range<TValue>>& held = Engine::Deref(source, "Range property");
+            IStateProperty<Range<TValue>>& held = ::Engine::Deref(source, "Range property");
             held.SetValue(Range<TValue>(held.Value().Min(), value));
         });
 }

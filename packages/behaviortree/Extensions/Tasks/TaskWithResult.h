@@ -22,7 +22,7 @@ namespace BehaviorTree {
 template <typename TResult>
 class TaskWithResult final : public BehaviorAction {
 public:
-    TaskWithResult(std::function<Engine::Task<TResult>()> taskFunc, StatePropertyPtr<TResult> state)
+    TaskWithResult(std::function<::Engine::Task<TResult>()> taskFunc, StatePropertyPtr<TResult> state)
         : m_taskFunc(std::move(taskFunc)), m_state(std::move(state)) {}
     ~TaskWithResult() override {
         if (m_task) m_task.Forget();
@@ -32,7 +32,7 @@ public:
         if (m_task) m_task.Forget();
         m_nodeStatus = NodeStatus::Failure;
         if (!m_taskFunc) return;
-        Engine::Task<TResult> task = m_taskFunc();
+        ::Engine::Task<TResult> task = m_taskFunc();
         if (!task) return;
         m_task = std::move(task);
         m_nodeStatus = NodeStatus::Running;
@@ -43,7 +43,7 @@ public:
         if (m_task.Exception() || m_task.IsCanceled() || !Detail::IsPresentResult(m_task.Result())) {
             m_nodeStatus = NodeStatus::Failure;
         } else {
-            Engine::Deref(m_state, "TaskWithResult state").SetValue(m_task.Result());
+            ::Engine::Deref(m_state, "TaskWithResult state").SetValue(m_task.Result());
             m_nodeStatus = NodeStatus::Success;
         }
         return m_nodeStatus;
@@ -51,9 +51,9 @@ public:
 
 private:
     NodeStatus m_nodeStatus = NodeStatus::Success;
-    std::function<Engine::Task<TResult>()> m_taskFunc;
+    std::function<::Engine::Task<TResult>()> m_taskFunc;
     StatePropertyPtr<TResult> m_state;
-    Engine::Task<TResult> m_task;
+    ::Engine::Task<TResult> m_task;
 };
 
 } // namespace BehaviorTree

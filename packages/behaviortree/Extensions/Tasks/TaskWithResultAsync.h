@@ -18,24 +18,24 @@ namespace BehaviorTree {
 template <typename TResult>
 class TaskWithResultAsync final : public BehaviorAction {
 public:
-    TaskWithResultAsync(std::function<Engine::Task<TResult>()> taskFunc, StatePropertyPtr<TResult> state)
+    TaskWithResultAsync(std::function<::Engine::Task<TResult>()> taskFunc, StatePropertyPtr<TResult> state)
         : m_taskFunc(std::move(taskFunc)), m_state(std::move(state)) {}
 
     NodeStatus Execute() override {
         if (!m_taskFunc) return NodeStatus::Success;
-        Engine::Task<TResult> task = m_taskFunc();
+        ::Engine::Task<TResult> task = m_taskFunc();
         if (task) WriteWhenDone(std::move(task), m_state).Forget();
         return NodeStatus::Success;
     }
 
 private:
     // co_await resumes on the main thread, so the write happens there.
-    static Engine::Task<> WriteWhenDone(Engine::Task<TResult> task, StatePropertyPtr<TResult> state) {
+    static ::Engine::Task<> WriteWhenDone(::Engine::Task<TResult> task, StatePropertyPtr<TResult> state) {
         TResult result = co_await task;
-        if (Detail::IsPresentResult(result)) Engine::Deref(state, "TaskWithResultAsync state").SetValue(std::move(result));
+        if (Detail::IsPresentResult(result)) ::Engine::Deref(state, "TaskWithResultAsync state").SetValue(std::move(result));
     }
 
-    std::function<Engine::Task<TResult>()> m_taskFunc;
+    std::function<::Engine::Task<TResult>()> m_taskFunc;
     StatePropertyPtr<TResult> m_state;
 };
 

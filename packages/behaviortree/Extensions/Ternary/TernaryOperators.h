@@ -28,7 +28,7 @@ std::shared_ptr<INode> AssignTernary(std::shared_ptr<P> variable, ConditionPtr c
                                      std::type_identity_t<T> tResult, std::type_identity_t<T> fResult) {
     return Detail::WriteNode<T>(std::move(variable),
                                 [condition = std::move(condition), tResult = std::move(tResult), fResult = std::move(fResult)] {
-                                    return Engine::Deref(condition, "AssignTernary condition").Check() ? tResult : fResult;
+                                    return ::Engine::Deref(condition, "AssignTernary condition").Check() ? tResult : fResult;
                                 });
 }
 

@@ -14,32 +14,32 @@
 namespace BehaviorTree::TimeSpanExtensions {
 
 namespace Detail {
-inline ReadOnlyPropertyPtr<double> Total(Arg<Engine::TimeSpan> timeSpan, double (Engine::TimeSpan::*total)() const noexcept) {
+inline ReadOnlyPropertyPtr<double> Total(Arg<::Engine::TimeSpan> timeSpan, double (::Engine::TimeSpan::*total)() const noexcept) {
     return std::make_shared<FuncStateProperty<double>>([timeSpan = std::move(timeSpan), total] { return (timeSpan.Get().*total)(); });
 }
 } // namespace Detail
 
-inline ReadOnlyPropertyPtr<double> TotalDaysAsProperty(Arg<Engine::TimeSpan> timeSpan) {
-    return Detail::Total(std::move(timeSpan), &Engine::TimeSpan::TotalDays);
+inline ReadOnlyPropertyPtr<double> TotalDaysAsProperty(Arg<::Engine::TimeSpan> timeSpan) {
+    return Detail::Total(std::move(timeSpan), &::Engine::TimeSpan::TotalDays);
 }
-inline ReadOnlyPropertyPtr<double> TotalHoursAsProperty(Arg<Engine::TimeSpan> timeSpan) {
-    return Detail::Total(std::move(timeSpan), &Engine::TimeSpan::TotalHours);
+inline ReadOnlyPropertyPtr<double> TotalHoursAsProperty(Arg<::Engine::TimeSpan> timeSpan) {
+    return Detail::Total(std::move(timeSpan), &::Engine::TimeSpan::TotalHours);
 }
-inline ReadOnlyPropertyPtr<double> TotalMinutesAsProperty(Arg<Engine::TimeSpan> timeSpan) {
-    return Detail::Total(std::move(timeSpan), &Engine::TimeSpan::TotalMinutes);
+inline ReadOnlyPropertyPtr<double> TotalMinutesAsProperty(Arg<::Engine::TimeSpan> timeSpan) {
+    return Detail::Total(std::move(timeSpan), &::Engine::TimeSpan::TotalMinutes);
 }
-inline ReadOnlyPropertyPtr<double> TotalSecondsAsProperty(Arg<Engine::TimeSpan> timeSpan) {
-    return Detail::Total(std::move(timeSpan), &Engine::TimeSpan::TotalSeconds);
+inline ReadOnlyPropertyPtr<double> TotalSecondsAsProperty(Arg<::Engine::TimeSpan> timeSpan) {
+    return Detail::Total(std::move(timeSpan), &::Engine::TimeSpan::TotalSeconds);
 }
 // Limited to ±922337203685477, the whole milliseconds a tick count can hold.
-inline ReadOnlyPropertyPtr<double> TotalMillisecondsAsProperty(Arg<Engine::TimeSpan> timeSpan) {
-    return Detail::Total(std::move(timeSpan), &Engine::TimeSpan::TotalMilliseconds);
+inline ReadOnlyPropertyPtr<double> TotalMillisecondsAsProperty(Arg<::Engine::TimeSpan> timeSpan) {
+    return Detail::Total(std::move(timeSpan), &::Engine::TimeSpan::TotalMilliseconds);
 }
 
 // The whole days of the span (truncated toward zero), as double.
-inline ReadOnlyPropertyPtr<double> DaysAsProperty(ReadOnlyPropertyPtr<Engine::TimeSpan> timeSpan) {
+inline ReadOnlyPropertyPtr<double> DaysAsProperty(ReadOnlyPropertyPtr<::Engine::TimeSpan> timeSpan) {
     return std::make_shared<FuncStateProperty<double>>([timeSpan = std::move(timeSpan)] {
-        return static_cast<double>(Engine::Deref(timeSpan, "Time span property").Value().Days());
+        return static_cast<double>(::Engine::Deref(timeSpan, "Time span property").Value().Days());
     });
 }
 

@@ -33,8 +33,8 @@ public:
         : m_collection(std::move(collection)), m_factory(std::move(factory)) {}
 
     void OnStart() override {
-        const IReadOnlyStateCollection<T>& collection = Engine::Deref(m_collection, "ForEach collection");
-        if (!m_factory) throw Engine::NullReferenceError("ForEach has no factory.");
+        const IReadOnlyStateCollection<T>& collection = ::Engine::Deref(m_collection, "ForEach collection");
+        if (!m_factory) throw ::Engine::NullReferenceError("ForEach has no factory.");
         const int count = collection.Count()->Value();
         NodeList children;
         children.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
@@ -43,7 +43,7 @@ public:
         m_node->OnStart();
     }
 
-    NodeStatus Execute() override { return Engine::Deref(m_node, "ForEach sequence").Execute(); }
+    NodeStatus Execute() override { return ::Engine::Deref(m_node, "ForEach sequence").Execute(); }
 
     void OnEnd() override {
         if (!m_node) return;

@@ -10,7 +10,7 @@ void TaskNode::OnStart() {
     if (m_task) m_task.Forget();
     m_nodeStatus = NodeStatus::Failure;
     if (!m_taskFunc) return;
-    Engine::Task<> task = m_taskFunc();
+    ::Engine::Task<> task = m_taskFunc();
     if (!task) return;
     m_task = std::move(task);
     m_nodeStatus = NodeStatus::Running;

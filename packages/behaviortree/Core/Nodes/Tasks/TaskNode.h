@@ -18,7 +18,7 @@ namespace BehaviorTree {
 // An exception from the function leaves OnStart.
 class TaskNode final : public BehaviorAction {
 public:
-    explicit TaskNode(std::function<Engine::Task<>()> taskFunc) : m_taskFunc(std::move(taskFunc)) {}
+    explicit TaskNode(std::function<::Engine::Task<>()> taskFunc) : m_taskFunc(std::move(taskFunc)) {}
     ~TaskNode() override;
 
     void OnStart() override;
@@ -26,8 +26,8 @@ public:
 
 private:
     NodeStatus m_nodeStatus = NodeStatus::Success;
-    std::function<Engine::Task<>()> m_taskFunc;
-    Engine::Task<> m_task; // the task of the current activation
+    std::function<::Engine::Task<>()> m_taskFunc;
+    ::Engine::Task<> m_task; // the task of the current activation
 };
 
 } // namespace BehaviorTree

@@ -13,17 +13,17 @@ namespace BehaviorTree {
 // the function leaves the tick.
 class TaskNodeAsync final : public BehaviorAction {
 public:
-    explicit TaskNodeAsync(std::function<Engine::Task<>()> taskFunc) : m_taskFunc(std::move(taskFunc)) {}
+    explicit TaskNodeAsync(std::function<::Engine::Task<>()> taskFunc) : m_taskFunc(std::move(taskFunc)) {}
 
     NodeStatus Execute() override {
         if (!m_taskFunc) return NodeStatus::Success;
-        Engine::Task<> task = m_taskFunc();
+        ::Engine::Task<> task = m_taskFunc();
         if (task) task.Forget();
         return NodeStatus::Success;
     }
 
 private:
-    std::function<Engine::Task<>()> m_taskFunc;
+    std::function<::Engine::Task<>()> m_taskFunc;
 };
 
 } // namespace BehaviorTree

@@ -29,7 +29,7 @@ public:
 
 private:
     static Seq<TValue> Call(const std::function<Seq<TValue>()>& func) {
-        if (!func) throw Engine::NullReferenceError("FuncStateCollection has no function.");
+        if (!func) throw ::Engine::NullReferenceError("FuncStateCollection has no function.");
         return func();
     }
 

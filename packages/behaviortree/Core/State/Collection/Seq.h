@@ -104,10 +104,10 @@ private:
 template <typename T>
 using GrowableArray = std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>;
 
-[[noreturn]] inline void ThrowNullSequence() { throw Engine::ArgumentNullError("Value cannot be null. (Parameter 'source')"); }
+[[noreturn]] inline void ThrowNullSequence() { throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'source')"); }
 
 [[noreturn]] inline void ThrowIndexOutOfRange() {
-    throw Engine::ArgumentOutOfRangeError(
+    throw ::Engine::ArgumentOutOfRangeError(
         "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
 }
 
@@ -199,7 +199,7 @@ public:
     // True when At answers positional reads; TryCount must then answer too.
     virtual bool HasIndex() const { return false; }
     // The element at `index`, 0 <= index < count; only called when HasIndex().
-    virtual T At(std::size_t /*index*/) const { throw Engine::NotSupportedError("The sequence has no positional access."); }
+    virtual T At(std::size_t /*index*/) const { throw ::Engine::NotSupportedError("The sequence has no positional access."); }
     virtual std::optional<bool> TryContains(const T& /*value*/) const { return std::nullopt; }
 
 protected:

@@ -51,7 +51,7 @@ public:
     // Elements that compare equal may end in any order. A missing comparison raises
     // ArgumentNullError.
     void Sort(Comparison<TValue> comparison) final {
-        if (!comparison) throw Engine::ArgumentNullError("Value cannot be null. (Parameter 'comparison')");
+        if (!comparison) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'comparison')");
         auto& items = m_values->items;
         std::stable_sort(items.begin(), items.end(), [&](const TValue& a, const TValue& b) { return comparison(a, b) < 0; });
         m_values->Touch();

@@ -60,7 +60,7 @@ public:
 
 private:
     void RequireNotEmpty() const {
-        if (m_values->items.empty()) throw Engine::InvalidOperationError("Queue empty.");
+        if (m_values->items.empty()) throw ::Engine::InvalidOperationError("Queue empty.");
     }
 
     using Storage = Detail::CollectionStorage<TValue, std::deque<TValue>, false>;

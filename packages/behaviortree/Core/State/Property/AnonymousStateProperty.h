@@ -18,11 +18,11 @@ public:
         : m_getter(std::move(getter)), m_setter(std::move(setter)) {}
 
     T Value() const override {
-        if (!m_getter) throw Engine::NullReferenceError("AnonymousStateProperty has no getter.");
+        if (!m_getter) throw ::Engine::NullReferenceError("AnonymousStateProperty has no getter.");
         return m_getter();
     }
     void SetValue(T value) override {
-        if (!m_setter) throw Engine::NullReferenceError("AnonymousStateProperty has no setter.");
+        if (!m_setter) throw ::Engine::NullReferenceError("AnonymousStateProperty has no setter.");
         m_setter(std::move(value));
     }
 

@@ -59,7 +59,7 @@ public:
 
     T Get() const {
         if (m_arg.index() == 0) return std::get<0>(m_arg);
-        return Engine::Deref(std::get<1>(m_arg), "Property argument").Value();
+        return ::Engine::Deref(std::get<1>(m_arg), "Property argument").Value();
     }
 
 private:

@@ -20,7 +20,7 @@ public:
     explicit CovariantStateProperty(std::shared_ptr<IReadOnlyStateProperty<TFrom>> source)
         : m_source(std::move(source)) {}
 
-    TTo Value() const override { return TTo(Engine::Deref(m_source, "Covariant source property").Value()); }
+    TTo Value() const override { return TTo(::Engine::Deref(m_source, "Covariant source property").Value()); }
 
 private:
     std::shared_ptr<IReadOnlyStateProperty<TFrom>> m_source;

@@ -16,7 +16,7 @@ public:
     explicit FuncStateProperty(std::function<T()> stateFunc) : m_stateFunc(std::move(stateFunc)) {}
 
     T Value() const override {
-        if (!m_stateFunc) throw Engine::NullReferenceError("FuncStateProperty has no function.");
+        if (!m_stateFunc) throw ::Engine::NullReferenceError("FuncStateProperty has no function.");
         return m_stateFunc();
     }
 

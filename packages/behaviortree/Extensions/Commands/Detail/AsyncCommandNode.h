@@ -15,14 +15,14 @@
 
 namespace BehaviorTree {
 
-using CancellationSourcePtr = std::shared_ptr<Engine::CancellationTokenSource>;
+using CancellationSourcePtr = std::shared_ptr<::Engine::CancellationTokenSource>;
 
 namespace Detail {
 
 // The token a node hands its command: the source's current one, or one that never
 // cancels.
-inline Engine::CancellationToken TokenOf(const CancellationSourcePtr& source) {
-    return source ? source->Token() : Engine::CancellationToken::None();
+inline ::Engine::CancellationToken TokenOf(const CancellationSourcePtr& source) {
+    return source ? source->Token() : ::Engine::CancellationToken::None();
 }
 
 // The body of the waiting asynchronous command nodes. The command runs once per
@@ -58,35 +58,35 @@ public:
         Forget(); // a start without an end drops the earlier run
         const auto& command = m_command.Get();
         std::tuple<TInputs...> values = ReadInputs<TInputs...>(m_inputs);
-        Engine::CancellationToken token = TokenOf(m_cancellationTokenSource);
-        Engine::Task<TOutput> task = std::apply(
+        ::Engine::CancellationToken token = TokenOf(m_cancellationTokenSource);
+        ::Engine::Task<TOutput> task = std::apply(
             [&](auto&... value) { return command->Execute(std::move(value)..., std::move(token)); }, values);
-        if (!task) throw Engine::InvalidOperationError("The asynchronous command returned no task.");
+        if (!task) throw ::Engine::InvalidOperationError("The asynchronous command returned no task.");
         m_process = std::move(task);
     }
 
     NodeStatus Execute() override {
-        if (!m_process) throw Engine::InvalidOperationError("The command node was ticked without being started.");
+        if (!m_process) throw ::Engine::InvalidOperationError("The command node was ticked without being started.");
         switch (m_process.Status()) {
-        case Engine::TaskStatus::Running:
+        case ::Engine::TaskStatus::Running:
             return NodeStatus::Running;
-        case Engine::TaskStatus::Canceled:
+        case ::Engine::TaskStatus::Canceled:
             if constexpr (CancelledIsFailure) {
-                if (m_error) m_error->SetValue(std::make_exception_ptr(Engine::TaskCanceledError()));
+                if (m_error) m_error->SetValue(std::make_exception_ptr(::Engine::TaskCanceledError()));
                 return NodeStatus::Failure;
             } else {
                 return NodeStatus::Success;
             }
-        case Engine::TaskStatus::Faulted: {
+        case ::Engine::TaskStatus::Faulted: {
             std::exception_ptr fault = m_process.Exception();
             if (m_error) m_error->SetValue(std::move(fault));
             return NodeStatus::Failure;
         }
-        case Engine::TaskStatus::RanToCompletion:
+        case ::Engine::TaskStatus::RanToCompletion:
             break;
         }
         if constexpr (!std::is_void_v<TOutput>) {
-            Engine::Deref(m_output, "Output property").SetValue(m_process.Result());
+            ::Engine::Deref(m_output, "Output property").SetValue(m_process.Result());
         }
         return NodeStatus::Success;
     }
@@ -103,7 +103,7 @@ private:
     OutputPropertyPtr<TOutput> m_output;
     CancellationSourcePtr m_cancellationTokenSource;
     ErrorPropertyPtr m_error;
-    Engine::Task<TOutput> m_process;
+    ::Engine::Task<TOutput> m_process;
 };
 
 template <bool CancelledIsFailure>

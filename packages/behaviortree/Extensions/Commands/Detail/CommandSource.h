@@ -20,7 +20,7 @@ public:
     explicit FixedCommand(Held command) : m_command(std::move(command)) {}
     // NullReferenceError for a node built without a command.
     const Held& Get() const {
-        if (!m_command) throw Engine::NullReferenceError("The node has no command.");
+        if (!m_command) throw ::Engine::NullReferenceError("The node has no command.");
         return m_command;
     }
 
@@ -38,8 +38,8 @@ public:
     explicit CommandFromState(Held command) : m_command(std::move(command)) {}
     // NullReferenceError for a missing property, or one that yields no command.
     std::shared_ptr<C> Get() const {
-        std::shared_ptr<C> command = Engine::Deref(m_command, "Command property").Value();
-        if (!command) throw Engine::NullReferenceError("The command property holds no command.");
+        std::shared_ptr<C> command = ::Engine::Deref(m_command, "Command property").Value();
+        if (!command) throw ::Engine::NullReferenceError("The command property holds no command.");
         return command;
     }
 
@@ -51,7 +51,7 @@ private:
 // left to right).
 template <typename... T>
 std::tuple<T...> ReadInputs(const std::tuple<ReadOnlyPropertyPtr<T>...>& inputs) {
-    return std::apply([](const auto&... input) { return std::tuple<T...>{Engine::Deref(input, "Input property").Value()...}; }, inputs);
+    return std::apply([](const auto&... input) { return std::tuple<T...>{::Engine::Deref(input, "Input property").Value()...}; }, inputs);
 }
 
 // The output property of a node with a result; nothing for a command without one.

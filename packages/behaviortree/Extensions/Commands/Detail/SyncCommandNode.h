@@ -35,7 +35,7 @@ public:
                 std::apply([&](auto&... value) { command->Execute(std::move(value)...); }, values);
             } else {
                 TOutput result = std::apply([&](auto&... value) { return command->Execute(std::move(value)...); }, values);
-                Engine::Deref(m_output, "Output property").SetValue(std::move(result));
+                ::Engine::Deref(m_output, "Output property").SetValue(std::move(result));
             }
         } catch (...) {
             if (m_error) m_error->SetValue(std::current_exception());

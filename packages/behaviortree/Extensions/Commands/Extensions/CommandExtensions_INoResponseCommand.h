@@ -38,7 +38,7 @@ NodePtr NoResponseAction(GetCommand command, Inputs... inputs) {
         std::shared_ptr<Interface> target = command();
         [&]<std::size_t... N>(std::index_sequence<N...>) {
             std::tuple<In<Interface, N>...> values{ReadInput<In<Interface, N>>(inputs)...};
-            std::apply([&](auto&... value) { Engine::Deref(target, "Command").Execute(std::move(value)...); }, values);
+            std::apply([&](auto&... value) { ::Engine::Deref(target, "Command").Execute(std::move(value)...); }, values);
         }(std::index_sequence_for<Inputs...>{});
     });
 }
@@ -50,7 +50,7 @@ auto FixedCommandGetter(std::shared_ptr<C> command) {
 
 template <typename P>
 auto PropertyCommandGetter(std::shared_ptr<P> property) {
-    return [property = std::move(property)] { return Engine::Deref(property, "Command property").Value(); };
+    return [property = std::move(property)] { return ::Engine::Deref(property, "Command property").Value(); };
 }
 
 template <typename P, std::size_t N>

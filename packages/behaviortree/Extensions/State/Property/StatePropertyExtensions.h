@@ -15,7 +15,7 @@ template <ReadOnlyProperty P>
 std::shared_ptr<INode> ToNode(std::shared_ptr<P> p) {
     ReadOnlyPropertyPtr<PropertyValue<P>> property = std::move(p);
     return std::make_shared<ActionNode>([property = std::move(property)] {
-        static_cast<void>(Engine::Deref(property, "Property").Value());
+        static_cast<void>(::Engine::Deref(property, "Property").Value());
     });
 }
 

@@ -19,7 +19,7 @@ public:
 
     NodeStatus Execute() override {
         NodePtr tree = m_tree.Get();
-        Engine::Deref(m_instruction, "Run instruction").Run(std::move(tree));
+        ::Engine::Deref(m_instruction, "Run instruction").Run(std::move(tree));
         return NodeStatus::Success;
     }
 

@@ -20,7 +20,7 @@ public:
         if (!m_treeFunc) return NodeStatus::Failure;
         NodePtr tree = m_treeFunc();
         if (!tree) return NodeStatus::Failure;
-        Engine::Deref(m_instruction, "Run instruction").Run(std::move(tree));
+        ::Engine::Deref(m_instruction, "Run instruction").Run(std::move(tree));
         return NodeStatus::Success;
     }
 

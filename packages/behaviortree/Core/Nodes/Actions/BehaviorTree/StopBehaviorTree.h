@@ -16,7 +16,7 @@ public:
     explicit StopBehaviorTree(Arg<StopInstructionPtr> tree) : m_tree(std::move(tree)) {}
 
     NodeStatus Execute() override {
-        Engine::Deref(m_tree.Get(), "Stop instruction").Stop();
+        ::Engine::Deref(m_tree.Get(), "Stop instruction").Stop();
         return NodeStatus::Success;
     }
 

@@ -17,7 +17,7 @@ using BehaviorTreeStatusPtr = std::shared_ptr<IBehaviorTreeStatus>;
 // runner raises NullReferenceError.
 class CompareBehaviorTreeStatusFromState : public BehaviorCondition {
 public:
-    bool Check() override { return Engine::Deref(m_tree.Get(), "Tree status").Status() == m_compareTo; }
+    bool Check() override { return ::Engine::Deref(m_tree.Get(), "Tree status").Status() == m_compareTo; }
 
 protected:
     CompareBehaviorTreeStatusFromState(Arg<BehaviorTreeStatusPtr> tree, NodeStatus compareTo)

@@ -13,7 +13,7 @@ namespace BehaviorTree {
 // - Execute: Success once the clock is strictly past the deadline, else Running.
 //   So a wait of 0 ms or less succeeds at the first tick after the clock moved.
 // - OnEnd: nothing.
-// Time is the monotonic clock of Engine::Clock::Get(): changing the device's
+// Time is the monotonic clock of ::Engine::Clock::Get(): changing the device's
 // calendar time neither shortens nor stalls a wait.
 class BaseWait : public BehaviorAction {
 public:

@@ -16,7 +16,7 @@ public:
     explicit WaitState(ReadOnlyPropertyPtr<double> milliseconds) : m_milliseconds(std::move(milliseconds)) {}
 
 protected:
-    double Milliseconds() const override { return Engine::Deref(m_milliseconds, "WaitState milliseconds").Value(); }
+    double Milliseconds() const override { return ::Engine::Deref(m_milliseconds, "WaitState milliseconds").Value(); }
 
 private:
     ReadOnlyPropertyPtr<double> m_milliseconds;
