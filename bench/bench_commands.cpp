@@ -8,28 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}
-
-// GCC sees malloc behind operator new and free behind operator delete and warns.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "bench/support/CountingAllocator.h"
 
 using namespace BehaviorTree;
 
@@ -37,11 +16,7 @@ namespace {
 
 template <typename Tick>
 void Measure(benchmark::State& state, Tick tick) {
-    tick(); // warm-up outside the count
-    const std::size_t before = g_allocations.load();
-    for (auto _ : state) tick();
-    state.counters["allocs_per_tick"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    BenchSupport::MeasureAllocations(state, "allocs_per_tick", tick);
 }
 
 // A download that never finishes while measured.

@@ -11,35 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "bench/support/CountingAllocator.h"
+
 #include <memory>
-#include <new>
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}
-
-// malloc and free underneath; GCC takes the pairing for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-// The nothrow forms too (std::stable_sort's buffer), so that every delete meets a malloc.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return ::operator new(size, std::nothrow); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace BehaviorTree;
 
@@ -91,13 +65,10 @@ template <typename C>
 void BM_EnumerateValue(benchmark::State& state) {
     auto collection = Filled<C>(static_cast<int>(state.range(0)));
     long sum = 0;
-    const std::size_t before = g_allocations.load();
-    for (auto _ : state) {
+    BenchSupport::MeasureAllocations(state, "allocs_per_enumeration", [&] {
         for (int v : collection->Value()) sum += v;
-    }
+    });
     benchmark::DoNotOptimize(sum);
-    state.counters["allocs_per_enumeration"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
     state.SetComplexityN(state.range(0));
 }
 

@@ -11,44 +11,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "bench/support/CountingAllocator.h"
+
 #include <memory>
-#include <new>
 #include <string>
-
-namespace {
-std::atomic<std::size_t> g_allocations{0};
-}
-
-// malloc and free underneath; GCC takes the pairing for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace BehaviorTree;
 using namespace BehaviorTree::LinqExtensions;
 
 namespace {
 
-// Runs `read` once per iteration and reports the allocations of one read.
 template <typename Read>
 void Measure(benchmark::State& state, Read read) {
-    read(); // warm-up outside the count
-    const std::size_t before = g_allocations.load();
-    for (auto _ : state) read();
-    state.counters["allocs_per_read"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    BenchSupport::MeasureAllocations(state, "allocs_per_read", read);
 }
 
 // Count of a Select over a Where over a StateList<int> of state.range(0) elements.
