@@ -10,6 +10,7 @@
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "packages/behaviortree/Extensions/File/FileBT.h"
 
 // The game's executable. For now: run --frames N frames of the headless frame loop, with the
 // persistent-data folder of --data-dir (or its defaults) and its settings store.
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const Engine::DataFolders folders = Engine::DataFolders::Resolve(arguments);
     Engine::DataFolders::EnsureExists(folders.persistentData);
+    // Trees may delete files only inside the persistent-data folder.
+    BehaviorTree::BT::FileBT::SetAllowedRoot(folders.persistentData);
     // A window when a display exists and --headless is not given; then the loop runs until
     // the window closes unless --frames limits it.
     std::shared_ptr<Engine::SdlRenderer> window;
