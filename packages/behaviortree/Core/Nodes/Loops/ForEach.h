@@ -1,19 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <utility>
 
-#include "engine/Core/Errors.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
-#include "packages/behaviortree/Core/Nodes/BehaviorAction.h"
+#include "packages/behaviortree/Core/Nodes/Loops/CollectionLoop.h"
 #include "packages/behaviortree/Core/State/Collection/IReadOnlyStateCollection.h"
 
 namespace BehaviorTree {
-
-// Builds a node for one element's value.
-template <typename T>
-using ElementFactory = std::function<NodePtr(T)>;
 
 // A loop over a state collection, one element after another.
 // - OnStart: reads the count once (n), then for each position i < n reads Value
@@ -27,34 +21,17 @@ using ElementFactory = std::function<NodePtr(T)>;
 // A factory that changes the collection while the children are built can make a
 // position vanish: ArgumentOutOfRangeError from the element lookup. Nothing is caught.
 template <typename T>
-class ForEach final : public BehaviorAction {
+class ForEach final : public CollectionLoop<T> {
 public:
     ForEach(ReadOnlyStateCollectionPtr<T> collection, ElementFactory<T> factory)
-        : m_collection(std::move(collection)), m_factory(std::move(factory)) {}
+        : CollectionLoop<T>(std::move(collection), std::move(factory),
+                            {"ForEach collection", "ForEach has no factory.", "ForEach sequence"}) {}
 
-    void OnStart() override {
-        const IReadOnlyStateCollection<T>& collection = ::Engine::Deref(m_collection, "ForEach collection");
-        if (!m_factory) throw ::Engine::NullReferenceError("ForEach has no factory.");
-        const int count = collection.Count()->Value();
-        NodeList children;
-        children.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
-        for (int i = 0; i < count; ++i) children.push_back(m_factory(collection.Value().ElementAt(i)));
-        m_node = std::make_shared<Sequence>(std::move(children));
-        m_node->OnStart();
+protected:
+    T ReadElement(const IReadOnlyStateCollection<T>& collection, int index) const override {
+        return collection.Value().ElementAt(index);
     }
-
-    NodeStatus Execute() override { return ::Engine::Deref(m_node, "ForEach sequence").Execute(); }
-
-    void OnEnd() override {
-        if (!m_node) return;
-        m_node->OnEnd();
-        m_node.reset();
-    }
-
-private:
-    ReadOnlyStateCollectionPtr<T> m_collection;
-    ElementFactory<T> m_factory;
-    NodePtr m_node;
+    NodePtr Compose(NodeList children) const override { return std::make_shared<Sequence>(std::move(children)); }
 };
 
 } // namespace BehaviorTree
