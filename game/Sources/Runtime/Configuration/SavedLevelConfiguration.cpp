@@ -1,0 +1,237 @@
+#include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
+
+#include <charconv>
+
+#include "engine/Core/Log.h"
+#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
+
+namespace Client::Runtime {
+
+using Json = nlohmann::ordered_json;
+using Saved = SavedLevelConfiguration;
+
+namespace {
+
+constexpr std::string_view Record = "SavedLevelConfiguration";
+
+Json OptionalText(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+
+Json CountsJson(const Saved::Counts& counts) {
+    Json object = Json::object();
+    for (const auto& [name, count] : counts) object[name] = count;
+    return object;
+}
+
+Json StuckJson(const Saved::LevelStuckCountData& d) {
+    return Json{{"m_value", d.Value},
+                {"MovesToFirstStuck", d.MovesToFirstStuck},
+                {"ChipsToFirstStuck", d.ChipsToFirstStuck},
+                {"WoodRemovesToFirstStuck", d.WoodRemovesToFirstStuck},
+                {"EggsToFirstStuck", d.EggsToFirstStuck},
+                {"EggsBrownToFirstStuck", d.EggsBrownToFirstStuck},
+                {"GemsToFirstStuck", d.GemsToFirstStuck},
+                {"HeartGemsToFirstStuck", d.HeartGemsToFirstStuck},
+                {"StarGemsToFirstStuck", d.StarGemsToFirstStuck},
+                {"SleepingTileToFirstStuck", d.SleepingTileToFirstStuck}};
+}
+
+Json AlarmJson(const Saved::AlarmCountData& d) {
+    return Json{{"m_value", d.Value}, {"MovesToFirstAlarm", d.MovesToFirstAlarm}};
+}
+
+Json ProgressJson(const Saved::LevelProgressAnalyticsData& d) {
+    return Json{{"m_progress", d.Progress},
+                {"m_movesTo10PercentGoal", d.MovesTo10PercentGoal},
+                {"m_movesTo25PercentGoal", d.MovesTo25PercentGoal},
+                {"m_movesTo50PercentGoal", d.MovesTo50PercentGoal},
+                {"m_movesTo90PercentGoal", d.MovesTo90PercentGoal}};
+}
+
+template <typename T>
+Json OptionalRecord(const std::optional<T>& value, Json (*write)(const T&)) {
+    return value ? write(*value) : Json(nullptr);
+}
+
+// The object under key, or null after a warning when the value is not an object.
+const Json* FindObject(const Json& json, std::string_view key, std::string_view expected) {
+    const Json* found = ConfigurationJson::Find(json, key);
+    if (!found || found->is_null()) return nullptr;
+    if (found->is_object()) return found;
+    ConfigurationJson::WarnType(Record, key, *found, expected);
+    return nullptr;
+}
+
+Saved::Counts ReadCounts(const Json& json, std::string_view key) {
+    Saved::Counts counts;
+    const Json* object = FindObject(json, key, "an object of counts");
+    if (!object) return counts;
+    for (auto it = object->begin(); it != object->end(); ++it) {
+        if (const auto count = ConfigurationJson::AsInt(*it)) counts.emplace_back(it.key(), *count);
+        else ConfigurationJson::WarnType(Record, key, *it, "a 32-bit integer; the entry is skipped");
+    }
+    return counts;
+}
+
+Saved::Banks ReadBanks(const Json& json) {
+    Saved::Banks banks;
+    const Json* object = FindObject(json, "SavedBanks", "an object of hand slots");
+    if (!object) return banks;
+    for (auto it = object->begin(); it != object->end(); ++it) {
+        const std::string& key = it.key();
+        int slot = 0;
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), slot);
+        if (key.empty() || error != std::errc{} || end != key.data() + key.size()) {
+            Engine::Log::Warning("{}: the hand slot \"{}\" is not a whole number; the slot is skipped", Record, key);
+            continue;
+        }
+        ChipArray chips;
+        if (it->is_array()) {
+            for (const auto& item : *it) {
+                const std::u16string chip = item.is_string() ? ChipText::ToUtf16(item.get<std::string>()) : std::u16string();
+                if (chip.size() == 1) chips.push_back(chip[0]);
+                else ConfigurationJson::WarnType(Record, "SavedBanks", item, "a one-character string; the chip is skipped");
+            }
+        } else if (!it->is_null()) {
+            ConfigurationJson::WarnType(Record, "SavedBanks", *it, "an array of chips");
+        }
+        banks.emplace_back(slot, std::move(chips));
+    }
+    return banks;
+}
+
+std::optional<Saved::LevelStuckCountData> ReadStuck(const Json& json) {
+    using namespace ConfigurationJson;
+    const Json* o = FindObject(json, "LevelStuckCountState", "an object");
+    if (!o) return std::nullopt;
+    constexpr std::string_view r = "LevelStuckCountState";
+    Saved::LevelStuckCountData d;
+    ReadInt(*o, "m_value", d.Value, r);
+    ReadInt(*o, "MovesToFirstStuck", d.MovesToFirstStuck, r);
+    ReadInt(*o, "ChipsToFirstStuck", d.ChipsToFirstStuck, r);
+    ReadInt(*o, "WoodRemovesToFirstStuck", d.WoodRemovesToFirstStuck, r);
+    ReadInt(*o, "EggsToFirstStuck", d.EggsToFirstStuck, r);
+    ReadInt(*o, "EggsBrownToFirstStuck", d.EggsBrownToFirstStuck, r);
+    ReadInt(*o, "GemsToFirstStuck", d.GemsToFirstStuck, r);
+    ReadInt(*o, "HeartGemsToFirstStuck", d.HeartGemsToFirstStuck, r);
+    ReadInt(*o, "StarGemsToFirstStuck", d.StarGemsToFirstStuck, r);
+    ReadInt(*o, "SleepingTileToFirstStuck", d.SleepingTileToFirstStuck, r);
+    return d;
+}
+
+std::optional<Saved::AlarmCountData> ReadAlarm(const Json& json) {
+    const Json* o = FindObject(json, "AlarmCountState", "an object");
+    if (!o) return std::nullopt;
+    constexpr std::string_view r = "AlarmCountState";
+    Saved::AlarmCountData d;
+    ConfigurationJson::ReadInt(*o, "m_value", d.Value, r);
+    ConfigurationJson::ReadInt(*o, "MovesToFirstAlarm", d.MovesToFirstAlarm, r);
+    return d;
+}
+
+std::optional<Saved::LevelProgressAnalyticsData> ReadProgress(const Json& json) {
+    using namespace ConfigurationJson;
+    const Json* o = FindObject(json, "LevelProgressAnalytics", "an object");
+    if (!o) return std::nullopt;
+    constexpr std::string_view r = "LevelProgressAnalytics";
+    Saved::LevelProgressAnalyticsData d;
+    ReadFloat(*o, "m_progress", d.Progress, r);
+    ReadInt(*o, "m_movesTo10PercentGoal", d.MovesTo10PercentGoal, r);
+    ReadInt(*o, "m_movesTo25PercentGoal", d.MovesTo25PercentGoal, r);
+    ReadInt(*o, "m_movesTo50PercentGoal", d.MovesTo50PercentGoal, r);
+    ReadInt(*o, "m_movesTo90PercentGoal", d.MovesTo90PercentGoal, r);
+    return d;
+}
+
+} // namespace
+
+void to_json(Json& json, const SavedLevelConfiguration& s) {
+    json = Json::object();
+    json["LevelConfiguration"] = s.LevelConfiguration ? Json(*s.LevelConfiguration) : Json(nullptr);
+    json["CurrentScore"] = s.CurrentScore;
+    json["CurrentCollectCoins"] = s.CurrentCollectCoins;
+    json["CurrentCollectGems"] = s.CurrentCollectGems;
+    json["CurrentCollectHeartGems"] = s.CurrentCollectHeartGems;
+    json["CurrentCollectStarGems"] = s.CurrentCollectStarGems;
+    json["CurrentCollectSleepingTile"] = s.CurrentCollectSleepingTile;
+    json["ScoreAddition"] = s.ScoreAddition;
+    json["RemovedWoodenPlanks"] = s.RemovedWoodenPlanks;
+    json["CurrentCollectEggs"] = s.CurrentCollectEggs;
+    json["CurrentCollectEggsBrown"] = s.CurrentCollectEggsBrown;
+    json["RemovedWoodAddition"] = s.RemovedWoodAddition;
+    json["EggAddition"] = s.EggAddition;
+    json["EggBrownAddition"] = s.EggBrownAddition;
+    json["SleepingTileAddition"] = s.SleepingTileAddition;
+    json["GoldenCoinsAddition"] = s.GoldenCoinsAddition;
+    json["GemsAddition"] = s.GemsAddition;
+    json["HeartGemsAddition"] = s.HeartGemsAddition;
+    json["StarGemsAddition"] = s.StarGemsAddition;
+    json["CurrentMovesNum"] = s.CurrentMovesNum;
+    json["BRCValue"] = s.BRCValue;
+    Json banks = Json::object();
+    for (const auto& [slot, chips] : s.SavedBanks) {
+        Json stack = Json::array();
+        for (const Chip chip : chips) stack.push_back(ChipText::ToUtf8(chip));
+        banks[std::to_string(slot)] = std::move(stack);
+    }
+    json["SavedBanks"] = std::move(banks);
+    json["OverrideNextHand"] = OptionalText(s.OverrideNextHand);
+    json["UsedPowerups"] = CountsJson(s.UsedPowerups);
+    json["UsedUnlockRv"] = s.UsedUnlockRv;
+    json["UsedRevive"] = s.UsedRevive;
+    json["UsedPlayOn"] = s.UsedPlayOn;
+    json["GameTime"] = s.GameTime;
+    json["InitWoodenPlanks"] = CountsJson(s.InitWoodenPlanks);
+    json["LevelStuckCountState"] = OptionalRecord(s.LevelStuckCountState, StuckJson);
+    json["AlarmCountState"] = OptionalRecord(s.AlarmCountState, AlarmJson);
+    json["LevelProgressAnalytics"] = OptionalRecord(s.LevelProgressAnalytics, ProgressJson);
+    json["LastInvisibleHand"] = OptionalText(s.LastInvisibleHand);
+}
+
+void from_json(const Json& json, SavedLevelConfiguration& saved) {
+    using namespace ConfigurationJson;
+    SavedLevelConfiguration s;
+    if (!json.is_object()) {
+        WarnType(Record, "<record>", json, "an object");
+        saved = std::move(s);
+        return;
+    }
+    if (const Json* level = FindObject(json, "LevelConfiguration", "a level record"))
+        if (auto read = TryReadLevelConfiguration(*level))
+            s.LevelConfiguration = std::make_shared<const LevelConfiguration>(std::move(*read));
+    ReadInt(json, "CurrentScore", s.CurrentScore, Record);
+    ReadInt(json, "CurrentCollectCoins", s.CurrentCollectCoins, Record);
+    ReadInt(json, "CurrentCollectGems", s.CurrentCollectGems, Record);
+    ReadInt(json, "CurrentCollectHeartGems", s.CurrentCollectHeartGems, Record);
+    ReadInt(json, "CurrentCollectStarGems", s.CurrentCollectStarGems, Record);
+    ReadInt(json, "CurrentCollectSleepingTile", s.CurrentCollectSleepingTile, Record);
+    ReadInt(json, "ScoreAddition", s.ScoreAddition, Record);
+    ReadInt(json, "RemovedWoodenPlanks", s.RemovedWoodenPlanks, Record);
+    ReadInt(json, "CurrentCollectEggs", s.CurrentCollectEggs, Record);
+    ReadInt(json, "CurrentCollectEggsBrown", s.CurrentCollectEggsBrown, Record);
+    ReadInt(json, "RemovedWoodAddition", s.RemovedWoodAddition, Record);
+    ReadInt(json, "EggAddition", s.EggAddition, Record);
+    ReadInt(json, "EggBrownAddition", s.EggBrownAddition, Record);
+    ReadInt(json, "SleepingTileAddition", s.SleepingTileAddition, Record);
+    ReadInt(json, "GoldenCoinsAddition", s.GoldenCoinsAddition, Record);
+    ReadInt(json, "GemsAddition", s.GemsAddition, Record);
+    ReadInt(json, "HeartGemsAddition", s.HeartGemsAddition, Record);
+    ReadInt(json, "StarGemsAddition", s.StarGemsAddition, Record);
+    ReadInt(json, "CurrentMovesNum", s.CurrentMovesNum, Record);
+    ReadInt(json, "BRCValue", s.BRCValue, Record);
+    s.SavedBanks = ReadBanks(json);
+    ReadString(json, "OverrideNextHand", s.OverrideNextHand, Record);
+    s.UsedPowerups = ReadCounts(json, "UsedPowerups");
+    ReadInt(json, "UsedUnlockRv", s.UsedUnlockRv, Record);
+    ReadInt(json, "UsedRevive", s.UsedRevive, Record);
+    ReadInt(json, "UsedPlayOn", s.UsedPlayOn, Record);
+    ReadFloat(json, "GameTime", s.GameTime, Record);
+    s.InitWoodenPlanks = ReadCounts(json, "InitWoodenPlanks");
+    s.LevelStuckCountState = ReadStuck(json);
+    s.AlarmCountState = ReadAlarm(json);
+    s.LevelProgressAnalytics = ReadProgress(json);
+    ReadString(json, "LastInvisibleHand", s.LastInvisibleHand, Record);
+    saved = std::move(s);
+}
+
+} // namespace Client::Runtime
