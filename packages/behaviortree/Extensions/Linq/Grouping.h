@@ -180,6 +180,62 @@ ReadOnlyPropertyPtr<Seq<R>> GroupByProperty(Source<T> source, KeySelector keySel
     });
 }
 
+template <bool GroupJoin, typename R, typename K, typename O, typename I, typename OuterKey, typename InnerKey, typename ResultSelector>
+ReadOnlyPropertyPtr<Seq<R>> JoinProperty(Source<O> outer, Source<I> inner, OuterKey outerKeySelector, InnerKey innerKeySelector,
+                                         ResultSelector resultSelector, EqualityComparer<K> comparer) {
+    return Computed<Seq<R>>([outer = std::move(outer), inner = std::move(inner), outerKeySelector = std::move(outerKeySelector),
+                             innerKeySelector = std::move(innerKeySelector), resultSelector = std::move(resultSelector),
+                             comparer = std::move(comparer)] {
+        Seq<O> o = outer.Read();
+        Seq<I> i = inner.Read();
+        RequireSeq(o, "outer");
+        RequireSeq(i, "inner");
+        RequireFunction(outerKeySelector, "outerKeySelector");
+        RequireFunction(innerKeySelector, "innerKeySelector");
+        RequireFunction(resultSelector, "resultSelector");
+        return Join<GroupJoin, R, K>(std::move(o), std::move(i), outerKeySelector, innerKeySelector, resultSelector, comparer);
+    });
+}
+
+template <typename K, typename E, typename T, typename KeySelector, typename ElementSelector>
+ReadOnlyPropertyPtr<Lookup<K, E>> ToLookupProperty(Source<T> source, KeySelector keySelector, ElementSelector elementSelector,
+                                                   EqualityComparer<K> comparer) {
+    return Computed<Lookup<K, E>>([source = std::move(source), keySelector = std::move(keySelector),
+                                   elementSelector = std::move(elementSelector), comparer = std::move(comparer)] {
+        const Seq<T> sequence = source.ReadRequired("source");
+        RequireFunction(keySelector, "keySelector");
+        RequireFunction(elementSelector, "elementSelector");
+        return Group<K, T, KeySelector, ElementSelector, E>(sequence, keySelector, elementSelector, comparer);
+    });
+}
+
+template <typename K, typename E, typename T, typename KeySelector, typename ElementSelector>
+Dictionary<K, E> ToDictionary(const Seq<T>& sequence, const KeySelector& keySelector, const ElementSelector& elementSelector,
+                              const EqualityComparer<K>& comparer) {
+    Dictionary<K, E> dictionary = MakeDictionary<K, E>(comparer, sequence.TryGetCount().value_or(0));
+    SeqEnumerator<T> e = sequence.GetEnumerator();
+    while (const T* element = e.Next()) {
+        K key = std::invoke(keySelector, *element);
+        E value = std::invoke(elementSelector, *element);
+        if (IsMissingKey(key)) ThrowArgumentNull("key");
+        if (!dictionary.emplace(std::move(key), std::move(value)).second)
+            throw ::Engine::DuplicateKeyError("An item with the same key has already been added.");
+    }
+    return dictionary;
+}
+
+template <typename K, typename E, typename T, typename KeySelector, typename ElementSelector>
+ReadOnlyPropertyPtr<Dictionary<K, E>> ToDictionaryProperty(Source<T> source, KeySelector keySelector, ElementSelector elementSelector,
+                                                           EqualityComparer<K> comparer) {
+    return Computed<Dictionary<K, E>>([source = std::move(source), keySelector = std::move(keySelector),
+                                       elementSelector = std::move(elementSelector), comparer = std::move(comparer)] {
+        const Seq<T> sequence = source.ReadRequired("source");
+        RequireFunction(keySelector, "keySelector");
+        RequireFunction(elementSelector, "elementSelector");
+        return ToDictionary<K, E>(sequence, keySelector, elementSelector, comparer);
+    });
+}
+
 } // namespace Detail
 
 // ---- GroupBy ----
@@ -230,18 +286,9 @@ template <SourceArg SO, SourceArg SI, typename OuterKey, typename InnerKey, type
     requires std::is_same_v<K, Detail::ResultOf<InnerKey, I>>
 ReadOnlyPropertyPtr<Seq<R>> JoinAsProperty(SO&& outer, SI&& inner, OuterKey outerKeySelector, InnerKey innerKeySelector,
                                            ResultSelector resultSelector, std::type_identity_t<EqualityComparer<K>> comparer = {}) {
-    return Detail::Computed<Seq<R>>([outer = MakeSource(std::forward<SO>(outer)), inner = MakeSource(std::forward<SI>(inner)),
-                                     outerKeySelector = std::move(outerKeySelector), innerKeySelector = std::move(innerKeySelector),
-                                     resultSelector = std::move(resultSelector), comparer = std::move(comparer)] {
-        Seq<O> o = outer.Read();
-        Seq<I> i = inner.Read();
-        Detail::RequireSeq(o, "outer");
-        Detail::RequireSeq(i, "inner");
-        Detail::RequireFunction(outerKeySelector, "outerKeySelector");
-        Detail::RequireFunction(innerKeySelector, "innerKeySelector");
-        Detail::RequireFunction(resultSelector, "resultSelector");
-        return Detail::Join<false, R, K>(std::move(o), std::move(i), outerKeySelector, innerKeySelector, resultSelector, comparer);
-    });
+    return Detail::JoinProperty<false, R, K>(MakeSource(std::forward<SO>(outer)), MakeSource(std::forward<SI>(inner)),
+                                             std::move(outerKeySelector), std::move(innerKeySelector), std::move(resultSelector),
+                                             std::move(comparer));
 }
 
 template <SourceArg SO, SourceArg SI, typename OuterKey, typename InnerKey, typename ResultSelector, typename O = SourceElement<SO>,
@@ -250,18 +297,9 @@ template <SourceArg SO, SourceArg SI, typename OuterKey, typename InnerKey, type
     requires std::is_same_v<K, Detail::ResultOf<InnerKey, I>>
 ReadOnlyPropertyPtr<Seq<R>> GroupJoinAsProperty(SO&& outer, SI&& inner, OuterKey outerKeySelector, InnerKey innerKeySelector,
                                                 ResultSelector resultSelector, std::type_identity_t<EqualityComparer<K>> comparer = {}) {
-    return Detail::Computed<Seq<R>>([outer = MakeSource(std::forward<SO>(outer)), inner = MakeSource(std::forward<SI>(inner)),
-                                     outerKeySelector = std::move(outerKeySelector), innerKeySelector = std::move(innerKeySelector),
-                                     resultSelector = std::move(resultSelector), comparer = std::move(comparer)] {
-        Seq<O> o = outer.Read();
-        Seq<I> i = inner.Read();
-        Detail::RequireSeq(o, "outer");
-        Detail::RequireSeq(i, "inner");
-        Detail::RequireFunction(outerKeySelector, "outerKeySelector");
-        Detail::RequireFunction(innerKeySelector, "innerKeySelector");
-        Detail::RequireFunction(resultSelector, "resultSelector");
-        return Detail::Join<true, R, K>(std::move(o), std::move(i), outerKeySelector, innerKeySelector, resultSelector, comparer);
-    });
+    return Detail::JoinProperty<true, R, K>(MakeSource(std::forward<SO>(outer)), MakeSource(std::forward<SI>(inner)),
+                                            std::move(outerKeySelector), std::move(innerKeySelector), std::move(resultSelector),
+                                            std::move(comparer));
 }
 
 // ---- ToLookup / ToDictionary ----
@@ -269,12 +307,8 @@ ReadOnlyPropertyPtr<Seq<R>> GroupJoinAsProperty(SO&& outer, SI&& inner, OuterKey
 template <SourceArg S, typename KeySelector, typename T = SourceElement<S>, typename K = Detail::ResultOf<KeySelector, T>>
 ReadOnlyPropertyPtr<Lookup<K, T>> ToLookupAsProperty(S&& source, KeySelector keySelector,
                                                      std::type_identity_t<EqualityComparer<K>> comparer = {}) {
-    return Detail::Computed<Lookup<K, T>>(
-        [source = MakeSource(std::forward<S>(source)), keySelector = std::move(keySelector), comparer = std::move(comparer)] {
-            const Seq<T> sequence = source.ReadRequired("source");
-            Detail::RequireFunction(keySelector, "keySelector");
-            return Detail::Group<K, T, KeySelector, Detail::Identity, T>(sequence, keySelector, Detail::Identity{}, comparer);
-        });
+    return Detail::ToLookupProperty<K, T>(MakeSource(std::forward<S>(source)), std::move(keySelector), Detail::Identity{},
+                                          std::move(comparer));
 }
 
 template <SourceArg S, typename KeySelector, typename ElementSelector, typename T = SourceElement<S>,
@@ -282,43 +316,15 @@ template <SourceArg S, typename KeySelector, typename ElementSelector, typename 
     requires Detail::Selector<ElementSelector, T>
 ReadOnlyPropertyPtr<Lookup<K, E>> ToLookupAsProperty(S&& source, KeySelector keySelector, ElementSelector elementSelector,
                                                      std::type_identity_t<EqualityComparer<K>> comparer = {}) {
-    return Detail::Computed<Lookup<K, E>>([source = MakeSource(std::forward<S>(source)), keySelector = std::move(keySelector),
-                                           elementSelector = std::move(elementSelector), comparer = std::move(comparer)] {
-        const Seq<T> sequence = source.ReadRequired("source");
-        Detail::RequireFunction(keySelector, "keySelector");
-        Detail::RequireFunction(elementSelector, "elementSelector");
-        return Detail::Group<K, T, KeySelector, ElementSelector, E>(sequence, keySelector, elementSelector, comparer);
-    });
+    return Detail::ToLookupProperty<K, E>(MakeSource(std::forward<S>(source)), std::move(keySelector), std::move(elementSelector),
+                                          std::move(comparer));
 }
-
-namespace Detail {
-
-template <typename K, typename E, typename T, typename KeySelector, typename ElementSelector>
-Dictionary<K, E> ToDictionary(const Seq<T>& sequence, const KeySelector& keySelector, const ElementSelector& elementSelector,
-                              const EqualityComparer<K>& comparer) {
-    Dictionary<K, E> dictionary = MakeDictionary<K, E>(comparer, sequence.TryGetCount().value_or(0));
-    SeqEnumerator<T> e = sequence.GetEnumerator();
-    while (const T* element = e.Next()) {
-        K key = std::invoke(keySelector, *element);
-        E value = std::invoke(elementSelector, *element);
-        if (IsMissingKey(key)) ThrowArgumentNull("key");
-        if (!dictionary.emplace(std::move(key), std::move(value)).second)
-            throw ::Engine::DuplicateKeyError("An item with the same key has already been added.");
-    }
-    return dictionary;
-}
-
-} // namespace Detail
 
 template <SourceArg S, typename KeySelector, typename T = SourceElement<S>, typename K = Detail::ResultOf<KeySelector, T>>
 ReadOnlyPropertyPtr<Dictionary<K, T>> ToDictionaryAsProperty(S&& source, KeySelector keySelector,
                                                              std::type_identity_t<EqualityComparer<K>> comparer = {}) {
-    return Detail::Computed<Dictionary<K, T>>(
-        [source = MakeSource(std::forward<S>(source)), keySelector = std::move(keySelector), comparer = std::move(comparer)] {
-            const Seq<T> sequence = source.ReadRequired("source");
-            Detail::RequireFunction(keySelector, "keySelector");
-            return Detail::ToDictionary<K, T>(sequence, keySelector, Detail::Identity{}, comparer);
-        });
+    return Detail::ToDictionaryProperty<K, T>(MakeSource(std::forward<S>(source)), std::move(keySelector), Detail::Identity{},
+                                              std::move(comparer));
 }
 
 template <SourceArg S, typename KeySelector, typename ElementSelector, typename T = SourceElement<S>,
@@ -326,13 +332,8 @@ template <SourceArg S, typename KeySelector, typename ElementSelector, typename 
     requires Detail::Selector<ElementSelector, T>
 ReadOnlyPropertyPtr<Dictionary<K, E>> ToDictionaryAsProperty(S&& source, KeySelector keySelector, ElementSelector elementSelector,
                                                              std::type_identity_t<EqualityComparer<K>> comparer = {}) {
-    return Detail::Computed<Dictionary<K, E>>([source = MakeSource(std::forward<S>(source)), keySelector = std::move(keySelector),
-                                               elementSelector = std::move(elementSelector), comparer = std::move(comparer)] {
-        const Seq<T> sequence = source.ReadRequired("source");
-        Detail::RequireFunction(keySelector, "keySelector");
-        Detail::RequireFunction(elementSelector, "elementSelector");
-        return Detail::ToDictionary<K, E>(sequence, keySelector, elementSelector, comparer);
-    });
+    return Detail::ToDictionaryProperty<K, E>(MakeSource(std::forward<S>(source)), std::move(keySelector), std::move(elementSelector),
+                                              std::move(comparer));
 }
 
 } // namespace BehaviorTree::LinqExtensions
