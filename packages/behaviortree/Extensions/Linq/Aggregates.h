@@ -76,28 +76,34 @@ N CheckedAdd(N a, N b) {
     return sum;
 }
 
+// Calls `use(number)` for each number `select` gives (N plain or optional; empty values
+// are skipped).
+template <typename N, typename T, typename Select, typename Use>
+void ForEachNumber(const Seq<T>& sequence, const Select& select, Use use) {
+    SeqEnumerator<T> e = sequence.GetEnumerator();
+    while (const T* element = e.Next()) {
+        const N value = std::invoke(select, *element);
+        if constexpr (NumberInfo<N>::IsOptional) {
+            if (value) use(*value);
+        } else {
+            use(value);
+        }
+    }
+}
+
 // Sum of the numbers `select` gives for each element (N plain or optional).
 template <typename N, typename T, typename Select>
 N Sum(const Seq<T>& sequence, const Select& select) {
     using Plain = typename NumberInfo<N>::Plain;
     using Total = std::conditional_t<std::is_same_v<Plain, float>, double, Plain>;
     Total total{};
-    SeqEnumerator<T> e = sequence.GetEnumerator();
-    while (const T* element = e.Next()) {
-        const N value = std::invoke(select, *element);
-        Plain number;
-        if constexpr (NumberInfo<N>::IsOptional) {
-            if (!value) continue;
-            number = *value;
-        } else {
-            number = value;
-        }
+    ForEachNumber<N>(sequence, select, [&total](Plain number) {
         if constexpr (std::is_integral_v<Plain>) {
             total = CheckedAdd<Plain>(total, number);
         } else {
             total += number;
         }
-    }
+    });
     return N(static_cast<Plain>(total));
 }
 
@@ -107,23 +113,14 @@ AverageOf<N> Average(const Seq<T>& sequence, const Select& select) {
     using Total = std::conditional_t<std::is_integral_v<Plain>, std::int64_t, std::conditional_t<std::is_same_v<Plain, float>, double, Plain>>;
     Total total{};
     std::int64_t count = 0;
-    SeqEnumerator<T> e = sequence.GetEnumerator();
-    while (const T* element = e.Next()) {
-        const N value = std::invoke(select, *element);
-        Plain number;
-        if constexpr (NumberInfo<N>::IsOptional) {
-            if (!value) continue;
-            number = *value;
-        } else {
-            number = value;
-        }
+    ForEachNumber<N>(sequence, select, [&total, &count](Plain number) {
         if constexpr (std::is_integral_v<Plain>) {
             total = CheckedAdd<std::int64_t>(total, number);
         } else {
             total += number;
         }
         ++count;
-    }
+    });
     if (count == 0) {
         if constexpr (NumberInfo<N>::IsOptional) {
             return std::nullopt;
