@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Math/Quaternion.h"
@@ -20,9 +21,42 @@ constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyCo
     return static_cast<RigidbodyConstraints2D>(static_cast<int>(a) | static_cast<int>(b));
 }
 
+// The values a 3D and a 2D physics body both keep: Vector is the body's vector type,
+// Angular the type of its angular velocity.
+template <typename Vector, typename Angular>
+class BasicRigidbody : public Component {
+public:
+    float Mass() const noexcept { return m_mass; }
+    void SetMass(float mass) noexcept { m_mass = mass; }
+    float Drag() const noexcept { return m_drag; }
+    void SetDrag(float drag) noexcept { m_drag = drag; }
+    float AngularDrag() const noexcept { return m_angularDrag; }
+    void SetAngularDrag(float drag) noexcept { m_angularDrag = drag; }
+    Vector Velocity() const noexcept { return m_velocity; }
+    void SetVelocity(Vector v) noexcept { m_velocity = v; }
+    Angular AngularVelocity() const noexcept { return m_angularVelocity; }
+    void SetAngularVelocity(Angular v) noexcept { m_angularVelocity = v; }
+    Vector CenterOfMass() const noexcept { return m_centerOfMass; }
+    void SetCenterOfMass(Vector c) noexcept { m_centerOfMass = c; }
+    bool IsKinematic() const noexcept { return m_kinematic; }
+    void SetIsKinematic(bool kinematic) noexcept { m_kinematic = kinematic; }
+
+protected:
+    BasicRigidbody() = default;
+
+private:
+    float m_mass = 1.0f;
+    float m_drag = 0.0f;
+    float m_angularDrag = 0.05f;
+    Vector m_velocity{};
+    Angular m_angularVelocity{};
+    Vector m_centerOfMass{};
+    bool m_kinematic = false;
+};
+
 // A stand-in for a 3D physics body: keeps every value written and records the forces and
 // torques added; nothing is simulated. Position and rotation are the transform's.
-class Rigidbody final : public Component {
+class Rigidbody final : public BasicRigidbody<Vector3, Vector3> {
 public:
     struct Push {
         Vector3 amount;
@@ -30,20 +64,6 @@ public:
         bool torque;
     };
 
-    float Mass() const noexcept { return m_mass; }
-    void SetMass(float mass) noexcept { m_mass = mass; }
-    float Drag() const noexcept { return m_drag; }
-    void SetDrag(float drag) noexcept { m_drag = drag; }
-    float AngularDrag() const noexcept { return m_angularDrag; }
-    void SetAngularDrag(float drag) noexcept { m_angularDrag = drag; }
-    Vector3 Velocity() const noexcept { return m_velocity; }
-    void SetVelocity(Vector3 v) noexcept { m_velocity = v; }
-    Vector3 AngularVelocity() const noexcept { return m_angularVelocity; }
-    void SetAngularVelocity(Vector3 v) noexcept { m_angularVelocity = v; }
-    Vector3 CenterOfMass() const noexcept { return m_centerOfMass; }
-    void SetCenterOfMass(Vector3 c) noexcept { m_centerOfMass = c; }
-    bool IsKinematic() const noexcept { return m_kinematic; }
-    void SetIsKinematic(bool kinematic) noexcept { m_kinematic = kinematic; }
     bool UseGravity() const noexcept { return m_gravity; }
     void SetUseGravity(bool gravity) noexcept { m_gravity = gravity; }
     float MaxAngularVelocity() const noexcept { return m_maxAngularVelocity; }
@@ -60,20 +80,13 @@ public:
     std::shared_ptr<Component> Clone() const override { return std::make_shared<Rigidbody>(*this); }
 
 private:
-    float m_mass = 1.0f;
-    float m_drag = 0.0f;
-    float m_angularDrag = 0.05f;
-    Vector3 m_velocity;
-    Vector3 m_angularVelocity;
-    Vector3 m_centerOfMass;
-    bool m_kinematic = false;
     bool m_gravity = true;
     float m_maxAngularVelocity = 7.0f;
     std::vector<Push> m_pushes;
 };
 
 // The same for the 2D physics engine: 2D vectors, one rotation angle (degrees about z).
-class Rigidbody2D final : public Component {
+class Rigidbody2D final : public BasicRigidbody<Vector2, float> {
 public:
     struct Push {
         Vector2 force;
@@ -82,20 +95,6 @@ public:
         bool isTorque;
     };
 
-    float Mass() const noexcept { return m_mass; }
-    void SetMass(float mass) noexcept { m_mass = mass; }
-    float Drag() const noexcept { return m_drag; }
-    void SetDrag(float drag) noexcept { m_drag = drag; }
-    float AngularDrag() const noexcept { return m_angularDrag; }
-    void SetAngularDrag(float drag) noexcept { m_angularDrag = drag; }
-    Vector2 Velocity() const noexcept { return m_velocity; }
-    void SetVelocity(Vector2 v) noexcept { m_velocity = v; }
-    float AngularVelocity() const noexcept { return m_angularVelocity; }
-    void SetAngularVelocity(float v) noexcept { m_angularVelocity = v; }
-    Vector2 CenterOfMass() const noexcept { return m_centerOfMass; }
-    void SetCenterOfMass(Vector2 c) noexcept { m_centerOfMass = c; }
-    bool IsKinematic() const noexcept { return m_kinematic; }
-    void SetIsKinematic(bool kinematic) noexcept { m_kinematic = kinematic; }
     RigidbodyConstraints2D Constraints() const noexcept { return m_constraints; }
     void SetConstraints(RigidbodyConstraints2D constraints) noexcept { m_constraints = constraints; }
     Vector2 Position() const;
@@ -110,13 +109,6 @@ public:
     std::shared_ptr<Component> Clone() const override { return std::make_shared<Rigidbody2D>(*this); }
 
 private:
-    float m_mass = 1.0f;
-    float m_drag = 0.0f;
-    float m_angularDrag = 0.05f;
-    Vector2 m_velocity;
-    float m_angularVelocity = 0.0f;
-    Vector2 m_centerOfMass;
-    bool m_kinematic = false;
     RigidbodyConstraints2D m_constraints = RigidbodyConstraints2D::None;
     std::vector<Push> m_pushes;
 };
