@@ -4,8 +4,12 @@
 
 namespace Engine {
 
-void SkeletonAnimation::Update() { m_state->Update(FrameTime::Current().DeltaTime() * m_timeScale); }
+template <typename Base>
+void SkeletonPlayer<Base>::Update() {
+    m_state->Update(FrameTime::Current().DeltaTime() * m_timeScale);
+}
 
-void SkeletonGraphic::Update() { m_state->Update(FrameTime::Current().DeltaTime() * m_timeScale); }
+template class SkeletonPlayer<Behaviour>;
+template class SkeletonPlayer<Graphic>;
 
 } // namespace Engine

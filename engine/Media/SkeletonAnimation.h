@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/Media/Skeleton.h"
 #include "engine/Scenes/Behaviour.h"
@@ -8,26 +9,26 @@
 
 namespace Engine {
 
-// A stand-in for a skeletal animation in the scene: an animation state moved on by the
-// frame's delta time (times TimeScale) and a skeleton; nothing is drawn.
-class SkeletonAnimation final : public Behaviour {
+// What the scene and the UI skeletal animations share, on top of their component kind
+// (Base): an animation state moved on by the frame's delta time (times TimeScale) at every
+// Update, and a skeleton; nothing is drawn. A copy starts with a fresh animation state of
+// the same data.
+template <typename Base>
+class SkeletonPlayer : public Base {
 public:
-    explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data = nullptr)
-        : m_data(data), m_state(std::make_shared<Engine::AnimationState>(data)) {}
-
     Engine::AnimationState& AnimationState() noexcept { return *m_state; }
     Engine::Skeleton& Skeleton() noexcept { return m_skeleton; }
     const std::shared_ptr<const SkeletonData>& Data() const noexcept { return m_data; }
     float TimeScale() const noexcept { return m_timeScale; }
     void SetTimeScale(float scale) noexcept { m_timeScale = scale; }
 
-    // A copy starts with a fresh animation state of the same data.
-    SkeletonAnimation(const SkeletonAnimation& other)
-        : Behaviour(other), m_data(other.m_data), m_state(std::make_shared<Engine::AnimationState>(other.m_data)),
-          m_skeleton(other.m_skeleton), m_timeScale(other.m_timeScale) {}
-    std::shared_ptr<Component> Clone() const override { return std::make_shared<SkeletonAnimation>(*this); }
-
 protected:
+    explicit SkeletonPlayer(std::shared_ptr<const SkeletonData> data)
+        : m_data(std::move(data)), m_state(std::make_shared<Engine::AnimationState>(m_data)) {}
+    SkeletonPlayer(const SkeletonPlayer& other)
+        : Base(other), m_data(other.m_data), m_state(std::make_shared<Engine::AnimationState>(other.m_data)),
+          m_skeleton(other.m_skeleton), m_timeScale(other.m_timeScale) {}
+
     void Update() override;
 
 private:
@@ -37,33 +38,31 @@ private:
     float m_timeScale = 1.0f;
 };
 
-// The same as a UI graphic; UpdateMesh counts the mesh rebuilds asked for.
-class SkeletonGraphic final : public Graphic {
-public:
-    explicit SkeletonGraphic(std::shared_ptr<const SkeletonData> data = nullptr)
-        : m_data(data), m_state(std::make_shared<Engine::AnimationState>(data)) {}
+extern template class SkeletonPlayer<Behaviour>;
+extern template class SkeletonPlayer<Graphic>;
 
-    Engine::AnimationState& AnimationState() noexcept { return *m_state; }
-    Engine::Skeleton& Skeleton() noexcept { return m_skeleton; }
-    float TimeScale() const noexcept { return m_timeScale; }
-    void SetTimeScale(float scale) noexcept { m_timeScale = scale; }
+// A skeletal animation in the scene.
+class SkeletonAnimation final : public SkeletonPlayer<Behaviour> {
+public:
+    explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data = nullptr) : SkeletonPlayer(std::move(data)) {}
+
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<SkeletonAnimation>(*this); }
+};
+
+// The same as a UI graphic; UpdateMesh counts the mesh rebuilds asked for.
+class SkeletonGraphic final : public SkeletonPlayer<Graphic> {
+public:
+    explicit SkeletonGraphic(std::shared_ptr<const SkeletonData> data = nullptr) : SkeletonPlayer(std::move(data)) {}
+
     void UpdateMesh() noexcept { ++m_meshUpdates; }
     int MeshUpdates() const noexcept { return m_meshUpdates; }
 
     void Populate(const UiDrawContext&) const override {}
-    SkeletonGraphic(const SkeletonGraphic& other)
-        : Graphic(other), m_data(other.m_data), m_state(std::make_shared<Engine::AnimationState>(other.m_data)),
-          m_skeleton(other.m_skeleton), m_timeScale(other.m_timeScale) {}
+    // A copy counts its own mesh rebuilds, from 0.
+    SkeletonGraphic(const SkeletonGraphic& other) : SkeletonPlayer(other) {}
     std::shared_ptr<Component> Clone() const override { return std::make_shared<SkeletonGraphic>(*this); }
 
-protected:
-    void Update() override;
-
 private:
-    std::shared_ptr<const SkeletonData> m_data;
-    std::shared_ptr<Engine::AnimationState> m_state;
-    Engine::Skeleton m_skeleton;
-    float m_timeScale = 1.0f;
     int m_meshUpdates = 0;
 };
 
