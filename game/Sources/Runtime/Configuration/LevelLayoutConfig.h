@@ -32,6 +32,9 @@ struct LevelLayoutConfig final : OverrideLevelConfiguration::Values {
     explicit LevelLayoutConfig(const LevelConfiguration& level);
 
     LevelConfiguration ToLevelConfiguration() const;
+
+    // The base's == would compare the settings only.
+    bool operator==(const LevelLayoutConfig&) const = delete;
 };
 
 // The level JSON of LevelConfiguration. Reading follows the level record's reader
