@@ -8,6 +8,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Time/Clock.h"
 #include "engine/Time/IsoText.h"
+#include "engine/Time/TextCursor.h"
 
 namespace Engine {
 
@@ -312,36 +313,8 @@ std::ostream& operator<<(std::ostream& out, const DateTime& value) { return out 
 
 namespace IsoText {
 
-namespace {
-
-struct Reader {
-    std::string_view text;
-    std::size_t pos = 0;
-
-    bool AtEnd() const { return pos >= text.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text[pos]; }
-    bool Take(char c) {
-        if (Peek() != c) return false;
-        ++pos;
-        return true;
-    }
-    // Exactly `count` digits.
-    bool Fixed(int count, int& value) {
-        value = 0;
-        for (int i = 0; i < count; ++i) {
-            const char c = Peek();
-            if (c < '0' || c > '9') return false;
-            value = value * 10 + (c - '0');
-            ++pos;
-        }
-        return true;
-    }
-};
-
-} // namespace
-
 std::optional<Parsed> Parse(std::string_view text, bool roundTrip) noexcept {
-    Reader r{text};
+    Detail::TextCursor r{text};
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     std::int64_t fraction = 0;
     if (!r.Fixed(4, year) || !r.Take('-') || !r.Fixed(2, month) || !r.Take('-') || !r.Fixed(2, day))

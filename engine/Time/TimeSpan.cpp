@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/Core/Errors.h"
+#include "engine/Time/TextCursor.h"
 
 namespace Engine {
 
@@ -34,36 +35,8 @@ std::int64_t TicksFromParts(std::int64_t days, std::int64_t hours, std::int64_t 
 
 enum class ParseStatus { Ok, Format, Overflow };
 
-struct Cursor {
-    std::string_view text;
-    std::size_t pos = 0;
-
-    bool AtEnd() const { return pos >= text.size(); }
-    char Peek() const { return AtEnd() ? '\0' : text[pos]; }
-    bool Take(char c) {
-        if (Peek() != c) return false;
-        ++pos;
-        return true;
-    }
-    void SkipSpace() {
-        while (!AtEnd() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\r' || text[pos] == '\n')) ++pos;
-    }
-    // Reads 1..maxDigits decimal digits; returns the number of digits read (0 = none).
-    int Digits(std::int64_t& value, int maxDigits) {
-        value = 0;
-        int count = 0;
-        while (!AtEnd() && text[pos] >= '0' && text[pos] <= '9') {
-            if (count == maxDigits) return -1; // too many digits
-            value = value * 10 + (text[pos] - '0');
-            ++pos;
-            ++count;
-        }
-        return count;
-    }
-};
-
 ParseStatus ParseSpan(std::string_view text, std::int64_t& ticks) {
-    Cursor c{text};
+    Detail::TextCursor c{text};
     c.SkipSpace();
     const bool negative = c.Take('-');
     std::int64_t first = 0;
