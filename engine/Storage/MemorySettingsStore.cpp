@@ -3,18 +3,15 @@
 namespace Engine {
 
 int MemorySettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    const int* value = m_values.Get<int>(key);
-    return value ? *value : defaultValue;
+    return m_values.GetOr<int>(key, defaultValue);
 }
 
 float MemorySettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    const float* value = m_values.Get<float>(key);
-    return value ? *value : defaultValue;
+    return m_values.GetOr<float>(key, defaultValue);
 }
 
 std::string MemorySettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const std::string* value = m_values.Get<std::string>(key);
-    return value ? *value : std::string(defaultValue);
+    return m_values.GetOr<std::string>(key, defaultValue);
 }
 
 void MemorySettingsStore::SetInt(std::string_view key, int value) { m_values.Set(key, value); }

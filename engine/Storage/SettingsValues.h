@@ -18,6 +18,12 @@ public:
         auto it = m_values.find(key);
         return it == m_values.end() ? nullptr : std::get_if<T>(&it->second);
     }
+    // The value of `key` when it holds a T, else `fallback` as a T.
+    template <typename T, typename Fallback>
+    T GetOr(std::string_view key, const Fallback& fallback) const {
+        const T* value = Get<T>(key);
+        return value ? *value : T(fallback);
+    }
     void Set(std::string_view key, Value value) {
         auto it = m_values.find(key);
         if (it == m_values.end())

@@ -186,18 +186,15 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
 }
 
 int SqliteSettingsStore::GetInt(std::string_view key, int defaultValue) const {
-    const int* value = m_values.Get<int>(key);
-    return value ? *value : defaultValue;
+    return m_values.GetOr<int>(key, defaultValue);
 }
 
 float SqliteSettingsStore::GetFloat(std::string_view key, float defaultValue) const {
-    const float* value = m_values.Get<float>(key);
-    return value ? *value : defaultValue;
+    return m_values.GetOr<float>(key, defaultValue);
 }
 
 std::string SqliteSettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const std::string* value = m_values.Get<std::string>(key);
-    return value ? *value : std::string(defaultValue);
+    return m_values.GetOr<std::string>(key, defaultValue);
 }
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const { return m_values.Has(key); }
