@@ -39,7 +39,8 @@ protected:
         const ::Engine::AssetSceneHandle& handle = entry->second;
         if (!handle.IsDone()) return NodeStatus::Running;
         if (handle.Status() != ::Engine::AsyncOperationStatus::Succeeded) {
-            ::Engine::Log::Error("The scene {} couldn't be {}: {}", name, done, ::Engine::DescribeException(handle.OperationException()));
+            ::Engine::Log::Error("The scene {} couldn't be {}: {}", name, done,
+                                 ::Engine::DescribeException(handle.OperationException()));
             if (dropFailed) scenes.erase(entry);
             return NodeStatus::Failure;
         }

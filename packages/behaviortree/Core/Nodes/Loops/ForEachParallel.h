@@ -24,7 +24,8 @@ class ForEachParallel final : public CollectionLoop<T> {
 public:
     ForEachParallel(ReadOnlyStateCollectionPtr<T> collection, ElementFactory<T> factory)
         : CollectionLoop<T>(std::move(collection), std::move(factory),
-                            {"ForEachParallel collection", "ForEachParallel has no factory.", "ForEachParallel composite"}) {}
+                            {"ForEachParallel collection", "ForEachParallel has no factory.",
+                             "ForEachParallel composite"}) {}
 
 protected:
     T ReadElement(const IReadOnlyStateCollection<T>&, int index) const override {
