@@ -11,30 +11,6 @@
 
 namespace BehaviorTree {
 
-namespace {
-
-// One tick of UntilSuccess (awaited = Success) or UntilFailure (awaited = Failure).
-NodeStatus TickUntil(INode& target, bool& isStart, NodeStatus awaited) {
-    if (isStart) {
-        target.OnStart();
-        isStart = false;
-    }
-    const NodeStatus status = target.Execute();
-    switch (status) {
-    case NodeStatus::Running:
-        return NodeStatus::Running;
-    case NodeStatus::Success:
-    case NodeStatus::Failure:
-        target.OnEnd();
-        if (status == awaited) return status;
-        isStart = true;
-        return NodeStatus::Running;
-    }
-    ThrowUnexpectedStatus(status);
-}
-
-} // namespace
-
 AlwaysSuccess::AlwaysSuccess(NodePtr target)
     : m_target(Detail::RequireNotNull(std::move(target), "AlwaysSuccess target")) {}
 
@@ -84,14 +60,30 @@ NodeStatus BaseRepeater::Execute() {
 Repeater::Repeater(Arg<int> repeatCount, NodePtr target)
     : BaseRepeater(std::move(target)), m_repeatCount(std::move(repeatCount)) {}
 
-UntilSuccess::UntilSuccess(NodePtr target)
-    : m_target(Detail::RequireNotNull(std::move(target), "UntilSuccess target")) {}
+BaseUntil::BaseUntil(NodePtr target, NodeStatus awaited, const char* what)
+    : m_target(Detail::RequireNotNull(std::move(target), what)), m_awaited(awaited) {}
 
-NodeStatus UntilSuccess::Execute() { return TickUntil(*m_target, m_isStart, NodeStatus::Success); }
+NodeStatus BaseUntil::Execute() {
+    if (m_isStart) {
+        m_target->OnStart();
+        m_isStart = false;
+    }
+    const NodeStatus status = m_target->Execute();
+    switch (status) {
+    case NodeStatus::Running:
+        return NodeStatus::Running;
+    case NodeStatus::Success:
+    case NodeStatus::Failure:
+        m_target->OnEnd();
+        if (status == m_awaited) return status;
+        m_isStart = true;
+        return NodeStatus::Running;
+    }
+    ThrowUnexpectedStatus(status);
+}
 
-UntilFailure::UntilFailure(NodePtr target)
-    : m_target(Detail::RequireNotNull(std::move(target), "UntilFailure target")) {}
+UntilSuccess::UntilSuccess(NodePtr target) : BaseUntil(std::move(target), NodeStatus::Success, "UntilSuccess target") {}
 
-NodeStatus UntilFailure::Execute() { return TickUntil(*m_target, m_isStart, NodeStatus::Failure); }
+UntilFailure::UntilFailure(NodePtr target) : BaseUntil(std::move(target), NodeStatus::Failure, "UntilFailure target") {}
 
 } // namespace BehaviorTree
