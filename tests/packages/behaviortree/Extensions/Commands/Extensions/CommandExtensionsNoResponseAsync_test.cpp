@@ -21,19 +21,6 @@ namespace CE = BehaviorTree::CommandExtensions;
 
 namespace {
 
-// Input i is named "a", "b", "c"; its type is int, std::string, double.
-template <std::size_t I>
-using InputType = std::tuple_element_t<I, std::tuple<int, std::string, double>>;
-
-template <typename T>
-T ValueAt(int run);
-template <>
-int ValueAt<int>(int run) { return run == 0 ? 1 : 10; }
-template <>
-std::string ValueAt<std::string>(int run) { return run == 0 ? "two" : "twenty"; }
-template <>
-double ValueAt<double>(int run) { return run == 0 ? 3.5 : 30.5; }
-
 enum class Error { Given, Produced };
 
 template <typename... In>

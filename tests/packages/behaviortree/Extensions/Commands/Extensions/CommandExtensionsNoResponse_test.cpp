@@ -21,18 +21,6 @@ namespace CE = BehaviorTree::CommandExtensions;
 
 namespace {
 
-template <std::size_t I>
-using InputType = std::tuple_element_t<I, std::tuple<int, std::string, double>>;
-
-template <typename T>
-T ValueAt(int tick);
-template <>
-int ValueAt<int>(int tick) { return tick == 0 ? 1 : 10; }
-template <>
-std::string ValueAt<std::string>(int tick) { return tick == 0 ? "two" : "twenty"; }
-template <>
-double ValueAt<double>(int tick) { return tick == 0 ? 3.5 : 30.5; }
-
 template <bool CommandProperty, bool PropertyInputs, std::size_t N>
 void CheckRow() {
     [&]<std::size_t... I>(std::index_sequence<I...>) {

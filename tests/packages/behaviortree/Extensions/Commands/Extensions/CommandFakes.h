@@ -4,6 +4,7 @@
 // calls, asynchronous commands whose tasks the test completes by hand, and
 // properties that count (and trace) their reads.
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -62,6 +63,20 @@ std::shared_ptr<CountingProperty<T>> Counting(T value = T{}, std::string name = 
                                               std::shared_ptr<Trace> trace = nullptr) {
     return std::make_shared<CountingProperty<T>>(std::move(value), std::move(name), std::move(trace));
 }
+
+// Input i of the table tests is named "a", "b", "c"; its type is int, std::string, double.
+template <std::size_t I>
+using InputType = std::tuple_element_t<I, std::tuple<int, std::string, double>>;
+
+// An input's value at the first run (0) and after it was changed (1).
+template <typename T>
+T ValueAt(int run);
+template <>
+inline int ValueAt<int>(int run) { return run == 0 ? 1 : 10; }
+template <>
+inline std::string ValueAt<std::string>(int run) { return run == 0 ? "two" : "twenty"; }
+template <>
+inline double ValueAt<double>(int run) { return run == 0 ? 3.5 : 30.5; }
 
 // "1|two|3.5": how the fakes turn their inputs into a result.
 template <typename... T>
