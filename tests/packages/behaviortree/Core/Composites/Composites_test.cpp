@@ -5,7 +5,7 @@
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Composites/Threads/BehaviorLock.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
-#include "tests/packages/behaviortree/RecordingNode.h"
+#include "tests/packages/behaviortree/TraceCase.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,6 @@ using namespace BehaviorTree;
 using namespace BehaviorTreeTest;
 
 namespace {
-
-struct TraceCase {
-    const char* name;
-    std::function<NodePtr(Recorder&)> build;
-    const char* ops;      // s start, t tick, e end
-    const char* statuses; // one letter per tick
-    const char* trace;
-};
 
 template <typename T>
 NodePtr Make(NodeList children) {
@@ -88,16 +80,9 @@ const TraceCase kCases[] = {
 
 class CompositeTrace : public testing::TestWithParam<TraceCase> {};
 
-TEST_P(CompositeTrace, FollowsTheCallProtocol) {
-    const TraceCase& c = GetParam();
-    Recorder recorder;
-    NodePtr root = c.build(recorder);
-    EXPECT_EQ(recorder.Drive(*root, c.ops), c.statuses);
-    EXPECT_EQ(recorder.trace->Text(), c.trace);
-}
+TEST_P(CompositeTrace, FollowsTheCallProtocol) { ExpectTrace(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Composites, CompositeTrace, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Composites, CompositeTrace, testing::ValuesIn(kCases), TraceCaseName);
 
 NodePtr BadStatus() {
     return std::make_shared<FuncNode>([] { return static_cast<NodeStatus>(7); });

@@ -7,7 +7,7 @@
 #include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
-#include "tests/packages/behaviortree/RecordingNode.h"
+#include "tests/packages/behaviortree/TraceCase.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,6 @@ using namespace BehaviorTree;
 using namespace BehaviorTreeTest;
 
 namespace {
-
-struct TraceCase {
-    const char* name;
-    std::function<NodePtr(Recorder&)> build;
-    const char* ops;
-    const char* statuses;
-    const char* trace;
-};
 
 const TraceCase kCases[] = {
     {"AlwaysSuccessTurnsFailureIntoSuccess", [](Recorder& r) { return std::make_shared<AlwaysSuccess>(r.Node("T", "F")); },
@@ -70,16 +62,9 @@ const TraceCase kCases[] = {
 
 class DecoratorTrace : public testing::TestWithParam<TraceCase> {};
 
-TEST_P(DecoratorTrace, FollowsTheCallProtocol) {
-    const TraceCase& c = GetParam();
-    Recorder recorder;
-    NodePtr root = c.build(recorder);
-    EXPECT_EQ(recorder.Drive(*root, c.ops), c.statuses);
-    EXPECT_EQ(recorder.trace->Text(), c.trace);
-}
+TEST_P(DecoratorTrace, FollowsTheCallProtocol) { ExpectTrace(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Decorators, DecoratorTrace, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Decorators, DecoratorTrace, testing::ValuesIn(kCases), TraceCaseName);
 
 TEST(Repeater, ReadsARaisedCountBeforeEveryRepetition) {
     Recorder r;
