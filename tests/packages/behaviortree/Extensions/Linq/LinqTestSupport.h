@@ -4,6 +4,7 @@
 
 #include "packages/behaviortree/Core/State/Collection/StateList.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
+#include "packages/behaviortree/Extensions/Linq/Source.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,24 @@ struct Calls {
         };
     }
 };
+
+// A lazy view of `inner` that counts the elements it hands out in `visits`; it knows no
+// count of its own.
+template <typename T>
+Seq<T> CountedView(Seq<T> inner, const Calls& visits) {
+    return BehaviorTree::LinqExtensions::Detail::Lazy<T>([inner = std::move(inner), visits] {
+        struct Cursor {
+            BehaviorTree::SeqEnumerator<T> inner;
+            std::shared_ptr<int> visits;
+            const T* Next() {
+                const T* e = inner.Next();
+                if (e) ++*visits;
+                return e;
+            }
+        };
+        return BehaviorTree::SeqEnumerator<T>::template Make<Cursor>(inner.GetEnumerator(), visits.count);
+    });
+}
 
 // A record with field-wise equality and no equality of its own beyond that.
 struct Cell {

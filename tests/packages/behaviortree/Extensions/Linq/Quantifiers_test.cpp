@@ -136,20 +136,7 @@ TEST(Quantifiers, CountFollowsTheSourceAndCountsMatches) {
 TEST(Quantifiers, CountUsesAKnownCountAndLongCountEnumerates) {
     Calls visits;
     const auto list = Ints({1, 2, 3});
-    // A lazy view that counts the elements it hands out; it knows no count.
-    const Seq<int> live = list->Value();
-    const Seq<int> counted = LinqExtensions::Detail::Lazy<int>([live, visits] {
-        struct Cursor {
-            SeqEnumerator<int> inner;
-            std::shared_ptr<int> visits;
-            const int* Next() {
-                const int* e = inner.Next();
-                if (e) ++*visits;
-                return e;
-            }
-        };
-        return SeqEnumerator<int>::Make<Cursor>(live.GetEnumerator(), visits.count);
-    });
+    const Seq<int> counted = CountedView(list->Value(), visits);
     EXPECT_EQ(CountAsProperty(counted)->Value(), 3);
     EXPECT_EQ(*visits, 3) << "a lazy sequence is enumerated to its end";
     EXPECT_EQ(CountAsProperty(list)->Value(), 3) << "the list's own count";

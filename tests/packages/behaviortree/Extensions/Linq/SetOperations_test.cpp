@@ -98,19 +98,7 @@ TEST(SetOperations, AnEarlierReadSeesTheFixedListAsItIsNow) {
 
 TEST(SetOperations, IntersectReadsAllOfSecondBeforeItsFirstResult) {
     Calls seconds;
-    const Seq<int> second = Seq<int>{1, 2, 3};
-    const Seq<int> counted = LinqExtensions::Detail::Lazy<int>([second, seconds] {
-        struct Cursor {
-            SeqEnumerator<int> inner;
-            std::shared_ptr<int> visits;
-            const int* Next() {
-                const int* e = inner.Next();
-                if (e) ++*visits;
-                return e;
-            }
-        };
-        return SeqEnumerator<int>::Make<Cursor>(second.GetEnumerator(), seconds.count);
-    });
+    const Seq<int> counted = CountedView(Seq<int>{1, 2, 3}, seconds);
     SeqEnumerator<int> e = IntersectAsProperty(Seq<int>{3, 1}, counted)->Value().GetEnumerator();
     EXPECT_EQ(*seconds, 0);
     EXPECT_EQ(*e.Next(), 3);
