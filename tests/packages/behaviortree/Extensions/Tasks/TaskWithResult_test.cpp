@@ -6,6 +6,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
 #include "engine/Tasks/TaskCompletionSource.h"
+#include "tests/packages/behaviortree/PendingTasks.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +32,8 @@ struct WatchedProperty final : IStateProperty<Text> {
     std::vector<std::thread::id> writers;
 };
 
-struct Results {
-    std::vector<Engine::TaskCompletionSource<Text>> sources;
-    Engine::Task<Text> Next() {
-        sources.emplace_back();
-        return sources.back().Task();
-    }
-};
-
-template <typename F>
-void OnWorker(F complete) {
-    std::thread worker(complete);
-    worker.join();
-}
+using Results = BehaviorTreeTest::PendingTasks<Text>;
+using BehaviorTreeTest::OnWorker;
 
 TEST(TaskWithResult, WritesAPresentResultOnTheTreeThreadBeforeSucceeding) {
     Results results;

@@ -4,6 +4,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Tasks/TaskCompletionSource.h"
+#include "tests/packages/behaviortree/PendingTasks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,8 @@ using namespace BehaviorTree;
 
 namespace {
 
-// Hands out a fresh pending task per call and keeps the sources.
-struct Tasks {
-    std::vector<Engine::TaskCompletionSource<>> sources;
-    Engine::Task<> Next() {
-        sources.emplace_back();
-        return sources.back().Task();
-    }
-};
-
-// Completes `source` on another thread, as a worker would; joins before returning.
-template <typename F>
-void OnWorker(F complete) {
-    std::thread worker(complete);
-    worker.join();
-}
+using Tasks = BehaviorTreeTest::PendingTasks<>;
+using BehaviorTreeTest::OnWorker;
 
 TEST(TaskNode, RunsUntilTheTaskCompletesOnAWorkerThenSucceedsAtEveryTick) {
     Tasks tasks;
