@@ -23,8 +23,10 @@ std::string Describe(const Behaviour& behaviour, const char* callback) {
     return fmt::format("{}.{} on '{}'", TypeName(typeid(behaviour)), callback, behaviour.Name());
 }
 
+// The behaviour stays in memory through the call, even when the call destroys it.
 template <typename F>
 void Guarded(const Behaviour& behaviour, const char* callback, F&& call) noexcept {
+    const std::shared_ptr<const Object> keep = behaviour.KeepInMemory();
     try {
         call();
     } catch (...) {
@@ -52,6 +54,8 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
 void Lifecycle::Refresh(Behaviour& behaviour) {
     GameObject* object = behaviour.m_gameObject;
     if (!object || behaviour.IsDestroyed()) return;
+    // Awake, OnEnable or OnDisable may destroy the behaviour; it is still read afterwards.
+    const std::shared_ptr<const Object> keep = behaviour.KeepInMemory();
     Detail::SceneData* scene = object->m_scene;
     if (scene && scene->live) {
         auto active = [&] { return object->m_activeInHierarchy && !object->m_destroying && !behaviour.m_destroying; };

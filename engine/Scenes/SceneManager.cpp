@@ -435,6 +435,7 @@ void SceneManager::RunStarts() {
         behaviour->m_startQueued = false;
         if (behaviour->m_started || !behaviour->m_onEnabled) continue;
         behaviour->m_started = true;
+        const auto keep = behaviour->KeepInMemory(); // Start may destroy it
         Lifecycle::CallStart(*behaviour);
         if (behaviour->m_onEnabled && !behaviour->IsDestroyed()) AddToUpdate(*behaviour);
     }
