@@ -250,6 +250,29 @@ INSTANTIATE_TEST_SUITE_P(Callbacks, SelfDestroyTest,
                          ::testing::Values("Awake", "OnEnable", "Start", "Update", "LateUpdate", "FixedUpdate",
                                            "OnDisable", "OnApplicationFocus"));
 
+// A behaviour enabled, or added, during Update gets its Start before that frame's
+// LateUpdate, and no Update until the next frame.
+TEST_F(GameObjectTest, ABehaviourEnabledOrAddedDuringUpdateStartsBeforeThatFramesLateUpdate) {
+    auto& first = GameObject::Create("First").AddComponent<TraceBehaviour>().Setup(trace, "first");
+    auto& second = GameObject::Create("Second").AddComponent<TraceBehaviour>().Setup(trace, "second");
+    second.SetEnabled(false);
+    driver.Step();
+    trace.Take();
+    bool once = true;
+    first.onUpdate = [&](TraceBehaviour& self) {
+        if (!std::exchange(once, false)) return;
+        second.SetEnabled(true);
+        self.GetGameObject().AddComponent<TraceBehaviour>().Setup(trace, "third");
+    };
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"first.FixedUpdate", "first.Update", "second.OnEnable", "second.Start",
+                                   "third.Start", "first.LateUpdate", "second.LateUpdate", "third.LateUpdate"}));
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"first.FixedUpdate", "second.FixedUpdate", "third.FixedUpdate", "first.Update",
+                                   "second.Update", "third.Update", "first.LateUpdate", "second.LateUpdate",
+                                   "third.LateUpdate"}));
+}
+
 TEST_F(GameObjectTest, DestroyingAComponentLeavesItsObject) {
     GameObject& object = GameObject::Create("Owner");
     auto& behaviour = object.AddComponent<TraceBehaviour>().Setup(trace, "c");

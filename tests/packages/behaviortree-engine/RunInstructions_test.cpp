@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -214,6 +215,30 @@ TEST_F(LateInstructionTest, IdleInstructionIsDisabledAndTicksOnlyInLateUpdate) {
     Step(3);
     EXPECT_EQ(trace.Take(), (Lines{"a.tick", "a.tick", "a.end"}));
     EXPECT_FALSE(instruction.Enabled());
+}
+
+// Calls `hook` in its Update.
+class UpdateHook final : public ::Engine::Behaviour {
+public:
+    std::function<void()> hook;
+
+protected:
+    void Update() override {
+        if (hook) hook();
+    }
+};
+
+TEST_F(LateInstructionTest, RunDuringUpdateTicksInThatFramesLateUpdate) {
+    auto& caller = Object("Caller").AddComponent<UpdateHook>();
+    Step();
+    bool once = true;
+    caller.hook = [&] {
+        if (std::exchange(once, false)) instruction.Run(Node("a", {"running"}));
+    };
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick"})) << "the first tick in the same frame";
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.tick"}));
 }
 
 TEST_F(LateInstructionTest, StatusReadsSuccessAfterTheTreeFailed) {
