@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Scenes/GameObject.h"
@@ -357,6 +358,32 @@ TEST(GameScenesTest, BuildersGoToTheCatalogueOfTheirScene) {
     EXPECT_EQ(CatalogueOf("OnBordingTutorial"), SceneCatalogue::Asset);
 }
 
+// Every scene the game opens by name, with the catalogue it is opened from.
+TEST(GameScenesTest, TheTableHoldsEverySceneOfTheGameInItsCatalogue) {
+    using enum SceneCatalogue;
+    const std::vector<std::pair<std::string, SceneCatalogue>> expected{
+        {"System_Bootstrap", Plain}, {"StartActivityLoading", Plain}, {"WeeklyQuestsDispatcher", Plain},
+        {"ActivityDispatcher", Plain}, {"Background", Plain}, {"Diagnostic_DebugMenu", Plain},
+        {"CheckConnectionDispatcher", Plain}, {"StreakDispatcher", Plain}, {"DailyRewardsDispatcher", Plain},
+        {"AdBreakDispatcher", Plain}, {"Lobby", Asset}, {"LobbyNavigation", Asset}, {"Activity_Main", Asset},
+        {"DebugInfo", Asset}, {"SettingsPopup", Asset}, {"LivesPopup", Asset}, {"StreakPopup", Asset},
+        {"WeeklyQuestsPopup", Asset}, {"WinnersWheel", Asset}, {"RateUsPopup", Asset}, {"ChangeNamePopup", Asset},
+        {"NoAds", Asset}, {"Race", Asset}, {"DailyChallenge", Asset}, {"DailyRewardsPopup", Asset},
+        {"AdBreakPopup", Asset}, {"AdLoading", Asset}, {"PlayerProfileSettingsPopup", Asset},
+        {"OnBordingTutorial", Asset}, {"Activity_Shop", Asset}, {"Activity_Leaderboard", Asset},
+        {"System_Audio", Asset}, {"System_GUI_Camera", Asset}, {"System_Input", Asset}, {"LivesCounter", Asset},
+        {"LeagueLeaderboardChecker", Asset}};
+    ::Engine::ScopedLogCapture log;
+    GameSceneTable table;
+    for (const auto& [name, catalogue] : expected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CatalogueOf(name), catalogue);
+        EXPECT_TRUE(table.SetBuilder(name, [](::Engine::SceneBuildContext&) {}));
+    }
+    EXPECT_EQ(GameScenes().size(), expected.size()) << "no scene beyond these";
+    EXPECT_TRUE(table.MissingBuilders().empty());
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Error), 0u);
+}
 
 } // namespace
 } // namespace BehaviorTree::Engine::Assets
