@@ -110,6 +110,26 @@ TEST_F(AssetSceneTest, RefusedQueuedRequestsAreLoggedAndDroppedAndTheQueueGoesOn
     EXPECT_TRUE(unloads.running);
 }
 
+// Value() is the one dictionary: what a reader adds or removes through it, the nodes see,
+// and a node's change shows in a Value() read before it.
+TEST_F(AssetSceneTest, ValueIsTheOneDictionaryAndChangesInPlaceReachTheNodes) {
+    ReadOnlyPropertyPtr<LoadedScenesState::ValueType> property = state;
+    auto table = property->Value();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table, state->Value()) << "no copy";
+
+    table->emplace("Lobby", ::Engine::AssetSceneHandle());
+    EXPECT_TRUE(state->Contains("Lobby"));
+    EXPECT_TRUE(AssetsBT::IsSceneLoaded("Lobby", state)->Check());
+    EXPECT_THROW(Driven{AssetsBT::LoadSceneAsync("Lobby", state)}.Tick(), AssetSceneRequestError);
+    table->erase("Lobby");
+    EXPECT_FALSE(AssetsBT::IsSceneLoaded("Lobby", state)->Check());
+
+    Driven load{AssetsBT::LoadSceneAsync("SettingsPopup", state)};
+    load.Tick();
+    EXPECT_EQ(table->count("SettingsPopup"), 1u) << "the node's entry shows in the dictionary read before";
+}
+
 TEST_F(AssetSceneTest, DirectLoadEntersTheNameInTheTickItStarts) {
     Driven load{AssetsBT::LoadSceneAsync("Lobby", state)};
     auto isLoaded = AssetsBT::IsSceneLoaded("Lobby", state);
