@@ -405,6 +405,7 @@ void SceneManager::CompactUpdateList() {
 template <typename F>
 void SceneManager::ForEachUpdating(F&& call) {
     CompactUpdateList();
+    const Lifecycle::DeferRelease keepDestroyed; // a behaviour may destroy itself in its call
     ++m_iterating;
     const std::size_t count = m_updateList.size();
     for (std::size_t i = 0; i < count; ++i)
@@ -428,6 +429,7 @@ void SceneManager::RunStarts() {
     for (const auto& weak : contexts)
         if (auto container = weak.lock()) container->Initialize();
 
+    const Lifecycle::DeferRelease keepDestroyed; // a Start may destroy its behaviour, read after it
     for (std::size_t i = 0; i < m_startQueue.size(); ++i) {
         Ref<Behaviour> ref = m_startQueue[i];
         Behaviour* behaviour = ref.Get();
@@ -435,7 +437,6 @@ void SceneManager::RunStarts() {
         behaviour->m_startQueued = false;
         if (behaviour->m_started || !behaviour->m_onEnabled) continue;
         behaviour->m_started = true;
-        const auto keep = behaviour->KeepInMemory(); // Start may destroy it
         Lifecycle::CallStart(*behaviour);
         if (behaviour->m_onEnabled && !behaviour->IsDestroyed()) AddToUpdate(*behaviour);
     }
