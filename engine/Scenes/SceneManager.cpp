@@ -424,6 +424,7 @@ void SceneManager::RunFixedUpdate() {
 }
 
 void SceneManager::RunStarts() {
+    if (m_pendingInitialize.empty() && m_startQueue.empty()) return; // runs twice a frame
     std::vector<std::weak_ptr<DiContainer>> contexts = std::move(m_pendingInitialize);
     m_pendingInitialize.clear();
     for (const auto& weak : contexts)
