@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 
 namespace Client::Runtime::CellConfigurationExtensions {
@@ -29,6 +30,24 @@ int ParseInt(std::string_view text, std::string_view key, std::string_view cellS
         throw Engine::FormatError(fmt::format("The value \"{}\" of \"{}\" in the cell string \"{}\" is not a whole number.",
                                               text, key, cellString));
     return value;
+}
+
+// A position coordinate: a whole number within the bounds of FieldCoordinates.
+int ParseCoordinate(std::string_view text, std::string_view cellString) {
+    const int value = ParseInt(text, "pos", cellString);
+    if (value < FieldCoordinates::MinValue || value > FieldCoordinates::MaxValue)
+        throw Engine::FormatError(fmt::format("The position \"{}\" in the cell string \"{}\" is outside the board: X and Y "
+                                              "lie from {} to {}.",
+                                              text, cellString, FieldCoordinates::MinValue, FieldCoordinates::MaxValue));
+    return value;
+}
+
+// A count of blockers the board takes off one by one: a negative count is logged and read as 0.
+int ParseCount(std::string_view text, std::string_view key, std::string_view cellString) {
+    const int value = ParseInt(text, key, cellString);
+    if (value >= 0) return value;
+    Engine::Log::Warning("The value {} of \"{}\" in the cell string \"{}\" is negative; 0 is used", value, key, cellString);
+    return 0;
 }
 
 bool ParseBool(std::string_view text, std::string_view key, std::string_view cellString) {
@@ -72,7 +91,8 @@ CellConfiguration Parse(std::string_view cellString) {
                                                       cellString, InnerSeparator));
             std::string_view y = value.substr(dot + 1);
             y = y.substr(0, y.find(InnerSeparator));
-            cell.Position = std::array<int, 2>{ParseInt(value.substr(0, dot), key, cellString), ParseInt(y, key, cellString)};
+            cell.Position =
+                std::array<int, 2>{ParseCoordinate(value.substr(0, dot), cellString), ParseCoordinate(y, cellString)};
         } else if (key == "stack") {
             cell.Preset = ChipText::FromUtf8(value);
         } else if (key == "s") {
@@ -86,13 +106,13 @@ CellConfiguration Parse(std::string_view cellString) {
         } else if (key == "rv") {
             cell.RVToUnlock = ParseBool(value, key, cellString);
         } else if (key == "w") {
-            cell.WoodPlanks = ParseInt(value, key, cellString);
+            cell.WoodPlanks = ParseCount(value, key, cellString);
         } else if (key == "ch") {
             cell.IsChickenOccupies = ParseBool(value, key, cellString);
         } else if (key == "chb") {
             cell.IsChickenBrownOccupies = ParseBool(value, key, cellString);
         } else if (key == "pb") {
-            cell.PepperBombs = ParseInt(value, key, cellString);
+            cell.PepperBombs = ParseCount(value, key, cellString);
         }
 
         if (end == std::string_view::npos) break;

@@ -14,8 +14,9 @@ inline constexpr char KeyValueSeparator = ':';
 inline constexpr char InnerSeparator = '.';
 
 // Reads one cell string. Unknown keys are skipped, a repeated key takes its last
-// value. FormatError for a piece without ':' (so "", ";;" and a trailing ';'), a
-// position without '.', a bad integer or a bad boolean.
+// value; a negative wood-plank or pepper-bomb count is logged and read as 0.
+// FormatError for a piece without ':' (so "", ";;" and a trailing ';'), a position
+// without '.' or outside FieldCoordinates' bounds, a bad integer or a bad boolean.
 CellConfiguration Parse(std::string_view cellString);
 std::vector<CellConfiguration> Parse(const std::vector<std::string>& cellsConfigurationString);
 
