@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,8 +38,37 @@ namespace Engine {
 
 using Json = nlohmann::ordered_json;
 
-// The text parsed, or nullopt after an Error entry naming `context` and the parser's message.
+// Nesting deeper than this is refused when parsing: no text we read comes near it, and
+// code that walks a value recursively (dump, copy, comparison) then stays on a bounded
+// stack whatever the input.
+inline constexpr std::size_t MaxJsonDepth = 512;
+
+// A parsed text, or why it could not be parsed: "line 3, column 7: <reason>".
+struct JsonParseResult {
+    std::optional<Json> Value;
+    std::string Error;
+};
+
+// Parses text; nesting of arrays and objects deeper than maxDepth is an error found
+// before any value is built.
+JsonParseResult TryParseJson(std::string_view text, std::size_t maxDepth = MaxJsonDepth);
+
+// The text parsed, or nullopt after an Error entry naming `context` and TryParseJson's error.
 std::optional<Json> ParseJson(std::string_view text, std::string_view context = "json");
+
+// Line and column, both from 1, of the byte at offset in text; columns count UTF-8
+// characters. An offset past the end gives the position just after the last character.
+struct TextPosition {
+    std::size_t Line = 1;
+    std::size_t Column = 1;
+};
+TextPosition PositionInText(std::string_view text, std::size_t offset);
+
+// A value for a log message: compact JSON of at most about maxLength characters
+// ("..." marks a cut), containers nested below the first levels written as [...] or
+// {...}. Its work is bounded by maxLength and a fixed depth whatever the value, so it is
+// safe on outside input of any size and nesting.
+std::string JsonExcerpt(const Json& value, std::size_t maxLength = 80);
 // Compact (indent < 0) or indented text; invalid UTF-8 in strings is replaced, never thrown.
 std::string DumpJson(const Json& value, int indent = -1);
 

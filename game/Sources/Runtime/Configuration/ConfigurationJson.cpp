@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
 
 namespace Client::Runtime::ConfigurationJson {
 
@@ -35,7 +36,7 @@ const Json* Find(const Json& object, std::string_view key) {
 
 void WarnType(std::string_view record, std::string_view key, const Json& value, std::string_view expected) {
     Engine::Log::Warning("{}: \"{}\" should be {}, got {}; the default is kept", record, key, expected,
-                         value.dump().substr(0, 80));
+                         Engine::JsonExcerpt(value));
 }
 
 std::optional<int> AsInt(const Json& value) {

@@ -4,6 +4,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 
@@ -70,7 +71,8 @@ void to_json(Json& json, const LevelConfiguration& level) {
 
 void from_json(const Json& json, LevelConfiguration& level) {
     using namespace ConfigurationJson;
-    if (!json.is_object()) throw Engine::FormatError("A level record must be a JSON object, got " + json.dump().substr(0, 80));
+    if (!json.is_object())
+        throw Engine::FormatError("A level record must be a JSON object, got " + Engine::JsonExcerpt(json));
 
     std::optional<std::string> id;
     ReadString(json, "Id", id, "LevelConfiguration");
@@ -108,7 +110,8 @@ void from_json(const Json& json, LevelConfiguration& level) {
             std::vector<std::string> cells;
             for (const auto& item : *strings) {
                 if (!item.is_string())
-                    throw Engine::FormatError(record + ": the cell " + item.dump().substr(0, 80) + " is not a cell string.");
+                    throw Engine::FormatError(record + ": the cell " + Engine::JsonExcerpt(item) +
+                                              " is not a cell string.");
                 cells.push_back(item.get<std::string>());
             }
             try {

@@ -173,7 +173,8 @@ Json Solve(const Json& input, const Limits& limits) {
     }
 
     const Json* table = Find(input, "ScoreTable");
-    FieldModel board = BoardFromLevel(level, table ? *table : Json::object(), counters[0]);
+    const Json noTable = Json::object();
+    FieldModel board = BoardFromLevel(level, table ? *table : noTable, counters[0]); // no copy of outside input
     if (const Json* cells = Find(input, "Cells")) ApplyCells(board, *cells);
 
     std::size_t chips = 0;

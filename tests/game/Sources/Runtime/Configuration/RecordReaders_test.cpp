@@ -1,0 +1,155 @@
+// Hostile input across the record readers: every reader gets the same shapes of bad
+// value at every key it reads.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
+#include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
+#include "game/Sources/Runtime/Configuration/GameConfiguration.h"
+#include "game/Sources/Runtime/Configuration/GenericLevelConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelConfig.h"
+#include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelLayoutConfig.h"
+#include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelsLayoutConfig.h"
+#include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
+
+namespace Client::Runtime {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int Depth = 100'000; // about 200 KB of text
+
+// Depth levels of arrays (or of {"k": ...} objects) around 0, built without recursion
+// (nlohmann frees it without recursion too).
+Json Deep(bool objects) {
+    Json value = 0;
+    for (int i = 0; i < Depth; ++i) {
+        Json outer = objects ? Json::object() : Json::array();
+        if (objects) outer["k"] = std::move(value);
+        else outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+// Runs a reader on a document; a FormatError (a level that can't be built) is an
+// accepted answer, anything else escaping is a fault.
+using Reader = std::function<void(const Json&)>;
+template <typename T>
+Reader Get() {
+    return [](const Json& json) {
+        try {
+            (void)json.get<T>();
+        } catch (const Engine::FormatError&) {
+        }
+    };
+}
+
+struct ReaderCase {
+    const char* name;
+    Reader read;
+    std::vector<const char*> keys; // where the bad value goes ("Field.CellsString" nests)
+};
+
+const char* LevelKeys[] = {"Id", "BankId", "Colors", "Field", "Field.CellsString", "PredefinedHandBRC",
+                           "PredefinedHandBRC.1", "TargetScore", "GameBoardRotation", "IsHard"};
+
+std::vector<ReaderCase> Readers() {
+    const std::vector<const char*> level(std::begin(LevelKeys), std::end(LevelKeys));
+    const auto solve = [](const Json& json) {
+        try {
+            (void)SolverDocument::Solve(json);
+        } catch (const Engine::FormatError&) {
+        }
+    };
+    return {
+        {"level", [](const Json& json) { (void)TryReadLevelConfiguration(json); }, level},
+        {"layout", Get<LevelLayoutConfig>(), level},
+        {"levels list", Get<LevelsConfiguration>(), {"Levels", "Levels.0", "Levels.0.Colors"}},
+        {"levels layout", Get<LevelsLayoutConfig>(), {"Levels", "Levels.0", "Levels.0.Field.CellsString"}},
+        {"pack line", Get<LevelConfig>(), {"id", "bank_id", "valid_for_use", "data", "data.Colors"}},
+        {"saved level",
+         Get<SavedLevelConfiguration>(),
+         {"LevelConfiguration", "LevelConfiguration.Colors", "CurrentScore", "SavedBanks", "SavedBanks.1",
+          "SavedBanks.1.0", "UsedPowerups", "UsedPowerups.Hammer", "GameTime", "LevelStuckCountState",
+          "LevelStuckCountState.m_value", "LevelProgressAnalytics.m_progress", "LastInvisibleHand"}},
+        {"game configuration",
+         Get<GameConfiguration>(),
+         {"ScorePerChip", "TargetProgressionWeight", "TimingsMultipliers", "TimingsMultipliers.2",
+          "TimingsMultipliers.2.FlipAnimationDuration"}},
+        {"generic level", Get<GenericLevelConfiguration>(), {"playon_cost", "scale_brc", "is_hard"}},
+        {"solver document",
+         solve,
+         {"Level", "Level.Field.CellsString", "Generic", "GameConfiguration", "Cells", "Cells.0",
+          "Cells.0.Position", "Cells.0.Chips", "Drops", "Drops.0", "Counters", "Counters.LevelScore", "ScoreTable",
+          "ScoreTable.gate", "AwakeSleepingTile", "FirstMerge"}},
+    };
+}
+
+// The smallest valid document of each reader, so a bad value deep inside is reached.
+Json Base(const std::string& reader) {
+    const Json level = Json::parse(R"({"Id": "1", "Colors": ["a"], "Field": {"CellsString": ["pos:0.0;stack:a",
+        "pos:0.1;st:gate"]}, "PredefinedHandBRC": {"1": ["ab"]}, "MaxBlockSize": 3})");
+    if (reader == "levels list" || reader == "levels layout") return Json{{"Levels", Json::array({level})}};
+    if (reader == "pack line") return Json{{"id", "p"}, {"data", level}};
+    if (reader == "saved level")
+        return Json{{"LevelConfiguration", level}, {"SavedBanks", {{"1", {"a"}}}}, {"UsedPowerups", {{"Hammer", 1}}}};
+    if (reader == "game configuration") return Json{{"TimingsMultipliers", {{"2", {{"FlipAnimationDuration", 1}}}}}};
+    if (reader == "solver document")
+        return Json{{"Level", level}, {"Cells", {{{"Position", {0, 0}}}}}, {"Drops", {{0, 0}}}, {"ScoreTable", {{"gate", 5}}}};
+    if (reader == "generic level") return Json::object();
+    return level;
+}
+
+// The slot at a dotted path ("Levels.0.Colors"), made when absent.
+Json& At(Json& document, const std::string& path) {
+    Json* at = &document;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = path.find('.', start);
+        const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (at->is_array()) at = &(*at)[std::stoul(part)];
+        else at = &(*at)[part];
+        if (dot == std::string::npos) return *at;
+        start = dot + 1;
+    }
+}
+
+// A wrong-typed value nested 100,000 deep, in every place a reader looks and as the
+// whole record, is logged and defaulted (or refused); reading never recurses through it.
+TEST(RecordReaders, DeeplyNestedValuesAreDescribedNotWalked) {
+    Engine::ScopedLogCapture log;
+    for (const bool objects : {false, true}) {
+        Json deep = Deep(objects); // moved into each document and back, never copied
+        for (const ReaderCase& reader : Readers()) {
+            reader.read(deep);
+            for (const char* key : reader.keys) {
+                SCOPED_TRACE(std::string(reader.name) + " at " + key);
+                Json document = Base(reader.name);
+                Json& slot = At(document, key);
+                slot = std::move(deep);
+                reader.read(document);
+                deep = std::move(slot);
+            }
+        }
+    }
+    EXPECT_TRUE(log->Contains("[[[[...]]]]"));
+    EXPECT_TRUE(log->Contains(R"({"k":{"k":{"k":{...}}}})"));
+}
+
+// Texts read through the shared parser refuse such nesting before building anything.
+TEST(RecordReaders, DeeplyNestedTextIsRefusedWithItsPosition) {
+    const std::string text = std::string(R"({"Levels": )").append(Depth, '[').append(Depth, ']').append("}");
+    Engine::ScopedLogCapture log;
+    EXPECT_FALSE(LevelsConfiguration::Create(text));
+    EXPECT_TRUE(log->Contains("line 1, column 523: arrays and objects nest deeper than 512 levels"));
+}
+
+} // namespace
+} // namespace Client::Runtime
