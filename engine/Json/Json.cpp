@@ -1,5 +1,7 @@
 #include "engine/Json/Json.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace Engine {
@@ -115,6 +117,13 @@ TextPosition PositionInText(std::string_view text, std::size_t offset) {
     for (std::size_t i = lineStart; i < offset; ++i)
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++at.Column;
     return at;
+}
+
+std::optional<float> JsonToFloat(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+    return static_cast<float>(number);
 }
 
 std::string JsonExcerpt(const Json& value, std::size_t maxLength) {

@@ -64,6 +64,10 @@ struct TextPosition {
 };
 TextPosition PositionInText(std::string_view text, std::size_t offset);
 
+// A JSON number as a float; nullopt for anything else and for a number beyond float's
+// range, which would silently become an infinity (and be written back as null).
+std::optional<float> JsonToFloat(const Json& value);
+
 // A value for a log message: compact JSON of at most about maxLength characters
 // ("..." marks a cut), containers nested below the first levels written as [...] or
 // {...}. Its work is bounded by maxLength and a fixed depth whatever the value, so it is

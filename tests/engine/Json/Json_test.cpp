@@ -1,5 +1,6 @@
 #include "engine/Json/Json.h"
 
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,11 +37,13 @@ TEST(JsonExcerpt, ShortValuesPrintWholeAndLongOrDeepOnesAreCut) {
         {Json(std::string(200, 'a')), std::string("\"").append(79, 'a').append("...")},
         {DeepArray(100'000), "[[[[...]]]]"},
     };
-    for (const auto& c : cases) EXPECT_EQ(JsonExcerpt(c.value), c.expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(JsonExcerpt(c.value), c.expected);
 
     // A long flat array stops being printed once the excerpt is full.
     Json many = Json::array();
-    for (int i = 0; i < 100'000; ++i) many.push_back(i);
+    for (int i = 0; i < 100'000; ++i)
+        many.push_back(i);
     const std::string excerpt = JsonExcerpt(many);
     EXPECT_EQ(excerpt.size(), 83u);
     EXPECT_EQ(excerpt.substr(0, 6), "[0,1,2");
@@ -76,7 +79,8 @@ TEST(TryParseJson, NestingDeeperThanTheLimitIsRefused) {
     EXPECT_EQ(refused.Error, "line 1, column 513: arrays and objects nest deeper than 512 levels");
 
     std::string objects;
-    for (int i = 0; i < 600; ++i) objects += "{\"k\":";
+    for (int i = 0; i < 600; ++i)
+        objects += "{\"k\":";
     objects.append("1").append(600, '}');
     EXPECT_FALSE(TryParseJson(objects).Value);
 
@@ -89,6 +93,21 @@ TEST(TryParseJson, NestingDeeperThanTheLimitIsRefused) {
     ScopedLogCapture log;
     EXPECT_FALSE(ParseJson(deep, "levels.json"));
     EXPECT_TRUE(log->Contains("levels.json is not valid JSON: line 1, column 513"));
+}
+
+TEST(JsonToFloat, NumbersBeyondFloatRangeAreNoFloat) {
+    struct Case {
+        const char* text;
+        std::optional<float> expected;
+    };
+    const Case cases[] = {
+        {"1.5", 1.5f},           {"-3", -3.0f},
+        {"3.4e38", 3.4e38f},     {"18446744073709551615", 18446744073709551615.0f},
+        {"1e39", std::nullopt},  {"-1e39", std::nullopt},
+        {"\"1\"", std::nullopt}, {"true", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JsonToFloat(Json::parse(c.text)), c.expected) << c.text;
 }
 
 TEST(PositionInText, CountsLinesAndCharacters) {

@@ -59,10 +59,7 @@ std::optional<int> AsInt(const Json& value) {
     return std::nullopt;
 }
 
-std::optional<float> AsFloat(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    return static_cast<float>(value.get<double>());
-}
+std::optional<float> AsFloat(const Json& value) { return Engine::JsonToFloat(value); }
 
 bool ReadInt(const Json& object, std::string_view key, int& value, std::string_view record) {
     const Json* found = Find(object, key);
@@ -82,7 +79,7 @@ bool ReadFloat(const Json& object, std::string_view key, float& value, std::stri
         value = *v;
         return true;
     }
-    WarnType(record, key, *found, "a number");
+    WarnType(record, key, *found, found->is_number() ? "a number within float range" : "a number");
     return false;
 }
 

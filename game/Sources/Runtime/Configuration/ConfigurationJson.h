@@ -25,7 +25,8 @@ void ReadOptionalInt(const Json& object, std::string_view key, std::optional<int
 void ReadOptionalFloat(const Json& object, std::string_view key, std::optional<float>& value, std::string_view record);
 void ReadOptionalBool(const Json& object, std::string_view key, std::optional<bool>& value, std::string_view record);
 
-// A single value (not looked up): the conversions above.
+// A single value (not looked up): the conversions above. A number beyond float's range
+// is no float (it would become an infinity).
 std::optional<int> AsInt(const Json& value);
 std::optional<float> AsFloat(const Json& value);
 

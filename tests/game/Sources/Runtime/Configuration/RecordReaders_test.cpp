@@ -1,6 +1,8 @@
 // Hostile input across the record readers: every reader gets the same shapes of bad
 // value at every key it reads.
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,10 @@ Json Deep(bool objects) {
     Json value = 0;
     for (int i = 0; i < Depth; ++i) {
         Json outer = objects ? Json::object() : Json::array();
-        if (objects) outer["k"] = std::move(value);
-        else outer.push_back(std::move(value));
+        if (objects)
+            outer["k"] = std::move(value);
+        else
+            outer.push_back(std::move(value));
         value = std::move(outer);
     }
     return value;
@@ -41,8 +45,7 @@ Json Deep(bool objects) {
 // Runs a reader on a document; a FormatError (a level that can't be built) is an
 // accepted answer, anything else escaping is a fault.
 using Reader = std::function<void(const Json&)>;
-template <typename T>
-Reader Get() {
+template <typename T> Reader Get() {
     return [](const Json& json) {
         try {
             (void)json.get<T>();
@@ -57,8 +60,16 @@ struct ReaderCase {
     std::vector<const char*> keys; // where the bad value goes ("Field.CellsString" nests)
 };
 
-const char* LevelKeys[] = {"Id", "BankId", "Colors", "Field", "Field.CellsString", "PredefinedHandBRC",
-                           "PredefinedHandBRC.1", "TargetScore", "GameBoardRotation", "IsHard"};
+const char* LevelKeys[] = {"Id",
+                           "BankId",
+                           "Colors",
+                           "Field",
+                           "Field.CellsString",
+                           "PredefinedHandBRC",
+                           "PredefinedHandBRC.1",
+                           "TargetScore",
+                           "GameBoardRotation",
+                           "IsHard"};
 
 std::vector<ReaderCase> Readers() {
     const std::vector<const char*> level(std::begin(LevelKeys), std::end(LevelKeys));
@@ -86,9 +97,9 @@ std::vector<ReaderCase> Readers() {
         {"generic level", Get<GenericLevelConfiguration>(), {"playon_cost", "scale_brc", "is_hard"}},
         {"solver document",
          solve,
-         {"Level", "Level.Field.CellsString", "Generic", "GameConfiguration", "Cells", "Cells.0",
-          "Cells.0.Position", "Cells.0.Chips", "Drops", "Drops.0", "Counters", "Counters.LevelScore", "ScoreTable",
-          "ScoreTable.gate", "AwakeSleepingTile", "FirstMerge"}},
+         {"Level", "Level.Field.CellsString", "Generic", "GameConfiguration", "Cells", "Cells.0", "Cells.0.Position",
+          "Cells.0.Chips", "Drops", "Drops.0", "Counters", "Counters.LevelScore", "ScoreTable", "ScoreTable.gate",
+          "AwakeSleepingTile", "FirstMerge"}},
     };
 }
 
@@ -96,14 +107,19 @@ std::vector<ReaderCase> Readers() {
 Json Base(const std::string& reader) {
     const Json level = Json::parse(R"({"Id": "1", "Colors": ["a"], "Field": {"CellsString": ["pos:0.0;stack:a",
         "pos:0.1;st:gate"]}, "PredefinedHandBRC": {"1": ["ab"]}, "MaxBlockSize": 3})");
-    if (reader == "levels list" || reader == "levels layout") return Json{{"Levels", Json::array({level})}};
-    if (reader == "pack line") return Json{{"id", "p"}, {"data", level}};
+    if (reader == "levels list" || reader == "levels layout")
+        return Json{{"Levels", Json::array({level})}};
+    if (reader == "pack line")
+        return Json{{"id", "p"}, {"data", level}};
     if (reader == "saved level")
         return Json{{"LevelConfiguration", level}, {"SavedBanks", {{"1", {"a"}}}}, {"UsedPowerups", {{"Hammer", 1}}}};
-    if (reader == "game configuration") return Json{{"TimingsMultipliers", {{"2", {{"FlipAnimationDuration", 1}}}}}};
+    if (reader == "game configuration")
+        return Json{{"TimingsMultipliers", {{"2", {{"FlipAnimationDuration", 1}}}}}};
     if (reader == "solver document")
-        return Json{{"Level", level}, {"Cells", {{{"Position", {0, 0}}}}}, {"Drops", {{0, 0}}}, {"ScoreTable", {{"gate", 5}}}};
-    if (reader == "generic level") return Json::object();
+        return Json{
+            {"Level", level}, {"Cells", {{{"Position", {0, 0}}}}}, {"Drops", {{0, 0}}}, {"ScoreTable", {{"gate", 5}}}};
+    if (reader == "generic level")
+        return Json::object();
     return level;
 }
 
@@ -114,9 +130,12 @@ Json& At(Json& document, const std::string& path) {
     while (true) {
         const std::size_t dot = path.find('.', start);
         const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (at->is_array()) at = &(*at)[std::stoul(part)];
-        else at = &(*at)[part];
-        if (dot == std::string::npos) return *at;
+        if (at->is_array())
+            at = &(*at)[std::stoul(part)];
+        else
+            at = &(*at)[part];
+        if (dot == std::string::npos)
+            return *at;
         start = dot + 1;
     }
 }
@@ -141,6 +160,61 @@ TEST(RecordReaders, DeeplyNestedValuesAreDescribedNotWalked) {
     }
     EXPECT_TRUE(log->Contains("[[[[...]]]]"));
     EXPECT_TRUE(log->Contains(R"({"k":{"k":{"k":{...}}}})"));
+}
+
+// A number beyond float's range read into a float would become an infinity (written
+// back as null, and a weight of it makes every score NaN): logged, the default kept.
+TEST(RecordReaders, NumbersBeyondFloatRangeKeepTheDefault) {
+    struct Case {
+        const char* name;
+        std::function<bool(const Json&)> keptDefault;
+    };
+    const Case cases[] = {
+        {"GameConfiguration.MovementSolverMergeWeight",
+         [](const Json& v) {
+             return Json{{"MovementSolverMergeWeight", v}}.get<GameConfiguration>().MovementSolverMergeWeight == 1.0f;
+         }},
+        {"GameConfiguration.TargetProgressionWeight",
+         [](const Json& v) {
+             return Json{{"targetprogressionweight", v}}.get<GameConfiguration>().TargetProgressionWeight == 1000.0f;
+         }},
+        {"MultipliersConfiguration.FlipAnimationDuration",
+         [](const Json& v) {
+             const auto c =
+                 Json{{"TimingsMultipliers", {{"2", {{"FlipAnimationDuration", v}}}}}}.get<GameConfiguration>();
+             return c.TimingsMultipliers->at(0).second.FlipAnimationDuration ==
+                    MultipliersConfiguration{}.FlipAnimationDuration;
+         }},
+        {"LevelConfiguration.GameBoardRotation",
+         [](const Json& v) {
+             return !Json{{"GameBoardRotation", v}}.get<LevelConfiguration>().Settings().GameBoardRotation;
+         }},
+        {"LevelConfiguration.ScaleBRC",
+         [](const Json& v) {
+             return !Json{{"ScaleBRC", v}}.get<LevelConfiguration>().Settings().ScaleBRC;
+         }},
+        {"SavedLevelConfiguration.GameTime",
+         [](const Json& v) {
+             return Json{{"GameTime", v}}.get<SavedLevelConfiguration>().GameTime == 0.0f;
+         }},
+        {"GenericLevelConfiguration.scale_brc",
+         [](const Json& v) {
+             return Json{{"scale_brc", v}}.get<GenericLevelConfiguration>().ScaleBRC() == 0.0f;
+         }},
+    };
+    for (const double number : {1e39, -1e39, std::numeric_limits<double>::infinity()}) {
+        for (const auto& c : cases) {
+            Engine::ScopedLogCapture log;
+            EXPECT_TRUE(c.keptDefault(Json(number))) << c.name << " = " << number;
+            EXPECT_TRUE(log->Contains("within float range")) << c.name << " = " << number;
+        }
+    }
+    // The solver's scores stay numbers.
+    Json document = Base("solver document");
+    document["GameConfiguration"] = Json{{"MovementSolverMergeWeight", 1e39}, {"RevealedBlockWeight", -1e39}};
+    Engine::ScopedLogCapture log;
+    const Json out = SolverDocument::Solve(document);
+    EXPECT_TRUE(std::isfinite(out["ResultScore"].get<double>()));
 }
 
 // Texts read through the shared parser refuse such nesting before building anything.
