@@ -67,6 +67,15 @@ bool ParseBool(std::string_view text, std::string_view key, std::string_view cel
                                           text, key, cellString));
 }
 
+// The format has no escape: a value holding a separator would read back as other text.
+void CheckWritable(const CellConfiguration& cell, std::string_view what, std::string_view value) {
+    const std::size_t at = value.find_first_of(std::string{ParametersSeparator, KeyValueSeparator});
+    if (at == std::string_view::npos) return;
+    throw Engine::ArgumentError(fmt::format("The cell {}, {} can't be written: its {} \"{}\" holds '{}', a separator of "
+                                            "cell strings.",
+                                            (*cell.Position)[0], (*cell.Position)[1], what, value, value[at]));
+}
+
 } // namespace
 
 CellConfiguration Parse(std::string_view cellString) {
@@ -130,6 +139,11 @@ std::vector<CellConfiguration> Parse(const std::vector<std::string>& cellsConfig
 
 std::string ToString(const CellConfiguration& cell) {
     if (!cell.Position) throw Engine::InvalidOperationError("A cell without a position can't be written.");
+    for (const int coordinate : *cell.Position)
+        if (coordinate < FieldCoordinates::MinValue || coordinate > FieldCoordinates::MaxValue)
+            throw Engine::ArgumentError(fmt::format("The cell {}, {} can't be written: X and Y lie from {} to {}.",
+                                                    (*cell.Position)[0], (*cell.Position)[1], FieldCoordinates::MinValue,
+                                                    FieldCoordinates::MaxValue));
     std::string text = fmt::format("pos{}{}{}{}", KeyValueSeparator, (*cell.Position)[0], InnerSeparator, (*cell.Position)[1]);
     auto append = [&](std::string_view key, std::string_view value) {
         text += ParametersSeparator;
@@ -137,10 +151,17 @@ std::string ToString(const CellConfiguration& cell) {
         text += KeyValueSeparator;
         text += value;
     };
-    if (cell.Preset && !cell.Preset->empty()) append("stack", ChipText::ToUtf8(*cell.Preset));
+    if (cell.Preset && !cell.Preset->empty()) {
+        const std::string chips = ChipText::ToUtf8(*cell.Preset);
+        CheckWritable(cell, "stack", chips);
+        append("stack", chips);
+    }
     if (cell.ScoreToUnlock > 0) append("s", std::to_string(cell.ScoreToUnlock));
     if (cell.ScorePercentToUnlock > 0) append("sp", std::to_string(cell.ScorePercentToUnlock));
-    if (cell.ScoreTableToUnlock && !cell.ScoreTableToUnlock->empty()) append("st", *cell.ScoreTableToUnlock);
+    if (cell.ScoreTableToUnlock && !cell.ScoreTableToUnlock->empty()) {
+        CheckWritable(cell, "score table key", *cell.ScoreTableToUnlock);
+        append("st", *cell.ScoreTableToUnlock);
+    }
     if (cell.MovesToUnlock > 0) append("m", std::to_string(cell.MovesToUnlock));
     if (cell.RVToUnlock) append("rv", "True");
     if (cell.WoodPlanks > 0) append("w", std::to_string(cell.WoodPlanks));

@@ -21,7 +21,10 @@ CellConfiguration Parse(std::string_view cellString);
 std::vector<CellConfiguration> Parse(const std::vector<std::string>& cellsConfigurationString);
 
 // Writes one cell: the position, then only the values that are set, in a fixed
-// order. InvalidOperationError when the cell has no position.
+// order, so that the text reads back as the same cell. InvalidOperationError when the
+// cell has no position; ArgumentError for what the format can't hold: a position outside
+// FieldCoordinates' bounds, or a stack or score table key holding ';' or ':' (there is
+// no escape).
 std::string ToString(const CellConfiguration& cellConfiguration);
 std::vector<std::string> ToStringConfiguration(const std::vector<CellConfiguration>& cellsConfiguration);
 

@@ -98,6 +98,38 @@ TEST(CellString, CountsAndPositionsAreReadIntoTheBoardsRange) {
     }
 }
 
+// The format has no escape: the writer refuses what would read back as another cell,
+// and what it does write reads back as it was.
+TEST(CellString, WhatIsWrittenReadsBackOrIsRefused) {
+    const auto cell = [](std::array<int, 2> position, const char* stack, const char* table) {
+        return CellConfiguration(position, Chips(stack), 0, 0, std::string(table), 0, false, 0, false, false, 0);
+    };
+    const CellConfiguration refused[] = {
+        cell({0, 0}, "a;b", ""),
+        cell({0, 0}, "a:b", ""),
+        cell({0, 0}, ";", ""),
+        cell({0, 0}, "ab", "gate;m:5"),
+        cell({0, 0}, "ab", "gate:2"),
+        cell({2147483647, 2147483647}, "ab", ""),
+        cell({0, -1000001}, "ab", ""),
+    };
+    for (const auto& c : refused) {
+        try {
+            ToString(c);
+            ADD_FAILURE() << ChipText::ToUtf8(*c.Preset) << " / " << *c.ScoreTableToUnlock;
+        } catch (const Engine::ArgumentError& error) {
+            EXPECT_NE(std::string(error.what()).find("can't be written"), std::string::npos) << error.what();
+        }
+    }
+    const CellConfiguration written[] = {
+        cell({0, 0}, "a.b", "gate.1"),
+        cell({-1000000, 1000000}, " a ", " gate "),
+        cell({3, 2}, "\xC3\xA9x", "\xC3\xA9t\xC3\xA9"),
+        cell({1, 1}, "ab", "pos=1,2"),
+    };
+    for (const auto& c : written) EXPECT_EQ(Parse(ToString(c)), c) << ToString(c);
+}
+
 TEST(CellString, MalformedTextIsAFormatError) {
     for (const char* text : {"", ";", "pos:1.2;", "pos:1.2;;m:1", "pos:12", "pos:a.1", "pos:1.", "pos:1.2;m:",
                              "pos:1.2;m:x", "pos:1.2;w:1.5", "pos:1.2;rv:yes", "pos:1.2;m:99999999999", "pos"}) {
