@@ -31,7 +31,8 @@
 // - Decimal: written as a JSON number; read from a number (doubles through 15 significant
 //   digits) or from its text.
 // - std::optional<T>: null when empty.
-// - Maps keyed by integers or enums: JSON objects whose keys are the number or wire name.
+// - Maps keyed by integers or enums: JSON objects whose keys are the number or wire name;
+//   keys naming the same number ("1", "01") are one key, the later value kept (logged).
 // - Enums declared with HEX_ENUM or HEX_JSON_ENUM: see JsonEnum.h.
 // Converters throw on a wrong type; record readers (JsonFields.h) catch, log and keep defaults.
 namespace Engine {
@@ -136,6 +137,9 @@ void MapFromJson(const BasicJson& j, Map& map) {
             Log::Warning("Json: map key \"{}\" names no key of the map; the entry is skipped", it.key());
             continue;
         }
+        // "1" and "01" name one key, as they become when written: the later value wins.
+        if (map.contains(*key))
+            Log::Warning("Json: map key \"{}\" names a key read before; its value replaces the earlier one", it.key());
         map.insert_or_assign(*key, it.value().template get<typename Map::mapped_type>());
     }
 }

@@ -83,6 +83,14 @@ TEST(JsonFields, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
 }
 
 // A number beyond float's range would become an infinity: logged, the default kept.
+// Integer map keys naming the same number are one key, as they become when written.
+TEST(JsonFields, IntegerMapKeysNamingTheSameNumberAreOneKey) {
+    ScopedLogCapture log;
+    const Level level = Json::parse(R"({"notes": {"1": "a", "2": "b", "01": "c"}})").get<Level>();
+    EXPECT_EQ(level.notes, (std::map<int, std::string>{{1, "c"}, {2, "b"}}));
+    EXPECT_TRUE(log->Contains("map key \"01\" names a key read before"));
+}
+
 TEST(JsonFields, FloatFieldsKeepTheirDefaultBeyondFloatRange) {
     struct Case {
         const char* text;

@@ -1,5 +1,6 @@
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -38,6 +39,20 @@ void WarnType(std::string_view record, std::string_view key, const Json& value, 
     Engine::Log::Warning("{}: \"{}\" should be {}, got {}; the default is kept", record, key, expected,
                          Engine::JsonExcerpt(value));
 }
+
+std::optional<int> NumberKey(std::string_view key) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (key.empty() || error != std::errc{} || end != key.data() + key.size()) return std::nullopt;
+    return value;
+}
+
+namespace Detail {
+void WarnSameNumberKey(std::string_view record, std::string_view keyText, int key) {
+    Engine::Log::Warning("{}: the key \"{}\" names the number {} again; its value replaces the earlier one", record,
+                         keyText, key);
+}
+} // namespace Detail
 
 std::optional<int> AsInt(const Json& value) {
     if (value.is_number_integer()) {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,5 +33,31 @@ std::optional<int> AsInt(const Json& value);
 std::optional<float> AsFloat(const Json& value);
 
 void WarnType(std::string_view record, std::string_view key, const Json& value, std::string_view expected);
+
+// An object key naming a whole number ("3", "03", "-1"); nullopt for any other text.
+std::optional<int> NumberKey(std::string_view key);
+
+// Adds an entry read under a number key to a list kept in the text's order. Keys naming
+// the same number ("1" and "01") are one key, as they become when written: the later
+// value replaces the earlier one in its place, with a warning naming both keys.
+template <typename V>
+void PutNumberKeyed(std::vector<std::pair<int, V>>& entries, int key, V value, std::string_view record,
+                    std::string_view keyText);
+
+namespace Detail {
+void WarnSameNumberKey(std::string_view record, std::string_view keyText, int key);
+}
+
+template <typename V>
+void PutNumberKeyed(std::vector<std::pair<int, V>>& entries, int key, V value, std::string_view record,
+                    std::string_view keyText) {
+    for (auto& entry : entries)
+        if (entry.first == key) {
+            Detail::WarnSameNumberKey(record, keyText, key);
+            entry.second = std::move(value);
+            return;
+        }
+    entries.emplace_back(key, std::move(value));
+}
 
 } // namespace Client::Runtime::ConfigurationJson

@@ -1,7 +1,5 @@
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 
-#include <charconv>
-
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
@@ -130,9 +128,8 @@ void from_json(const Json& json, LevelConfiguration& level) {
             hands.emplace();
             for (auto it = h->begin(); it != h->end(); ++it) {
                 const std::string& key = it.key();
-                int brc = 0;
-                const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), brc);
-                if (key.empty() || error != std::errc{} || end != key.data() + key.size()) {
+                const std::optional<int> brc = NumberKey(key);
+                if (!brc) {
                     Engine::Log::Warning("{}: the predefined hand key \"{}\" is not a whole number; the hand is skipped",
                                          record, key);
                     continue;
@@ -150,7 +147,7 @@ void from_json(const Json& json, LevelConfiguration& level) {
                 } else if (!it->is_null()) {
                     WarnType(record, "PredefinedHandBRC", *it, "an array of strings");
                 }
-                hands->emplace_back(brc, std::move(stacks));
+                PutNumberKeyed(*hands, *brc, std::move(stacks), record, key);
             }
         }
     }

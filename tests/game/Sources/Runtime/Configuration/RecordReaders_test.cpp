@@ -10,6 +10,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfiguration.h"
@@ -215,6 +216,71 @@ TEST(RecordReaders, NumbersBeyondFloatRangeKeepTheDefault) {
     Engine::ScopedLogCapture log;
     const Json out = SolverDocument::Solve(document);
     EXPECT_TRUE(std::isfinite(out["ResultScore"].get<double>()));
+}
+
+// Keys naming the same number ("1", "01") collapse into one key when written, so they
+// are one key when read: the later value in the earlier place, with a warning. Writing
+// and reading again then changes nothing.
+TEST(RecordReaders, NumberKeysNamingTheSameNumberAreOneKey) {
+    struct Case {
+        const char* name;
+        // The keys read, in order, with the first string of each value.
+        std::function<std::vector<std::pair<int, std::string>>(const Json&, bool rewrite)> read;
+        const char* json;
+        std::vector<std::pair<int, std::string>> expected;
+    };
+    const auto hands = [](const Json& json, bool rewrite) {
+        LevelConfiguration level = json.get<LevelConfiguration>();
+        if (rewrite)
+            level = Json(level).get<LevelConfiguration>();
+        std::vector<std::pair<int, std::string>> keys;
+        for (const auto& [brc, stacks] : *level.PredefinedHandBRC())
+            keys.emplace_back(brc, stacks.at(0));
+        return keys;
+    };
+    const auto banks = [](const Json& json, bool rewrite) {
+        SavedLevelConfiguration saved = json.get<SavedLevelConfiguration>();
+        if (rewrite)
+            saved = Json(saved).get<SavedLevelConfiguration>();
+        std::vector<std::pair<int, std::string>> keys;
+        for (const auto& [slot, chips] : saved.SavedBanks)
+            keys.emplace_back(slot, ChipText::ToUtf8(chips));
+        return keys;
+    };
+    const auto timings = [](const Json& json, bool rewrite) {
+        GameConfiguration c = json.get<GameConfiguration>();
+        if (rewrite)
+            c = Json(c).get<GameConfiguration>();
+        std::vector<std::pair<int, std::string>> keys;
+        for (const auto& [count, m] : *c.TimingsMultipliers)
+            keys.emplace_back(count, std::to_string(static_cast<int>(m.FlipAnimationDuration)));
+        return keys;
+    };
+    const Case cases[] = {
+        {"PredefinedHandBRC",
+         hands,
+         R"({"PredefinedHandBRC": {"1": ["a"], "2": ["c"], "01": ["b"]}})",
+         {{1, "b"}, {2, "c"}}},
+        {"PredefinedHandBRC",
+         hands,
+         R"({"PredefinedHandBRC": {"-1": ["a"], "-01": ["b"], "0": ["c"], "-0": ["d"]}})",
+         {{-1, "b"}, {0, "d"}}},
+        {"SavedBanks",
+         banks,
+         R"({"SavedBanks": {"0": ["a"], "00": ["b"], "1": ["c"], "001": ["d"]}})",
+         {{0, "b"}, {1, "d"}}},
+        {"TimingsMultipliers",
+         timings,
+         R"({"TimingsMultipliers": {"2": {"FlipAnimationDuration": 1}, "02": {"FlipAnimationDuration": 5}}})",
+         {{2, "5"}}},
+    };
+    for (const auto& c : cases) {
+        Engine::ScopedLogCapture log;
+        const Json json = Json::parse(c.json);
+        EXPECT_EQ(c.read(json, false), c.expected) << c.json;
+        EXPECT_TRUE(log->Contains("names the number")) << c.json;
+        EXPECT_EQ(c.read(json, true), c.expected) << c.json;
+    }
 }
 
 // Texts read through the shared parser refuse such nesting before building anything.
