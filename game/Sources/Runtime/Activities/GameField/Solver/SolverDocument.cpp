@@ -9,6 +9,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
@@ -65,6 +66,8 @@ FieldModel BoardFromLevel(const LevelConfiguration& level, const Json& scoreTabl
     FieldModel board;
     for (const CellConfiguration& cell : level.Field()->Cells()) {
         if (!cell.Position) throw Engine::FormatError("A cell of the level has no position.");
+        if (board.FieldCells().Contains(cell.Coordinates()))
+            throw Engine::FormatError("The level has two cells at " + cell.Coordinates().ToString() + ".");
         int unlockScore = 0;
         if (cell.ScoreToUnlock > 0) {
             unlockScore = cell.ScoreToUnlock;
@@ -228,6 +231,12 @@ Json Solve(const Json& input, const Limits& limits) {
                             {"FinishedResults", outcome.Stats.FinishedResults},
                             {"AbandonedBranches", outcome.Stats.AbandonedBranches}};
     return output;
+}
+
+Json SolveText(std::string_view text, const Limits& limits) {
+    Engine::JsonParseResult parsed = Engine::TryParseJson(text);
+    if (!parsed.Value) throw Engine::FormatError("The input is not JSON: " + parsed.Error);
+    return Solve(*parsed.Value, limits);
 }
 
 } // namespace Client::Runtime::SolverDocument

@@ -17,7 +17,8 @@ Json ReadExample(const char* name) {
     for (auto dir = std::filesystem::path(__FILE__).parent_path(); !dir.empty() && dir != dir.root_path();
          dir = dir.parent_path()) {
         const auto path = dir / "resources" / "examples" / name;
-        if (std::filesystem::exists(path)) return Json::parse(std::ifstream(path));
+        if (std::filesystem::exists(path))
+            return Json::parse(std::ifstream(path));
     }
     ADD_FAILURE() << "resources/examples/" << name << " not found";
     return Json();
@@ -85,7 +86,8 @@ TEST(SolverDocument, ScoreLocksAtAnyLevelScore) {
         Engine::ScopedLogCapture log;
         const Json out = SolverDocument::Solve(GatherDocument(c.cell, c.table, c.levelScore));
         bool gathered = false;
-        for (const Json& step : out["Steps"]) gathered = gathered || !step["BlockRemoves"].empty();
+        for (const Json& step : out["Steps"])
+            gathered = gathered || !step["BlockRemoves"].empty();
         EXPECT_EQ(gathered, c.gathers) << c.cell << " at " << c.levelScore;
     }
 }
@@ -120,14 +122,41 @@ TEST(SolverDocument, NegativeBlockerCountsReadAsZero) {
     }
 }
 
+// Text that is not JSON is refused with the line and column of the fault.
+TEST(SolverDocument, TextThatIsNotJsonNamesItsPosition) {
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{\n  \"Level\": {\"Field\": nul}\n}", "The input is not JSON: line 2, column 25: syntax error"},
+        {"{\"Level\": {}", "The input is not JSON: line 1, column 13: syntax error"},
+        {"", "The input is not JSON: line 1, column 1: syntax error"},
+        {std::string(100'000, '[') + std::string(100'000, ']'),
+         "The input is not JSON: line 1, column 513: arrays and objects nest deeper than 512 levels"},
+    };
+    for (const auto& c : cases) {
+        try {
+            SolverDocument::SolveText(c.text);
+            ADD_FAILURE() << c.text.substr(0, 40);
+        } catch (const Engine::FormatError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, std::string(c.message).size()), c.message) << error.what();
+        }
+    }
+    EXPECT_EQ(
+        SolverDocument::SolveText(R"({"Level": {"Field": {"CellsString": ["pos:0.0;stack:a"]}}})")["Board"].size(), 1u);
+}
+
 TEST(SolverDocument, DocumentsThatDescribeNoBoardAreRefused) {
     const char* bad[] = {
         R"([])",
         R"({"Drops": [[0, 0]]})",
         R"({"Level": {"Id": "x"}})",
         R"({"Level": {"Field": {"CellsString": ["pos:0.0;;"]}}})",
+        R"({"Level": {"Field": {"CellsString": ["pos:0.0", "pos:1.0", "pos:0.0;stack:a"]}}})",
     };
-    for (const char* text : bad) EXPECT_THROW(SolverDocument::Solve(Json::parse(text)), Engine::FormatError) << text;
+    for (const char* text : bad)
+        EXPECT_THROW(SolverDocument::Solve(Json::parse(text)), Engine::FormatError) << text;
 
     const Json big = Json::parse(R"({"Level": {"Field": {"CellsString": ["pos:0.0;stack:aaaaaaaaaa"]}}})");
     EXPECT_THROW(SolverDocument::Solve(big, {1000, 9}), Engine::FormatError);
