@@ -74,6 +74,7 @@ std::optional<float> JsonToFloat(const Json& value);
 // {...}. Its work is bounded by maxLength and a fixed depth whatever the value, so it is
 // safe on outside input of any size and nesting.
 std::string JsonExcerpt(const Json& value, std::size_t maxLength = 80);
+
 // Compact (indent < 0) or indented text; invalid UTF-8 in strings is replaced, never thrown.
 std::string DumpJson(const Json& value, int indent = -1);
 

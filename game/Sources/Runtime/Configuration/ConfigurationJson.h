@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,27 +38,33 @@ void WarnType(std::string_view record, std::string_view key, const Json& value, 
 // An object key naming a whole number ("3", "03", "-1"); nullopt for any other text.
 std::optional<int> NumberKey(std::string_view key);
 
-// Adds an entry read under a number key to a list kept in the text's order. Keys naming
-// the same number ("1" and "01") are one key, as they become when written: the later
-// value replaces the earlier one in its place, with a warning naming both keys.
-template <typename V>
-void PutNumberKeyed(std::vector<std::pair<int, V>>& entries, int key, V value, std::string_view record,
-                    std::string_view keyText);
-
 namespace Detail {
 void WarnSameNumberKey(std::string_view record, std::string_view keyText, int key);
 }
 
+// Fills a list, at first empty, with entries read under number keys, in the text's
+// order. Keys naming the same number ("1" and "01") are one key, as they become when
+// written: the later value replaces the earlier one in its place, with a warning.
 template <typename V>
-void PutNumberKeyed(std::vector<std::pair<int, V>>& entries, int key, V value, std::string_view record,
-                    std::string_view keyText) {
-    for (auto& entry : entries)
-        if (entry.first == key) {
-            Detail::WarnSameNumberKey(record, keyText, key);
-            entry.second = std::move(value);
+class NumberKeyedEntries final {
+public:
+    NumberKeyedEntries(std::vector<std::pair<int, V>>& entries, std::string_view record)
+        : m_entries(entries), m_record(record) {}
+
+    void Put(int key, V value, std::string_view keyText) {
+        const auto [at, added] = m_index.emplace(key, m_entries.size());
+        if (added) {
+            m_entries.emplace_back(key, std::move(value));
             return;
         }
-    entries.emplace_back(key, std::move(value));
-}
+        Detail::WarnSameNumberKey(m_record, keyText, key);
+        m_entries[at->second].second = std::move(value);
+    }
+
+private:
+    std::vector<std::pair<int, V>>& m_entries;
+    std::string_view m_record;
+    std::unordered_map<int, std::size_t> m_index; // key -> place in m_entries
+};
 
 } // namespace Client::Runtime::ConfigurationJson

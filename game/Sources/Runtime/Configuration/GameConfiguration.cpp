@@ -68,6 +68,7 @@ void from_json(const Json& json, GameConfiguration& c) {
             WarnType(record, "TimingsMultipliers", *map, "an object of combo counts");
         } else {
             c.TimingsMultipliers.emplace();
+            NumberKeyedEntries read(*c.TimingsMultipliers, record);
             for (auto it = map->begin(); it != map->end(); ++it) {
                 const std::string& key = it.key();
                 const std::optional<int> count = NumberKey(key);
@@ -75,7 +76,7 @@ void from_json(const Json& json, GameConfiguration& c) {
                     Engine::Log::Warning("{}: the timing multipliers entry \"{}\" is skipped", record, key);
                     continue;
                 }
-                PutNumberKeyed(*c.TimingsMultipliers, *count, it->get<MultipliersConfiguration>(), record, key);
+                read.Put(*count, it->get<MultipliersConfiguration>(), key);
             }
         }
     }

@@ -126,6 +126,7 @@ void from_json(const Json& json, LevelConfiguration& level) {
             WarnType(record, "PredefinedHandBRC", *h, "an object of bank refresh counts");
         } else {
             hands.emplace();
+            NumberKeyedEntries read(*hands, record);
             for (auto it = h->begin(); it != h->end(); ++it) {
                 const std::string& key = it.key();
                 const std::optional<int> brc = NumberKey(key);
@@ -147,7 +148,7 @@ void from_json(const Json& json, LevelConfiguration& level) {
                 } else if (!it->is_null()) {
                     WarnType(record, "PredefinedHandBRC", *it, "an array of strings");
                 }
-                PutNumberKeyed(*hands, *brc, std::move(stacks), record, key);
+                read.Put(*brc, std::move(stacks), key);
             }
         }
     }

@@ -75,6 +75,7 @@ Saved::Banks ReadBanks(const Json& json) {
     Saved::Banks banks;
     const Json* object = FindObject(json, "SavedBanks", "an object of hand slots");
     if (!object) return banks;
+    ConfigurationJson::NumberKeyedEntries read(banks, Record);
     for (auto it = object->begin(); it != object->end(); ++it) {
         const std::string& key = it.key();
         const std::optional<int> slot = ConfigurationJson::NumberKey(key);
@@ -92,7 +93,7 @@ Saved::Banks ReadBanks(const Json& json) {
         } else if (!it->is_null()) {
             ConfigurationJson::WarnType(Record, "SavedBanks", *it, "an array of chips");
         }
-        ConfigurationJson::PutNumberKeyed(banks, *slot, std::move(chips), Record, key);
+        read.Put(*slot, std::move(chips), key);
     }
     return banks;
 }
