@@ -85,7 +85,9 @@ void AppendExcerpt(const Json& value, std::size_t depth, std::size_t maxLength, 
 JsonParseResult TryParseJson(std::string_view text, std::size_t maxDepth) {
     JsonParseResult result;
     if (const std::size_t deep = FindTooDeep(text, maxDepth); deep != std::string_view::npos) {
-        result.Error = AtPosition(text, deep, "arrays and objects nest deeper than " + std::to_string(maxDepth) + " levels");
+        std::string reason = "arrays and objects nest deeper than ";
+        reason.append(std::to_string(maxDepth)).append(" levels");
+        result.Error = AtPosition(text, deep, reason);
         return result;
     }
     try {

@@ -36,9 +36,10 @@ int ParseInt(std::string_view text, std::string_view key, std::string_view cellS
 int ParseCoordinate(std::string_view text, std::string_view cellString) {
     const int value = ParseInt(text, "pos", cellString);
     if (value < FieldCoordinates::MinValue || value > FieldCoordinates::MaxValue)
-        throw Engine::FormatError(fmt::format("The position \"{}\" in the cell string \"{}\" is outside the board: X and Y "
-                                              "lie from {} to {}.",
-                                              text, cellString, FieldCoordinates::MinValue, FieldCoordinates::MaxValue));
+        throw Engine::FormatError(
+            fmt::format("The position \"{}\" in the cell string \"{}\" is outside the board: X and Y lie from {} "
+                        "to {}.",
+                        text, cellString, FieldCoordinates::MinValue, FieldCoordinates::MaxValue));
     return value;
 }
 
@@ -46,7 +47,8 @@ int ParseCoordinate(std::string_view text, std::string_view cellString) {
 int ParseCount(std::string_view text, std::string_view key, std::string_view cellString) {
     const int value = ParseInt(text, key, cellString);
     if (value >= 0) return value;
-    Engine::Log::Warning("The value {} of \"{}\" in the cell string \"{}\" is negative; 0 is used", value, key, cellString);
+    Engine::Log::Warning("The value {} of \"{}\" in the cell string \"{}\" is negative; 0 is used", value, key,
+                         cellString);
     return 0;
 }
 
@@ -71,9 +73,9 @@ bool ParseBool(std::string_view text, std::string_view key, std::string_view cel
 void CheckWritable(const CellConfiguration& cell, std::string_view what, std::string_view value) {
     const std::size_t at = value.find_first_of(std::string{ParametersSeparator, KeyValueSeparator});
     if (at == std::string_view::npos) return;
-    throw Engine::ArgumentError(fmt::format("The cell {}, {} can't be written: its {} \"{}\" holds '{}', a separator of "
-                                            "cell strings.",
-                                            (*cell.Position)[0], (*cell.Position)[1], what, value, value[at]));
+    throw Engine::ArgumentError(
+        fmt::format("The cell {}, {} can't be written: its {} \"{}\" holds '{}', a separator of cell strings.",
+                    (*cell.Position)[0], (*cell.Position)[1], what, value, value[at]));
 }
 
 } // namespace
@@ -142,8 +144,8 @@ std::string ToString(const CellConfiguration& cell) {
     for (const int coordinate : *cell.Position)
         if (coordinate < FieldCoordinates::MinValue || coordinate > FieldCoordinates::MaxValue)
             throw Engine::ArgumentError(fmt::format("The cell {}, {} can't be written: X and Y lie from {} to {}.",
-                                                    (*cell.Position)[0], (*cell.Position)[1], FieldCoordinates::MinValue,
-                                                    FieldCoordinates::MaxValue));
+                                                    (*cell.Position)[0], (*cell.Position)[1],
+                                                    FieldCoordinates::MinValue, FieldCoordinates::MaxValue));
     std::string text = fmt::format("pos{}{}{}{}", KeyValueSeparator, (*cell.Position)[0], InnerSeparator, (*cell.Position)[1]);
     auto append = [&](std::string_view key, std::string_view value) {
         text += ParametersSeparator;

@@ -37,9 +37,11 @@ TEST(FieldCoordinates, NeighboursAtTheIntLimitsWrap) {
     constexpr int max = std::numeric_limits<int>::max();
     constexpr int min = std::numeric_limits<int>::min();
     EXPECT_EQ(GameFieldHelpers::AdjacentCoordinates({max, max}),
-              (AdjacentCells{C{max, max - 1}, C{min, max}, C{min, min}, C{max, min}, C{max - 1, min}, C{max - 1, max}}));
+              (AdjacentCells{C{max, max - 1}, C{min, max}, C{min, min}, C{max, min}, C{max - 1, min},
+                             C{max - 1, max}}));
     EXPECT_EQ(GameFieldHelpers::AdjacentCoordinates({min, min}),
-              (AdjacentCells{C{min, max}, C{min + 1, max}, C{min + 1, min}, C{min, min + 1}, C{max, min}, C{max, max}}));
+              (AdjacentCells{C{min, max}, C{min + 1, max}, C{min + 1, min}, C{min, min + 1}, C{max, min},
+                             C{max, max}}));
 }
 
 TEST(FieldCoordinates, HashTextAndEquality) {
