@@ -14,6 +14,9 @@
 #include "engine/Core/Enum.h"
 #include "engine/Core/Errors.h"
 #include "engine/Core/Text.h"
+#include "engine/Time/DateTime.h"
+#include "engine/Time/DateTimeOffset.h"
+#include "engine/Time/TimeSpan.h"
 #include "packages/behaviortree/Core/State/Collection/CollectionTraits.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/PropertyTraits.h"
@@ -29,9 +32,10 @@
 // own shows its type's name.
 // - The collection form shows the collection object, not its elements: its own
 //   ToString() where it has one (component-held collections), else its type's name.
-// - The format forms (numbers only) format with NumberFormat and the provider, or
-//   the invariant culture without one; a format the type does not take raises
-//   FormatError at the read.
+// - The format forms format numbers with NumberFormat and the provider, or the
+//   invariant culture without one; dates, dates with an offset and time spans with
+//   their own ToString(format), always invariant. A format the type does not take
+//   raises FormatError at the read.
 namespace BehaviorTree::ToStringExtension {
 
 namespace Detail {
@@ -83,11 +87,17 @@ std::string TextOf(const T& value) {
         if (NullTraits<T>::IsNull(value)) throw ::Engine::NullReferenceError("Object reference not set to an instance of an object.");
         return ObjectText(*value);
     } else if constexpr (IsPair<T>::value) {
-        return "[" + TextOf(value.first) + ", " + TextOf(value.second) + "]";
+        std::string text = "[";
+        text.append(TextOf(value.first)).append(", ").append(TextOf(value.second)).append("]");
+        return text;
     } else {
         return ObjectText(value);
     }
 }
+
+template <typename T>
+concept IsDateOrSpan =
+    std::is_same_v<T, ::Engine::DateTime> || std::is_same_v<T, ::Engine::DateTimeOffset> || std::is_same_v<T, ::Engine::TimeSpan>;
 
 template <typename T>
 std::string FormatOf(const T& value, std::string_view format, const FormatProvider& provider) {
@@ -95,6 +105,8 @@ std::string FormatOf(const T& value, std::string_view format, const FormatProvid
         return NumberFormat::Format(static_cast<std::int64_t>(value), static_cast<int>(8 * sizeof(T)), format, provider);
     } else if constexpr (std::is_integral_v<T>) {
         return NumberFormat::Format(static_cast<std::uint64_t>(value), format, provider);
+    } else if constexpr (IsDateOrSpan<T>) {
+        return value.ToString(format); // their invariant forms; the provider has no date rules
     } else {
         return NumberFormat::Format(value, format, provider);
     }
@@ -102,10 +114,10 @@ std::string FormatOf(const T& value, std::string_view format, const FormatProvid
 
 } // namespace Detail
 
-// What the format forms accept: numbers.
+// What the format forms accept: numbers, dates and time spans.
 template <typename T>
 concept Formattable = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) ||
-                      std::is_same_v<T, ::Engine::Decimal>;
+                      std::is_same_v<T, ::Engine::Decimal> || Detail::IsDateOrSpan<T>;
 
 // The collection object's text.
 template <ReadOnlyCollectionType C>

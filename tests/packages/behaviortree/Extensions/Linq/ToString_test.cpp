@@ -197,6 +197,26 @@ TEST(ToString, FormatsTheTypeDoesNotTakeFailAtTheRead) {
     EXPECT_THROW(ToStringAsProperty(P(1), "F100")->Value(), Engine::FormatError);
 }
 
+TEST(ToString, DatesAndTimeSpansTakeFormats) {
+    const auto when = P(Engine::DateTime(2026, 3, 1, 14, 5, 9));
+    const auto text = ToStringAsProperty(when, "ddd dd MMM yyyy HH:mm");
+    EXPECT_EQ(text->Value(), "Sun 01 Mar 2026 14:05");
+    when->SetValue(Engine::DateTime(2026, 12, 24));
+    EXPECT_EQ(text->Value(), "Thu 24 Dec 2026 00:00") << "read again at every read";
+    EXPECT_EQ(ToStringAsProperty(when, "")->Value(), when->Value().ToString()) << "empty: the general text";
+    auto german = std::make_shared<FormatProvider>();
+    german->decimalSeparator = ",";
+    EXPECT_EQ(ToStringAsProperty(when, "d", german)->Value(), "12/24/2026") << "dates are invariant";
+
+    const auto left = P(Engine::TimeSpan(0, 1, 2, 3, 450));
+    EXPECT_EQ(ToStringAsProperty(left, "mm\\:ss")->Value(), "02:03");
+    EXPECT_EQ(ToStringAsProperty(left, "g")->Value(), "1:02:03.45");
+    EXPECT_EQ(ToStringAsProperty(P(Engine::DateTimeOffset(Engine::DateTime(2026, 3, 1), Engine::TimeSpan())), "yyyy zzz")->Value(), "2026 +00:00");
+
+    const auto bad = ToStringAsProperty(left, "mm:ss"); // builds
+    EXPECT_THROW(bad->Value(), Engine::FormatError);
+}
+
 TEST(ToString, AProviderSuppliesTheSeparators) {
     auto german = std::make_shared<FormatProvider>();
     german->decimalSeparator = ",";
