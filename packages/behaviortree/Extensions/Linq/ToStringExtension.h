@@ -13,6 +13,7 @@
 #include "engine/Core/Decimal.h"
 #include "engine/Core/Enum.h"
 #include "engine/Core/Errors.h"
+#include "engine/Core/IHasText.h"
 #include "engine/Core/Text.h"
 #include "engine/Time/DateTime.h"
 #include "engine/Time/DateTimeOffset.h"
@@ -31,7 +32,8 @@
 // reference raises NullReferenceError at the read; an object without a text of its
 // own shows its type's name.
 // - The collection form shows the collection object, not its elements: its own
-//   ToString() where it has one (component-held collections), else its type's name.
+//   ToString() where it has one (a component-held collection shows the engine
+//   object's "name (Type)"), else its type's name.
 // - The format forms format numbers with NumberFormat and the provider, or the
 //   invariant culture without one; dates, dates with an offset and time spans with
 //   their own ToString(format), always invariant. A format the type does not take
@@ -56,10 +58,15 @@ struct IsPair<std::pair<A, B>> : std::true_type {};
 template <typename T>
 std::string TextOf(const T& value);
 
+// An object seen through a base or interface type may still have a text of its own
+// (an engine object: "name (Type)"), found at run time.
 template <typename T>
 std::string ObjectText(const T& object) {
     if constexpr (HasOwnText<T>) {
         return object.ToString();
+    } else if constexpr (std::is_polymorphic_v<T>) {
+        if (const auto* own = dynamic_cast<const ::Engine::IHasText*>(&object)) return own->ToString();
+        return TypeName(typeid(object));
     } else {
         return TypeName(typeid(object));
     }
