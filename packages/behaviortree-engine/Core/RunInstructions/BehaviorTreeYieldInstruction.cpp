@@ -14,7 +14,7 @@ constexpr const char* Kind = "BehaviorTreeYieldInstruction";
 } // namespace
 
 void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
-    if (!tree) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'tree')");
+    if (!tree) throw ::Engine::ArgumentNullError("The tree to run is missing (argument 'tree' is null).");
     if (m_hasProcess) {
         if (Status() == NodeStatus::Running) {
             ::Engine::Log::Error("BehaviorTreeYieldInstruction: currently running! Stop or wait while will be completed!");

@@ -219,7 +219,7 @@ public:
         if constexpr (NaturallyOrdered<T>) {
             return NaturalOrder<T>::Compare(a, b);
         } else {
-            throw ::Engine::ArgumentError("At least one object must implement IComparable.");
+            throw ::Engine::ArgumentError("The key type has no natural order; give the query a comparer.");
         }
     }
 

@@ -22,7 +22,11 @@ const std::shared_ptr<const FormatProvider>& FormatProvider::Invariant() {
 namespace NumberFormat {
 namespace {
 
-[[noreturn]] void ThrowBadFormat() { throw ::Engine::FormatError("Format specifier was invalid."); }
+[[noreturn]] void ThrowBadFormat(std::string_view format) {
+    std::string message = "The format text '";
+    message.append(format).append("' is not a number format that this type takes.");
+    throw ::Engine::FormatError(message);
+}
 
 enum class Kind { Integer, Floating, Decimal };
 
@@ -223,7 +227,7 @@ std::optional<Standard> ParseStandard(std::string_view format) {
     if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
     int precision = -1;
     if (!rest.empty()) {
-        if (rest.size() > 2) ThrowBadFormat();
+        if (rest.size() > 2) ThrowBadFormat(format);
         precision = std::stoi(std::string(rest));
     }
     const bool lower = first >= 'a';
@@ -234,7 +238,7 @@ std::optional<Standard> ParseStandard(std::string_view format) {
 // `source` gives the number with enough digits for `decimals` fraction digits, or
 // (decimals < 0) for `significant` digits.
 template <typename Source>
-std::string FormatStandard(const Standard& s, Source source, const FormatProvider& provider) {
+std::string FormatStandard(const Standard& s, std::string_view format, Source source, const FormatProvider& provider) {
     const auto fixedForm = [&](int defaultDecimals, int shift) {
         const int decimals = s.precision < 0 ? defaultDecimals : s.precision;
         Number n = source(decimals + shift, -1);
@@ -272,7 +276,7 @@ std::string FormatStandard(const Standard& s, Source source, const FormatProvide
         return Signed(n, General(n, s.precision, s.lower ? 'e' : 'E', provider), provider);
     }
     default:
-        ThrowBadFormat();
+        ThrowBadFormat(format);
     }
 }
 
@@ -551,11 +555,11 @@ std::string Format(std::int64_t value, int bits, std::string_view format, const 
         return digits;
     }
     case 'R':
-        ThrowBadFormat();
+        ThrowBadFormat(format);
     default:
         break;
     }
-    return FormatStandard(s, [&](int, int) { return FromInteger(negative, magnitude); }, provider);
+    return FormatStandard(s, format, [&](int, int) { return FromInteger(negative, magnitude); }, provider);
 }
 
 std::string Format(std::uint64_t value, std::string_view format, const FormatProvider& provider) {
@@ -568,8 +572,8 @@ std::string Format(std::uint64_t value, std::string_view format, const FormatPro
             digits.insert(0, static_cast<std::size_t>(standard->precision) - digits.size(), '0');
         return digits;
     }
-    if (standard->letter == 'R') ThrowBadFormat();
-    return FormatStandard(*standard, [&](int, int) { return FromInteger(false, value); }, provider);
+    if (standard->letter == 'R') ThrowBadFormat(format);
+    return FormatStandard(*standard, format, [&](int, int) { return FromInteger(false, value); }, provider);
 }
 
 namespace {
@@ -583,13 +587,13 @@ std::string FormatFloating(double value, bool single, std::string_view format, c
     };
     if (!standard) return Custom(FromShortest(value, single), format, provider);
     const Standard& s = *standard;
-    if (s.letter == 'D' || s.letter == 'X') ThrowBadFormat();
+    if (s.letter == 'D' || s.letter == 'X') ThrowBadFormat(format);
     if (s.letter == 'R' || (s.letter == 'G' && s.precision <= 0)) {
         std::string text = single ? ::Engine::Text::ToString(static_cast<float>(value)) : ::Engine::Text::ToString(value);
         if (s.lower) std::replace(text.begin(), text.end(), 'E', 'e');
         return WithProvider(std::move(text), provider);
     }
-    return FormatStandard(s, source, provider);
+    return FormatStandard(s, format, source, provider);
 }
 
 } // namespace
@@ -606,9 +610,9 @@ std::string Format(const ::Engine::Decimal& value, std::string_view format, cons
     const auto standard = ParseStandard(format);
     if (!standard) return Custom(FromDecimal(value), format, provider);
     const Standard& s = *standard;
-    if (s.letter == 'D' || s.letter == 'X' || s.letter == 'R') ThrowBadFormat();
+    if (s.letter == 'D' || s.letter == 'X' || s.letter == 'R') ThrowBadFormat(format);
     if (s.letter == 'G' && s.precision <= 0) return WithProvider(value.ToString(), provider);
-    return FormatStandard(s, [&](int, int) { return FromDecimal(value); }, provider);
+    return FormatStandard(s, format, [&](int, int) { return FromDecimal(value); }, provider);
 }
 
 } // namespace NumberFormat

@@ -91,7 +91,7 @@ std::string TextOf(const T& value) {
     } else if constexpr (OptionalValue<T>) {
         return value ? TextOf(*value) : std::string();
     } else if constexpr (ObjectReference<T>) {
-        if (NullTraits<T>::IsNull(value)) throw ::Engine::NullReferenceError("Object reference not set to an instance of an object.");
+        if (NullTraits<T>::IsNull(value)) throw ::Engine::NullReferenceError("The property holds a null reference, which has no text.");
         return ObjectText(*value);
     } else if constexpr (IsPair<T>::value) {
         std::string text = "[";

@@ -195,6 +195,11 @@ TEST(ToString, FormatsTheTypeDoesNotTakeFailAtTheRead) {
     EXPECT_THROW(ToStringAsProperty(P(1), "Q")->Value(), Engine::FormatError);
     EXPECT_THROW(ToStringAsProperty(P(Decimal(1)), "X")->Value(), Engine::FormatError);
     EXPECT_THROW(ToStringAsProperty(P(1), "F100")->Value(), Engine::FormatError);
+    try {
+        digitsOfADouble->Value();
+    } catch (const Engine::FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("'D'"), std::string::npos) << "names the format";
+    }
 }
 
 TEST(ToString, DatesAndTimeSpansTakeFormats) {
