@@ -55,7 +55,7 @@ public:
         if (!m_life) throw MissingObjectError("The reference of type " + TypeNameOf<T>() + " has not been assigned.");
         if (!m_life->object)
             throw DestroyedObjectError("The object of type " + TypeNameOf<T>() +
-                                       " has been destroyed but you are still trying to access it.");
+                                       " has been destroyed and can no longer be used.");
         return *m_ptr;
     }
     T* operator->() const { return &Value(); }

@@ -69,6 +69,13 @@ public:
     constexpr bool operator==(const TimeSpan&) const noexcept = default;
 
     std::string ToString() const;
+    // With a format text, in the invariant culture: "c", "t", "T" and empty are ToString();
+    // "g" "[-][d:]h:mm:ss[.FFFFFFF]"; "G" "[-]d:hh:mm:ss.fffffff". Longer texts are
+    // custom, of the magnitude (no sign): d… (days, up to 8 digits), h hh, m mm, s ss,
+    // f… / F… (1 to 7 fraction digits; F drops trailing zeros); every other character
+    // must be quoted or escaped ("hh\:mm"); "%x" one letter as custom. A bad format raises
+    // FormatError.
+    std::string ToString(std::string_view format) const;
     // Accepts "[ws][-]{d | [d.]hh:mm[:ss[.f…]]}[ws]" with up to seven fraction digits.
     // Bad text throws FormatError; a component out of range (hours > 23, …) throws OverflowError.
     static TimeSpan Parse(std::string_view text);

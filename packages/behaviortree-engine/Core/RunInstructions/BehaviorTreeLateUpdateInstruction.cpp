@@ -29,7 +29,7 @@ bool BehaviorTreeLateUpdateInstruction::Guarded(std::uint64_t run, const NodePtr
 }
 
 void BehaviorTreeLateUpdateInstruction::Run(NodePtr tree) {
-    if (!tree) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'tree')");
+    if (!tree) throw ::Engine::ArgumentNullError("The tree to run is missing (argument 'tree' is null).");
     const auto keep = KeepInMemory(); // OnStart may destroy this instruction's object
     if (Status() == NodeStatus::Running) {
         ::Engine::Log::Error("BehaviorTreeLateUpdateInstruction: currently running! Stop or wait while will be completed!");

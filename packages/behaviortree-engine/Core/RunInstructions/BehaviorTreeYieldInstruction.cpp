@@ -14,7 +14,7 @@ constexpr const char* Kind = "BehaviorTreeYieldInstruction";
 } // namespace
 
 void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
-    if (!tree) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'tree')");
+    if (!tree) throw ::Engine::ArgumentNullError("The tree to run is missing (argument 'tree' is null).");
     const auto keep = KeepInMemory(); // the first step may destroy this instruction's object
     if (m_hasProcess) {
         if (Status() == NodeStatus::Running) {
