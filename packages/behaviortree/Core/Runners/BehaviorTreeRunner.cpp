@@ -13,6 +13,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Tasks/Delay.h"
+#include "engine/Tasks/MainThreadDispatcher.h"
 #include "packages/behaviortree/Core/Runners/TreeDriveLease.h"
 #include "packages/behaviortree/Extensions/Linq/ToStringExtension.h"
 
@@ -52,8 +53,9 @@ using SharedPtr = std::shared_ptr<BehaviorTreeRunner::Shared>;
     }
 }
 
-// The lease for one call, or why the call is refused: one graph takes one driver at a
-// time (TreeDriveLease).
+// The lease for one call, or why the call is refused. OnStart and the first tick run on
+// the calling thread and the waits resume on the dispatcher's main thread, so both must
+// be the same; one graph takes one driver at a time (TreeDriveLease).
 struct Admission {
     TreeDriveLease lease;
     std::string refusal;
@@ -62,6 +64,12 @@ struct Admission {
 Admission Admit(const NodePtr& tree, const char* method) {
     ::Engine::Deref(tree, "Tree");
     const std::string name = ToStringExtension::Detail::TypeName(typeid(*tree));
+    if (!::Engine::MainThreadDispatcher::Current().IsMainThread()) {
+        return {{},
+                fmt::format("BehaviorTreeRunner.{}: the tree {} was started off the main thread; a run must start on "
+                            "the thread whose dispatcher resumes it.",
+                            method, name)};
+    }
     Admission admission{TreeDriveLease::TryAcquire(tree), {}};
     if (!admission.lease) {
         admission.refusal =

@@ -16,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 using namespace BehaviorTree;
 using namespace BehaviorTreeTest;
@@ -215,6 +216,30 @@ TEST_F(RunnerTest, TheLeaseFollowsTheGraphNotItsAddress) {
     next->finish = true;
     EXPECT_TRUE(runner.Run(next).IsCompletedSuccessfully());
     EXPECT_EQ(next->starts, 1);
+}
+
+// The waits resume on the dispatcher's main thread, so a run begun on another thread
+// would be ticked on two threads: it is refused before the tree is touched.
+TEST_F(RunnerTest, ARunFromAnotherThreadIsRefusedWithAFault) {
+    BehaviorTreeRunner runner(1000);
+    auto tree = r.Node("a", "RS");
+    Engine::Task<> run = Engine::Task<>::CompletedTask();
+    std::thread([&] { run = runner.Run(tree); }).join();
+    ASSERT_TRUE(run.IsFaulted());
+    try {
+        std::rethrow_exception(run.Exception());
+    } catch (const Engine::InvalidOperationError& error) {
+        EXPECT_NE(std::string(error.what()).find("RecordingNode was started off the main thread"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(tree->starts, 0);
+    EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+
+    // The same runner on the main thread runs it.
+    Engine::Task<> onMain = runner.Run(tree);
+    EXPECT_EQ(tree->starts, 1);
+    Step(1000ms);
+    EXPECT_TRUE(onMain.IsCompletedSuccessfully());
 }
 
 TEST_F(RunnerTest, DroppingTheRunnerDoesNotEndItsRun) {
