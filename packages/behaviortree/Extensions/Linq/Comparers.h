@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -23,7 +24,9 @@ namespace BehaviorTree::LinqExtensions {
 
 // The hash that goes with DefaultEquals: equal values hash equally (0.0 and -0.0,
 // every NaN, two empty optionals). Types without std::hash all hash to 0, which
-// keeps hash containers correct (one bucket). Specialise for a faster hash.
+// keeps hash containers correct but makes every lookup compare with every entry:
+// key types give themselves a std::hash (the engine's vectors, colours, times,
+// scenes and handles do) or specialise this.
 template <typename T>
 struct HashTraits {
     static std::size_t Hash(const T& value) {
@@ -60,6 +63,19 @@ struct HashTraits<std::pair<A, B>> {
     static std::size_t Hash(const std::pair<A, B>& value) {
         const std::size_t h = HashTraits<A>::Hash(value.first);
         return h ^ (HashTraits<B>::Hash(value.second) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    }
+};
+
+template <typename... T>
+struct HashTraits<std::tuple<T...>> {
+    static std::size_t Hash(const std::tuple<T...>& value) {
+        return std::apply(
+            [](const T&... field) {
+                std::size_t h = 0;
+                ((h ^= HashTraits<T>::Hash(field) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)), ...);
+                return h;
+            },
+            value);
     }
 };
 
