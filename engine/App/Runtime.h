@@ -7,6 +7,7 @@
 #include "engine/App/Application.h"
 #include "engine/App/FrameTime.h"
 #include "engine/App/IRenderer.h"
+#include "engine/Core/RuntimeLocals.h"
 #include "engine/Input/IInputSource.h"
 #include "engine/Input/Input.h"
 #include "engine/Tasks/CancellationToken.h"
@@ -66,6 +67,8 @@ public:
     DiContainer& ApplicationContext() noexcept { return *m_applicationContext; }
     const std::shared_ptr<DiContainer>& ApplicationContextShared() const noexcept { return m_applicationContext; }
     ISettingsStore& Settings() noexcept { return *m_settings; }
+    // Values that code below this layer keeps per runtime; current while this runtime is.
+    RuntimeLocals& Locals() noexcept { return m_locals; }
 
     void SetSettings(std::shared_ptr<ISettingsStore> settings);
     void SetRenderer(std::shared_ptr<IRenderer> renderer) { m_renderer = std::move(renderer); }
@@ -93,6 +96,7 @@ private:
     void SendQuit();
 
     Runtime* m_previous;
+    RuntimeLocals m_locals;
     FrameTime m_time;
     Engine::Input m_input;
     Application m_application;

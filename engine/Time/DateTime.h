@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -140,3 +141,9 @@ private:
 std::ostream& operator<<(std::ostream& out, const DateTime& value);
 
 } // namespace Engine
+
+// By ticks alone, as equality is: the kind does not take part.
+template <>
+struct std::hash<Engine::DateTime> {
+    std::size_t operator()(const Engine::DateTime& time) const noexcept { return std::hash<std::int64_t>{}(time.Ticks()); }
+};

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -89,3 +90,11 @@ private:
 std::ostream& operator<<(std::ostream& out, const DateTimeOffset& value);
 
 } // namespace Engine
+
+// By the instant, as equality is: the offset does not take part.
+template <>
+struct std::hash<Engine::DateTimeOffset> {
+    std::size_t operator()(const Engine::DateTimeOffset& time) const noexcept {
+        return std::hash<std::int64_t>{}(time.UtcTicks());
+    }
+};

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -88,3 +89,8 @@ private:
 std::ostream& operator<<(std::ostream& out, const TimeSpan& value);
 
 } // namespace Engine
+
+template <>
+struct std::hash<Engine::TimeSpan> {
+    std::size_t operator()(const Engine::TimeSpan& span) const noexcept { return std::hash<std::int64_t>{}(span.Ticks()); }
+};

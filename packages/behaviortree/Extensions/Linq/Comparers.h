@@ -25,7 +25,9 @@ namespace BehaviorTree::LinqExtensions {
 
 // The hash that goes with DefaultEquals: equal values hash equally (0.0 and -0.0,
 // every NaN, two empty optionals). Types without std::hash all hash to 0, which
-// keeps hash containers correct (one bucket). Specialise for a faster hash.
+// keeps hash containers correct but makes every lookup compare with every entry:
+// key types give themselves a std::hash (the engine's vectors, colours, times,
+// scenes and handles do) or specialise this.
 template <typename T>
 struct HashTraits;
 
