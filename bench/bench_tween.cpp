@@ -1,6 +1,7 @@
 // Cost of the tween library. Targets: one tween phase over 1,000 active tweens of mixed
 // kinds at most 0.1 ms and over 10,000 at most 1 ms, with 0 allocations; a kill by id
-// among 10,000 tweens over 1,000 ids at most 10 us.
+// among 10,000 tweens over 1,000 ids at most 10 us; a MoveToPositionEffect play followed by
+// Complete at most 2 us.
 
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/Tween/TweenManager.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "packages/effects/Tween/TransformationTweenEffect.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,8 +93,25 @@ void KillById(benchmark::State& state) {
     }
 }
 
+void MoveEffectPlayAndComplete(benchmark::State& state) {
+    Host host;
+    auto& object = ::Engine::GameObject::Create("Mover");
+    auto& move = object.AddComponent<Effects::Tween::MoveToPositionEffect>();
+    move.m_target = ::Engine::Ref<::Engine::Transform>(object.GetTransform());
+    move.SetTo({1.0f, 2.0f, 3.0f});
+    auto& manager = ::Engine::TweenManager::Current();
+    long round = 0;
+    for (auto _ : state) {
+        ::Engine::Task<> play = move.PlayAsync();
+        move.Complete();
+        if (!play.IsCompletedSuccessfully()) state.SkipWithError("the play did not finish");
+        if (++round % 1024 == 0) manager.Step(0.0f); // recycle the finished records now and then
+    }
+}
+
 } // namespace
 
+BENCHMARK(MoveEffectPlayAndComplete)->Unit(benchmark::kNanosecond);
 BENCHMARK(TweenPhase)->Arg(1000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KillById)->Unit(benchmark::kMicrosecond);
 

@@ -23,7 +23,7 @@ struct TweenRecord {
     std::unique_ptr<ITweenDriver> driver;
     float duration = 0.0f;
     float delay = 0.0f;
-    float elapsed = 0.0f;
+    double elapsed = 0.0; // summed in double so that frame deltas add up exactly enough
     bool speedBased = false;
     std::uint64_t firstPhase = 0;
     std::uint64_t id = 0;
@@ -154,9 +154,9 @@ struct TweenCore {
             Finish(r, true);
             return;
         }
-        if (r.elapsed < r.delay) return;
+        if (r.elapsed < static_cast<double>(r.delay)) return;
         if (!Begin(r) || !r.alive) return;
-        const float time = r.elapsed - r.delay;
+        const float time = static_cast<float>(r.elapsed - static_cast<double>(r.delay));
         const float length = r.duration <= 0.0f ? 0.0f : r.duration;
         if (length <= 0.0f || (!Endless(r) && time >= length * static_cast<float>(LoopCount(r)))) {
             CompleteRecord(r, true, true);
