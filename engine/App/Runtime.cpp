@@ -63,6 +63,11 @@ void Runtime::SetSettings(std::shared_ptr<ISettingsStore> settings) {
     m_settings = settings ? std::move(settings) : std::make_shared<MemorySettingsStore>();
 }
 
+void Runtime::SetInputSource(std::shared_ptr<IInputSource> source) {
+    m_inputSource = std::move(source);
+    m_cursor.SetDevice(m_inputSource ? m_inputSource->CursorDevice() : nullptr);
+}
+
 void Runtime::InstallApplication(IInstaller& installer) {
     try {
         installer.InstallBindings(*m_applicationContext);

@@ -7,6 +7,7 @@
 #include "engine/App/Application.h"
 #include "engine/App/FrameTime.h"
 #include "engine/App/IRenderer.h"
+#include "engine/Input/Cursor.h"
 #include "engine/Input/IInputSource.h"
 #include "engine/Input/Input.h"
 #include "engine/Tasks/CancellationToken.h"
@@ -61,6 +62,7 @@ public:
     SceneManager& Scenes() noexcept { return *m_scenes; }
     FrameTime& Time() noexcept { return m_time; }
     Engine::Input& Input() noexcept { return m_input; }
+    Engine::Cursor& Cursor() noexcept { return m_cursor; }
     Application& App() noexcept { return m_application; }
     RoutineScheduler& Routines() noexcept { return *m_routines; }
     DiContainer& ApplicationContext() noexcept { return *m_applicationContext; }
@@ -69,7 +71,8 @@ public:
 
     void SetSettings(std::shared_ptr<ISettingsStore> settings);
     void SetRenderer(std::shared_ptr<IRenderer> renderer) { m_renderer = std::move(renderer); }
-    void SetInputSource(std::shared_ptr<IInputSource> source) { m_inputSource = std::move(source); }
+    // Also attaches the source's cursor device (none: the cursor only keeps its values).
+    void SetInputSource(std::shared_ptr<IInputSource> source);
     // Runs the installer on the application context; its initializables run in the next
     // start phase.
     void InstallApplication(IInstaller& installer);
@@ -95,6 +98,7 @@ private:
     Runtime* m_previous;
     FrameTime m_time;
     Engine::Input m_input;
+    Engine::Cursor m_cursor;
     Application m_application;
     std::shared_ptr<DiContainer> m_applicationContext;
     std::unique_ptr<RoutineScheduler> m_routines;

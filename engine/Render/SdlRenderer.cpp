@@ -48,9 +48,23 @@ int MapButton(Uint8 button) {
     }
 }
 
+class SdlCursorDevice final : public ICursorDevice {
+public:
+    explicit SdlCursorDevice(SdlWindow& window) : m_window(window) {}
+    void ApplyCursor(bool visible, CursorLockMode lockState) override { m_window.ApplyCursor(visible, lockState); }
+
+private:
+    SdlWindow& m_window;
+};
+
 class SdlInputSource final : public IInputSource {
 public:
-    explicit SdlInputSource(SdlWindow& window) : m_window(window) { SDL_StartTextInput(); }
+    explicit SdlInputSource(SdlWindow& window)
+        : m_window(window), m_cursor(std::make_shared<SdlCursorDevice>(window)) {
+        SDL_StartTextInput();
+    }
+
+    std::shared_ptr<ICursorDevice> CursorDevice() const override { return m_cursor; }
 
     void Poll(std::vector<InputEvent>& events) override {
         SDL_Event e;
@@ -114,6 +128,7 @@ public:
 
 private:
     SdlWindow& m_window;
+    std::shared_ptr<SdlCursorDevice> m_cursor;
 };
 
 } // namespace

@@ -372,6 +372,19 @@ bool SdlWindow::Screenshot(const DrawList& list, const std::string& path) {
     return !pixels.empty() && ImageCodec::WritePngFile(path, pixels);
 }
 
+void SdlWindow::ApplyCursor(bool visible, CursorLockMode lockState) {
+    const bool locked = lockState == CursorLockMode::Locked;
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0 && locked)
+        Log::Warning("Window: the cursor cannot be locked: {}", SDL_GetError());
+    SDL_SetWindowGrab(m_impl->window, lockState == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(visible && !locked ? SDL_ENABLE : SDL_DISABLE);
+}
+
+SdlWindow::CursorReport SdlWindow::ReportCursor() const {
+    return {SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE, SDL_GetRelativeMouseMode() == SDL_TRUE,
+            SDL_GetWindowGrab(m_impl->window) == SDL_TRUE};
+}
+
 Vector2 SdlWindow::MeasureText(const std::string& text, float fontSize) const {
     TTF_Font* font = m_impl->Font(fontSize);
     int w = 0, h = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/Input/Cursor.h"
 #include "engine/Render/DrawList.h"
 
 namespace Engine {
@@ -50,6 +51,17 @@ public:
     void RequestScreenshot(std::string path);
     // Draws `list` and writes it to `path` at once; false (logged) on failure.
     bool Screenshot(const DrawList& list, const std::string& path);
+
+    // The pointer cursor over this window: shown or hidden; Locked turns on relative mouse
+    // mode (hidden, held in the window), Confined grabs the pointer inside the window.
+    void ApplyCursor(bool visible, CursorLockMode lockState);
+    // What SDL reports now: the cursor shown, relative mouse mode, the pointer grabbed.
+    struct CursorReport {
+        bool shown;
+        bool relative;
+        bool grabbed;
+    };
+    CursorReport ReportCursor() const;
 
     // Text size in pixels as this window's font would draw it.
     Vector2 MeasureText(const std::string& text, float fontSize) const;

@@ -80,5 +80,40 @@ TEST(WindowScene, UiSceneReachesTheScreenshot) {
     EXPECT_EQ(Differing(*shot, Rect(180, 50, 10, 60), {0, 0, 0, 255}), 0); // centred: the margin stays empty
 }
 
+// The runtime's cursor reaches the window once the window's input source is attached.
+TEST(WindowScene, CursorChangesReachTheWindow) {
+    if (!SdlWindow::DisplayAvailable()) {
+        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
+        GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    SdlWindowOptions options;
+    options.width = 160;
+    options.height = 120;
+    options.software = true;
+    options.audio = false;
+    auto renderer = SdlRenderer::Create(options);
+    ASSERT_NE(renderer, nullptr);
+    struct Scene : EngineTest {
+        void TestBody() override {}
+    } scene;
+    scene.runtime.Cursor().SetVisible(false);
+    EXPECT_TRUE(renderer->Window().ReportCursor().shown) << "not attached yet";
+    scene.runtime.SetInputSource(renderer->InputSource());
+    EXPECT_FALSE(renderer->Window().ReportCursor().shown) << "the state is applied when attached";
+    Cursor::Current().SetVisible(true);
+    EXPECT_TRUE(renderer->Window().ReportCursor().shown);
+    Cursor::Current().SetLockState(CursorLockMode::Locked);
+    EXPECT_FALSE(renderer->Window().ReportCursor().shown) << "a locked cursor is hidden";
+    EXPECT_TRUE(renderer->Window().ReportCursor().relative) << "locked: relative mouse mode";
+    // Confined grabs the pointer; SDL reports a grab only for a focused window, which a
+    // virtual X server without a window manager never gives, so only the lock is checked.
+    Cursor::Current().SetLockState(CursorLockMode::Confined);
+    EXPECT_FALSE(renderer->Window().ReportCursor().relative);
+    Cursor::Current().SetLockState(CursorLockMode::None);
+    EXPECT_TRUE(renderer->Window().ReportCursor().shown);
+    EXPECT_FALSE(renderer->Window().ReportCursor().relative);
+    EXPECT_FALSE(renderer->Window().ReportCursor().grabbed);
+}
+
 } // namespace
 } // namespace Engine::Testing
