@@ -1,12 +1,15 @@
 #include "engine/App/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Routines/RoutineScheduler.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneData.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/MemorySettingsStore.h"
@@ -58,6 +61,17 @@ Runtime& Runtime::Current() {
 }
 
 Runtime* Runtime::TryCurrent() noexcept { return g_current; }
+
+Runtime* Runtime::Of(const GameObject& object) noexcept {
+    const Detail::SceneData* scene = object.SceneDataOf();
+    if (scene && scene->manager) return &scene->manager->GetRuntime();
+    return g_current;
+}
+
+std::size_t Runtime::NextLocalIndex() noexcept {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void Runtime::SetSettings(std::shared_ptr<ISettingsStore> settings) {
     m_settings = settings ? std::move(settings) : std::make_shared<MemorySettingsStore>();

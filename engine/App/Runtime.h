@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 namespace Engine {
 
 class DiContainer;
+class GameObject;
 class IInstaller;
 class ISettingsStore;
 class RoutineScheduler;
@@ -58,6 +60,22 @@ public:
 
     static Runtime& Current(); // InvalidOperationError when no runtime exists
     static Runtime* TryCurrent() noexcept;
+    // The runtime whose scenes hold `object`; the current runtime for an object outside a
+    // scene; null when there is neither.
+    static Runtime* Of(const GameObject& object) noexcept;
+
+    // State the layers above keep per runtime (the registries of enabled colliders, cameras,
+    // canvases and event systems, the screen size), so two runtimes in one process never see
+    // each other's: one T per runtime, default-made on first use, destroyed with the runtime
+    // after its scenes.
+    template <typename T>
+    T& Local() {
+        return *static_cast<T*>(LocalSlot<T>().get());
+    }
+    template <typename T>
+    std::shared_ptr<T> LocalShared() {
+        return std::static_pointer_cast<T>(LocalSlot<T>());
+    }
 
     SceneManager& Scenes() noexcept { return *m_scenes; }
     FrameTime& Time() noexcept { return m_time; }
@@ -91,6 +109,16 @@ public:
     void Shutdown();
 
 private:
+    template <typename T>
+    std::shared_ptr<void>& LocalSlot() {
+        static const std::size_t index = NextLocalIndex();
+        if (index >= m_locals.size()) m_locals.resize(index + 1);
+        std::shared_ptr<void>& slot = m_locals[index];
+        if (!slot) slot = std::make_shared<T>();
+        return slot;
+    }
+    static std::size_t NextLocalIndex() noexcept;
+
     void Teardown();
     void ApplyEvents();
     void SendQuit();
@@ -107,6 +135,7 @@ private:
     std::shared_ptr<IRenderer> m_renderer;
     std::shared_ptr<IInputSource> m_inputSource;
     std::vector<InputEvent> m_events;
+    std::vector<std::shared_ptr<void>> m_locals;
     CancellationTokenSource m_lifetime;
     FramePhase m_phase = FramePhase::Idle;
     bool m_tornDown = false;

@@ -9,15 +9,6 @@
 
 namespace Engine {
 
-namespace {
-
-std::vector<Collider*>& Colliders() {
-    static std::vector<Collider*> colliders;
-    return colliders;
-}
-
-} // namespace
-
 Ref<Engine::Transform> RaycastHit::transform() const {
     Collider* c = collider.Get();
     return c ? Ref<Engine::Transform>(&c->GetTransform()) : Ref<Engine::Transform>();
@@ -28,12 +19,12 @@ Ref<Engine::Rigidbody> RaycastHit::rigidbody() const {
     return c ? c->AttachedRigidbody() : Ref<Engine::Rigidbody>();
 }
 
-Collider::~Collider() { std::erase(Colliders(), this); }
+Collider::~Collider() { m_registration.Leave(this); }
 
-const std::vector<Collider*>& Collider::Active() { return Colliders(); }
+const std::vector<Collider*>& Collider::Active() { return RuntimeRegistry<Collider>::Current(); }
 
-void Collider::OnEnable() { Colliders().push_back(this); }
-void Collider::OnDisable() { std::erase(Colliders(), this); }
+void Collider::OnEnable() { m_registration.Join(this, GetGameObject()); }
+void Collider::OnDisable() { m_registration.Leave(this); }
 
 Ref<Rigidbody> Collider::AttachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }
 

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/App/RuntimeRegistry.h"
 #include "engine/Math/Bounds.h"
 #include "engine/Math/Ray.h"
 #include "engine/Render/LayerMask.h"
@@ -39,7 +40,7 @@ public:
     // The nearest hit of the ray within maxDistance.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
-    // Every enabled collider on an active object.
+    // Every enabled collider on an active object of the current runtime.
     static const std::vector<Collider*>& Active();
 
 protected:
@@ -55,6 +56,7 @@ protected:
 
 private:
     bool m_isTrigger = false;
+    RuntimeRegistry<Collider> m_registration;
 };
 
 class BoxCollider final : public Collider {
