@@ -200,6 +200,17 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     return found;
 }
 
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
+                             QueryTriggerInteraction triggers) {
+    std::size_t count = 0;
+    for (Collider* c : Collider::Active()) {
+        if (count == results.size()) break;
+        if (!Candidate(*c, layerMask, triggers)) continue;
+        if (c->Raycast(ray, results[count], maxDistance)) ++count;
+    }
+    return static_cast<int>(count);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
