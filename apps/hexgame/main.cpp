@@ -4,15 +4,38 @@
 #include <vector>
 
 #include "apps/hexgame/Cli/CommandLine.h"
+#include "apps/hexgame/Cli/Frame.h"
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/SdlRenderer.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
 
 namespace {
+
+// The game's frame: portrait 9:16, the largest that fits 90 % of the usable display height,
+// resizable, letterboxed to keep the shape.
+Engine::SdlWindowOptions GameWindow() {
+    Engine::SdlWindowOptions options;
+    options.fitToDisplay = true;
+    options.aspect = 9.0f / 16.0f;
+    options.resizable = true;
+    return options;
+}
+
+// Until the start-up scene exists the frame shows the game's background.
+void OpenBootScene(Engine::Runtime& runtime) {
+    runtime.Scenes().CreateScene("Boot");
+    Engine::GameObject& eye = Engine::GameObject::Create("Main Camera");
+    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+    camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(Hexgame::kBackground);
+}
 
 int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>& arguments) {
     const Engine::DataFolders folders = Engine::DataFolders::Resolve(arguments);
@@ -22,7 +45,7 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     // A window when a display exists and --headless is not given; then the loop runs until
     // the window closes unless --frames limits it.
     std::shared_ptr<Engine::SdlRenderer> window;
-    if (!command.headless && Engine::SdlWindow::DisplayAvailable()) window = Engine::SdlRenderer::Create({});
+    if (!command.headless && Engine::SdlWindow::DisplayAvailable()) window = Engine::SdlRenderer::Create(GameWindow());
     long frames = command.frames.value_or(window ? -1 : 1);
     Engine::RuntimeOptions options;
     options.headless = window == nullptr;
@@ -34,6 +57,7 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());
     }
+    OpenBootScene(runtime);
 
     long ran = runtime.Run(frames);
     runtime.Settings().Save();

@@ -49,6 +49,14 @@ SDL_Color ToSdl(Color c) {
 
 } // namespace
 
+WindowSize FitWindowToDisplay(WindowSize usable, int shapeWidth, int shapeHeight) {
+    if (shapeWidth <= 0 || shapeHeight <= 0) return usable;
+    int units = static_cast<int>(static_cast<long long>(usable.height) * 9 / 10 / shapeHeight);
+    units = std::min(units, usable.width / shapeWidth);
+    units = std::max(units, 1);
+    return {shapeWidth * units, shapeHeight * units};
+}
+
 struct SdlWindow::Impl {
     SdlWindowOptions options;
     SDL_Window* window = nullptr;
@@ -87,11 +95,26 @@ struct SdlWindow::Impl {
         ReleaseSdlVideo();
     }
 
-    int Height() const {
+    WindowSize Output() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
-        return h;
+        return {w, h};
     }
+
+    SdlWindow::FrameRect Frame() const {
+        WindowSize out = Output();
+        if (options.aspect <= 0.0f || out.width <= 0 || out.height <= 0) return {0, 0, out.width, out.height};
+        int w = out.width, h = static_cast<int>(std::lround(out.width / options.aspect));
+        if (h > out.height) {
+            h = out.height;
+            w = std::min(out.width, static_cast<int>(std::lround(out.height * options.aspect)));
+        }
+        w = std::max(w, 1);
+        h = std::max(h, 1);
+        return {(out.width - w) / 2, (out.height - h) / 2, w, h};
+    }
+
+    int Height() const { return Frame().height; }
 
     TTF_Font* Font(float fontSize) {
         int size = std::clamp(static_cast<int>(std::lround(fontSize)), 1, 512);
@@ -291,10 +314,29 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
     auto impl = std::make_unique<Impl>();
     impl->options = options;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width, options.height, flags);
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    int width = options.width, height = options.height;
+    SDL_Rect usable{};
+    if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // The shape in small whole numbers: 9:16 for 0.5625.
+        int shapeWidth = 1, shapeHeight = 1;
+        for (int denominator = 1; denominator <= 64; ++denominator) {
+            float numerator = options.aspect > 0.0f ? options.aspect * denominator : 0.0f;
+            if (numerator >= 1.0f && std::fabs(numerator - std::round(numerator)) < 1e-4f) {
+                shapeWidth = static_cast<int>(std::lround(numerator));
+                shapeHeight = denominator;
+                break;
+            }
+        }
+        if (options.aspect <= 0.0f) shapeWidth = shapeHeight = 1;
+        WindowSize fitted = FitWindowToDisplay({usable.w, usable.h}, shapeWidth, shapeHeight);
+        width = fitted.width;
+        height = fitted.height;
+    }
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, flags);
     if (!impl->window) {
-        Log::Error("Window: cannot open a {}x{} window: {}", options.width, options.height, SDL_GetError());
+        Log::Error("Window: cannot open a {}x{} window: {}", width, height, SDL_GetError());
         return nullptr; // Impl's destructor releases SDL
     }
     Uint32 rendererFlags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
@@ -311,23 +353,40 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
 SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 SdlWindow::~SdlWindow() = default;
 
-int SdlWindow::Width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
-    return w;
-}
+int SdlWindow::Width() const { return m_impl->Frame().width; }
 
 int SdlWindow::Height() const { return m_impl->Height(); }
+
+SdlWindow::FrameRect SdlWindow::Frame() const { return m_impl->Frame(); }
+
+WindowSize SdlWindow::DrawableSize() const { return m_impl->Output(); }
+
+WindowSize SdlWindow::ScreenSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_impl->window, &w, &h);
+    return {w, h};
+}
+
+void SdlWindow::Resize(int width, int height) { SDL_SetWindowSize(m_impl->window, width, height); }
 
 bool SdlWindow::FontLoaded() const { return m_impl->Font(14.0f) != nullptr; }
 
 void SdlWindow::Draw(const DrawList& list) {
     SDL_Renderer* r = m_impl->renderer;
+    // Bars black, then the frame in the list's clear colour; drawing is relative to the frame.
+    SDL_RenderSetViewport(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const FrameRect frame = m_impl->Frame();
+    const SDL_Rect viewport{frame.x, frame.y, frame.width, frame.height};
+    SDL_RenderSetViewport(r, &viewport);
     SDL_Color clear = ToSdl(list.clearColor);
     SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(r);
-    int height = m_impl->Height();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    int height = frame.height;
     for (const DrawCommand& c : list.commands) {
         m_impl->SetClip(c, height);
         switch (c.kind) {
@@ -341,15 +400,34 @@ void SdlWindow::Draw(const DrawList& list) {
     m_impl->PurgeImages();
 }
 
-PixelImage SdlWindow::ReadPixels() const {
-    PixelImage image(Width(), Height());
+namespace {
+
+// `area` in pixels of the whole drawable area; the viewport is kept.
+PixelImage ReadArea(SDL_Renderer* renderer, const SDL_Rect& area) {
+    PixelImage image(area.w, area.h);
     if (image.empty()) return image;
-    if (SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                             image.width * 4) != 0) {
+    SDL_Rect previous;
+    SDL_RenderGetViewport(renderer, &previous);
+    SDL_RenderSetViewport(renderer, nullptr);
+    int result = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    SDL_RenderSetViewport(renderer, &previous);
+    if (result != 0) {
         Log::Error("Window: cannot read pixels: {}", SDL_GetError());
         return {};
     }
     return image;
+}
+
+} // namespace
+
+PixelImage SdlWindow::ReadPixels() const {
+    const FrameRect frame = m_impl->Frame();
+    return ReadArea(m_impl->renderer, {frame.x, frame.y, frame.width, frame.height});
+}
+
+PixelImage SdlWindow::ReadWindowPixels() const {
+    const WindowSize out = m_impl->Output();
+    return ReadArea(m_impl->renderer, {0, 0, out.width, out.height});
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(m_impl->renderer); }
