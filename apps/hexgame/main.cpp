@@ -22,6 +22,8 @@ namespace {
 // resizable, letterboxed to keep the shape.
 Engine::SdlWindowOptions GameWindow() {
     Engine::SdlWindowOptions options;
+    options.width = 720; // the shape; the size comes from the display
+    options.height = 1280;
     options.fitToDisplay = true;
     options.aspect = 9.0f / 16.0f;
     options.resizable = true;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -318,18 +319,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
     int width = options.width, height = options.height;
     SDL_Rect usable{};
     if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        // The shape in small whole numbers: 9:16 for 0.5625.
-        int shapeWidth = 1, shapeHeight = 1;
-        for (int denominator = 1; denominator <= 64; ++denominator) {
-            float numerator = options.aspect > 0.0f ? options.aspect * denominator : 0.0f;
-            if (numerator >= 1.0f && std::fabs(numerator - std::round(numerator)) < 1e-4f) {
-                shapeWidth = static_cast<int>(std::lround(numerator));
-                shapeHeight = denominator;
-                break;
-            }
-        }
-        if (options.aspect <= 0.0f) shapeWidth = shapeHeight = 1;
-        WindowSize fitted = FitWindowToDisplay({usable.w, usable.h}, shapeWidth, shapeHeight);
+        // The shape of width x height in its smallest whole numbers: 9:16 for 720x1280.
+        const int divisor = std::max(std::gcd(std::max(width, 1), std::max(height, 1)), 1);
+        WindowSize fitted = FitWindowToDisplay({usable.w, usable.h}, std::max(width, 1) / divisor,
+                                               std::max(height, 1) / divisor);
         width = fitted.width;
         height = fitted.height;
     }

@@ -13,8 +13,8 @@ struct SdlWindowOptions {
     std::string title = "hexgame";
     int width = 720;
     int height = 1280;
-    // Open at the largest size of `aspect` that fits 90 % of the usable display height (and
-    // its width) in place of width x height.
+    // Open at the largest size of the shape of width x height (in its smallest whole
+    // numbers, 9:16 for 720x1280) that fits 90 % of the usable display height and its width.
     bool fitToDisplay = false;
     // Width / height of the frame the game draws; 0: the frame fills the window. Otherwise
     // the frame is the largest rectangle of that shape centred in the window, and the bars
