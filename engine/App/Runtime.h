@@ -112,10 +112,11 @@ private:
     template <typename T>
     std::shared_ptr<void>& LocalSlot() {
         static const std::size_t index = NextLocalIndex();
+        if (index < m_locals.size() && m_locals[index]) return m_locals[index];
+        std::shared_ptr<void> made = std::make_shared<T>(); // may make other locals
         if (index >= m_locals.size()) m_locals.resize(index + 1);
-        std::shared_ptr<void>& slot = m_locals[index];
-        if (!slot) slot = std::make_shared<T>();
-        return slot;
+        m_locals[index] = std::move(made);
+        return m_locals[index];
     }
     static std::size_t NextLocalIndex() noexcept;
 
