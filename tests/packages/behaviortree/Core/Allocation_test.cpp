@@ -99,7 +99,7 @@ TEST(Allocation, TickingCompositesDecoratorsAndBuiltNodesAllocatesNothing) {
         std::make_shared<Repeater>(count, twoTicks()),
         std::make_shared<UntilSuccess>(std::make_shared<Inverter>(ReturnSuccess::Default())),
         std::make_shared<UntilFailure>(ReturnFailure::Default()),
-        std::make_shared<BehaviorTreeIf>(IsTrue(flag))->Then(twoTicks())->Else(action()),
+        BehaviorTreeIf::Create(IsTrue(flag))->Then(twoTicks())->Else(action()),
         std::make_shared<AndCondition>(ConditionList{IsTrue(flag), EqualsTo(count, 3), Less(count, count)}),
     };
     for (const NodePtr& root : roots) {
