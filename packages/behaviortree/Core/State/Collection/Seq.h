@@ -150,12 +150,19 @@ public:
     ~SeqEnumerator() { Reset(); }
 
     // The next element, or null at the end; valid until the following call. A
-    // cursor may return the address of its own member, which a move of the
-    // enumerator relocates: read the element through Current() after a move.
-    const T* Next() { return m_current = m_cursor ? m_cursor->Next() : nullptr; }
+    // cursor may return the address of its own member, which moving the enumerator
+    // relocates: see Relocated.
+    const T* Next() { return m_cursor ? m_cursor->Next() : nullptr; }
 
-    // What the last Next() returned, in this enumerator's own cursor after a move.
-    const T* Current() const noexcept { return m_current; }
+    // Where `element`, returned by `from` before `from` was moved into this
+    // enumerator, is now. An inline cursor lands at the same offset of this buffer,
+    // so an element kept inside it is at the same offset too; others stay put.
+    const T* Relocated(const T* element, const SeqEnumerator& from) const noexcept {
+        const auto at = reinterpret_cast<std::uintptr_t>(element);
+        const auto base = reinterpret_cast<std::uintptr_t>(from.m_buffer);
+        if (!m_inline || at < base || at >= base + InlineSize) return element;
+        return reinterpret_cast<const T*>(m_buffer + (at - base));
+    }
 
     // Keeps `owner` (the source the cursor reads) alive as long as the enumerator.
     void Retain(std::shared_ptr<const void> owner) noexcept { m_owner = std::move(owner); }
@@ -163,14 +170,8 @@ public:
 private:
     void Take(SeqEnumerator& other) noexcept {
         m_owner = std::move(other.m_owner);
-        m_current = std::exchange(other.m_current, nullptr);
         if (!other.m_cursor) return;
         if (other.m_inline) {
-            // The holder lands at the same offset of this buffer, so an element kept
-            // inside the old cursor is at the same offset of the new one.
-            const auto at = reinterpret_cast<std::uintptr_t>(m_current);
-            const auto from = reinterpret_cast<std::uintptr_t>(other.m_buffer);
-            if (at >= from && at < from + InlineSize) m_current = reinterpret_cast<const T*>(m_buffer + (at - from));
             m_cursor = other.m_cursor->MoveInto(m_buffer);
             m_inline = true;
             other.Reset();
@@ -188,13 +189,11 @@ private:
             std::unique_ptr<Detail::SeqCursorBase<T>> owned(m_cursor);
         }
         m_cursor = nullptr;
-        m_current = nullptr;
         m_inline = false;
     }
 
     alignas(std::max_align_t) unsigned char m_buffer[InlineSize];
     Detail::SeqCursorBase<T>* m_cursor = nullptr;
-    const T* m_current = nullptr;
     bool m_inline = false;
     std::shared_ptr<const void> m_owner; // destroyed after the cursor
 };
@@ -290,9 +289,8 @@ public:
     using value_type = T;
     using SourcePtr = std::shared_ptr<const SeqSource<T>>;
 
-    // An input iterator; movable, not copyable (a pass cannot be duplicated). The
-    // element it refers to is the one its own enumerator last returned, so a moved
-    // iterator reads from the cursor it now owns.
+    // An input iterator; movable, not copyable (a pass cannot be duplicated). A moved
+    // iterator refers to the element in the cursor it now owns.
     class iterator {
     public:
         using value_type = T;
@@ -303,19 +301,30 @@ public:
         using iterator_concept = std::input_iterator_tag;
 
         iterator() = default;
-        explicit iterator(SeqEnumerator<T> enumerator) : m_enumerator(std::move(enumerator)) { m_enumerator.Next(); }
+        explicit iterator(SeqEnumerator<T> enumerator) : m_enumerator(std::move(enumerator)) { m_current = m_enumerator.Next(); }
+        iterator(iterator&& other) noexcept
+            : m_enumerator(std::move(other.m_enumerator)),
+              m_current(m_enumerator.Relocated(std::exchange(other.m_current, nullptr), other.m_enumerator)) {}
+        iterator& operator=(iterator&& other) noexcept {
+            if (this != &other) {
+                m_enumerator = std::move(other.m_enumerator);
+                m_current = m_enumerator.Relocated(std::exchange(other.m_current, nullptr), other.m_enumerator);
+            }
+            return *this;
+        }
 
-        const T& operator*() const { return *m_enumerator.Current(); }
-        const T* operator->() const { return m_enumerator.Current(); }
+        const T& operator*() const { return *m_current; }
+        const T* operator->() const { return m_current; }
         iterator& operator++() {
-            m_enumerator.Next();
+            m_current = m_enumerator.Next();
             return *this;
         }
         void operator++(int) { ++*this; }
-        friend bool operator==(const iterator& it, std::default_sentinel_t) noexcept { return it.m_enumerator.Current() == nullptr; }
+        friend bool operator==(const iterator& it, std::default_sentinel_t) noexcept { return it.m_current == nullptr; }
 
     private:
         SeqEnumerator<T> m_enumerator;
+        const T* m_current = nullptr;
     };
 
     // Empty.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <numeric>
 #include <type_traits>
@@ -8,20 +9,19 @@
 
 namespace BehaviorTree::Detail {
 
-// Sorts the positions in `order` stably by `less(a, b)` (a strictly before b):
-// positions that neither orders before the other keep their relative order.
-// Whatever `less` answers, even an answer that is no order at all, every read and
-// write stays inside `order` and one scratch buffer of its size, and `order` ends
-// as a permutation of what it held. Insertion sort over short runs, then a
+inline constexpr std::size_t StableSortRun = 16;
+
+// Sorts the positions order[0, n) stably by `less(a, b)` (a strictly before b),
+// with scratch[0, n) as the merge buffer: positions that neither orders before the
+// other keep their relative order. Whatever `less` answers, even an answer that is
+// no order at all, every read and write stays inside the two ranges, and `order`
+// ends as a permutation of what it held. Insertion sort over short runs, then a
 // bottom-up merge.
 template <typename Index, typename Less>
-void StableSortOrder(std::vector<Index>& order, Less&& less) {
+void StableSortOrder(Index* order, Index* scratch, std::size_t n, Less& less) {
     static_assert(std::is_integral_v<Index>, "positions are integers");
-    const std::size_t n = order.size();
-    constexpr std::size_t Run = 16;
-
-    for (std::size_t lo = 0; lo < n; lo += Run) {
-        const std::size_t hi = lo + Run < n ? lo + Run : n;
+    for (std::size_t lo = 0; lo < n; lo += StableSortRun) {
+        const std::size_t hi = std::min(lo + StableSortRun, n);
         for (std::size_t i = lo + 1; i < hi; ++i) {
             const Index moving = order[i];
             std::size_t j = i;
@@ -32,43 +32,41 @@ void StableSortOrder(std::vector<Index>& order, Less&& less) {
             order[j] = moving;
         }
     }
-    if (n <= Run) return;
-
-    std::vector<Index> scratch(n);
-    std::vector<Index>* from = &order;
-    std::vector<Index>* to = &scratch;
-    for (std::size_t width = Run; width < n; width *= 2) {
+    Index* from = order;
+    Index* to = scratch;
+    for (std::size_t width = StableSortRun; width < n; width *= 2) {
         for (std::size_t lo = 0; lo < n; lo += 2 * width) {
-            const std::size_t mid = lo + width < n ? lo + width : n;
-            const std::size_t hi = lo + 2 * width < n ? lo + 2 * width : n;
+            const std::size_t mid = std::min(lo + width, n);
+            const std::size_t hi = std::min(lo + 2 * width, n);
             std::size_t i = lo;
             std::size_t j = mid;
             std::size_t k = lo;
             // The left run wins ties: stable.
-            while (i < mid && j < hi) (*to)[k++] = less((*from)[j], (*from)[i]) ? (*from)[j++] : (*from)[i++];
-            while (i < mid) (*to)[k++] = (*from)[i++];
-            while (j < hi) (*to)[k++] = (*from)[j++];
+            while (i < mid && j < hi) to[k++] = less(from[j], from[i]) ? from[j++] : from[i++];
+            while (i < mid) to[k++] = from[i++];
+            while (j < hi) to[k++] = from[j++];
         }
         std::swap(from, to);
     }
-    if (from != &order) order.swap(scratch);
+    if (from != order) std::copy(from, from + n, order);
 }
 
 // The positions 0 .. count - 1 of `count` elements, sorted stably by `less` as
-// StableSortOrder does.
+// StableSortOrder does. One allocation: the merge works in the vector's upper half.
 template <typename Index, typename Less>
 std::vector<Index> StableSortedOrder(std::size_t count, Less&& less) {
-    std::vector<Index> order(count);
-    std::iota(order.begin(), order.end(), Index{0});
-    StableSortOrder(order, std::forward<Less>(less));
+    std::vector<Index> order(count > StableSortRun ? 2 * count : count);
+    std::iota(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count), Index{0});
+    StableSortOrder(order.data(), order.data() + count, count, less);
+    order.resize(count);
     return order;
 }
 
-// Rearranges `items` so that position i holds what position order[i] held;
-// `order` must be a permutation of the positions of `items`. Swaps along the
-// permutation's cycles, so no element is copied.
+// Rearranges `items` so that position i holds what position order[i] held, and
+// consumes `order`, which must be a permutation of the positions of `items`. Swaps
+// along the permutation's cycles, so no element is copied.
 template <typename Container, typename Index>
-void ApplyOrder(Container& items, std::vector<Index> order) {
+void ApplyOrder(Container& items, std::vector<Index>& order) {
     using std::swap;
     for (std::size_t start = 0; start < order.size(); ++start) {
         std::size_t at = start;

@@ -56,7 +56,7 @@ public:
     void Sort(Comparison<TValue> comparison) final {
         if (!comparison) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'comparison')");
         auto& items = m_values->items;
-        const std::vector<std::size_t> order = Detail::StableSortedOrder<std::size_t>(
+        std::vector<std::size_t> order = Detail::StableSortedOrder<std::size_t>(
             items.size(), [&](std::size_t a, std::size_t b) { return comparison(items[a], items[b]) < 0; });
         Detail::ApplyOrder(items, order);
         m_values->Touch();
