@@ -170,6 +170,8 @@ void Runtime::RunFrame() {
     m_routines->ResumeFrame();
 
     m_phase = FramePhase::LateUpdate;
+    // Behaviours enabled since the start phase start now, so they get this LateUpdate.
+    m_scenes->RunStarts();
     m_scenes->RunLateUpdate();
 
     m_phase = FramePhase::Render;

@@ -37,7 +37,7 @@ enum class FramePhase : int {
     Update,        // 6. Update
     Dispatcher,    // 7. MainThreadDispatcher::Current(): queued work and due timers
     Routines,      // 8. routines waiting for the next frame or for seconds
-    LateUpdate,    // 9. LateUpdate
+    LateUpdate,    // 9. Start of behaviours enabled since phase 5, then LateUpdate
     Render,        // 10. the renderer draws
     EndOfFrame,    // 11. end-of-frame routines
     Destroys,      // 12. deferred destroys, scene unloads, quit messages

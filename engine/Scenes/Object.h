@@ -43,6 +43,11 @@ public:
 
     const std::shared_ptr<Detail::ObjectLife>& Life() const noexcept { return m_life; }
 
+    // Holds the object's memory (not its life: it may still be destroyed) while the result
+    // is kept, so a call that destroys its own object can still return through it. Null for
+    // an object no shared_ptr owns.
+    std::shared_ptr<const Object> KeepInMemory() const noexcept { return weak_from_this().lock(); }
+
 protected:
     Object();
     explicit Object(std::string name);

@@ -248,5 +248,36 @@ TEST_F(SceneManagerTest, AssetSceneKeysThatFailGiveFailedHandles) {
     EXPECT_EQ(scenes.AssetCatalogue().UnloadSceneAsync(AssetSceneHandle()).Status(), AsyncOperationStatus::Failed);
 }
 
+// An unload asked for while the load still runs waits for it, as for plain scenes: the scene
+// opens and goes again at the end of that frame. The unload of a load that then fails fails.
+TEST_F(SceneManagerTest, AssetSceneUnloadDuringItsLoadWaitsForTheLoadAndThenUnloads) {
+    AssetScenes& assets = scenes.AssetCatalogue();
+    assets.Register("LivesPopup", [this](SceneBuildContext& context) {
+        context.CreateGameObject("Popup").AddComponent<TraceBehaviour>().Setup(trace, "popup").traceFrames = false;
+    });
+    assets.Register("Throws", [](SceneBuildContext&) { throw IoError("asset is damaged"); });
+    AssetSceneHandle load = assets.LoadSceneAsync("LivesPopup");
+    AssetSceneHandle unload = assets.UnloadSceneAsync(load);
+    AssetSceneHandle broken = assets.LoadSceneAsync("Throws");
+    AssetSceneHandle unloadBroken = assets.UnloadSceneAsync(broken);
+    EXPECT_FALSE(unload.IsDone()) << "waits for the load";
+    EXPECT_FALSE(unloadBroken.IsDone());
+
+    driver.Step();
+    EXPECT_EQ(load.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(unload.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_FALSE(load.Result().IsValid());
+    EXPECT_EQ(scenes.SceneCount(), 0);
+    EXPECT_EQ(trace.Take(), (Lines{"popup.Inject", "popup.Awake", "popup.OnEnable", "popup.Start", "popup.OnDisable",
+                                   "popup.OnDestroy"}));
+    EXPECT_EQ(broken.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(unloadBroken.Status(), AsyncOperationStatus::Failed);
+
+    AssetSceneHandle again = assets.LoadSceneAsync("LivesPopup");
+    driver.Step();
+    EXPECT_EQ(again.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(scenes.SceneCount(), 1) << "one copy";
+}
+
 } // namespace
 } // namespace Engine::Testing

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "packages/behaviortree/Core/Nodes/NodeStatus.h"
@@ -214,6 +217,30 @@ TEST_F(LateInstructionTest, IdleInstructionIsDisabledAndTicksOnlyInLateUpdate) {
     EXPECT_FALSE(instruction.Enabled());
 }
 
+// Calls `hook` in its Update.
+class UpdateHook final : public ::Engine::Behaviour {
+public:
+    std::function<void()> hook;
+
+protected:
+    void Update() override {
+        if (hook) hook();
+    }
+};
+
+TEST_F(LateInstructionTest, RunDuringUpdateTicksInThatFramesLateUpdate) {
+    auto& caller = Object("Caller").AddComponent<UpdateHook>();
+    Step();
+    bool once = true;
+    caller.hook = [&] {
+        if (std::exchange(once, false)) instruction.Run(Node("a", {"running"}));
+    };
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick"})) << "the first tick in the same frame";
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.tick"}));
+}
+
 TEST_F(LateInstructionTest, StatusReadsSuccessAfterTheTreeFailed) {
     instruction.Run(Node("a", {"failure"}));
     Step(2);
@@ -273,6 +300,55 @@ TEST_F(LateInstructionTest, ExceptionFromOnStartIsCaughtInRun) {
     EXPECT_EQ(instruction.Status(), NodeStatus::Failure);
     EXPECT_FALSE(instruction.Enabled());
 }
+
+struct SelfDestroyCase {
+    const char* name;
+    bool late;          // BehaviorTreeLateUpdateInstruction, else BehaviorTreeYieldInstruction
+    const char* at;     // the node's step that destroys the instruction's object
+    const char* status; // what that step answers
+    bool stop;          // the destroy comes from Stop's OnEnd
+};
+
+class SelfDestroyTest : public HostingTest, public ::testing::WithParamInterface<SelfDestroyCase> {};
+
+// The tree destroys the scene object that carries its own instruction: the instruction
+// finishes the step it is in without touching freed memory, and nothing runs afterwards.
+TEST_P(SelfDestroyTest, TreeDestroyingItsInstructionsObjectEndsThere) {
+    const SelfDestroyCase& c = GetParam();
+    ::Engine::GameObject& object = Object("Doomed");
+    ::Engine::Ref<::Engine::GameObject> doomed(object);
+    ::Engine::Ref<BehaviorTreeRunInstruction> instruction =
+        c.late ? ::Engine::Ref<BehaviorTreeRunInstruction>(object.AddComponent<Late>())
+               : ::Engine::Ref<BehaviorTreeRunInstruction>(object.AddComponent<Yield>());
+    instruction->Run(std::make_shared<DestroyingNode>(trace, doomed, c.at, c.status,
+                                                      std::string(c.at) == "end" && !c.stop));
+    Step();
+    if (c.stop && instruction) instruction->Stop();
+    Step(2);
+    EXPECT_EQ(trace.Take(), (Lines{std::string("destroyed in ") + c.at}));
+    EXPECT_FALSE(doomed);
+    EXPECT_FALSE(instruction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SelfDestroyTest,
+    ::testing::Values(SelfDestroyCase{"YieldOnStart", false, "start", "running", false},
+                      SelfDestroyCase{"YieldOnStartThrows", false, "start", "throw", false},
+                      SelfDestroyCase{"YieldTickRunning", false, "tick", "running", false},
+                      SelfDestroyCase{"YieldTickSuccess", false, "tick", "success", false},
+                      SelfDestroyCase{"YieldTickThrows", false, "tick", "throw", false},
+                      SelfDestroyCase{"YieldOnEnd", false, "end", "success", false},
+                      SelfDestroyCase{"YieldOnEndThrows", false, "end", "throw", false},
+                      SelfDestroyCase{"YieldStopThrows", false, "end", "throw", true},
+                      SelfDestroyCase{"LateOnStart", true, "start", "running", false},
+                      SelfDestroyCase{"LateOnStartThrows", true, "start", "throw", false},
+                      SelfDestroyCase{"LateTickRunning", true, "tick", "running", false},
+                      SelfDestroyCase{"LateTickSuccess", true, "tick", "success", false},
+                      SelfDestroyCase{"LateTickThrows", true, "tick", "throw", false},
+                      SelfDestroyCase{"LateOnEnd", true, "end", "success", false},
+                      SelfDestroyCase{"LateOnEndThrows", true, "end", "throw", false},
+                      SelfDestroyCase{"LateStopThrows", true, "end", "throw", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace BehaviorTree::Engine::Testing

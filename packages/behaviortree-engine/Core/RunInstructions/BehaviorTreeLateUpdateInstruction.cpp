@@ -30,6 +30,7 @@ bool BehaviorTreeLateUpdateInstruction::Guarded(std::uint64_t run, const NodePtr
 
 void BehaviorTreeLateUpdateInstruction::Run(NodePtr tree) {
     if (!tree) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'tree')");
+    const auto keep = KeepInMemory(); // OnStart may destroy this instruction's object
     if (Status() == NodeStatus::Running) {
         ::Engine::Log::Error("BehaviorTreeLateUpdateInstruction: currently running! Stop or wait while will be completed!");
         return;
@@ -43,6 +44,7 @@ void BehaviorTreeLateUpdateInstruction::Run(NodePtr tree) {
 }
 
 void BehaviorTreeLateUpdateInstruction::Stop() {
+    const auto keep = KeepInMemory(); // OnEnd may destroy this instruction's object
     ++m_run;
     SetEnabled(false);
     NodePtr target = std::exchange(m_targetNode, nullptr);

@@ -15,6 +15,7 @@ constexpr const char* Kind = "BehaviorTreeYieldInstruction";
 
 void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
     if (!tree) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'tree')");
+    const auto keep = KeepInMemory(); // the first step may destroy this instruction's object
     if (m_hasProcess) {
         if (Status() == NodeStatus::Running) {
             ::Engine::Log::Error("BehaviorTreeYieldInstruction: currently running! Stop or wait while will be completed!");
@@ -52,6 +53,7 @@ void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
 }
 
 void BehaviorTreeYieldInstruction::Stop() {
+    const auto keep = KeepInMemory(); // OnEnd may destroy this instruction's object
     ++m_run;
     if (m_hasProcess) {
         ::Engine::RoutineHandle handle = std::exchange(m_process, {});
