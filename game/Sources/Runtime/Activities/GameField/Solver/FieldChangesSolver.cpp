@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <string>
 #include <unordered_map>
 
 #include "engine/Core/Log.h"
@@ -26,6 +27,12 @@ FieldChangesSolverSettings FieldChangesSolverSettings::From(const OverrideLevelC
         Engine::Log::Warning("MergeDepthThresholdStep {} is below 1; 3 is used", s.MergeDepthThresholdStep);
         s.MergeDepthThresholdStep = 3;
     }
+    s.CallBudget = configuration.MergeSearchCallBudget;
+    if (s.CallBudget < 1) {
+        const int budget = GameConfiguration{}.MergeSearchCallBudget;
+        Engine::Log::Warning("MergeSearchCallBudget {} is below 1; {} is used", s.CallBudget, budget);
+        s.CallBudget = budget;
+    }
     s.ScorePerChip = configuration.ScorePerChip;
     s.Weights = {configuration.TargetProgressionWeight, configuration.MovementSolverMergeWeight,
                  configuration.MovementSolverTilesWeight, configuration.RevealedBlockWeight};
@@ -33,6 +40,20 @@ FieldChangesSolverSettings FieldChangesSolverSettings::From(const OverrideLevelC
                  level.TargetGems(),      level.TargetHeartGems(), level.TargetStarGems(),
                  level.TargetEggs(),      level.TargetEggsBrown(), level.TargetSleepingTile()};
     return s;
+}
+
+void WarnCallBudgetReached(std::string_view level, const std::vector<FieldCoordinates>& drop,
+                           const FieldChangesSolverSettings& settings, const FieldChangesSearchStats& stats) {
+    std::string cells;
+    for (const auto& c : drop) {
+        if (!cells.empty()) cells.append(", ");
+        cells.append("(").append(std::to_string(c.X)).append(", ").append(std::to_string(c.Y)).append(")");
+    }
+    if (cells.empty()) cells = "no cell";
+    Engine::Log::Warning("Level {}: the merge search of the drop at {} reached its budget of {} calls; {} branches "
+                         "were not searched and the best result found so far is used",
+                         level.empty() ? std::string_view("(unnamed)") : level, cells, settings.CallBudget,
+                         stats.DroppedBranches);
 }
 
 bool FieldChangesSolverSettings::CollectsChips() const noexcept {
@@ -62,6 +83,24 @@ bool IsCollectible(Chip chip) noexcept {
            chip == ChipConstants::HeartGemChipId || chip == ChipConstants::StarGemChipId;
 }
 
+// Two independent 64-bit mixers (splitmix finalisers with different constants).
+constexpr std::uint64_t Mix1(std::uint64_t x) noexcept {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ull;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+constexpr std::uint64_t Mix2(std::uint64_t x) noexcept {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    return x ^ (x >> 33);
+}
+constexpr std::uint64_t Base1 = 0x9e3779b97f4a7c15ull; // odd multipliers of the stack hashes
+constexpr std::uint64_t Base2 = 0xd6e8feb86659fd93ull;
+
 int ClampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -74,6 +113,20 @@ struct FieldChangesSolver::Impl {
         std::uint32_t Length = 0;
         std::int32_t Wood = 0;
         std::int32_t Pepper = 0;
+        // Polynomial hashes of the chips, bottom first: sum of (chip + 1) * base^position.
+        std::uint64_t Hash1 = 0;
+        std::uint64_t Hash2 = 0;
+    };
+    // One entry of the table of explored positions: a 128-bit fingerprint of what the
+    // continuation of a call reads, and the smallest depth at which it was searched.
+    struct Seen {
+        std::uint64_t Key1 = 0;
+        std::uint64_t Key2 = 0;
+        int Depth = 0;
+        bool Used = false;
+    };
+    struct Fingerprint {
+        std::uint64_t Key1, Key2;
     };
     struct Undo {
         int Cell;
@@ -103,6 +156,8 @@ struct FieldChangesSolver::Impl {
     std::vector<FieldCoordinates> coords;
     std::unordered_map<FieldCoordinates, int> index;
     std::vector<std::array<int, 6>> neighbours;
+    std::vector<int> component; // connected part of the board of each cell
+    int components = 0;
     int n = 0;
     int words = 0;
 
@@ -126,6 +181,9 @@ struct FieldChangesSolver::Impl {
     std::vector<std::uint64_t> runBits, collectBits, passBits;
     int freeCount = 0;
     int revealedCount = 0;
+    std::vector<std::uint64_t> pow1, pow2;           // base powers by stack position
+    std::vector<std::uint64_t> cellKey1, cellKey2;   // fingerprint of each cell as it stands
+    std::vector<std::uint64_t> partHash1, partHash2; // sum of the cell fingerprints per component
     std::vector<Chip> arena;
     std::vector<Undo> undo;
 
@@ -137,6 +195,14 @@ struct FieldChangesSolver::Impl {
     int steps = 1;
     std::int64_t removedSum = 0;
     std::vector<int> cellsToCheck, pending, saved;
+
+    // Explored positions (open addressing; a full table overwrites, which only loses hits).
+    std::vector<Seen> seen;
+    std::size_t seenCount = 0;
+    std::vector<int> partStamp;
+    int stamp = 0;
+    std::int64_t callBudget = 0;
+    bool budgetReached = false;
 
     // The best finished result so far.
     bool haveBest = false;
@@ -172,6 +238,24 @@ struct FieldChangesSolver::Impl {
                 neighbours[i][k] = it == index.end() ? -1 : it->second;
             }
         }
+        component.assign(cells.size(), -1);
+        components = 0;
+        std::vector<int> stack;
+        for (int i = 0; i < n; ++i) {
+            if (component[i] >= 0) continue;
+            component[i] = components;
+            stack.push_back(i);
+            while (!stack.empty()) {
+                const int c = stack.back();
+                stack.pop_back();
+                for (const int j : neighbours[c])
+                    if (j >= 0 && component[j] < 0) {
+                        component[j] = components;
+                        stack.push_back(j);
+                    }
+            }
+            ++components;
+        }
     }
 
     int IndexOf(const FieldCoordinates& c) const {
@@ -201,9 +285,30 @@ struct FieldChangesSolver::Impl {
         return run;
     }
 
-    // Stores a cell's state with its top run length and brings the derived counts and
-    // sets up to date.
+    // A cell's fingerprint: its place, stack, planks and bombs, mixed so that the sums
+    // over many cells do not cancel.
+    static std::uint64_t CellKey1(int i, const CellState& s) {
+        return Mix1(s.Hash1 + static_cast<std::uint64_t>(i + 1) * 0x8cb92ba72f3d8dd7ull +
+                    static_cast<std::uint64_t>(s.Length) * 0x52dce729da3ed5b5ull +
+                    static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Wood)) * 0xa0761d6478bd642full +
+                    static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Pepper)) * 0xe7037ed1a0b428dbull);
+    }
+    static std::uint64_t CellKey2(int i, const CellState& s) {
+        return Mix2(s.Hash2 ^ (static_cast<std::uint64_t>(i + 1) * 0x589965cc75374cc3ull +
+                               static_cast<std::uint64_t>(s.Length) * 0x1d8e4e27c47d124full +
+                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Wood)) * 0x3c6ef372fe94f82bull +
+                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Pepper)) * 0xbb67ae8584caa73bull));
+    }
+
+    // Stores a cell's state with its top run length and brings the derived counts,
+    // sets and fingerprints up to date.
     void Apply(int i, const CellState& s, int run) {
+        const int part = component[i];
+        const std::uint64_t key1 = CellKey1(i, s), key2 = CellKey2(i, s);
+        partHash1[part] += key1 - cellKey1[i];
+        partHash2[part] += key2 - cellKey2[i];
+        cellKey1[i] = key1;
+        cellKey2[i] = key2;
         state[i] = s;
         topRun[i] = run;
         const bool free = s.Length == 0 && !staticLocked[i] && s.Wood <= 0 && s.Pepper <= 0;
@@ -224,6 +329,11 @@ struct FieldChangesSolver::Impl {
 
     void Shorten(int i, std::uint32_t count) {
         CellState s = state[i];
+        for (std::uint32_t k = s.Length - count; k < s.Length; ++k) {
+            const std::uint64_t chip = static_cast<std::uint64_t>(arena[s.Offset + k]) + 1;
+            s.Hash1 -= chip * pow1[k];
+            s.Hash2 -= chip * pow2[k];
+        }
         s.Length -= count;
         const int run = static_cast<int>(count) < topRun[i] ? topRun[i] - static_cast<int>(count) : ScanRun(s);
         Change(i, s, run);
@@ -240,9 +350,26 @@ struct FieldChangesSolver::Impl {
             s.Offset = static_cast<std::uint32_t>(offset);
         }
         const int run = s.Length > 0 && Top(i) == chip ? topRun[i] + static_cast<int>(count) : static_cast<int>(count);
+        Grow(s.Length + count);
+        for (std::uint32_t k = s.Length; k < s.Length + count; ++k) {
+            s.Hash1 += (static_cast<std::uint64_t>(chip) + 1) * pow1[k];
+            s.Hash2 += (static_cast<std::uint64_t>(chip) + 1) * pow2[k];
+        }
         arena.insert(arena.end(), count, chip);
         s.Length += count;
         Change(i, s, run);
+    }
+
+    // Base powers for stacks of up to length chips.
+    void Grow(std::size_t length) {
+        if (pow1.empty()) {
+            pow1.push_back(1);
+            pow2.push_back(1);
+        }
+        while (pow1.size() < length) {
+            pow1.push_back(pow1.back() * Base1);
+            pow2.push_back(pow2.back() * Base2);
+        }
     }
 
     void Load(const ReadonlyFieldModel& board) {
@@ -262,6 +389,14 @@ struct FieldChangesSolver::Impl {
         beforeTop.assign(n, 0);
         freeCount = 0;
         revealedCount = 0;
+        cellKey1.assign(n, CellKey1(0, CellState{}));
+        for (int i = 0; i < n; ++i) cellKey1[i] = CellKey1(i, CellState{});
+        cellKey2.assign(n, 0);
+        for (int i = 0; i < n; ++i) cellKey2[i] = CellKey2(i, CellState{});
+        partHash1.assign(components, 0);
+        partHash2.assign(components, 0);
+        partStamp.assign(components, 0);
+        stamp = 0;
         for (int i = 0; i < n; ++i) {
             const CellModel& cell = cells[i].second;
             staticLocked[i] = cell.CellLockedByChicken || cell.CellLockedByChickenBrown || cell.CellLockedByRv ||
@@ -276,6 +411,12 @@ struct FieldChangesSolver::Impl {
             s.Wood = cell.WoodPlanks;
             s.Pepper = cell.PepperBombs;
             arena.insert(arena.end(), cell.Chips.begin(), cell.Chips.end());
+            Grow(s.Length);
+            for (std::uint32_t k = 0; k < s.Length; ++k) {
+                s.Hash1 += (static_cast<std::uint64_t>(cell.Chips[k]) + 1) * pow1[k];
+                s.Hash2 += (static_cast<std::uint64_t>(cell.Chips[k]) + 1) * pow2[k];
+            }
+            state[i] = CellState{}; // Apply takes the empty state off the fingerprints
             Apply(i, s, ScanRun(s));
         }
     }
@@ -462,7 +603,116 @@ struct FieldChangesSolver::Impl {
         return any;
     }
 
+    // ---- explored positions ----
+    //
+    // What a call does from its start depends on the board, the work list, the totals
+    // that the score reads, the awake cell, its depth and the best score so far. Two
+    // calls that agree on all but the last two (the later one at least as deep) search
+    // alike, except that the later one prunes at least as much (the best score only
+    // grows, and pruning cuts more with depth and with the best score): each result it
+    // finishes was finished by the earlier one with the same score, and none of its
+    // scores exceeds the best score the earlier one left. So it can change neither the
+    // choice (the first of equal scores wins) nor the pruning of later calls, and is
+    // skipped. Parts of the board that no work can reach (connected parts holding no
+    // listed cell, no block and nothing to collect) are never read again; of them only
+    // their free and revealed cells count, and those are in the totals.
+
+    static constexpr std::size_t MaxSeen = std::size_t{1} << 14; // 384 KB: stays in the cache
+    static constexpr int Probes = 4;
+
+    Fingerprint Take() {
+        ++stamp;
+        auto reach = [&](int i) { partStamp[component[i]] = stamp; };
+        for (const int x : cellsToCheck)
+            if (x >= 0) reach(x);
+        for (int w = 0; w < words; ++w) {
+            std::uint64_t bits = runBits[w] | (collects ? collectBits[w] : 0);
+            while (bits) {
+                const int b = std::countr_zero(bits);
+                bits &= bits - 1;
+                reach(w * 64 + b);
+            }
+        }
+        if (collects && awake >= 0) reach(awake);
+
+        std::uint64_t k1 = 0, k2 = 0;
+        for (int p = 0; p < components; ++p)
+            if (partStamp[p] == stamp) {
+                k1 += Mix1(partHash1[p] ^ Mix2(static_cast<std::uint64_t>(p) + 1));
+                k2 += Mix2(partHash2[p] + Mix1(static_cast<std::uint64_t>(p) + 7));
+            }
+        auto fold = [&](std::int64_t v) {
+            k1 = Mix1(k1 ^ static_cast<std::uint64_t>(v)) * Base1;
+            k2 = Mix2(k2 + static_cast<std::uint64_t>(v)) * Base2;
+        };
+        fold(static_cast<std::int64_t>(cellsToCheck.size()));
+        for (const int x : cellsToCheck) fold(x);
+        fold(freeCount);
+        fold(revealedCount);
+        fold(static_cast<std::int64_t>(flips.size()));
+        fold(removedSum);
+        for (const int c : counts) fold(c);
+        fold(awake);
+        return {k1, k2};
+    }
+
+    std::size_t Slot(const Fingerprint& f, int probe) const {
+        return (static_cast<std::size_t>(f.Key1) + static_cast<std::size_t>(probe)) & (seen.size() - 1);
+    }
+
+    bool WasSearched(const Fingerprint& f, int depth) const {
+        for (int k = 0; k < Probes; ++k) {
+            const Seen& e = seen[Slot(f, k)];
+            if (!e.Used) return false;
+            if (e.Key1 == f.Key1 && e.Key2 == f.Key2) return e.Depth <= depth;
+        }
+        return false;
+    }
+
+    void Remember(const Fingerprint& f, int depth) {
+        if (seenCount * 2 >= seen.size() && seen.size() < MaxSeen) {
+            std::vector<Seen> old(seen.size() * 2);
+            old.swap(seen);
+            seenCount = 0;
+            for (const Seen& e : old)
+                if (e.Used) Remember({e.Key1, e.Key2}, e.Depth);
+        }
+        for (int k = 0; k < Probes; ++k) {
+            Seen& e = seen[Slot(f, k)];
+            if (!e.Used) {
+                e = {f.Key1, f.Key2, depth, true};
+                ++seenCount;
+                return;
+            }
+            if (e.Key1 == f.Key1 && e.Key2 == f.Key2) {
+                e.Depth = std::min(e.Depth, depth);
+                return;
+            }
+        }
+        seen[Slot(f, 0)] = {f.Key1, f.Key2, depth, true}; // full: the older entry is lost
+    }
+
     void Search(int depth) {
+        const Fingerprint fingerprint = Take();
+        if (depth > 0 && WasSearched(fingerprint, depth)) {
+            ++stats.Transpositions;
+            return;
+        }
+        if (stats.Calls >= callBudget) { // past the budget: not searched
+            budgetReached = true;
+            ++stats.DroppedBranches;
+            return;
+        }
+        const int awakeAtStart = awake;
+        struct Recall {
+            Impl& s;
+            const Fingerprint& f;
+            int depth, awake;
+            ~Recall() {
+                // A call that collected the awake tile changed what later calls see.
+                if (!s.budgetReached && s.awake == awake) s.Remember(f, depth);
+            }
+        } recall{*this, fingerprint, depth, awakeAtStart};
         ++stats.Calls;
         const float score = Score();
         if (depth >= settings.MergeDepthThresholdStep && score < bestScore) {
@@ -499,16 +749,8 @@ struct FieldChangesSolver::Impl {
                 }
                 const int last = static_cast<int>(cellsToCheck.size()) - 1;
                 for (int i = 0; i < count; ++i) {
-                    if (i > 0) {
-                        const Mark m = Save();
-                        DoFlips(x, matching[i], last, -1);
-                        Search(depth + 1);
-                        Restore(m);
-                    }
-                    const Mark m = Save();
-                    DoFlips(matching[i], x, -1, last);
-                    Search(depth + 1);
-                    Restore(m);
+                    if (i > 0) Branch(x, matching[i], last, -1, depth + 1);
+                    Branch(matching[i], x, -1, last, depth + 1);
                 }
                 DoFlips(x, matching[0], last, -1);
                 flipped = true;
@@ -521,6 +763,19 @@ struct FieldChangesSolver::Impl {
             }
             NewStep();
         }
+    }
+
+    // Searches one branch on a copy of the position; past the call budget the branch
+    // is dropped and only the continuations already running go on.
+    void Branch(int source, int target, int sourceIndex, int targetIndex, int depth) {
+        if (budgetReached) {
+            ++stats.DroppedBranches;
+            return;
+        }
+        const Mark m = Save();
+        DoFlips(source, target, sourceIndex, targetIndex);
+        Search(depth);
+        Restore(m);
     }
 
     FieldChangesResult BuildBest(const ReadonlyFieldModel& board) const {
@@ -557,7 +812,10 @@ struct FieldChangesSolver::Impl {
                             bestRemoves.capacity() * sizeof(RemoveEntry) +
                             (cellEntries.capacity() + bestCells.capacity()) * sizeof(CellEntry) +
                             (cellsToCheck.capacity() + pending.capacity() + saved.capacity()) * sizeof(int) +
-                            (state.capacity() + bestState.capacity()) * sizeof(CellState);
+                            (state.capacity() + bestState.capacity()) * sizeof(CellState) +
+                            seen.capacity() * sizeof(Seen) +
+                            (pow1.capacity() + pow2.capacity() + partHash1.capacity() + partHash2.capacity()) *
+                                sizeof(std::uint64_t);
         return bytes;
     }
 };
@@ -626,10 +884,17 @@ FieldChangesOutcome FieldChangesSolver::Solve(const ReadonlyFieldModel& board, c
     s.awakeCleared = false;
     s.bestScore = 0.0f;
     s.haveBest = false;
+    s.callBudget = std::max<std::int64_t>(s.settings.CallBudget, 1);
+    s.budgetReached = false;
+    // Every solve starts from the same small table, so that which positions it
+    // remembers (and so its calls and where a budget stops it) depends on its input only.
+    s.seen.assign(256, Impl::Seen{});
+    s.seenCount = 0;
 
     s.Search(0);
 
     if (s.awakeCleared) turn.AwakeSleepingTile.reset();
+    s.stats.BudgetReached = s.budgetReached;
 
     FieldChangesOutcome outcome;
     outcome.ChangedCellsAtSearchStart = turn.ChangedCells.size();
