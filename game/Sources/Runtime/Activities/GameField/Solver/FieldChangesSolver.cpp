@@ -620,11 +620,35 @@ struct FieldChangesSolver::Impl {
     static constexpr std::size_t MaxSeen = std::size_t{1} << 14; // 384 KB: stays in the cache
     static constexpr int Probes = 4;
 
+    // Whether the merge phase takes x off the work list without a flip.
+    bool Idle(int x) const {
+        if (x < 0 || !Movable(x) || ChipConstants::IsSpecial(Top(x))) return true;
+        const Chip chip = Top(x);
+        for (const int y : neighbours[x])
+            if (y >= 0 && Movable(y) && Top(y) == chip) return false;
+        return true;
+    }
+
+    // Whether the collection pass would take anything.
+    bool Collectable() const {
+        if (!collects) return false;
+        for (int w = 0; w < words; ++w)
+            if (collectBits[w]) return true;
+        return awake >= 0 && state[awake].Length > 0 && Top(awake) == ChipConstants::SleepingChipId;
+    }
+
     Fingerprint Take() {
+        // When nothing is to be collected, the merge phase starts by dropping the idle
+        // cells at the end of the work list; positions that differ only there continue
+        // alike.
+        std::size_t listed = cellsToCheck.size();
+        if (!Collectable())
+            while (listed > 0 && Idle(cellsToCheck[listed - 1])) --listed;
+
         ++stamp;
         auto reach = [&](int i) { partStamp[component[i]] = stamp; };
-        for (const int x : cellsToCheck)
-            if (x >= 0) reach(x);
+        for (std::size_t k = 0; k < listed; ++k)
+            if (cellsToCheck[k] >= 0) reach(cellsToCheck[k]);
         for (int w = 0; w < words; ++w) {
             std::uint64_t bits = runBits[w] | (collects ? collectBits[w] : 0);
             while (bits) {
@@ -645,8 +669,8 @@ struct FieldChangesSolver::Impl {
             k1 = Mix1(k1 ^ static_cast<std::uint64_t>(v)) * Base1;
             k2 = Mix2(k2 + static_cast<std::uint64_t>(v)) * Base2;
         };
-        fold(static_cast<std::int64_t>(cellsToCheck.size()));
-        for (const int x : cellsToCheck) fold(x);
+        fold(static_cast<std::int64_t>(listed));
+        for (std::size_t k = 0; k < listed; ++k) fold(cellsToCheck[k]);
         fold(freeCount);
         fold(revealedCount);
         fold(static_cast<std::int64_t>(flips.size()));
