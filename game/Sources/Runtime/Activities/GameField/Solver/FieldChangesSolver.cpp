@@ -98,7 +98,7 @@ constexpr std::uint64_t Mix2(std::uint64_t x) noexcept {
     x *= 0xc4ceb9fe1a85ec53ull;
     return x ^ (x >> 33);
 }
-constexpr std::uint64_t Base1 = 0x9e3779b97f4a7c15ull; // odd multipliers of the stack hashes
+constexpr std::uint64_t Base1 = 0x9e3779b97f4a7c15ull; // odd multipliers of the polynomial hashes
 constexpr std::uint64_t Base2 = 0xd6e8feb86659fd93ull;
 
 int ClampToInt(std::int64_t v) {
@@ -113,9 +113,6 @@ struct FieldChangesSolver::Impl {
         std::uint32_t Length = 0;
         std::int32_t Wood = 0;
         std::int32_t Pepper = 0;
-        // Polynomial hashes of the chips, bottom first: sum of (chip + 1) * base^position.
-        std::uint64_t Hash1 = 0;
-        std::uint64_t Hash2 = 0;
     };
     // One entry of the table of explored positions: a 128-bit fingerprint of what the
     // continuation of a call reads, and the smallest depth at which it was searched.
@@ -181,8 +178,9 @@ struct FieldChangesSolver::Impl {
     std::vector<std::uint64_t> runBits, collectBits, passBits;
     int freeCount = 0;
     int revealedCount = 0;
-    std::vector<std::uint64_t> pow1, pow2;           // base powers by stack position
-    std::vector<std::uint64_t> cellKey1, cellKey2;   // fingerprint of each cell as it stands
+    std::vector<std::uint64_t> cellKey1, cellKey2;   // fingerprint of each cell as it last was fingerprinted
+    std::vector<std::uint8_t> dirty;                 // changed since
+    std::vector<int> dirtyCells;
     std::vector<std::uint64_t> partHash1, partHash2; // sum of the cell fingerprints per component
     std::vector<Chip> arena;
     std::vector<Undo> undo;
@@ -285,30 +283,30 @@ struct FieldChangesSolver::Impl {
         return run;
     }
 
-    // A cell's fingerprint: its place, stack, planks and bombs, mixed so that the sums
-    // over many cells do not cancel.
-    static std::uint64_t CellKey1(int i, const CellState& s) {
-        return Mix1(s.Hash1 + static_cast<std::uint64_t>(i + 1) * 0x8cb92ba72f3d8dd7ull +
-                    static_cast<std::uint64_t>(s.Length) * 0x52dce729da3ed5b5ull +
-                    static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Wood)) * 0xa0761d6478bd642full +
-                    static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Pepper)) * 0xe7037ed1a0b428dbull);
-    }
-    static std::uint64_t CellKey2(int i, const CellState& s) {
-        return Mix2(s.Hash2 ^ (static_cast<std::uint64_t>(i + 1) * 0x589965cc75374cc3ull +
-                               static_cast<std::uint64_t>(s.Length) * 0x1d8e4e27c47d124full +
-                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Wood)) * 0x3c6ef372fe94f82bull +
-                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.Pepper)) * 0xbb67ae8584caa73bull));
+    // A cell's fingerprints: its place, stack (two polynomial hashes of the chips),
+    // planks and bombs, mixed so that the sums over many cells do not cancel.
+    std::pair<std::uint64_t, std::uint64_t> CellKeys(int i, const CellState& s) const {
+        std::uint64_t h1 = 0, h2 = 0;
+        const Chip* chips = arena.data() + s.Offset;
+        for (std::uint32_t k = 0; k < s.Length; ++k) {
+            h1 = h1 * Base1 + static_cast<std::uint64_t>(chips[k]) + 1;
+            h2 = h2 * Base2 + static_cast<std::uint64_t>(chips[k]) + 1;
+        }
+        const std::uint64_t wood = static_cast<std::uint32_t>(s.Wood), pepper = static_cast<std::uint32_t>(s.Pepper);
+        const std::uint64_t place = static_cast<std::uint64_t>(i + 1), length = s.Length;
+        return {Mix1(h1 + place * 0x8cb92ba72f3d8dd7ull + length * 0x52dce729da3ed5b5ull + wood * 0xa0761d6478bd642full +
+                     pepper * 0xe7037ed1a0b428dbull),
+                Mix2(h2 ^ (place * 0x589965cc75374cc3ull + length * 0x1d8e4e27c47d124full + wood * 0x3c6ef372fe94f82bull +
+                           pepper * 0xbb67ae8584caa73bull))};
     }
 
-    // Stores a cell's state with its top run length and brings the derived counts,
-    // sets and fingerprints up to date.
+    // Stores a cell's state with its top run length and brings the derived counts and
+    // sets up to date; its fingerprint is brought up to date when next taken.
     void Apply(int i, const CellState& s, int run) {
-        const int part = component[i];
-        const std::uint64_t key1 = CellKey1(i, s), key2 = CellKey2(i, s);
-        partHash1[part] += key1 - cellKey1[i];
-        partHash2[part] += key2 - cellKey2[i];
-        cellKey1[i] = key1;
-        cellKey2[i] = key2;
+        if (!dirty[i]) {
+            dirty[i] = 1;
+            dirtyCells.push_back(i);
+        }
         state[i] = s;
         topRun[i] = run;
         const bool free = s.Length == 0 && !staticLocked[i] && s.Wood <= 0 && s.Pepper <= 0;
@@ -329,11 +327,6 @@ struct FieldChangesSolver::Impl {
 
     void Shorten(int i, std::uint32_t count) {
         CellState s = state[i];
-        for (std::uint32_t k = s.Length - count; k < s.Length; ++k) {
-            const std::uint64_t chip = static_cast<std::uint64_t>(arena[s.Offset + k]) + 1;
-            s.Hash1 -= chip * pow1[k];
-            s.Hash2 -= chip * pow2[k];
-        }
         s.Length -= count;
         const int run = static_cast<int>(count) < topRun[i] ? topRun[i] - static_cast<int>(count) : ScanRun(s);
         Change(i, s, run);
@@ -350,26 +343,9 @@ struct FieldChangesSolver::Impl {
             s.Offset = static_cast<std::uint32_t>(offset);
         }
         const int run = s.Length > 0 && Top(i) == chip ? topRun[i] + static_cast<int>(count) : static_cast<int>(count);
-        Grow(s.Length + count);
-        for (std::uint32_t k = s.Length; k < s.Length + count; ++k) {
-            s.Hash1 += (static_cast<std::uint64_t>(chip) + 1) * pow1[k];
-            s.Hash2 += (static_cast<std::uint64_t>(chip) + 1) * pow2[k];
-        }
         arena.insert(arena.end(), count, chip);
         s.Length += count;
         Change(i, s, run);
-    }
-
-    // Base powers for stacks of up to length chips.
-    void Grow(std::size_t length) {
-        if (pow1.empty()) {
-            pow1.push_back(1);
-            pow2.push_back(1);
-        }
-        while (pow1.size() < length) {
-            pow1.push_back(pow1.back() * Base1);
-            pow2.push_back(pow2.back() * Base2);
-        }
     }
 
     void Load(const ReadonlyFieldModel& board) {
@@ -389,10 +365,10 @@ struct FieldChangesSolver::Impl {
         beforeTop.assign(n, 0);
         freeCount = 0;
         revealedCount = 0;
-        cellKey1.assign(n, CellKey1(0, CellState{}));
-        for (int i = 0; i < n; ++i) cellKey1[i] = CellKey1(i, CellState{});
+        cellKey1.assign(n, 0); // an empty sum: every cell is fingerprinted at the first Take
         cellKey2.assign(n, 0);
-        for (int i = 0; i < n; ++i) cellKey2[i] = CellKey2(i, CellState{});
+        dirty.assign(n, 0);
+        dirtyCells.clear();
         partHash1.assign(components, 0);
         partHash2.assign(components, 0);
         partStamp.assign(components, 0);
@@ -411,12 +387,6 @@ struct FieldChangesSolver::Impl {
             s.Wood = cell.WoodPlanks;
             s.Pepper = cell.PepperBombs;
             arena.insert(arena.end(), cell.Chips.begin(), cell.Chips.end());
-            Grow(s.Length);
-            for (std::uint32_t k = 0; k < s.Length; ++k) {
-                s.Hash1 += (static_cast<std::uint64_t>(cell.Chips[k]) + 1) * pow1[k];
-                s.Hash2 += (static_cast<std::uint64_t>(cell.Chips[k]) + 1) * pow2[k];
-            }
-            state[i] = CellState{}; // Apply takes the empty state off the fingerprints
             Apply(i, s, ScanRun(s));
         }
     }
@@ -645,6 +615,16 @@ struct FieldChangesSolver::Impl {
         if (!Collectable())
             while (listed > 0 && Idle(cellsToCheck[listed - 1])) --listed;
 
+        for (const int i : dirtyCells) {
+            const auto [key1, key2] = CellKeys(i, state[i]);
+            partHash1[component[i]] += key1 - cellKey1[i];
+            partHash2[component[i]] += key2 - cellKey2[i];
+            cellKey1[i] = key1;
+            cellKey2[i] = key2;
+            dirty[i] = 0;
+        }
+        dirtyCells.clear();
+
         ++stamp;
         auto reach = [&](int i) { partStamp[component[i]] = stamp; };
         for (std::size_t k = 0; k < listed; ++k)
@@ -669,8 +649,15 @@ struct FieldChangesSolver::Impl {
             k1 = Mix1(k1 ^ static_cast<std::uint64_t>(v)) * Base1;
             k2 = Mix2(k2 + static_cast<std::uint64_t>(v)) * Base2;
         };
-        fold(static_cast<std::int64_t>(listed));
-        for (std::size_t k = 0; k < listed; ++k) fold(cellsToCheck[k]);
+        // The work list as two polynomial hashes (cheap: it can be long).
+        std::uint64_t l1 = listed, l2 = listed;
+        for (std::size_t k = 0; k < listed; ++k) {
+            const std::uint64_t x = static_cast<std::uint64_t>(cellsToCheck[k] + 2);
+            l1 = l1 * Base1 + x;
+            l2 = l2 * Base2 + x;
+        }
+        k1 = Mix1(k1 ^ l1) * Base1;
+        k2 = Mix2(k2 + l2) * Base2;
         fold(freeCount);
         fold(revealedCount);
         fold(static_cast<std::int64_t>(flips.size()));
@@ -717,14 +704,27 @@ struct FieldChangesSolver::Impl {
     }
 
     void Search(int depth) {
-        const Fingerprint fingerprint = Take();
-        if (depth > 0 && WasSearched(fingerprint, depth)) {
-            ++stats.Transpositions;
-            return;
-        }
         if (stats.Calls >= callBudget) { // past the budget: not searched
             budgetReached = true;
             ++stats.DroppedBranches;
+            return;
+        }
+        ++stats.Calls;
+        const float score = Score();
+        if (depth >= settings.MergeDepthThresholdStep && score < bestScore) {
+            if (IsPruned(depth, settings.MergeDepthThresholdStep, score, bestScore)) {
+                ++stats.AbandonedBranches;
+                return;
+            }
+        } else if (score > bestScore) {
+            bestScore = score;
+        }
+
+        // (A position searched before left a best score of at least this one's score,
+        // so the update above changed nothing if it is skipped here.)
+        const Fingerprint fingerprint = Take();
+        if (depth > 0 && WasSearched(fingerprint, depth)) {
+            ++stats.Transpositions;
             return;
         }
         const int awakeAtStart = awake;
@@ -737,16 +737,10 @@ struct FieldChangesSolver::Impl {
                 if (!s.budgetReached && s.awake == awake) s.Remember(f, depth);
             }
         } recall{*this, fingerprint, depth, awakeAtStart};
-        ++stats.Calls;
-        const float score = Score();
-        if (depth >= settings.MergeDepthThresholdStep && score < bestScore) {
-            if (IsPruned(depth, settings.MergeDepthThresholdStep, score, bestScore)) {
-                ++stats.AbandonedBranches;
-                return;
-            }
-        } else if (score > bestScore) {
-            bestScore = score;
-        }
+        SearchFrom(depth);
+    }
+
+    void SearchFrom(int depth) {
 
         while (true) {
             if (collects && CollectionPass()) {
@@ -838,7 +832,7 @@ struct FieldChangesSolver::Impl {
                             (cellsToCheck.capacity() + pending.capacity() + saved.capacity()) * sizeof(int) +
                             (state.capacity() + bestState.capacity()) * sizeof(CellState) +
                             seen.capacity() * sizeof(Seen) +
-                            (pow1.capacity() + pow2.capacity() + partHash1.capacity() + partHash2.capacity()) *
+                            (cellKey1.capacity() + cellKey2.capacity() + partHash1.capacity() + partHash2.capacity()) *
                                 sizeof(std::uint64_t);
         return bytes;
     }
