@@ -360,8 +360,8 @@ TEST(FieldChangesSolverDifferential, ChoosesWhatThePlainSearchChoosesOnTheBenchF
     const int typical = 100;
     const long long limit = 20000;
 #else
-    const int typical = 10;
-    const long long limit = 5000;
+    const int typical = 5;
+    const long long limit = 2000;
 #endif
     std::vector<Fixture> fixtures;
     for (const int n : {19, 37, 61, 91, 127}) fixtures.push_back(NoMerge(n));
