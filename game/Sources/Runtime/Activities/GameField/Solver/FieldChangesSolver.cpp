@@ -143,7 +143,7 @@ struct FieldChangesSolver::Impl {
     using ListCounts = std::array<int, CellListCount>;
     // Everything a branch restores on return.
     struct Mark {
-        std::size_t Undo, Flips, Removes, Cells, Arena, Saved;
+        std::size_t Undo, Flips, Removes, Cells, Arena, Saved, Destroyed;
         ListCounts Counts;
         int Steps;
         std::int64_t Removed;
@@ -184,6 +184,11 @@ struct FieldChangesSolver::Impl {
     std::vector<std::uint64_t> partHash1, partHash2; // sum of the cell fingerprints per component
     std::vector<Chip> arena;
     std::vector<Undo> undo;
+    // Chips on the board by symbol (symbols below 128), and the chips removed or
+    // collected, for undoing.
+    static constexpr int Symbols = 128;
+    std::array<int, Symbols> chipCount{};
+    std::vector<std::pair<int, int>> destroyed;
 
     // The result being built: every step's entries, tagged with their step.
     std::vector<FlipEntry> flips;
@@ -192,7 +197,7 @@ struct FieldChangesSolver::Impl {
     ListCounts counts{};
     int steps = 1;
     std::int64_t removedSum = 0;
-    std::vector<int> cellsToCheck, pending, saved;
+    std::vector<int> cellsToCheck, pending, saved, kept;
 
     // Explored positions (open addressing; a full table overwrites, which only loses hits).
     std::vector<Seen> seen;
@@ -325,6 +330,16 @@ struct FieldChangesSolver::Impl {
     }
     void Change(int i, const CellState& s) { Change(i, s, topRun[i]); } // same stack
 
+    // Takes count chips off the top of a stack and off the board.
+    void Destroy(int i, std::uint32_t count) {
+        const Chip chip = Top(i);
+        if (chip < Symbols) {
+            chipCount[chip] -= static_cast<int>(count);
+            destroyed.emplace_back(static_cast<int>(chip), static_cast<int>(count));
+        }
+        Shorten(i, count);
+    }
+
     void Shorten(int i, std::uint32_t count) {
         CellState s = state[i];
         s.Length -= count;
@@ -365,6 +380,8 @@ struct FieldChangesSolver::Impl {
         beforeTop.assign(n, 0);
         freeCount = 0;
         revealedCount = 0;
+        chipCount.fill(0);
+        destroyed.clear();
         cellKey1.assign(n, 0); // an empty sum: every cell is fingerprinted at the first Take
         cellKey2.assign(n, 0);
         dirty.assign(n, 0);
@@ -387,6 +404,8 @@ struct FieldChangesSolver::Impl {
             s.Wood = cell.WoodPlanks;
             s.Pepper = cell.PepperBombs;
             arena.insert(arena.end(), cell.Chips.begin(), cell.Chips.end());
+            for (const Chip chip : cell.Chips)
+                if (chip < Symbols) ++chipCount[chip];
             Apply(i, s, ScanRun(s));
         }
     }
@@ -409,6 +428,7 @@ struct FieldChangesSolver::Impl {
         m.Counts = counts;
         m.Arena = arena.size();
         m.Saved = saved.size();
+        m.Destroyed = destroyed.size();
         m.Steps = steps;
         m.Removed = removedSum;
         saved.insert(saved.end(), cellsToCheck.begin(), cellsToCheck.end());
@@ -430,6 +450,8 @@ struct FieldChangesSolver::Impl {
         cellsToCheck.assign(saved.begin() + static_cast<std::ptrdiff_t>(m.Saved), saved.end());
         saved.resize(m.Saved);
         arena.resize(m.Arena);
+        for (std::size_t k = destroyed.size(); k > m.Destroyed; --k) chipCount[destroyed[k - 1].first] += destroyed[k - 1].second;
+        destroyed.resize(m.Destroyed);
     }
 
     float Score() const {
@@ -510,7 +532,7 @@ struct FieldChangesSolver::Impl {
                     continue;
                 }
                 AddCell(list, i);
-                Shorten(i, 1);
+                Destroy(i, 1);
                 pending.push_back(i);
                 any = true;
             }
@@ -536,18 +558,18 @@ struct FieldChangesSolver::Impl {
                 if (run < settings.MaxBlockSize) continue;
                 removes.push_back({i, run, Step()});
                 removedSum += run;
-                Shorten(i, static_cast<std::uint32_t>(run));
+                Destroy(i, static_cast<std::uint32_t>(run));
                 pending.push_back(i);
                 if (state[i].Length > 0 && Top(i) == ChipConstants::SleepingChipId) {
                     AddCell(SleepingList, i);
-                    Shorten(i, 1);
+                    Destroy(i, 1);
                     pending.push_back(i);
                 }
                 for (const int j : neighbours[i]) {
                     if (j < 0) continue;
                     if (state[j].Length > 0 && Top(j) == ChipConstants::SleepingChipId) {
                         AddCell(SleepingList, j);
-                        Shorten(j, 1);
+                        Destroy(j, 1);
                         pending.push_back(j);
                     } else if (chicken[j]) {
                         AddCell(EggList, j);
@@ -599,6 +621,18 @@ struct FieldChangesSolver::Impl {
         return true;
     }
 
+    // Whether x stays idle for the rest of the search: off the board, or its top run is
+    // an ordinary colour below the block size holding every chip of that colour on
+    // the board. No neighbour can then ever show that colour, so x never flips, and
+    // its run never grows; a hit on it can change its locks only.
+    bool IdleForGood(int x) const {
+        if (x < 0) return true;
+        if (state[x].Length == 0) return false;
+        const Chip top = Top(x);
+        return top < Symbols && !ChipConstants::IsSpecial(top) && topRun[x] < settings.MaxBlockSize &&
+               chipCount[top] == topRun[x];
+    }
+
     // Whether the collection pass would take anything.
     bool Collectable() const {
         if (!collects) return false;
@@ -614,6 +648,10 @@ struct FieldChangesSolver::Impl {
         std::size_t listed = cellsToCheck.size();
         if (!Collectable())
             while (listed > 0 && Idle(cellsToCheck[listed - 1])) --listed;
+        // Cells idle for good are dropped wherever they are reached: they are left out.
+        kept.clear();
+        for (std::size_t k = 0; k < listed; ++k)
+            if (!IdleForGood(cellsToCheck[k])) kept.push_back(cellsToCheck[k]);
 
         for (const int i : dirtyCells) {
             const auto [key1, key2] = CellKeys(i, state[i]);
@@ -627,8 +665,7 @@ struct FieldChangesSolver::Impl {
 
         ++stamp;
         auto reach = [&](int i) { partStamp[component[i]] = stamp; };
-        for (std::size_t k = 0; k < listed; ++k)
-            if (cellsToCheck[k] >= 0) reach(cellsToCheck[k]);
+        for (const int x : kept) reach(x);
         for (int w = 0; w < words; ++w) {
             std::uint64_t bits = runBits[w] | (collects ? collectBits[w] : 0);
             while (bits) {
@@ -650,9 +687,9 @@ struct FieldChangesSolver::Impl {
             k2 = Mix2(k2 + static_cast<std::uint64_t>(v)) * Base2;
         };
         // The work list as two polynomial hashes (cheap: it can be long).
-        std::uint64_t l1 = listed, l2 = listed;
-        for (std::size_t k = 0; k < listed; ++k) {
-            const std::uint64_t x = static_cast<std::uint64_t>(cellsToCheck[k] + 2);
+        std::uint64_t l1 = kept.size(), l2 = kept.size();
+        for (const int cell : kept) {
+            const std::uint64_t x = static_cast<std::uint64_t>(cell + 2);
             l1 = l1 * Base1 + x;
             l2 = l2 * Base2 + x;
         }
