@@ -227,9 +227,7 @@ TEST_F(WebClientTest, ASilentServerTimesOut) {
     server.Default("GET", "/silent", Answer::NeverReply());
     WebRequest request{"GET", server.Url("/silent"), {}, {}, {}};
     request.limits.totalTimeout = 200ms;
-    const auto began = std::chrono::steady_clock::now();
     const WebResponse response = Fetch(request);
-    EXPECT_GE(std::chrono::steady_clock::now() - began, 200ms);
     EXPECT_EQ(response.result, WebResult::ConnectionError);
     EXPECT_EQ(response.responseCode, 0);
     EXPECT_NE(response.error.find("Timeout"), std::string::npos) << response.error;

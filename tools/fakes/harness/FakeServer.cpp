@@ -132,9 +132,10 @@ void FakeServer::Start() {
         Hold(answer.delay, answer.kind == Answer::Kind::NeverReply);
         out.status = answer.status;
         for (const auto& [name, value] : answer.headers) out.set_header(name, value);
-        if (answer.kind == Answer::Kind::DropMidReply) {
-            auto partial = std::make_shared<std::string>(answer.body);
-            out.set_content_provider(answer.announcedLength, answer.contentType,
+        if (answer.kind != Answer::Kind::Reply) {
+            // Cut mid-answer; a reply held for ever and released by Stop is cut at once.
+            auto partial = std::make_shared<std::string>(answer.kind == Answer::Kind::DropMidReply ? answer.body : "");
+            out.set_content_provider(std::max<std::size_t>(answer.announcedLength, partial->size() + 1), answer.contentType,
                                      [partial](std::size_t offset, std::size_t, httplib::DataSink& sink) {
                                          if (offset < partial->size()) {
                                              sink.write(partial->data() + offset, partial->size() - offset);
@@ -142,7 +143,7 @@ void FakeServer::Start() {
                                          }
                                          return false; // the connection is cut here
                                      });
-        } else if (answer.kind == Answer::Kind::Reply) {
+        } else {
             out.set_content(answer.body, answer.contentType);
         }
     };
@@ -152,6 +153,7 @@ void FakeServer::Start() {
     server.Delete(".*", handle);
     server.Patch(".*", handle);
     server.set_keep_alive_max_count(100);
+    server.set_tcp_nodelay(true); // no 40 ms stalls between a reply's header and body writes
 
     const int port = server.bind_to_any_port("127.0.0.1");
     if (port <= 0) throw std::runtime_error("fake server: no port on 127.0.0.1");
