@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/Net/WebRequest.h"
 #include "engine/Time/DateTime.h"

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Core/Log.h"
@@ -80,6 +81,7 @@ Task<ResponseMessage<TSuccess, TError>> IHttpClient::SendAsync(std::string path,
 
 template <typename TRequest, typename TSuccess, typename TError>
 Task<ResponseMessage<TSuccess, TError>> IHttpClient::SendAsync(std::string path, HttpMethod method, TRequest request) {
+    static_assert(std::is_base_of_v<RequestMessage, TRequest>, "typed requests derive from RequestMessage");
     std::string text;
     bool serialised = false;
     try {
