@@ -133,7 +133,15 @@ WebRequestId WebClient::Send(WebRequest request, Callback onDone) {
                                           : std::chrono::steady_clock::time_point::max();
     m_open.push_back(std::move(owned));
     std::string why;
-    if (!IsAllowedWebUrl(transfer.request.url, &why)) {
+    const auto breaksLines = [](const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; };
+    const bool badHeader = std::any_of(transfer.request.headers.begin(), transfer.request.headers.end(), [&](const auto& header) {
+        return header.first.empty() || breaksLines(header.first) || breaksLines(header.second) || header.first.find(':') != std::string::npos;
+    });
+    const bool badMethod = transfer.request.method.empty() ||
+                           transfer.request.method.find_first_of(" \t\r\n") != std::string::npos;
+    if (badMethod || badHeader) {
+        Fail(transfer, badMethod ? "refused request (no usable method)" : "refused request (a header name or value breaks the header)");
+    } else if (!IsAllowedWebUrl(transfer.request.url, &why)) {
         std::string error = "refused URL (";
         error.append(why).append(")");
         Fail(transfer, std::move(error));

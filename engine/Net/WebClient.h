@@ -32,8 +32,9 @@ public:
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
-    // Starts a transfer. A URL outside the allowed schemes and hosts completes in the next
-    // Poll as a connection error, without any connection.
+    // Starts a transfer. A URL outside the allowed schemes and hosts, an empty method or a
+    // header with a line break (or a name with ':') completes in the next Poll as a
+    // connection error, without any connection.
     WebRequestId Send(WebRequest request, Callback onDone);
     // The same as a task; cancelling `token` cancels the transfer (the task then yields the
     // cancelled response rather than faulting).

@@ -137,6 +137,23 @@ TEST_F(WebClientTest, RefusedUrlsCompleteAsConnectionErrorsWithoutAConnection) {
     }
 }
 
+// Header text from outside cannot smuggle extra header lines into a request.
+TEST_F(WebClientTest, MalformedRequestsAreRefusedWithoutAConnection) {
+    server.Default("GET", "/x", Answer::Reply(200, "{}"));
+    const std::vector<WebRequest> requests{{"", server.Url("/x"), {}, {}, {}},
+                                           {"GET /y", server.Url("/x"), {}, {}, {}},
+                                           {"GET", server.Url("/x"), {{"X-Id", "1\r\nAuthorization: Bearer stolen"}}, {}, {}},
+                                           {"GET", server.Url("/x"), {{"X-Id\nX-Other", "1"}}, {}, {}},
+                                           {"GET", server.Url("/x"), {{"X-Id: 1", "2"}}, {}, {}},
+                                           {"GET", server.Url("/x"), {{"", "1"}}, {}, {}}};
+    for (const WebRequest& request : requests) {
+        const WebResponse response = Fetch(request);
+        EXPECT_EQ(response.result, WebResult::ConnectionError) << request.method;
+        EXPECT_NE(response.error.find("refused request"), std::string::npos) << response.error;
+    }
+    EXPECT_EQ(server.Count("/x"), 0u);
+}
+
 TEST_F(WebClientTest, RedirectsAreFollowedOnlyToAllowedUrls) {
     server.Default("GET", "/final", Answer::Reply(200, "here"));
     server.Default("GET", "/to-final", Answer::Redirect(302, "/final"));
