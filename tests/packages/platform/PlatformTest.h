@@ -9,7 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/App/FrameDriver.h"
+#include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Storage/MemorySettingsStore.h"
+#include "engine/Tasks/MainThreadDispatcher.h"
+#include "engine/Time/Clock.h"
+#include "engine/Time/FakeClock.h"
+#include "packages/platform/Lifecycle/AppLifecycleHelper.h"
 #include "packages/platform/Logging/Logger.h"
 
 namespace SolVendar::Testing {
@@ -45,6 +54,23 @@ struct TempFolder {
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
+};
+
+// A runtime over a temporary persistent-data folder, an in-memory settings store and a fake
+// clock (2024-03-05T22:00:00Z, local offset +01:00), with the lifecycle component on a
+// persistent object.
+struct RuntimeTest : LoggerTest {
+    TempFolder folder;
+    std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>(
+        Engine::DateTime(2024, 3, 5, 22, 0, 0, Engine::DateTimeKind::Utc), Engine::TimeSpan::FromHours(1));
+    Engine::ScopedClock scopedClock{clock};
+    Engine::ScopedMainThreadDispatcher dispatcher;
+    std::shared_ptr<Engine::MemorySettingsStore> settings = std::make_shared<Engine::MemorySettingsStore>();
+    Engine::Runtime runtime{Engine::RuntimeOptions{true, folder.path, {}, settings}};
+    Engine::FrameDriver driver{runtime, *clock};
+    Engine::Scene scene = runtime.Scenes().CreateScene("SDK");
+    Engine::GameObject& object = Engine::GameObject::Create("SVDSDK");
+    AppLifecycleHelper& lifecycle = object.AddComponent<AppLifecycleHelper>();
 };
 
 std::string ReadAll(const std::filesystem::path& file);
