@@ -5,29 +5,29 @@
 namespace SolVendar {
 
 void Logger::SetLogLevel(LogLevel level) noexcept {
-    s_base = static_cast<int>(level);
+    s_base.store(static_cast<int>(level), std::memory_order_relaxed);
     Recompute();
 }
 
 void Logger::SetLogLevelOverride(LogLevel level) noexcept {
-    s_override = static_cast<int>(level);
+    s_override.store(static_cast<int>(level), std::memory_order_relaxed);
     Recompute();
 }
 
 void Logger::LogError(std::string_view message) {
-    if (s_final >= 1) Engine::Log::Write(Engine::LogLevel::Error, std::string(message));
+    if (Final() >= 1) Engine::Log::Write(Engine::LogLevel::Error, std::string(message));
 }
 
 void Logger::LogWarning(std::string_view message) {
-    if (s_final >= 2) Engine::Log::Write(Engine::LogLevel::Warning, std::string(message));
+    if (Final() >= 2) Engine::Log::Write(Engine::LogLevel::Warning, std::string(message));
 }
 
 void Logger::Log(std::string_view message) {
-    if (s_final >= 3) Engine::Log::Write(Engine::LogLevel::Info, std::string(message));
+    if (Final() >= 3) Engine::Log::Write(Engine::LogLevel::Info, std::string(message));
 }
 
 void Logger::LogVerbose(std::string_view message) {
-    if (s_final >= 4) Engine::Log::Write(Engine::LogLevel::Info, std::string(message));
+    if (Final() >= 4) Engine::Log::Write(Engine::LogLevel::Info, std::string(message));
 }
 
 std::optional<LogLevel> Logger::OverrideFromRemoteText(std::optional<std::string_view> text) noexcept {
@@ -44,8 +44,8 @@ void Logger::ApplyRemoteLogLevel(std::optional<std::string_view> text) noexcept 
 }
 
 void Logger::Reset() noexcept {
-    s_base = 1;
-    s_override = 0;
+    s_base.store(1, std::memory_order_relaxed);
+    s_override.store(0, std::memory_order_relaxed);
     Recompute();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -19,11 +20,13 @@ enum class LogLevel : int { None = 0, Error = 1, Warning = 2, Info = 3, Verbose 
 // build their text only when the level is on.
 class Logger final {
 public:
-    static LogLevel GetLogLevel() noexcept { return static_cast<LogLevel>(s_final); }
+    static LogLevel GetLogLevel() noexcept { return static_cast<LogLevel>(Final()); }
     static void SetLogLevel(LogLevel level) noexcept;
-    static LogLevel GetLogLevelOverride() noexcept { return static_cast<LogLevel>(s_override); }
+    static LogLevel GetLogLevelOverride() noexcept {
+        return static_cast<LogLevel>(s_override.load(std::memory_order_relaxed));
+    }
     static void SetLogLevelOverride(LogLevel level) noexcept;
-    static bool IsEnabled(LogLevel level) noexcept { return static_cast<int>(level) <= s_final; }
+    static bool IsEnabled(LogLevel level) noexcept { return static_cast<int>(level) <= Final(); }
 
     static void LogError(std::string_view message);
     static void LogWarning(std::string_view message);
@@ -33,22 +36,22 @@ public:
     template <typename... A>
         requires(sizeof...(A) > 0)
     static void LogError(fmt::format_string<A...> f, A&&... args) {
-        if (s_final >= 1) LogError(std::string_view(fmt::format(f, std::forward<A>(args)...)));
+        if (Final() >= 1) LogError(std::string_view(fmt::format(f, std::forward<A>(args)...)));
     }
     template <typename... A>
         requires(sizeof...(A) > 0)
     static void LogWarning(fmt::format_string<A...> f, A&&... args) {
-        if (s_final >= 2) LogWarning(std::string_view(fmt::format(f, std::forward<A>(args)...)));
+        if (Final() >= 2) LogWarning(std::string_view(fmt::format(f, std::forward<A>(args)...)));
     }
     template <typename... A>
         requires(sizeof...(A) > 0)
     static void Log(fmt::format_string<A...> f, A&&... args) {
-        if (s_final >= 3) Log(std::string_view(fmt::format(f, std::forward<A>(args)...)));
+        if (Final() >= 3) Log(std::string_view(fmt::format(f, std::forward<A>(args)...)));
     }
     template <typename... A>
         requires(sizeof...(A) > 0)
     static void LogVerbose(fmt::format_string<A...> f, A&&... args) {
-        if (s_final >= 4) LogVerbose(std::string_view(fmt::format(f, std::forward<A>(args)...)));
+        if (Final() >= 4) LogVerbose(std::string_view(fmt::format(f, std::forward<A>(args)...)));
     }
 
     // The override named by the remote text of "debug/log_level": "error" 1, "warning" 2,
@@ -64,11 +67,18 @@ public:
     Logger() = delete;
 
 private:
-    static void Recompute() noexcept { s_final = s_base > s_override ? s_base : s_override; }
+    // Set and read on the main thread; atomic only so that a line logged from a worker
+    // thread is no data race. Relaxed loads cost what plain ones do.
+    static int Final() noexcept { return s_final.load(std::memory_order_relaxed); }
+    static void Recompute() noexcept {
+        const int base = s_base.load(std::memory_order_relaxed);
+        const int over = s_override.load(std::memory_order_relaxed);
+        s_final.store(base > over ? base : over, std::memory_order_relaxed);
+    }
 
-    static inline int s_base = 1;
-    static inline int s_override = 0;
-    static inline int s_final = 1;
+    static inline std::atomic<int> s_base{1};
+    static inline std::atomic<int> s_override{0};
+    static inline std::atomic<int> s_final{1};
 };
 
 } // namespace SolVendar

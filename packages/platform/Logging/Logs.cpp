@@ -48,18 +48,4 @@ LogGroup& LogRegistry::LogGroup(std::string_view name) {
     return *it->second;
 }
 
-LogRegistry& Logs() {
-    static LogRegistry registry;
-    return registry;
-}
-
 } // namespace Solvendar::Logging
-
-namespace Solvendar::Logs {
-
-LogRegistry& Logs() {
-    static LogRegistry registry;
-    return registry;
-}
-
-} // namespace Solvendar::Logs

@@ -102,8 +102,11 @@ private:
     std::map<std::string, std::unique_ptr<Logging::LogGroup>, std::less<>> m_groups;
 };
 
-// The platform core's registry.
-LogRegistry& Logs();
+// The platform core's registry (inline, so a disabled level costs no call).
+inline LogRegistry& Logs() {
+    static LogRegistry registry;
+    return registry;
+}
 
 } // namespace Solvendar::Logging
 
@@ -119,7 +122,10 @@ using Logging::SimpleLogger;
 using Logging::WarningLogger;
 
 // The native-data plug-in's registry: separate loggers and groups, the same level.
-LogRegistry& Logs();
+inline LogRegistry& Logs() {
+    static LogRegistry registry;
+    return registry;
+}
 
 } // namespace Solvendar::Logs
 
