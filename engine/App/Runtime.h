@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/App/Application.h"
 #include "engine/App/FrameTime.h"
 #include "engine/App/IRenderer.h"
+#include "engine/Core/RuntimeLocals.h"
 #include "engine/Input/IInputSource.h"
 #include "engine/Input/Input.h"
 #include "engine/Tasks/CancellationToken.h"
@@ -35,12 +40,13 @@ enum class FramePhase : int {
     SceneLoads,    // 4. due scene loads complete (Awake, OnEnable, loaded event)
     Start,         // 5. initializables of new contexts, then pending Start calls
     Update,        // 6. Update
-    Dispatcher,    // 7. MainThreadDispatcher::Current(): queued work and due timers
-    Routines,      // 8. routines waiting for the next frame or for seconds
-    LateUpdate,    // 9. LateUpdate
-    Render,        // 10. the renderer draws
-    EndOfFrame,    // 11. end-of-frame routines
-    Destroys,      // 12. deferred destroys, scene unloads, quit messages
+    Tweens,        // 7. tweens advance (the hooks of this phase)
+    Dispatcher,    // 8. MainThreadDispatcher::Current(): queued work and due timers
+    Routines,      // 9. routines waiting for the next frame or for seconds
+    LateUpdate,    // 10. Start of behaviours enabled since phase 5, then LateUpdate
+    Render,        // 11. the renderer draws
+    EndOfFrame,    // 12. end-of-frame routines
+    Destroys,      // 13. deferred destroys, scene unloads, quit messages
 };
 
 // One engine instance: the scenes, the frame loop and the services components reach.
@@ -66,6 +72,8 @@ public:
     DiContainer& ApplicationContext() noexcept { return *m_applicationContext; }
     const std::shared_ptr<DiContainer>& ApplicationContextShared() const noexcept { return m_applicationContext; }
     ISettingsStore& Settings() noexcept { return *m_settings; }
+    // Values that code below this layer keeps per runtime; current while this runtime is.
+    RuntimeLocals& Locals() noexcept { return m_locals; }
 
     void SetSettings(std::shared_ptr<ISettingsStore> settings);
     void SetRenderer(std::shared_ptr<IRenderer> renderer) { m_renderer = std::move(renderer); }
@@ -87,12 +95,39 @@ public:
     // Quit messages (if not yet sent), then the teardown of the destructor.
     void Shutdown();
 
+    // Work of the layers above the engine (tweens, network polls): `hook` runs once per frame
+    // in `phase`, after the engine's own work of that phase, in the order added. A hook added
+    // while its phase runs first runs in the next frame. An exception is logged and the frame
+    // goes on. Returns an id for RemovePhaseHook (safe from inside a hook).
+    std::uint64_t AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void RemovePhaseHook(std::uint64_t id) noexcept;
+
+    // The one T of this runtime, made on first use as T(Runtime&); services die with the
+    // runtime, after its scenes and application context.
+    template <typename T>
+    T& Service() {
+        for (const auto& [type, service] : m_services)
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(service.get());
+        auto made = std::make_shared<T>(*this);
+        T& result = *made;
+        m_services.emplace_back(std::type_index(typeid(T)), std::move(made));
+        return result;
+    }
+
 private:
     void Teardown();
     void ApplyEvents();
     void SendQuit();
+    void RunHooks(FramePhase phase);
+
+    struct PhaseHook {
+        std::uint64_t id;
+        FramePhase phase;
+        std::function<void()> hook;
+    };
 
     Runtime* m_previous;
+    RuntimeLocals m_locals;
     FrameTime m_time;
     Engine::Input m_input;
     Application m_application;
@@ -106,6 +141,9 @@ private:
     CancellationTokenSource m_lifetime;
     FramePhase m_phase = FramePhase::Idle;
     bool m_tornDown = false;
+    std::vector<PhaseHook> m_hooks;
+    std::uint64_t m_nextHookId = 1;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_services;
 };
 
 } // namespace Engine
