@@ -2,6 +2,7 @@
 
 #include <sys/statvfs.h>
 
+#include <map>
 #include <memory>
 
 #include <fmt/format.h>
@@ -16,15 +17,14 @@ namespace {
 
 const std::filesystem::path& PersistentData() { return Engine::Application::Current().PersistentDataPath(); }
 
-// The store kept for the persistent folder it was made for; remade when that folder changes.
+// One store per persistent folder, kept for the process, so a reference handed out earlier
+// stays valid when the runtime (and its folder) changes.
 template <typename Store, typename... Args>
-Store& StoreFor(std::unique_ptr<Store>& slot, std::filesystem::path& madeFor, Args&&... args) {
+Store& StoreFor(std::map<std::filesystem::path, std::unique_ptr<Store>>& stores, Args&&... args) {
     const std::filesystem::path& current = PersistentData();
-    if (!slot || madeFor != current) {
-        slot = std::make_unique<Store>(current, std::forward<Args>(args)...);
-        madeFor = current;
-    }
-    return *slot;
+    auto it = stores.find(current);
+    if (it == stores.end()) it = stores.emplace(current, std::make_unique<Store>(current, std::forward<Args>(args)...)).first;
+    return *it->second;
 }
 
 Engine::Routine ClearRoutine() {
@@ -46,21 +46,18 @@ bool DiskFigures(struct statvfs& figures) {
 } // namespace
 
 SimpleStorage& SimpleStorage::Instance() {
-    static std::unique_ptr<SimpleStorage> instance;
-    static std::filesystem::path madeFor;
-    return StoreFor(instance, madeFor);
+    static std::map<std::filesystem::path, std::unique_ptr<SimpleStorage>> stores;
+    return StoreFor(stores);
 }
 
 StorageContainer& Storage::Session() {
-    static std::unique_ptr<StorageContainer> session;
-    static std::filesystem::path madeFor;
-    return StoreFor(session, madeFor, "SessionStorage");
+    static std::map<std::filesystem::path, std::unique_ptr<StorageContainer>> stores;
+    return StoreFor(stores, "SessionStorage");
 }
 
 StorageContainer& Storage::Daily() {
-    static std::unique_ptr<StorageContainer> daily;
-    static std::filesystem::path madeFor;
-    return StoreFor(daily, madeFor, "DailyStorage");
+    static std::map<std::filesystem::path, std::unique_ptr<StorageContainer>> stores;
+    return StoreFor(stores, "DailyStorage");
 }
 
 void Storage::Init(IAppLifecycleHelper& lifecycle) {

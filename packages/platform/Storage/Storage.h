@@ -7,8 +7,8 @@
 
 namespace SolVendar {
 
-// The three file stores of the current runtime's persistent-data folder (each made on first
-// read, again when that folder changes), and the daily check.
+// The three file stores of the current runtime's persistent-data folder (one of each per
+// folder, made on first read and kept), and the daily check.
 // - Init: lastCheckTime = "SVD_Storage_LastTimeChecked" (UTC text, the zero date-time when
 //   absent) in local time; then a routine on the lifecycle component runs ClearIfNeeded at
 //   once and after every second of real time, while the component lives.

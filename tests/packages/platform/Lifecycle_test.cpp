@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StatsCase{"older version key", {{"AppVersion", "1.0"}}, {}, 1, true, "1.0"},
                       StatsCase{"both version keys", {{"AppVersion", "0.9"}, {"SVD_AppVersion", "1.0"}}, {}, 1, true, "1.0"},
                       StatsCase{"sessions before the counter", {}, {{"SVD_SessionNumber", 7}}, 8, false, "1.1"},
-                      StatsCase{"counted", {{"SVD_AppVersion", "1.1"}}, {{"SVD_Application_AppStartCount", 3}}, 4, false, "1.1"}),
+                      StatsCase{"counted", {{"SVD_AppVersion", "1.1"}}, {{"SVD_Application_AppStartCount", 3}}, 4, false, "1.1"},
+                      StatsCase{"count at its largest", {}, {{"SVD_Application_AppStartCount", std::numeric_limits<int>::max()}},
+                                std::numeric_limits<int>::max(), false, "1.1"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
