@@ -16,8 +16,7 @@ namespace BehaviorTree::Engine::Detail {
 
 // The object behind a binding's target at this access: a missing target (empty handle or
 // unassigned property) raises MissingObjectError, a destroyed one DestroyedObjectError.
-template <typename T>
-T& Target(const Arg<::Engine::Ref<T>>& target, const char* what) {
+template <typename T> T& Target(const Arg<::Engine::Ref<T>>& target, const char* what) {
     return ReadBound(target, what).Value();
 }
 

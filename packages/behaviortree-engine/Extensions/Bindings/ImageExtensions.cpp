@@ -19,7 +19,8 @@ StatePropertyPtr<std::shared_ptr<Sprite>> SpriteAsProperty(ImageArg image) {
 
 StatePropertyPtr<Image::Type> TypeAsProperty(ImageArg image) {
     return Detail::View<Image::Type>(
-        std::move(image), kWhat, [](Image& i) { return i.GetType(); }, [](Image& i, Image::Type type) { i.SetType(type); });
+        std::move(image), kWhat, [](Image& i) { return i.GetType(); },
+        [](Image& i, Image::Type type) { i.SetType(type); });
 }
 
 StatePropertyPtr<Image::FillMethod> FillMethodAsProperty(ImageArg image) {

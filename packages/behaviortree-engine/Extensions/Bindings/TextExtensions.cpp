@@ -44,9 +44,11 @@ NodePtr TextInputFieldExtensions::SetPlaceholder(Arg<Ref<TextInputField>> inputF
     return std::make_shared<ActionNode>([inputField = std::move(inputField), text = std::move(text)] {
         TextInputField& field = Detail::Target(inputField, "input field");
         const Ref<::Engine::Graphic>& placeholder = field.Placeholder();
-        if (!placeholder) throw ::Engine::MissingObjectError("The input field has no placeholder graphic.");
+        if (!placeholder)
+            throw ::Engine::MissingObjectError("The input field has no placeholder graphic.");
         const Ref<TextLabel> label = placeholder->GetGameObject().GetComponent<TextLabel>();
-        if (!label) throw ::Engine::MissingObjectError("The input field's placeholder carries no text label.");
+        if (!label)
+            throw ::Engine::MissingObjectError("The input field's placeholder carries no text label.");
         label->SetText(Detail::ReadBound(text, "text"));
     });
 }

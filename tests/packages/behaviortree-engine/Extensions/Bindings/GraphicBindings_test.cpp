@@ -28,16 +28,14 @@ using Testing::AccessLog;
 using Testing::Record;
 
 struct GraphicBindingsTest : ::Engine::Testing::UiTest {
-    template <typename T>
-    Ref<T> Make(const std::string& name) {
+    template <typename T> Ref<T> Make(const std::string& name) {
         return Ref<T>(Element(name, {}, {10, 10}).GetGameObject().template AddComponent<T>());
     }
     std::shared_ptr<::Engine::Sprite> SpriteOf(float width, float height) {
-        return ::Engine::Sprite::Create(std::make_shared<::Engine::Texture2D>(128, 128), ::Engine::Rect(0, 0, width, height),
-                                        {0.5f, 0.5f}, 100.0f);
+        return ::Engine::Sprite::Create(std::make_shared<::Engine::Texture2D>(128, 128),
+                                        ::Engine::Rect(0, 0, width, height), {0.5f, 0.5f}, 100.0f);
     }
-    template <typename T>
-    static std::shared_ptr<StateProperty<T>> Held(T value) {
+    template <typename T> static std::shared_ptr<StateProperty<T>> Held(T value) {
         return std::make_shared<StateProperty<T>>(std::move(value));
     }
     // An input field with a placeholder graphic carrying a label.
@@ -58,10 +56,9 @@ TEST_F(GraphicBindingsTest, ViewsFollowTheBindingRules) {
     auto label = [this] { return Make<TextLabel>("Label"); };
     {
         SCOPED_TRACE("GraphicExtensions.ColorAsProperty");
-        Testing::ExpectViewRules<Color, Graphic>({&GraphicExtensions::ColorAsProperty, graphic,
-                                                  [](Graphic& g) { return g.GetColor(); },
-                                                  [](Graphic& g, Color c) { g.SetColor(c); }, Color(1, 0, 0, 1),
-                                                  Color(0, 1, 0, 0.5f)});
+        Testing::ExpectViewRules<Color, Graphic>(
+            {&GraphicExtensions::ColorAsProperty, graphic, [](Graphic& g) { return g.GetColor(); },
+             [](Graphic& g, Color c) { g.SetColor(c); }, Color(1, 0, 0, 1), Color(0, 1, 0, 0.5f)});
     }
     {
         SCOPED_TRACE("GraphicExtensions.RaycastTargetAsProperty");
@@ -71,7 +68,8 @@ TEST_F(GraphicBindingsTest, ViewsFollowTheBindingRules) {
     }
     {
         SCOPED_TRACE("GraphicExtensions.MaterialAsProperty, as the view it is");
-        auto one = std::make_shared<::Engine::Material>(nullptr, "One"), two = std::make_shared<::Engine::Material>(nullptr, "Two");
+        auto one = std::make_shared<::Engine::Material>(nullptr, "One"),
+             two = std::make_shared<::Engine::Material>(nullptr, "Two");
         Testing::ExpectViewRules<std::shared_ptr<::Engine::Material>, Graphic>(
             {[](Arg<Ref<Graphic>> g) {
                  return std::dynamic_pointer_cast<IStateProperty<std::shared_ptr<::Engine::Material>>>(
@@ -89,10 +87,9 @@ TEST_F(GraphicBindingsTest, ViewsFollowTheBindingRules) {
     }
     {
         SCOPED_TRACE("ImageExtensions.TypeAsProperty");
-        Testing::ExpectViewRules<Image::Type, Image>({&ImageExtensions::TypeAsProperty, image,
-                                                      [](Image& i) { return i.GetType(); },
-                                                      [](Image& i, Image::Type t) { i.SetType(t); }, Image::Type::Filled,
-                                                      Image::Type::Sliced});
+        Testing::ExpectViewRules<Image::Type, Image>(
+            {&ImageExtensions::TypeAsProperty, image, [](Image& i) { return i.GetType(); },
+             [](Image& i, Image::Type t) { i.SetType(t); }, Image::Type::Filled, Image::Type::Sliced});
     }
     {
         SCOPED_TRACE("ImageExtensions.FillMethodAsProperty");
@@ -111,8 +108,8 @@ TEST_F(GraphicBindingsTest, ViewsFollowTheBindingRules) {
         SCOPED_TRACE("TextExtensions.TextAsProperty");
         Testing::ExpectViewRules<std::string, ::Engine::Text>(
             {&TextExtensions::TextAsProperty, [this] { return Make<::Engine::Text>("Plain"); },
-             [](::Engine::Text& t) { return t.GetText(); }, [](::Engine::Text& t, std::string v) { t.SetText(v); }, "12",
-             "Level 3"});
+             [](::Engine::Text& t) { return t.GetText(); }, [](::Engine::Text& t, std::string v) { t.SetText(v); },
+             "12", "Level 3"});
     }
     {
         SCOPED_TRACE("TextLabelExtensions.Text");
@@ -224,7 +221,8 @@ TEST_F(GraphicBindingsTest, InputFieldWritesNotifyAndSetTextReadsItsTextAfterThe
     log->Clear();
     target->Set(Ref<TextInputField>());
     EXPECT_THROW(node->Execute(), ::Engine::MissingObjectError);
-    EXPECT_EQ(log->entries, (std::vector<std::string>{"read field", "read text"})) << "the text is read before the field is used";
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"read field", "read text"}))
+        << "the text is read before the field is used";
 }
 
 TEST_F(GraphicBindingsTest, SetPlaceholderSetsOnlyThePlaceholderLabel) {
@@ -252,7 +250,8 @@ TEST_F(GraphicBindingsTest, SetPlaceholderSetsOnlyThePlaceholderLabel) {
         Ref<TextInputField> spoilt = Field("x", "y");
         c.spoil(*spoilt);
         log->Clear();
-        EXPECT_THROW(Text::TextInputFieldExtensions::SetPlaceholder(spoilt, text)->Execute(), ::Engine::MissingObjectError);
+        EXPECT_THROW(Text::TextInputFieldExtensions::SetPlaceholder(spoilt, text)->Execute(),
+                     ::Engine::MissingObjectError);
         EXPECT_TRUE(log->entries.empty()) << "the text is read after the look-up";
     }
 }
