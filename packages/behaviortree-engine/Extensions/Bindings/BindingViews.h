@@ -3,6 +3,7 @@
 #include "packages/behaviortree-engine/Core/EngineNamespace.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/Scenes/Ref.h"
@@ -19,6 +20,22 @@ namespace BehaviorTree::Engine::Detail {
 template <typename T> T& Target(const Arg<::Engine::Ref<T>>& target, const char* what) {
     return ReadBound(target, what).Value();
 }
+
+// The target handle at this access without using it: an unassigned property gives an empty
+// handle, so that the arguments after it are read before the missing-object error is raised.
+template <typename T> T Pending(const Arg<T>& target) {
+    if (target.IsProperty() && !target.GetProperty())
+        return T();
+    return target.Get();
+}
+
+// The object behind a handle read with Pending: MissingObjectError for none.
+template <typename T> T& Use(const std::shared_ptr<T>& object, const char* what) {
+    if (!object)
+        throw ::Engine::MissingObjectError(std::string("The ") + what + " has not been assigned.");
+    return *object;
+}
+template <typename T> T& Use(const ::Engine::Ref<T>& object, const char*) { return object.Value(); }
 
 // A view of one setting of the target: every read calls get(object), every write reads the
 // target and then calls set(object, value). Nothing is stored.
