@@ -124,6 +124,7 @@ void Runtime::RunFrame() {
         }
     }
     ApplyEvents();
+    m_input.UpdateAxes(m_time.m_unscaledDeltaTime);
 
     m_phase = FramePhase::PauseAndFocus;
     std::vector<Application::Change> changes = std::move(m_application.m_pending);
