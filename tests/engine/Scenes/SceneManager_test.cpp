@@ -147,7 +147,7 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveUnloads) {
 
     GameObject& child = GameObject::Create("Child", &keeper.GetTransform());
     GameObject::DontDestroyOnLoad(child);
-    EXPECT_TRUE(log->Contains("only works for root")) << "children follow their root";
+    EXPECT_TRUE(log->Contains("keeps only root objects")) << "children follow their root";
 
     scenes.LoadSceneAsync("Next", LoadSceneMode::Single);
     driver.Step();

@@ -11,6 +11,8 @@
 #include "engine/Core/Errors.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeLateUpdateInstruction.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/behaviortree/Core/Runners/BehaviorTreeRunner.h"
+#include "packages/behaviortree/Core/Runners/TreeDriveLease.h"
 #include "tests/packages/behaviortree-engine/HostingTest.h"
 
 namespace BehaviorTree::Engine::Testing {
@@ -349,6 +351,100 @@ INSTANTIATE_TEST_SUITE_P(
                       SelfDestroyCase{"LateOnEndThrows", true, "end", "throw", false},
                       SelfDestroyCase{"LateStopThrows", true, "end", "throw", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One graph is never driven by an instruction and a runner (or two instructions) at once:
+// each driver takes the graph's lease, and a refused one leaves the graph and the
+// running driver alone.
+struct LeaseCase {
+    const char* name;
+    BehaviorTreeRunInstruction& (*add)(::Engine::GameObject&);
+    const char* kind;
+};
+
+class InstructionLeaseTest : public HostingTest, public ::testing::WithParamInterface<LeaseCase> {
+protected:
+    BehaviorTreeRunInstruction& instruction = GetParam().add(Object());
+};
+
+TEST_P(InstructionLeaseTest, ATreeDrivenByARunnerIsRefusedAndViceVersa) {
+    auto tree = Node("a", {"running", "running", "success"});
+    BehaviorTree::BehaviorTreeRunner runner(1000);
+    ::Engine::Task<> run = runner.Run(tree);
+    trace.Take();
+
+    instruction.Run(tree);
+    EXPECT_TRUE(log->Contains(std::string(GetParam().kind) + " on 'Flow': the tree"));
+    EXPECT_TRUE(log->Contains("is already being driven elsewhere; the run is refused."));
+    EXPECT_TRUE(trace.Take().empty()) << "no second OnStart";
+    EXPECT_EQ(instruction.Status(), NodeStatus::Success);
+    runner.Stop();
+    Step();
+    EXPECT_TRUE(run.IsCanceled());
+    EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+
+    // Now the instruction drives it: a runner and a second instruction are refused.
+    instruction.Run(tree);
+    const Lines started = trace.Take();
+    ASSERT_FALSE(started.empty());
+    EXPECT_EQ(started.front(), "a.start");
+    EXPECT_TRUE(TreeDriveLease::IsDriven(tree));
+    ::Engine::Task<> refused = BehaviorTree::BehaviorTreeRunner(1000).Run(tree);
+    ASSERT_TRUE(refused.IsFaulted());
+    EXPECT_THROW(std::rethrow_exception(refused.Exception()), ::Engine::InvalidOperationError);
+    Late& other = Object("Other").AddComponent<Late>();
+    other.Run(tree);
+    EXPECT_TRUE(log->Contains("BehaviorTreeLateUpdateInstruction on 'Other': the tree"));
+    EXPECT_EQ(other.Status(), NodeStatus::Success);
+
+    // Stopped, the instruction gives the graph back.
+    instruction.Stop();
+    EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Error), 2u);
+}
+
+TEST_P(InstructionLeaseTest, ATreeThatEndsByItselfOrThrowsIsGivenBack) {
+    auto finishing = Node("a", {"running", "success"});
+    instruction.Run(finishing);
+    EXPECT_TRUE(TreeDriveLease::IsDriven(finishing));
+    Step(3);
+    EXPECT_FALSE(TreeDriveLease::IsDriven(finishing));
+
+    auto throwing = Node("b", {"running", "throw"});
+    instruction.Run(throwing);
+    Step(3);
+    EXPECT_EQ(log->ExceptionCount(), 1u);
+    EXPECT_FALSE(TreeDriveLease::IsDriven(throwing));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Instructions, InstructionLeaseTest,
+    ::testing::Values(LeaseCase{"Yield",
+                                [](::Engine::GameObject& o) -> BehaviorTreeRunInstruction& { return o.AddComponent<Yield>(); },
+                                "BehaviorTreeYieldInstruction"},
+                      LeaseCase{"Late",
+                                [](::Engine::GameObject& o) -> BehaviorTreeRunInstruction& { return o.AddComponent<Late>(); },
+                                "BehaviorTreeLateUpdateInstruction"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Leases are kept per runtime: a second runtime does not see the first one's.
+TEST(TreeDriveLeasePerRuntime, TwoRuntimesNeverSeeEachOthersLeases) {
+    ::Engine::ScopedLogCapture log;
+    Trace trace;
+    auto tree = std::make_shared<RecordingNode>(trace, "a", Lines{"running"});
+    ::Engine::Runtime first;
+    TreeDriveLease lease = TreeDriveLease::TryAcquire(tree);
+    ASSERT_TRUE(lease);
+    {
+        ::Engine::Runtime second;
+        EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+        TreeDriveLease other = TreeDriveLease::TryAcquire(tree);
+        EXPECT_TRUE(other);
+        lease.Release(); // given back to the runtime that granted it
+        EXPECT_TRUE(TreeDriveLease::IsDriven(tree));
+    }
+    EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+    EXPECT_TRUE(TreeDriveLease::TryAcquire(tree));
+}
 
 } // namespace
 } // namespace BehaviorTree::Engine::Testing

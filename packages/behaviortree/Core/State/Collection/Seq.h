@@ -62,6 +62,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -104,11 +105,15 @@ private:
 template <typename T>
 using GrowableArray = std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>;
 
-[[noreturn]] inline void ThrowNullSequence() { throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'source')"); }
+[[noreturn]] inline void ThrowNullSequence() { throw ::Engine::ArgumentNullError("The sequence is null (a Seq without a source)."); }
 
-[[noreturn]] inline void ThrowIndexOutOfRange() {
-    throw ::Engine::ArgumentOutOfRangeError(
-        "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+// "Index 5 is out of range for the list of 3 elements." (no count: "for the sequence.")
+[[noreturn]] inline void ThrowIndexOutOfRange(std::int64_t index, const char* collection, std::optional<std::size_t> count = std::nullopt) {
+    std::string message = "Index ";
+    message.append(std::to_string(index)).append(" is out of range for the ").append(collection);
+    if (count) message.append(" of ").append(std::to_string(*count)).append(*count == 1 ? " element" : " elements");
+    message.append(".");
+    throw ::Engine::ArgumentOutOfRangeError(message);
 }
 
 } // namespace Detail
@@ -149,8 +154,20 @@ public:
     SeqEnumerator& operator=(const SeqEnumerator&) = delete;
     ~SeqEnumerator() { Reset(); }
 
-    // The next element, or null at the end; valid until the following call.
+    // The next element, or null at the end; valid until the following call. A
+    // cursor may return the address of its own member, which moving the enumerator
+    // relocates: see Relocated.
     const T* Next() { return m_cursor ? m_cursor->Next() : nullptr; }
+
+    // Where `element`, returned by `from` before `from` was moved into this
+    // enumerator, is now. An inline cursor lands at the same offset of this buffer,
+    // so an element kept inside it is at the same offset too; others stay put.
+    const T* Relocated(const T* element, const SeqEnumerator& from) const noexcept {
+        const auto at = reinterpret_cast<std::uintptr_t>(element);
+        const auto base = reinterpret_cast<std::uintptr_t>(from.m_buffer);
+        if (!m_inline || at < base || at >= base + InlineSize) return element;
+        return reinterpret_cast<const T*>(m_buffer + (at - base));
+    }
 
     // Keeps `owner` (the source the cursor reads) alive as long as the enumerator.
     void Retain(std::shared_ptr<const void> owner) noexcept { m_owner = std::move(owner); }
@@ -277,6 +294,8 @@ public:
     using value_type = T;
     using SourcePtr = std::shared_ptr<const SeqSource<T>>;
 
+    // An input iterator; movable, not copyable (a pass cannot be duplicated). A moved
+    // iterator refers to the element in the cursor it now owns.
     class iterator {
     public:
         using value_type = T;
@@ -288,6 +307,16 @@ public:
 
         iterator() = default;
         explicit iterator(SeqEnumerator<T> enumerator) : m_enumerator(std::move(enumerator)) { m_current = m_enumerator.Next(); }
+        iterator(iterator&& other) noexcept
+            : m_enumerator(std::move(other.m_enumerator)),
+              m_current(m_enumerator.Relocated(std::exchange(other.m_current, nullptr), other.m_enumerator)) {}
+        iterator& operator=(iterator&& other) noexcept {
+            if (this != &other) {
+                m_enumerator = std::move(other.m_enumerator);
+                m_current = m_enumerator.Relocated(std::exchange(other.m_current, nullptr), other.m_enumerator);
+            }
+            return *this;
+        }
 
         const T& operator*() const { return *m_current; }
         const T* operator->() const { return m_current; }
@@ -361,7 +390,7 @@ public:
     // index < 0 or index >= the number of elements.
     T ElementAt(std::int64_t index) const {
         if (std::optional<T> element = TryElementAt(index)) return std::move(*element);
-        Detail::ThrowIndexOutOfRange();
+        Detail::ThrowIndexOutOfRange(index, "sequence");
     }
 
     // The element at `index`, or nullopt when there is none.
