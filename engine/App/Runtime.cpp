@@ -148,6 +148,7 @@ void Runtime::RunFrame() {
         }
     }
     ApplyEvents();
+    m_input.UpdateAxes(m_time.m_unscaledDeltaTime);
     RunHooks(FramePhase::Input);
 
     m_phase = FramePhase::Network;

@@ -1,6 +1,7 @@
 #include "engine/Input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/App/Runtime.h"
 #include "engine/Core/Errors.h"
@@ -35,6 +36,36 @@ bool Input::GetKeyUp(KeyCode key) const noexcept {
     int slot = Slot(key);
     return slot >= 0 && m_up[static_cast<std::size_t>(slot)];
 }
+const Input::Axis& Input::FindAxis(std::string_view name) const {
+    for (const Axis& axis : m_axes)
+        if (axis.name == name) return axis;
+    throw ArgumentError("Input Axis " + std::string(name) + " is not setup.");
+}
+
+float Input::Raw(const Axis& axis) const noexcept {
+    const bool negative = GetKey(axis.negative) || GetKey(axis.altNegative);
+    const bool positive = GetKey(axis.positive) || GetKey(axis.altPositive);
+    return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);
+}
+
+float Input::GetAxis(std::string_view name) const { return FindAxis(name).smoothed; }
+float Input::GetAxisRaw(std::string_view name) const { return Raw(FindAxis(name)); }
+
+void Input::UpdateAxes(float deltaTime) {
+    const float dt = std::isfinite(deltaTime) && deltaTime > 0.0f ? deltaTime : 0.0f;
+    for (Axis& axis : m_axes) {
+        const float raw = Raw(axis);
+        if (raw == 0.0f) {
+            const float step = AxisGravity * dt;
+            axis.smoothed = std::fabs(axis.smoothed) <= step ? 0.0f : axis.smoothed - (axis.smoothed > 0 ? step : -step);
+            continue;
+        }
+        if (axis.smoothed * raw < 0.0f) axis.smoothed = 0.0f; // reversed: start from the centre
+        const float step = AxisSensitivity * dt;
+        axis.smoothed = std::fabs(raw - axis.smoothed) <= step ? raw : axis.smoothed + (raw > 0 ? step : -step);
+    }
+}
+
 bool Input::GetKey(std::string_view name) const { return GetKey(NamedKey(name)); }
 bool Input::GetKeyDown(std::string_view name) const { return GetKeyDown(NamedKey(name)); }
 bool Input::GetKeyUp(std::string_view name) const { return GetKeyUp(NamedKey(name)); }

@@ -51,6 +51,16 @@ public:
     // Text typed this frame.
     const std::string& InputString() const noexcept { return m_text; }
 
+    // Named axes driven by keys: "Horizontal" (A and D, left and right arrows) and "Vertical"
+    // (S and W, down and up arrows). The raw value is -1, 0 or 1 from the keys held (both
+    // directions held: 0). The smoothed value moves toward the raw one by AxisSensitivity per
+    // second, starting from 0 when the direction reverses, and back to 0 by AxisGravity per
+    // second when no key is held. An unknown axis name throws ArgumentError.
+    float GetAxis(std::string_view name) const;
+    float GetAxisRaw(std::string_view name) const;
+    static constexpr float AxisSensitivity = 3.0f;
+    static constexpr float AxisGravity = 3.0f;
+
     int TouchCount() const noexcept;
     Touch GetTouch(int index) const; // ArgumentOutOfRangeError
     bool MultiTouchEnabled() const noexcept { return m_multiTouch; }
@@ -59,6 +69,8 @@ public:
     // Frame loop: start a frame, then apply its events.
     void BeginFrame();
     void Apply(const InputEvent& event);
+    // Moves the smoothed axes over the frame's unscaled time, after its events.
+    void UpdateAxes(float deltaTime);
 
 private:
     static constexpr int KeySlots = 352;
@@ -70,6 +82,14 @@ private:
         bool movedThisFrame = false;
         bool beganThisFrame = false;
     };
+
+    struct Axis {
+        std::string_view name;
+        KeyCode negative, positive, altNegative, altPositive;
+        float smoothed = 0.0f;
+    };
+    const Axis& FindAxis(std::string_view name) const;
+    float Raw(const Axis& axis) const noexcept;
 
     void SetKey(KeyCode key, bool down, const InputEvent& event);
     void PointerButton(int button, bool down, Vector2 position, const InputEvent& event);
@@ -86,6 +106,8 @@ private:
     std::vector<TouchState> m_touches;
     std::vector<InputEvent> m_deferred; // releases held back to the next frame
     bool m_multiTouch = true;
+    std::array<Axis, 2> m_axes{{{"Horizontal", KeyCode::A, KeyCode::D, KeyCode::LeftArrow, KeyCode::RightArrow},
+                                {"Vertical", KeyCode::S, KeyCode::W, KeyCode::DownArrow, KeyCode::UpArrow}}};
 };
 
 } // namespace Engine

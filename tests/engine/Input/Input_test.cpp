@@ -116,5 +116,33 @@ TEST_F(InputTest, KeysByCodeAndName) {
     EXPECT_FALSE(input.AnyKeyDown());
 }
 
+TEST_F(InputTest, AxesFollowTheirKeysRawAndSmoothed) {
+    using std::chrono::milliseconds;
+    source->PressKey(KeyCode::D);
+    driver.Step(1, milliseconds(100));
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 1.0f);
+    EXPECT_NEAR(input.GetAxis("Horizontal"), 0.3f, 1e-5f) << "3 per second";
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), 0.0f);
+    driver.Step(5, milliseconds(100));
+    EXPECT_EQ(input.GetAxis("Horizontal"), 1.0f) << "no further than the raw value";
+
+    source->PressKey(KeyCode::LeftArrow);
+    driver.Step(1, milliseconds(100));
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0.0f) << "both directions held";
+    EXPECT_NEAR(input.GetAxis("Horizontal"), 0.7f, 1e-5f) << "back toward 0";
+    source->ReleaseKey(KeyCode::D);
+    driver.Step(1, milliseconds(100));
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), -1.0f);
+    EXPECT_NEAR(input.GetAxis("Horizontal"), -0.3f, 1e-5f) << "a reversal starts from the centre";
+    source->ReleaseKey(KeyCode::LeftArrow);
+    source->PressKey(KeyCode::W);
+    driver.Step(1, milliseconds(100));
+    EXPECT_NEAR(input.GetAxis("Horizontal"), 0.0f, 1e-5f);
+    EXPECT_EQ(input.GetAxisRaw("Vertical"), 1.0f);
+
+    EXPECT_THROW(input.GetAxis("Jump"), ArgumentError);
+    EXPECT_THROW(input.GetAxisRaw("horizontal"), ArgumentError) << "names are exact";
+}
+
 } // namespace
 } // namespace Engine::Testing
