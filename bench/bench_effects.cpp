@@ -2,18 +2,14 @@
 // end inside PlayAsync at most 200 us; a play-and-wait node's start-to-Success cycle over an
 // instant effect, through the main-thread queue, at most 1 us.
 
-#include "engine/App/Runtime.h"
-#include "engine/Core/Log.h"
 #include "engine/Scenes/GameObject.h"
-#include "engine/Scenes/SceneManager.h"
-#include "engine/Tasks/MainThreadDispatcher.h"
-#include "engine/Time/Clock.h"
-#include "engine/Time/FakeClock.h"
 #include "packages/effects/Core/PlayableEffect.h"
 #include "packages/effects/Decorators/SequenceEffect.h"
 #include "packages/effects/Nodes/EffectExtensions.h"
 
 #include <benchmark/benchmark.h>
+
+#include "bench/support/BenchRuntime.h"
 
 #include <memory>
 
@@ -28,16 +24,7 @@ public:
     }
 };
 
-struct Host {
-    std::shared_ptr<::Engine::FakeClock> clock = std::make_shared<::Engine::FakeClock>();
-    ::Engine::ScopedClock scopedClock{clock};
-    ::Engine::ScopedMainThreadDispatcher dispatcher;
-    ::Engine::Runtime runtime;
-    Host() {
-        ::Engine::Log::SetLevel(::Engine::LogLevel::Error);
-        runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Bench"));
-    }
-};
+using Host = BenchSupport::BenchRuntime;
 
 void SequenceOf1000InstantEffects(benchmark::State& state) {
     Host host;

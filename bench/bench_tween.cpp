@@ -3,19 +3,15 @@
 // among 10,000 tweens over 1,000 ids at most 10 us; a MoveToPositionEffect play followed by
 // Complete at most 2 us.
 
-#include "engine/App/Runtime.h"
-#include "engine/Core/Log.h"
 #include "engine/Scenes/GameObject.h"
-#include "engine/Scenes/SceneManager.h"
-#include "engine/Tasks/MainThreadDispatcher.h"
-#include "engine/Time/Clock.h"
-#include "engine/Time/FakeClock.h"
 #include "engine/Tween/TweenManager.h"
 #include "engine/Tween/Tweens.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "packages/effects/Tween/TransformationTweenEffect.h"
 
 #include <benchmark/benchmark.h>
+
+#include "bench/support/BenchRuntime.h"
 
 #include <memory>
 #include <vector>
@@ -24,16 +20,7 @@
 
 namespace {
 
-struct Host {
-    std::shared_ptr<::Engine::FakeClock> clock = std::make_shared<::Engine::FakeClock>();
-    ::Engine::ScopedClock scopedClock{clock};
-    ::Engine::ScopedMainThreadDispatcher dispatcher;
-    ::Engine::Runtime runtime;
-    Host() {
-        ::Engine::Log::SetLevel(::Engine::LogLevel::Error);
-        runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Bench"));
-    }
-};
+using Host = BenchSupport::BenchRuntime;
 
 // Endless yoyo tweens of four kinds, spread over `ids` ids.
 std::vector<float> MakeTweens(int count, int ids) {

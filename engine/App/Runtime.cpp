@@ -1,6 +1,7 @@
 #include "engine/App/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "engine/Core/RuntimeLocals.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Routines/RoutineScheduler.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneData.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/MemorySettingsStore.h"
@@ -57,8 +60,8 @@ Runtime::~Runtime() {
     Teardown();
     m_scenes.reset();
     m_routines.reset();
+    m_locals.Clear(); // before the hooks: a local may remove its own hook as it goes
     m_hooks.clear();
-    while (!m_services.empty()) m_services.pop_back(); // the last made goes first
     if (g_current == this) SetCurrent(m_previous);
 }
 
@@ -69,8 +72,19 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() noexcept { return g_current; }
 
+Runtime* Runtime::Of(const GameObject& object) noexcept {
+    const Detail::SceneData* scene = object.SceneDataOf();
+    if (scene && scene->manager) return &scene->manager->GetRuntime();
+    return g_current;
+}
+
 void Runtime::SetSettings(std::shared_ptr<ISettingsStore> settings) {
     m_settings = settings ? std::move(settings) : std::make_shared<MemorySettingsStore>();
+}
+
+void Runtime::SetInputSource(std::shared_ptr<IInputSource> source) {
+    m_inputSource = std::move(source);
+    m_cursor.SetDevice(m_inputSource ? m_inputSource->CursorDevice() : nullptr);
 }
 
 void Runtime::InstallApplication(IInstaller& installer) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/App/FrameTime.h"
 #include "engine/App/IRenderer.h"
 #include "engine/Core/RuntimeLocals.h"
+#include "engine/Input/Cursor.h"
 #include "engine/Input/IInputSource.h"
 #include "engine/Input/Input.h"
 #include "engine/Tasks/CancellationToken.h"
@@ -19,6 +21,7 @@
 namespace Engine {
 
 class DiContainer;
+class GameObject;
 class IInstaller;
 class ISettingsStore;
 class RoutineScheduler;
@@ -63,10 +66,31 @@ public:
 
     static Runtime& Current(); // InvalidOperationError when no runtime exists
     static Runtime* TryCurrent() noexcept;
+    // The runtime whose scenes hold `object`; the current runtime for an object outside a
+    // scene; null when there is neither.
+    static Runtime* Of(const GameObject& object) noexcept;
+
+    // State kept per runtime (the registries of enabled colliders, cameras, canvases and
+    // event systems, the screen size, the tween manager), so two runtimes in one process never
+    // see each other's: one T per runtime, made on first use (as T(Runtime&) when T has that
+    // constructor, else T()), destroyed with the runtime after its scenes, the last made first.
+    // It lives in Locals(), the same set the code below this layer reaches.
+    template <typename T>
+    T& Local() {
+        return *LocalShared<T>();
+    }
+    template <typename T>
+    std::shared_ptr<T> LocalShared() {
+        if constexpr (std::is_constructible_v<T, Runtime&>)
+            return m_locals.GetOrMake<T>([this] { return std::make_shared<T>(*this); });
+        else
+            return m_locals.Get<T>();
+    }
 
     SceneManager& Scenes() noexcept { return *m_scenes; }
     FrameTime& Time() noexcept { return m_time; }
     Engine::Input& Input() noexcept { return m_input; }
+    Engine::Cursor& Cursor() noexcept { return m_cursor; }
     Application& App() noexcept { return m_application; }
     RoutineScheduler& Routines() noexcept { return *m_routines; }
     DiContainer& ApplicationContext() noexcept { return *m_applicationContext; }
@@ -77,7 +101,8 @@ public:
 
     void SetSettings(std::shared_ptr<ISettingsStore> settings);
     void SetRenderer(std::shared_ptr<IRenderer> renderer) { m_renderer = std::move(renderer); }
-    void SetInputSource(std::shared_ptr<IInputSource> source) { m_inputSource = std::move(source); }
+    // Also attaches the source's cursor device (none: the cursor only keeps its values).
+    void SetInputSource(std::shared_ptr<IInputSource> source);
     // Runs the installer on the application context; its initializables run in the next
     // start phase.
     void InstallApplication(IInstaller& installer);
@@ -102,17 +127,6 @@ public:
     std::uint64_t AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(std::uint64_t id) noexcept;
 
-    // The one T of this runtime, made on first use as T(Runtime&); services die with the
-    // runtime, after its scenes and application context.
-    template <typename T>
-    T& Service() {
-        for (const auto& [type, service] : m_services)
-            if (type == std::type_index(typeid(T))) return *static_cast<T*>(service.get());
-        auto made = std::make_shared<T>(*this);
-        T& result = *made;
-        m_services.emplace_back(std::type_index(typeid(T)), std::move(made));
-        return result;
-    }
 
 private:
     void Teardown();
@@ -130,6 +144,7 @@ private:
     RuntimeLocals m_locals;
     FrameTime m_time;
     Engine::Input m_input;
+    Engine::Cursor m_cursor;
     Application m_application;
     std::shared_ptr<DiContainer> m_applicationContext;
     std::unique_ptr<RoutineScheduler> m_routines;
@@ -143,7 +158,6 @@ private:
     bool m_tornDown = false;
     std::vector<PhaseHook> m_hooks;
     std::uint64_t m_nextHookId = 1;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_services;
 };
 
 } // namespace Engine

@@ -196,7 +196,7 @@ TweenManager::~TweenManager() {
     m_runtime->RemovePhaseHook(m_hook);
 }
 
-TweenManager& TweenManager::Current() { return Runtime::Current().Service<TweenManager>(); }
+TweenManager& TweenManager::Current() { return Runtime::Current().Local<TweenManager>(); }
 
 Tween TweenManager::Create(std::unique_ptr<ITweenDriver> driver, float duration) {
     if (!driver) throw ArgumentNullError("The tween driver is null.");
