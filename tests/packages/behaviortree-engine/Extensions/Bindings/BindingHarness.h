@@ -3,12 +3,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/Core/Errors.h"
+#include "engine/Scenes/Component.h"
+#include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Object.h"
 #include "engine/Scenes/Ref.h"
 #include "packages/behaviortree/Core/State/Property/Arg.h"
@@ -25,8 +28,7 @@ struct AccessLog {
 };
 
 // A stored property that logs every access.
-template <typename T>
-class RecordingProperty final : public IStateProperty<T> {
+template <typename T> class RecordingProperty final : public IStateProperty<T> {
 public:
     RecordingProperty(std::shared_ptr<AccessLog> log, std::string name, T value)
         : m_log(std::move(log)), m_name(std::move(name)), m_value(std::move(value)) {}
@@ -53,9 +55,17 @@ std::shared_ptr<RecordingProperty<T>> Record(const std::shared_ptr<AccessLog>& l
     return std::make_shared<RecordingProperty<T>>(log, std::move(name), std::move(value));
 }
 
+// Destroys the target: a component with its whole scene object (a transform cannot go alone).
+template <typename T> void DestroyTarget(const ::Engine::Ref<T>& object) {
+    if constexpr (std::is_base_of_v<::Engine::Component, T>)
+        ::Engine::Object::DestroyImmediate(&object->GetGameObject());
+    else
+        ::Engine::Object::DestroyImmediate(object.Owner());
+    ASSERT_TRUE(object.IsDestroyed());
+}
+
 // Every way of naming no target: a fixed empty handle, a held empty handle, no property.
-template <typename T>
-std::vector<std::pair<const char*, Arg<::Engine::Ref<T>>>> MissingTargets() {
+template <typename T> std::vector<std::pair<const char*, Arg<::Engine::Ref<T>>>> MissingTargets() {
     return {{"fixed empty", ::Engine::Ref<T>()},
             {"held empty", Arg<::Engine::Ref<T>>(std::make_shared<RecordingProperty<::Engine::Ref<T>>>(
                                std::make_shared<AccessLog>(), "target", ::Engine::Ref<T>()))},
@@ -65,8 +75,7 @@ std::vector<std::pair<const char*, Arg<::Engine::Ref<T>>>> MissingTargets() {
 // One read-write view member over targets of type T. `make` makes a fresh live target;
 // `get` and `set` reach the setting as other code does; `first` and `second` are two
 // different values that the engine keeps as written.
-template <typename V, typename T>
-struct ViewRules {
+template <typename V, typename T> struct ViewRules {
     std::function<std::shared_ptr<IStateProperty<V>>(Arg<::Engine::Ref<T>>)> build;
     std::function<::Engine::Ref<T>()> make;
     std::function<V(T&)> get;
@@ -76,8 +85,7 @@ struct ViewRules {
 };
 
 // A computed member: `change` alters the object so that the value reads differently.
-template <typename V, typename T>
-struct ComputedRules {
+template <typename V, typename T> struct ComputedRules {
     std::function<std::shared_ptr<IReadOnlyStateProperty<V>>(Arg<::Engine::Ref<T>>)> build;
     std::function<::Engine::Ref<T>()> make;
     std::function<V(T&)> get;
@@ -85,16 +93,14 @@ struct ComputedRules {
 };
 
 // A missing target fails at the access, with the missing-object error, and not when built.
-template <typename T, typename Access>
-void ExpectMissingTargetFailsAtAccess(const Access& buildAndAccess) {
+template <typename T, typename Access> void ExpectMissingTargetFailsAtAccess(const Access& buildAndAccess) {
     for (auto& [what, target] : MissingTargets<T>()) {
         SCOPED_TRACE(what);
         buildAndAccess(target);
     }
 }
 
-template <typename V, typename T>
-void ExpectViewRules(const ViewRules<V, T>& rules) {
+template <typename V, typename T> void ExpectViewRules(const ViewRules<V, T>& rules) {
     // Fixed target: a write reaches the object, a change by other code shows at the next read.
     {
         SCOPED_TRACE("fixed target");
@@ -142,15 +148,14 @@ void ExpectViewRules(const ViewRules<V, T>& rules) {
         ::Engine::Ref<T> object = rules.make();
         auto fixed = rules.build(object);
         auto held = rules.build(Record(std::make_shared<AccessLog>(), "target", object));
-        ::Engine::Object::DestroyImmediate(object.Owner());
+        DestroyTarget(object);
         EXPECT_THROW(fixed->Value(), ::Engine::DestroyedObjectError);
         EXPECT_THROW(fixed->SetValue(rules.first), ::Engine::DestroyedObjectError);
         EXPECT_THROW(held->Value(), ::Engine::DestroyedObjectError);
     }
 }
 
-template <typename V, typename T>
-void ExpectComputedRules(const ComputedRules<V, T>& rules) {
+template <typename V, typename T> void ExpectComputedRules(const ComputedRules<V, T>& rules) {
     {
         SCOPED_TRACE("fixed and held target");
         auto log = std::make_shared<AccessLog>();
@@ -180,7 +185,7 @@ void ExpectComputedRules(const ComputedRules<V, T>& rules) {
         SCOPED_TRACE("destroyed target");
         ::Engine::Ref<T> object = rules.make();
         auto property = rules.build(object);
-        ::Engine::Object::DestroyImmediate(object.Owner());
+        DestroyTarget(object);
         EXPECT_THROW(property->Value(), ::Engine::DestroyedObjectError);
     }
 }

@@ -43,56 +43,6 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-// The binding rules for a transform view: a transform cannot be destroyed apart from its
-// object, so the destroyed case destroys the object.
-template <typename V>
-void ExpectTransformViewRules(const Testing::ViewRules<V, Transform>& rules) {
-    {
-        SCOPED_TRACE("fixed target");
-        Ref<Transform> object = rules.make();
-        auto view = rules.build(object);
-        view->SetValue(rules.first);
-        EXPECT_EQ(rules.get(*object), rules.first);
-        rules.set(*object, rules.second);
-        EXPECT_EQ(view->Value(), rules.second) << "nothing is cached";
-    }
-    {
-        SCOPED_TRACE("held target");
-        auto log = std::make_shared<AccessLog>();
-        Ref<Transform> one = rules.make();
-        Ref<Transform> two = rules.make();
-        rules.set(*one, rules.second);
-        rules.set(*two, rules.second);
-        auto target = Record(log, "target", one);
-        auto view = rules.build(target);
-        EXPECT_TRUE(log->entries.empty()) << "nothing is read while built";
-        view->SetValue(rules.first);
-        target->Set(two);
-        EXPECT_EQ(view->Value(), rules.second) << "the next read follows the switched target";
-        view->SetValue(rules.first);
-        EXPECT_EQ(log->entries, (std::vector<std::string>{"read target", "read target", "read target"}));
-        EXPECT_EQ(rules.get(*one), rules.first);
-        EXPECT_EQ(rules.get(*two), rules.first);
-    }
-    {
-        SCOPED_TRACE("missing target");
-        Testing::ExpectMissingTargetFailsAtAccess<Transform>([&](const Arg<Ref<Transform>>& target) {
-            StatePropertyPtr<V> view;
-            ASSERT_NO_THROW(view = rules.build(target));
-            EXPECT_THROW(view->Value(), ::Engine::MissingObjectError);
-            EXPECT_THROW(view->SetValue(rules.first), ::Engine::MissingObjectError);
-        });
-    }
-    {
-        SCOPED_TRACE("destroyed target");
-        Ref<Transform> object = rules.make();
-        auto view = rules.build(object);
-        ::Engine::Object::DestroyImmediate(&object->GetGameObject());
-        EXPECT_THROW(view->Value(), ::Engine::DestroyedObjectError);
-        EXPECT_THROW(view->SetValue(rules.first), ::Engine::DestroyedObjectError);
-    }
-}
-
 TEST_F(TransformBindingsTest, PoseViewsFollowTheBindingRules) {
     // Under a moved, turned and scaled parent, so that local and world values differ.
     Ref<Transform> parent = Make("Parent");
@@ -105,7 +55,7 @@ TEST_F(TransformBindingsTest, PoseViewsFollowTheBindingRules) {
     const Quaternion turnB = Quaternion::Euler(90, 0, 0);
     {
         SCOPED_TRACE("LocalPosition");
-        ExpectTransformViewRules<Vector3>({build(TE::LocalPositionAsProperty), make, [](Transform& t) { return t.LocalPosition(); },
+        Testing::ExpectViewRules<Vector3, Transform>({build(TE::LocalPositionAsProperty), make, [](Transform& t) { return t.LocalPosition(); },
                                            [](Transform& t, Vector3 v) { t.SetLocalPosition(v); }, Vector3{1, 2, 3}, Vector3{4, 5, 6}});
     }
     {
@@ -115,18 +65,18 @@ TEST_F(TransformBindingsTest, PoseViewsFollowTheBindingRules) {
         straight->SetPosition({10, 0, 0});
         straight->SetLocalScale({2, 2, 2});
         auto makeStraight = [&] { return Make("Item", straight); };
-        ExpectTransformViewRules<Vector3>({build(TE::PositionAsProperty), makeStraight, [](Transform& t) { return t.Position(); },
+        Testing::ExpectViewRules<Vector3, Transform>({build(TE::PositionAsProperty), makeStraight, [](Transform& t) { return t.Position(); },
                                            [](Transform& t, Vector3 v) { t.SetPosition(v); }, Vector3{12, 0, 0}, Vector3{10, 4, 0}});
     }
     {
         SCOPED_TRACE("LocalRotation");
-        ExpectTransformViewRules<Quaternion>({build(TE::LocalRotationAsProperty), make,
+        Testing::ExpectViewRules<Quaternion, Transform>({build(TE::LocalRotationAsProperty), make,
                                               [](Transform& t) { return t.LocalRotation(); },
                                               [](Transform& t, Quaternion q) { t.SetLocalRotation(q); }, turnA, turnB});
     }
     {
         SCOPED_TRACE("LocalScale");
-        ExpectTransformViewRules<Vector3>({build(TE::LocalScaleAsProperty), make, [](Transform& t) { return t.LocalScale(); },
+        Testing::ExpectViewRules<Vector3, Transform>({build(TE::LocalScaleAsProperty), make, [](Transform& t) { return t.LocalScale(); },
                                            [](Transform& t, Vector3 v) { t.SetLocalScale(v); }, Vector3{3, 3, 3}, Vector3{0.5f, 1, 2}});
     }
     Ref<Transform> item = make();
