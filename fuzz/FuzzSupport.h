@@ -47,21 +47,28 @@ inline std::optional<nlohmann::ordered_json> ParseJson(std::string_view text) {
     std::abort();
 }
 
-// A record written, read back and written again must give the same text: what reads
-// once reads the same way every time after.
+// A record written as text, read back from that text and written again must give the
+// same text: what reads once reads the same way every time after.
 template <typename Record>
 void CheckRewrite(const Record& record) {
     const nlohmann::ordered_json first = record;
     const auto firstText = first.dump();
     Record again;
     try {
-        again = first.template get<Record>();
+        again = nlohmann::ordered_json::parse(firstText).template get<Record>();
     } catch (const std::exception& error) {
         Fail("a written record does not read back", firstText, error.what());
     }
     const nlohmann::ordered_json second = again;
     const auto secondText = second.dump();
-    if (firstText != secondText) Fail("a written record reads back changed", firstText, secondText);
+    if (firstText != secondText) {
+        // The two texts from a little before where they part.
+        std::size_t at = 0;
+        while (at < firstText.size() && at < secondText.size() && firstText[at] == secondText[at]) ++at;
+        const std::size_t from = at > 80 ? at - 80 : 0;
+        Fail("a written record reads back changed", std::string_view(firstText).substr(from, 240),
+             std::string_view(secondText).substr(from, 240));
+    }
 }
 
 } // namespace Fuzz
