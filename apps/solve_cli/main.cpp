@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
 
@@ -44,13 +42,8 @@ int main(int argc, char** argv) {
         text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    const auto input = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (input.is_discarded()) {
-        std::fprintf(stderr, "solve_cli: the input is not JSON\n");
-        return 2;
-    }
     try {
-        const auto output = Client::Runtime::SolverDocument::Solve(input);
+        const auto output = Client::Runtime::SolverDocument::SolveText(text);
         std::cout << output.dump(compact ? -1 : 2) << '\n';
     } catch (const std::exception& error) {
         std::fprintf(stderr, "solve_cli: %s\n", error.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,15 +31,50 @@
 // - Decimal: written as a JSON number; read from a number (doubles through 15 significant
 //   digits) or from its text.
 // - std::optional<T>: null when empty.
-// - Maps keyed by integers or enums: JSON objects whose keys are the number or wire name.
+// - Maps keyed by integers or enums: JSON objects whose keys are the number or wire name;
+//   keys naming the same number ("1", "01") are one key, the later value kept (logged).
 // - Enums declared with HEX_ENUM or HEX_JSON_ENUM: see JsonEnum.h.
 // Converters throw on a wrong type; record readers (JsonFields.h) catch, log and keep defaults.
 namespace Engine {
 
 using Json = nlohmann::ordered_json;
 
-// The text parsed, or nullopt after an Error entry naming `context` and the parser's message.
+// Nesting deeper than this is refused when parsing: no text we read comes near it, and
+// code that walks a value recursively (dump, copy, comparison) then stays on a bounded
+// stack whatever the input.
+inline constexpr std::size_t MaxJsonDepth = 512;
+
+// A parsed text, or why it could not be parsed: "line 3, column 7: <reason>".
+struct JsonParseResult {
+    std::optional<Json> Value;
+    std::string Error;
+};
+
+// Parses text; nesting of arrays and objects deeper than maxDepth is an error found
+// before any value is built.
+JsonParseResult TryParseJson(std::string_view text, std::size_t maxDepth = MaxJsonDepth);
+
+// The text parsed, or nullopt after an Error entry naming `context` and TryParseJson's error.
 std::optional<Json> ParseJson(std::string_view text, std::string_view context = "json");
+
+// Line and column, both from 1, of the byte at offset in text; columns count UTF-8
+// characters. An offset past the end gives the position just after the last character.
+struct TextPosition {
+    std::size_t Line = 1;
+    std::size_t Column = 1;
+};
+TextPosition PositionInText(std::string_view text, std::size_t offset);
+
+// A JSON number as a float; nullopt for anything else and for a number beyond float's
+// range, which would silently become an infinity (and be written back as null).
+std::optional<float> JsonToFloat(const Json& value);
+
+// A value for a log message: compact JSON of at most about maxLength characters
+// ("..." marks a cut), containers nested below the first levels written as [...] or
+// {...}. Its work is bounded by maxLength and a fixed depth whatever the value, so it is
+// safe on outside input of any size and nesting.
+std::string JsonExcerpt(const Json& value, std::size_t maxLength = 80);
+
 // Compact (indent < 0) or indented text; invalid UTF-8 in strings is replaced, never thrown.
 std::string DumpJson(const Json& value, int indent = -1);
 
@@ -102,6 +138,9 @@ void MapFromJson(const BasicJson& j, Map& map) {
             Log::Warning("Json: map key \"{}\" names no key of the map; the entry is skipped", it.key());
             continue;
         }
+        // "1" and "01" name one key, as they become when written: the later value wins.
+        if (map.contains(*key))
+            Log::Warning("Json: map key \"{}\" names a key read before; its value replaces the earlier one", it.key());
         map.insert_or_assign(*key, it.value().template get<typename Map::mapped_type>());
     }
 }

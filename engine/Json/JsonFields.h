@@ -17,7 +17,8 @@
 // members). It gives to_json / from_json for nlohmann:
 // - writing puts every field, in the listed order (an empty optional as null);
 // - reading keeps the default of a missing key or of a null value (an optional becomes empty),
-//   ignores unknown keys, and logs a value of the wrong type and keeps that field's default.
+//   ignores unknown keys, and logs a value of the wrong type (a number beyond a float
+//   field's range included) and keeps that field's default.
 //   A value that is not an object leaves the whole record at its defaults, logged. Reading a
 //   record never throws for data errors.
 
@@ -74,6 +75,12 @@ void Read(const BasicJsonType& object, const char* key, T& target, std::string_v
     if (it->is_null()) {
         if constexpr (IsOptional<T>::value) target.reset();
         return;
+    }
+    if constexpr (std::is_same_v<T, float> || std::is_same_v<T, std::optional<float>>) {
+        if (it->is_number() && !JsonToFloat(*it)) {
+            Log::Warning("Json: {}.{}: {} is beyond float's range; the default is kept", record, key, it->dump());
+            return;
+        }
     }
     try {
         T value = it->template get<T>();

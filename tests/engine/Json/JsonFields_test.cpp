@@ -49,6 +49,13 @@ HEX_JSON_FIELDS(Level, (id, "id"), (name, "level_name"), (speed, "speed"), (tuto
                 (cells, "cells"), (colours, "colours"), (targets, "targets"), (notes, "notes"), (boosters, "boosters"),
                 (created, "created"), (limit, "limit"), (price, "price"), (reward, "reward"));
 
+struct Weights {
+    float merge = 1.0f;
+    std::optional<float> tiles = 10.0f;
+    double wide = 0.0;
+};
+HEX_JSON_FIELDS(Weights, (merge, "merge"), (tiles, "tiles"), (wide, "wide"));
+
 class Counter {
 public:
     int Value() const { return m_value; }
@@ -73,6 +80,37 @@ TEST(JsonFields, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored) {
     EXPECT_EQ(level.limit, TimeSpan::FromMinutes(5));
     EXPECT_EQ(level.price, Decimal::Parse("0.99"));
     EXPECT_EQ(log->Count(LogLevel::Warning), 0u);
+}
+
+// A number beyond float's range would become an infinity: logged, the default kept.
+// Integer map keys naming the same number are one key, as they become when written.
+TEST(JsonFields, IntegerMapKeysNamingTheSameNumberAreOneKey) {
+    ScopedLogCapture log;
+    const Level level = Json::parse(R"({"notes": {"1": "a", "2": "b", "01": "c"}})").get<Level>();
+    EXPECT_EQ(level.notes, (std::map<int, std::string>{{1, "c"}, {2, "b"}}));
+    EXPECT_TRUE(log->Contains("map key \"01\" names a key read before"));
+}
+
+TEST(JsonFields, FloatFieldsKeepTheirDefaultBeyondFloatRange) {
+    struct Case {
+        const char* text;
+        float merge;
+        std::optional<float> tiles;
+        bool logged;
+    };
+    const Case cases[] = {
+        {R"({"merge": 1e39, "tiles": -1e39})", 1.0f, 10.0f, true},
+        {R"({"merge": -3.5e38})", 1.0f, 10.0f, true},
+        {R"({"merge": 3.4e38, "tiles": -2})", 3.4e38f, -2.0f, false},
+    };
+    for (const auto& c : cases) {
+        ScopedLogCapture log;
+        const Sample::Weights weights = Json::parse(c.text).get<Sample::Weights>();
+        EXPECT_EQ(weights.merge, c.merge) << c.text;
+        EXPECT_EQ(weights.tiles, c.tiles) << c.text;
+        EXPECT_EQ(log->Contains("beyond float's range"), c.logged) << c.text;
+    }
+    EXPECT_EQ(Json::parse(R"({"wide": 1e39})").get<Sample::Weights>().wide, 1e39); // a double holds it
 }
 
 TEST(JsonFields, WrongTypesAreLoggedAndKeepTheirDefaultsWhileOtherFieldsStillRead) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 
 namespace Client::Runtime::CellConfigurationExtensions {
@@ -31,6 +32,26 @@ int ParseInt(std::string_view text, std::string_view key, std::string_view cellS
     return value;
 }
 
+// A position coordinate: a whole number within the bounds of FieldCoordinates.
+int ParseCoordinate(std::string_view text, std::string_view cellString) {
+    const int value = ParseInt(text, "pos", cellString);
+    if (value < FieldCoordinates::MinValue || value > FieldCoordinates::MaxValue)
+        throw Engine::FormatError(
+            fmt::format("The position \"{}\" in the cell string \"{}\" is outside the board: X and Y lie from {} "
+                        "to {}.",
+                        text, cellString, FieldCoordinates::MinValue, FieldCoordinates::MaxValue));
+    return value;
+}
+
+// A count of blockers the board takes off one by one: a negative count is logged and read as 0.
+int ParseCount(std::string_view text, std::string_view key, std::string_view cellString) {
+    const int value = ParseInt(text, key, cellString);
+    if (value >= 0) return value;
+    Engine::Log::Warning("The value {} of \"{}\" in the cell string \"{}\" is negative; 0 is used", value, key,
+                         cellString);
+    return 0;
+}
+
 bool ParseBool(std::string_view text, std::string_view key, std::string_view cellString) {
     const std::string_view word = Trim(text);
     auto is = [&](std::string_view expected) {
@@ -46,6 +67,15 @@ bool ParseBool(std::string_view text, std::string_view key, std::string_view cel
     if (is("false")) return false;
     throw Engine::FormatError(fmt::format("The value \"{}\" of \"{}\" in the cell string \"{}\" is not True or False.",
                                           text, key, cellString));
+}
+
+// The format has no escape: a value holding a separator would read back as other text.
+void CheckWritable(const CellConfiguration& cell, std::string_view what, std::string_view value) {
+    const std::size_t at = value.find_first_of(std::string{ParametersSeparator, KeyValueSeparator});
+    if (at == std::string_view::npos) return;
+    throw Engine::ArgumentError(
+        fmt::format("The cell {}, {} can't be written: its {} \"{}\" holds '{}', a separator of cell strings.",
+                    (*cell.Position)[0], (*cell.Position)[1], what, value, value[at]));
 }
 
 } // namespace
@@ -72,7 +102,8 @@ CellConfiguration Parse(std::string_view cellString) {
                                                       cellString, InnerSeparator));
             std::string_view y = value.substr(dot + 1);
             y = y.substr(0, y.find(InnerSeparator));
-            cell.Position = std::array<int, 2>{ParseInt(value.substr(0, dot), key, cellString), ParseInt(y, key, cellString)};
+            cell.Position =
+                std::array<int, 2>{ParseCoordinate(value.substr(0, dot), cellString), ParseCoordinate(y, cellString)};
         } else if (key == "stack") {
             cell.Preset = ChipText::FromUtf8(value);
         } else if (key == "s") {
@@ -86,13 +117,13 @@ CellConfiguration Parse(std::string_view cellString) {
         } else if (key == "rv") {
             cell.RVToUnlock = ParseBool(value, key, cellString);
         } else if (key == "w") {
-            cell.WoodPlanks = ParseInt(value, key, cellString);
+            cell.WoodPlanks = ParseCount(value, key, cellString);
         } else if (key == "ch") {
             cell.IsChickenOccupies = ParseBool(value, key, cellString);
         } else if (key == "chb") {
             cell.IsChickenBrownOccupies = ParseBool(value, key, cellString);
         } else if (key == "pb") {
-            cell.PepperBombs = ParseInt(value, key, cellString);
+            cell.PepperBombs = ParseCount(value, key, cellString);
         }
 
         if (end == std::string_view::npos) break;
@@ -110,6 +141,11 @@ std::vector<CellConfiguration> Parse(const std::vector<std::string>& cellsConfig
 
 std::string ToString(const CellConfiguration& cell) {
     if (!cell.Position) throw Engine::InvalidOperationError("A cell without a position can't be written.");
+    for (const int coordinate : *cell.Position)
+        if (coordinate < FieldCoordinates::MinValue || coordinate > FieldCoordinates::MaxValue)
+            throw Engine::ArgumentError(fmt::format("The cell {}, {} can't be written: X and Y lie from {} to {}.",
+                                                    (*cell.Position)[0], (*cell.Position)[1],
+                                                    FieldCoordinates::MinValue, FieldCoordinates::MaxValue));
     std::string text = fmt::format("pos{}{}{}{}", KeyValueSeparator, (*cell.Position)[0], InnerSeparator, (*cell.Position)[1]);
     auto append = [&](std::string_view key, std::string_view value) {
         text += ParametersSeparator;
@@ -117,10 +153,17 @@ std::string ToString(const CellConfiguration& cell) {
         text += KeyValueSeparator;
         text += value;
     };
-    if (cell.Preset && !cell.Preset->empty()) append("stack", ChipText::ToUtf8(*cell.Preset));
+    if (cell.Preset && !cell.Preset->empty()) {
+        const std::string chips = ChipText::ToUtf8(*cell.Preset);
+        CheckWritable(cell, "stack", chips);
+        append("stack", chips);
+    }
     if (cell.ScoreToUnlock > 0) append("s", std::to_string(cell.ScoreToUnlock));
     if (cell.ScorePercentToUnlock > 0) append("sp", std::to_string(cell.ScorePercentToUnlock));
-    if (cell.ScoreTableToUnlock && !cell.ScoreTableToUnlock->empty()) append("st", *cell.ScoreTableToUnlock);
+    if (cell.ScoreTableToUnlock && !cell.ScoreTableToUnlock->empty()) {
+        CheckWritable(cell, "score table key", *cell.ScoreTableToUnlock);
+        append("st", *cell.ScoreTableToUnlock);
+    }
     if (cell.MovesToUnlock > 0) append("m", std::to_string(cell.MovesToUnlock));
     if (cell.RVToUnlock) append("rv", "True");
     if (cell.WoodPlanks > 0) append("w", std::to_string(cell.WoodPlanks));

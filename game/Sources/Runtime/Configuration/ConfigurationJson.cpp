@@ -1,10 +1,12 @@
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
 
 namespace Client::Runtime::ConfigurationJson {
 
@@ -35,8 +37,22 @@ const Json* Find(const Json& object, std::string_view key) {
 
 void WarnType(std::string_view record, std::string_view key, const Json& value, std::string_view expected) {
     Engine::Log::Warning("{}: \"{}\" should be {}, got {}; the default is kept", record, key, expected,
-                         value.dump().substr(0, 80));
+                         Engine::JsonExcerpt(value));
 }
+
+std::optional<int> NumberKey(std::string_view key) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (key.empty() || error != std::errc{} || end != key.data() + key.size()) return std::nullopt;
+    return value;
+}
+
+namespace Detail {
+void WarnSameNumberKey(std::string_view record, std::string_view keyText, int key) {
+    Engine::Log::Warning("{}: the key \"{}\" names the number {} again; its value replaces the earlier one", record,
+                         keyText, key);
+}
+} // namespace Detail
 
 std::optional<int> AsInt(const Json& value) {
     if (value.is_number_integer()) {
@@ -58,10 +74,7 @@ std::optional<int> AsInt(const Json& value) {
     return std::nullopt;
 }
 
-std::optional<float> AsFloat(const Json& value) {
-    if (!value.is_number()) return std::nullopt;
-    return static_cast<float>(value.get<double>());
-}
+std::optional<float> AsFloat(const Json& value) { return Engine::JsonToFloat(value); }
 
 bool ReadInt(const Json& object, std::string_view key, int& value, std::string_view record) {
     const Json* found = Find(object, key);
@@ -81,7 +94,7 @@ bool ReadFloat(const Json& object, std::string_view key, float& value, std::stri
         value = *v;
         return true;
     }
-    WarnType(record, key, *found, "a number");
+    WarnType(record, key, *found, found->is_number() ? "a number within float range" : "a number");
     return false;
 }
 

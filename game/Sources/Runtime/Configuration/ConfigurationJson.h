@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,10 +28,43 @@ void ReadOptionalInt(const Json& object, std::string_view key, std::optional<int
 void ReadOptionalFloat(const Json& object, std::string_view key, std::optional<float>& value, std::string_view record);
 void ReadOptionalBool(const Json& object, std::string_view key, std::optional<bool>& value, std::string_view record);
 
-// A single value (not looked up): the conversions above.
+// A single value (not looked up): the conversions above. A number beyond float's range
+// is no float (it would become an infinity).
 std::optional<int> AsInt(const Json& value);
 std::optional<float> AsFloat(const Json& value);
 
 void WarnType(std::string_view record, std::string_view key, const Json& value, std::string_view expected);
+
+// An object key naming a whole number ("3", "03", "-1"); nullopt for any other text.
+std::optional<int> NumberKey(std::string_view key);
+
+namespace Detail {
+void WarnSameNumberKey(std::string_view record, std::string_view keyText, int key);
+}
+
+// Fills a list, at first empty, with entries read under number keys, in the text's
+// order. Keys naming the same number ("1" and "01") are one key, as they become when
+// written: the later value replaces the earlier one in its place, with a warning.
+template <typename V>
+class NumberKeyedEntries final {
+public:
+    NumberKeyedEntries(std::vector<std::pair<int, V>>& entries, std::string_view record)
+        : m_entries(entries), m_record(record) {}
+
+    void Put(int key, V value, std::string_view keyText) {
+        const auto [at, added] = m_index.emplace(key, m_entries.size());
+        if (added) {
+            m_entries.emplace_back(key, std::move(value));
+            return;
+        }
+        Detail::WarnSameNumberKey(m_record, keyText, key);
+        m_entries[at->second].second = std::move(value);
+    }
+
+private:
+    std::vector<std::pair<int, V>>& m_entries;
+    std::string_view m_record;
+    std::unordered_map<int, std::size_t> m_index; // key -> place in m_entries
+};
 
 } // namespace Client::Runtime::ConfigurationJson

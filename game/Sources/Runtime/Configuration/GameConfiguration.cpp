@@ -1,6 +1,5 @@
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/Core/Log.h"
@@ -69,15 +68,15 @@ void from_json(const Json& json, GameConfiguration& c) {
             WarnType(record, "TimingsMultipliers", *map, "an object of combo counts");
         } else {
             c.TimingsMultipliers.emplace();
+            NumberKeyedEntries read(*c.TimingsMultipliers, record);
             for (auto it = map->begin(); it != map->end(); ++it) {
                 const std::string& key = it.key();
-                int count = 0;
-                const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), count);
-                if (key.empty() || error != std::errc{} || end != key.data() + key.size() || !it->is_object()) {
+                const std::optional<int> count = NumberKey(key);
+                if (!count || !it->is_object()) {
                     Engine::Log::Warning("{}: the timing multipliers entry \"{}\" is skipped", record, key);
                     continue;
                 }
-                c.TimingsMultipliers->emplace_back(count, it->get<MultipliersConfiguration>());
+                read.Put(*count, it->get<MultipliersConfiguration>(), key);
             }
         }
     }

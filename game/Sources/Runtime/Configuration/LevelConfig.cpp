@@ -1,6 +1,7 @@
 #include "game/Sources/Runtime/Configuration/LevelConfig.h"
 
 #include "engine/Core/Errors.h"
+#include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 
 namespace Client::Runtime {
@@ -34,7 +35,7 @@ void to_json(Json& json, const LevelConfig& line) {
 void from_json(const Json& json, LevelConfig& line) {
     using namespace ConfigurationJson;
     if (!json.is_object())
-        throw Engine::FormatError("A level pack line must be a JSON object, got " + json.dump().substr(0, 80));
+        throw Engine::FormatError("A level pack line must be a JSON object, got " + Engine::JsonExcerpt(json));
     LevelConfig read;
     ReadString(json, "id", read.Id, "LevelConfig");
     const std::string record = "LevelConfig " + read.Id.value_or("<no id>");

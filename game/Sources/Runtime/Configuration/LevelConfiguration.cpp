@@ -1,9 +1,8 @@
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 
-#include <charconv>
-
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 
@@ -70,7 +69,8 @@ void to_json(Json& json, const LevelConfiguration& level) {
 
 void from_json(const Json& json, LevelConfiguration& level) {
     using namespace ConfigurationJson;
-    if (!json.is_object()) throw Engine::FormatError("A level record must be a JSON object, got " + json.dump().substr(0, 80));
+    if (!json.is_object())
+        throw Engine::FormatError("A level record must be a JSON object, got " + Engine::JsonExcerpt(json));
 
     std::optional<std::string> id;
     ReadString(json, "Id", id, "LevelConfiguration");
@@ -108,7 +108,8 @@ void from_json(const Json& json, LevelConfiguration& level) {
             std::vector<std::string> cells;
             for (const auto& item : *strings) {
                 if (!item.is_string())
-                    throw Engine::FormatError(record + ": the cell " + item.dump().substr(0, 80) + " is not a cell string.");
+                    throw Engine::FormatError(record + ": the cell " + Engine::JsonExcerpt(item) +
+                                              " is not a cell string.");
                 cells.push_back(item.get<std::string>());
             }
             try {
@@ -125,11 +126,11 @@ void from_json(const Json& json, LevelConfiguration& level) {
             WarnType(record, "PredefinedHandBRC", *h, "an object of bank refresh counts");
         } else {
             hands.emplace();
+            NumberKeyedEntries read(*hands, record);
             for (auto it = h->begin(); it != h->end(); ++it) {
                 const std::string& key = it.key();
-                int brc = 0;
-                const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), brc);
-                if (key.empty() || error != std::errc{} || end != key.data() + key.size()) {
+                const std::optional<int> brc = NumberKey(key);
+                if (!brc) {
                     Engine::Log::Warning("{}: the predefined hand key \"{}\" is not a whole number; the hand is skipped",
                                          record, key);
                     continue;
@@ -147,7 +148,7 @@ void from_json(const Json& json, LevelConfiguration& level) {
                 } else if (!it->is_null()) {
                     WarnType(record, "PredefinedHandBRC", *it, "an array of strings");
                 }
-                hands->emplace_back(brc, std::move(stacks));
+                read.Put(*brc, std::move(stacks), key);
             }
         }
     }

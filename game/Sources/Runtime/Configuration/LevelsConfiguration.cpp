@@ -37,7 +37,7 @@ void to_json(Json& json, const LevelsConfiguration& levels) {
 void from_json(const Json& json, LevelsConfiguration& levels) {
     using namespace ConfigurationJson;
     if (!json.is_object())
-        throw Engine::FormatError("A levels configuration must be a JSON object, got " + json.dump().substr(0, 80));
+        throw Engine::FormatError("A levels configuration must be a JSON object, got " + Engine::JsonExcerpt(json));
     LevelsConfiguration read;
     if (const Json* list = Find(json, "Levels"); list && !list->is_null()) {
         if (!list->is_array()) {

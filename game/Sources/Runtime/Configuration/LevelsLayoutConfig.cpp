@@ -2,6 +2,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 
 namespace Client::Runtime {
@@ -17,7 +18,7 @@ void to_json(Json& json, const LevelsLayoutConfig& levels) {
 void from_json(const Json& json, LevelsLayoutConfig& levels) {
     using namespace ConfigurationJson;
     if (!json.is_object())
-        throw Engine::FormatError("A levels layout must be a JSON object, got " + json.dump().substr(0, 80));
+        throw Engine::FormatError("A levels layout must be a JSON object, got " + Engine::JsonExcerpt(json));
     LevelsLayoutConfig read;
     if (const Json* list = Find(json, "Levels"); list && !list->is_null()) {
         if (!list->is_array()) {

@@ -1,7 +1,5 @@
 #include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
 
-#include <charconv>
-
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
@@ -77,11 +75,11 @@ Saved::Banks ReadBanks(const Json& json) {
     Saved::Banks banks;
     const Json* object = FindObject(json, "SavedBanks", "an object of hand slots");
     if (!object) return banks;
+    ConfigurationJson::NumberKeyedEntries read(banks, Record);
     for (auto it = object->begin(); it != object->end(); ++it) {
         const std::string& key = it.key();
-        int slot = 0;
-        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), slot);
-        if (key.empty() || error != std::errc{} || end != key.data() + key.size()) {
+        const std::optional<int> slot = ConfigurationJson::NumberKey(key);
+        if (!slot) {
             Engine::Log::Warning("{}: the hand slot \"{}\" is not a whole number; the slot is skipped", Record, key);
             continue;
         }
@@ -95,7 +93,7 @@ Saved::Banks ReadBanks(const Json& json) {
         } else if (!it->is_null()) {
             ConfigurationJson::WarnType(Record, "SavedBanks", *it, "an array of chips");
         }
-        banks.emplace_back(slot, std::move(chips));
+        read.Put(*slot, std::move(chips), key);
     }
     return banks;
 }

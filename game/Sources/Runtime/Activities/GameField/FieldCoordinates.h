@@ -12,6 +12,11 @@ namespace Client::Runtime {
 // A board cell by column X and row Y. Odd columns (lowest bit of X set, so -1 too)
 // sit half a cell higher than the even columns beside them.
 struct FieldCoordinates {
+    // Positions read from outside (cell strings) lie within these bounds, so sums,
+    // differences and neighbours of board coordinates never overflow an int.
+    static constexpr int MinValue = -1'000'000;
+    static constexpr int MaxValue = 1'000'000;
+
     int X = 0;
     int Y = 0;
 

@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/Core/Errors.h"
@@ -33,8 +35,15 @@ ChipArray FieldModel::RemoveChipsFromTop(const FieldCoordinates& c, int count) {
     return removed;
 }
 
-void FieldModel::RemoveWoodPlank(const FieldCoordinates& c) { --m_fieldCellsDictionary.At(c).WoodPlanks; }
+namespace {
+// Minus one, staying at the int minimum instead of overflowing.
+void Decrement(int& count) {
+    if (count != std::numeric_limits<int>::min()) --count;
+}
+} // namespace
 
-void FieldModel::RemovePepperBomb(const FieldCoordinates& c) { --m_fieldCellsDictionary.At(c).PepperBombs; }
+void FieldModel::RemoveWoodPlank(const FieldCoordinates& c) { Decrement(m_fieldCellsDictionary.At(c).WoodPlanks); }
+
+void FieldModel::RemovePepperBomb(const FieldCoordinates& c) { Decrement(m_fieldCellsDictionary.At(c).PepperBombs); }
 
 } // namespace Client::Runtime

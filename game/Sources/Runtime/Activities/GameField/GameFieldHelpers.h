@@ -14,15 +14,22 @@ namespace GameFieldHelpers {
 
 // The six neighbours of a cell in the fixed order every search and tie-break uses:
 // up, upper right, lower right, down, lower left, upper left. Odd columns sit half
-// a cell higher. Coordinates off the board are listed too; callers skip them.
+// a cell higher. Coordinates off the board are listed too; callers skip them. The
+// arithmetic wraps at the int limits instead of overflowing (board cells lie well
+// inside them, see FieldCoordinates).
 constexpr AdjacentCells AdjacentCoordinates(const FieldCoordinates& c) noexcept {
+    const auto step = [](int v, int by) {
+        return static_cast<int>(static_cast<unsigned>(v) + static_cast<unsigned>(by));
+    };
     const int x = c.X;
     const int y = c.Y;
     if ((x & 1) == 0)
-        return {FieldCoordinates{x, y - 1}, FieldCoordinates{x + 1, y - 1}, FieldCoordinates{x + 1, y},
-                FieldCoordinates{x, y + 1}, FieldCoordinates{x - 1, y}, FieldCoordinates{x - 1, y - 1}};
-    return {FieldCoordinates{x, y - 1}, FieldCoordinates{x + 1, y}, FieldCoordinates{x + 1, y + 1},
-            FieldCoordinates{x, y + 1}, FieldCoordinates{x - 1, y + 1}, FieldCoordinates{x - 1, y}};
+        return {FieldCoordinates{x, step(y, -1)}, FieldCoordinates{step(x, 1), step(y, -1)},
+                FieldCoordinates{step(x, 1), y},  FieldCoordinates{x, step(y, 1)},
+                FieldCoordinates{step(x, -1), y}, FieldCoordinates{step(x, -1), step(y, -1)}};
+    return {FieldCoordinates{x, step(y, -1)},          FieldCoordinates{step(x, 1), y},
+            FieldCoordinates{step(x, 1), step(y, 1)},  FieldCoordinates{x, step(y, 1)},
+            FieldCoordinates{step(x, -1), step(y, 1)}, FieldCoordinates{step(x, -1), y}};
 }
 
 // The same list, built once per coordinate and kept for the process: every call

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 
 namespace Client::Runtime {
@@ -43,11 +44,9 @@ TEST(CellString, ReadingEdgeCases) {
     // An empty stack is present but empty; a missing one is absent.
     EXPECT_EQ(Parse("pos:0.0;stack:").Preset, ChipArray{});
     EXPECT_FALSE(Parse("pos:0.0").Preset.has_value());
-    // Negative counts are read as written.
-    const CellConfiguration negative = Parse("pos:0.0;w:-2;pb:-1;m:-3");
-    EXPECT_EQ(negative.WoodPlanks, -2);
-    EXPECT_EQ(negative.PepperBombs, -1);
-    EXPECT_EQ(negative.MovesToUnlock, -3);
+    // Other negative values are read as written.
+    EXPECT_EQ(Parse("pos:0.0;m:-3;s:-4").MovesToUnlock, -3);
+    EXPECT_EQ(Parse("pos:0.0;m:-3;s:-4").ScoreToUnlock, -4);
     // No position at all is allowed when reading, not when writing.
     EXPECT_FALSE(Parse("m:1").Position.has_value());
     EXPECT_THROW(ToString(Parse("m:1")), Engine::InvalidOperationError);
@@ -64,6 +63,71 @@ TEST(CellString, WritingLeavesOutWhatIsNotSet) {
     EXPECT_FALSE(back.Preset.has_value());
     EXPECT_FALSE(back.ScoreTableToUnlock.has_value());
     EXPECT_EQ(ToString(Parse("pos:0.0;rv:true")), "pos:0.0;rv:True");
+}
+
+// Wood planks and pepper bombs are taken off one by one: a negative count would never
+// reach 0 (and the int minimum would overflow), so it reads as 0, logged.
+TEST(CellString, CountsAndPositionsAreReadIntoTheBoardsRange) {
+    struct Case {
+        const char* text;
+        int wood;
+        int pepper;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"pos:0.0;w:-2147483648;pb:-2147483648", 0, 0, true},
+        {"pos:0.0;w:-1;pb:3", 0, 3, true},
+        {"pos:0.0;w:2147483647;pb:2147483647", 2147483647, 2147483647, false},
+        {"pos:1000000.-1000000;w:0;pb:0", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        Engine::ScopedLogCapture log;
+        const CellConfiguration cell = Parse(c.text);
+        EXPECT_EQ(cell.WoodPlanks, c.wood) << c.text;
+        EXPECT_EQ(cell.PepperBombs, c.pepper) << c.text;
+        EXPECT_EQ(log->Contains("negative"), c.logged) << c.text;
+    }
+    // A position beyond the bounds would overflow neighbour arithmetic.
+    for (const char* text : {"pos:2147483647.2147483647", "pos:-2147483648.0", "pos:0.1000001", "pos:-1000001.0"}) {
+        try {
+            Parse(text);
+            ADD_FAILURE() << text;
+        } catch (const Engine::FormatError& error) {
+            EXPECT_NE(std::string(error.what()).find("outside the board"), std::string::npos) << error.what();
+        }
+    }
+}
+
+// The format has no escape: the writer refuses what would read back as another cell,
+// and what it does write reads back as it was.
+TEST(CellString, WhatIsWrittenReadsBackOrIsRefused) {
+    const auto cell = [](std::array<int, 2> position, const char* stack, const char* table) {
+        return CellConfiguration(position, Chips(stack), 0, 0, std::string(table), 0, false, 0, false, false, 0);
+    };
+    const CellConfiguration refused[] = {
+        cell({0, 0}, "a;b", ""),
+        cell({0, 0}, "a:b", ""),
+        cell({0, 0}, ";", ""),
+        cell({0, 0}, "ab", "gate;m:5"),
+        cell({0, 0}, "ab", "gate:2"),
+        cell({2147483647, 2147483647}, "ab", ""),
+        cell({0, -1000001}, "ab", ""),
+    };
+    for (const auto& c : refused) {
+        try {
+            ToString(c);
+            ADD_FAILURE() << ChipText::ToUtf8(*c.Preset) << " / " << *c.ScoreTableToUnlock;
+        } catch (const Engine::ArgumentError& error) {
+            EXPECT_NE(std::string(error.what()).find("can't be written"), std::string::npos) << error.what();
+        }
+    }
+    const CellConfiguration written[] = {
+        cell({0, 0}, "a.b", "gate.1"),
+        cell({-1000000, 1000000}, " a ", " gate "),
+        cell({3, 2}, "\xC3\xA9x", "\xC3\xA9t\xC3\xA9"),
+        cell({1, 1}, "ab", "pos=1,2"),
+    };
+    for (const auto& c : written) EXPECT_EQ(Parse(ToString(c)), c) << ToString(c);
 }
 
 TEST(CellString, MalformedTextIsAFormatError) {

@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -7,6 +9,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
@@ -42,12 +45,29 @@ Json CellList(const std::vector<FieldCoordinates>& cells) {
     return list;
 }
 
+// The score a score lock still waits for; 0 for a cell without one (unlockScore 0),
+// whatever the level score.
+int ScoreStillNeeded(int unlockScore, int levelScore) {
+    if (unlockScore <= 0) return 0;
+    const std::int64_t left = std::int64_t{unlockScore} - levelScore;
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
+}
+
+// A count the board takes off one by one: a negative one is logged and read as 0.
+void ReadCount(const Json& item, std::string_view key, int& count) {
+    if (!ReadInt(item, key, count, "Cells") || count >= 0) return;
+    Engine::Log::Warning("{}: Cells.{} {} is negative; 0 is used", Record, key, count);
+    count = 0;
+}
+
 // The board as the level starts it: presets and the locks of the cell strings. A
 // score lock holds the score still needed, given the level score so far.
 FieldModel BoardFromLevel(const LevelConfiguration& level, const Json& scoreTable, int levelScore) {
     FieldModel board;
     for (const CellConfiguration& cell : level.Field()->Cells()) {
         if (!cell.Position) throw Engine::FormatError("A cell of the level has no position.");
+        if (board.FieldCells().Contains(cell.Coordinates()))
+            throw Engine::FormatError("The level has two cells at " + cell.Coordinates().ToString() + ".");
         int unlockScore = 0;
         if (cell.ScoreToUnlock > 0) {
             unlockScore = cell.ScoreToUnlock;
@@ -65,7 +85,7 @@ FieldModel BoardFromLevel(const LevelConfiguration& level, const Json& scoreTabl
         CellModel model;
         model.Chips = cell.Preset.value_or(ChipArray{});
         model.MovesToUnlock = cell.MovesToUnlock;
-        model.ScoreToUnlock = unlockScore > levelScore ? unlockScore - levelScore : 0;
+        model.ScoreToUnlock = ScoreStillNeeded(unlockScore, levelScore);
         model.CellLockedByRv = cell.RVToUnlock;
         model.WoodPlanks = model.InitWoodPlanks = cell.WoodPlanks;
         model.PepperBombs = cell.PepperBombs;
@@ -101,9 +121,9 @@ void ApplyCells(FieldModel& board, const Json& cells) {
         ReadBool(item, "CellHardLocked", cell.CellHardLocked, "Cells");
         ReadBool(item, "CellLockedByChicken", cell.CellLockedByChicken, "Cells");
         ReadBool(item, "CellLockedByChickenBrown", cell.CellLockedByChickenBrown, "Cells");
-        ReadInt(item, "WoodPlanks", cell.WoodPlanks, "Cells");
+        ReadCount(item, "WoodPlanks", cell.WoodPlanks);
         ReadInt(item, "InitWoodPlanks", cell.InitWoodPlanks, "Cells");
-        ReadInt(item, "PepperBombs", cell.PepperBombs, "Cells");
+        ReadCount(item, "PepperBombs", cell.PepperBombs);
         ReadBool(item, "CellLockedByRv", cell.CellLockedByRv, "Cells");
     }
     board = FieldModel(std::move(updated));
@@ -156,7 +176,8 @@ Json Solve(const Json& input, const Limits& limits) {
     }
 
     const Json* table = Find(input, "ScoreTable");
-    FieldModel board = BoardFromLevel(level, table ? *table : Json::object(), counters[0]);
+    const Json noTable = Json::object();
+    FieldModel board = BoardFromLevel(level, table ? *table : noTable, counters[0]); // no copy of outside input
     if (const Json* cells = Find(input, "Cells")) ApplyCells(board, *cells);
 
     std::size_t chips = 0;
@@ -210,6 +231,12 @@ Json Solve(const Json& input, const Limits& limits) {
                             {"FinishedResults", outcome.Stats.FinishedResults},
                             {"AbandonedBranches", outcome.Stats.AbandonedBranches}};
     return output;
+}
+
+Json SolveText(std::string_view text, const Limits& limits) {
+    Engine::JsonParseResult parsed = Engine::TryParseJson(text);
+    if (!parsed.Value) throw Engine::FormatError("The input is not JSON: " + parsed.Error);
+    return Solve(*parsed.Value, limits);
 }
 
 } // namespace Client::Runtime::SolverDocument

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,12 @@ struct Limits {
 // its steps, totals, the turn states after the solve, the board after the turn and
 // the search counts. Missing keys take defaults and values of the wrong type are
 // logged and defaulted; Engine::FormatError for a document that describes no board
-// (no level or field, a cell string that can't be read, too big a board).
+// (no level or field, a cell string that can't be read, two cells at one position,
+// too big a board).
 nlohmann::ordered_json Solve(const nlohmann::ordered_json& input, const Limits& limits = {});
+
+// Solve of a document given as text; Engine::FormatError naming the line and column when
+// the text is not JSON (or nests deeper than Engine::MaxJsonDepth).
+nlohmann::ordered_json SolveText(std::string_view text, const Limits& limits = {});
 
 } // namespace Client::Runtime::SolverDocument

@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/Core/Errors.h"
@@ -27,6 +29,19 @@ TEST(FieldCoordinates, NeighbourOrderFollowsTheColumnParity) {
                 const auto back = GameFieldHelpers::AdjacentCoordinates(n);
                 EXPECT_NE(std::find(back.begin(), back.end(), C{x, y}), back.end()) << x << "," << y;
             }
+}
+
+// At the int limits the neighbours wrap instead of overflowing.
+TEST(FieldCoordinates, NeighboursAtTheIntLimitsWrap) {
+    using C = FieldCoordinates;
+    constexpr int max = std::numeric_limits<int>::max();
+    constexpr int min = std::numeric_limits<int>::min();
+    EXPECT_EQ(GameFieldHelpers::AdjacentCoordinates({max, max}),
+              (AdjacentCells{C{max, max - 1}, C{min, max}, C{min, min}, C{max, min}, C{max - 1, min},
+                             C{max - 1, max}}));
+    EXPECT_EQ(GameFieldHelpers::AdjacentCoordinates({min, min}),
+              (AdjacentCells{C{min, max}, C{min + 1, max}, C{min + 1, min}, C{min, min + 1}, C{max, min},
+                             C{max, max}}));
 }
 
 TEST(FieldCoordinates, HashTextAndEquality) {
@@ -108,6 +123,14 @@ TEST(FieldModel, StackOperations) {
     model.RemovePepperBomb({0, 0});
     EXPECT_EQ(model.FieldCells().At({0, 0}).WoodPlanks, 1);
     EXPECT_EQ(model.FieldCells().At({0, 0}).PepperBombs, 0);
+
+    // Taking one off the int minimum keeps it there instead of overflowing.
+    model.Add({2, 0}, CellModel(0, 0, false, false, false, std::numeric_limits<int>::min(), 0,
+                                std::numeric_limits<int>::min(), {}, false));
+    model.RemoveWoodPlank({2, 0});
+    model.RemovePepperBomb({2, 0});
+    EXPECT_EQ(model.FieldCells().At({2, 0}).WoodPlanks, std::numeric_limits<int>::min());
+    EXPECT_EQ(model.FieldCells().At({2, 0}).PepperBombs, std::numeric_limits<int>::min());
 
     EXPECT_THROW(model.RemoveWoodPlank({5, 5}), Engine::KeyNotFoundError);
     EXPECT_THROW(model.Add({1, 0}, CellModel()), Engine::DuplicateKeyError);
