@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/RuntimeLocals.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Routines/RoutineScheduler.h"
 #include "engine/Scenes/SceneManager.h"
@@ -18,6 +20,12 @@ namespace Engine {
 namespace {
 
 Runtime* g_current = nullptr;
+
+// The current runtime and its per-runtime values change together.
+Runtime* SetCurrent(Runtime* runtime) noexcept {
+    RuntimeLocals::MakeCurrent(runtime ? &runtime->Locals() : nullptr);
+    return std::exchange(g_current, runtime);
+}
 
 std::filesystem::path OrDefault(std::filesystem::path path, std::filesystem::path fallback) {
     return path.empty() ? std::move(fallback) : std::move(path);
@@ -40,7 +48,7 @@ Runtime::Runtime(RuntimeOptions options)
         m_application.SetUrlOpener(std::make_shared<LogUrlOpener>());
     else
         m_application.SetUrlOpener(std::make_shared<SystemUrlOpener>());
-    g_current = this;
+    SetCurrent(this);
     m_scenes = std::make_unique<SceneManager>(*this);
     m_scenes->QueueInitialize(m_applicationContext);
 }
@@ -49,7 +57,7 @@ Runtime::~Runtime() {
     Teardown();
     m_scenes.reset();
     m_routines.reset();
-    if (g_current == this) g_current = m_previous;
+    if (g_current == this) SetCurrent(m_previous);
 }
 
 Runtime& Runtime::Current() {
@@ -96,10 +104,10 @@ void Runtime::RunFrame() {
     if (m_tornDown) return;
     struct FrameScope {
         Runtime& runtime;
-        Runtime* previous = std::exchange(g_current, &runtime);
+        Runtime* previous = SetCurrent(&runtime);
         ~FrameScope() {
             runtime.m_phase = FramePhase::Idle;
-            g_current = previous;
+            SetCurrent(previous);
         }
     } scope{*this};
 
@@ -170,6 +178,8 @@ void Runtime::RunFrame() {
     m_routines->ResumeFrame();
 
     m_phase = FramePhase::LateUpdate;
+    // Behaviours enabled since the start phase start now, so they get this LateUpdate.
+    m_scenes->RunStarts();
     m_scenes->RunLateUpdate();
 
     m_phase = FramePhase::Render;

@@ -7,6 +7,7 @@
 #include "engine/App/Application.h"
 #include "engine/App/FrameTime.h"
 #include "engine/App/IRenderer.h"
+#include "engine/Core/RuntimeLocals.h"
 #include "engine/Input/IInputSource.h"
 #include "engine/Input/Input.h"
 #include "engine/Tasks/CancellationToken.h"
@@ -37,7 +38,7 @@ enum class FramePhase : int {
     Update,        // 6. Update
     Dispatcher,    // 7. MainThreadDispatcher::Current(): queued work and due timers
     Routines,      // 8. routines waiting for the next frame or for seconds
-    LateUpdate,    // 9. LateUpdate
+    LateUpdate,    // 9. Start of behaviours enabled since phase 5, then LateUpdate
     Render,        // 10. the renderer draws
     EndOfFrame,    // 11. end-of-frame routines
     Destroys,      // 12. deferred destroys, scene unloads, quit messages
@@ -66,6 +67,8 @@ public:
     DiContainer& ApplicationContext() noexcept { return *m_applicationContext; }
     const std::shared_ptr<DiContainer>& ApplicationContextShared() const noexcept { return m_applicationContext; }
     ISettingsStore& Settings() noexcept { return *m_settings; }
+    // Values that code below this layer keeps per runtime; current while this runtime is.
+    RuntimeLocals& Locals() noexcept { return m_locals; }
 
     void SetSettings(std::shared_ptr<ISettingsStore> settings);
     void SetRenderer(std::shared_ptr<IRenderer> renderer) { m_renderer = std::move(renderer); }
@@ -93,6 +96,7 @@ private:
     void SendQuit();
 
     Runtime* m_previous;
+    RuntimeLocals m_locals;
     FrameTime m_time;
     Engine::Input m_input;
     Application m_application;

@@ -17,7 +17,7 @@ namespace {
 constexpr U128 Max96 = (static_cast<U128>(1) << 96) - 1;
 constexpr int MaxScale = 28;
 
-[[noreturn]] void ThrowOverflow() { throw OverflowError("Value was either too large or too small for a Decimal."); }
+[[noreturn]] void ThrowOverflow() { throw OverflowError("The value does not fit in a decimal."); }
 
 constexpr std::uint64_t Pow10U64(int n) {
     std::uint64_t value = 1;
@@ -225,7 +225,7 @@ struct DecimalAccess {
 
 Decimal::Decimal(std::uint32_t lo, std::uint32_t mid, std::uint32_t hi, bool negative, int scale)
     : m_lo(lo), m_mid(mid), m_hi(hi), m_negative(negative) {
-    if (scale < 0 || scale > MaxScale) throw ArgumentOutOfRangeError("Decimal's scale value must be between 0 and 28, inclusive.");
+    if (scale < 0 || scale > MaxScale) throw ArgumentOutOfRangeError("A decimal's scale must be 0 to 28.");
     m_scale = static_cast<std::uint8_t>(scale);
 }
 
@@ -338,7 +338,7 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) noexcept {
 
 Decimal Decimal::Round(const Decimal& value, int decimals, MidpointRounding mode) {
     if (decimals < 0 || decimals > MaxScale)
-        throw ArgumentOutOfRangeError("Decimal can only round to between 0 and 28 digits of precision.");
+        throw ArgumentOutOfRangeError("A decimal rounds to 0 to 28 fraction digits.");
     return DecimalAccess::Drop(value, decimals, mode);
 }
 
@@ -356,17 +356,17 @@ std::int64_t Decimal::ToInt64() const {
     const U128 whole = DecimalAccess::Coefficient(Truncate(*this));
     constexpr U128 limit = static_cast<U128>(INT64_MAX);
     if (m_negative) {
-        if (whole > limit + 1) throw OverflowError("Value was either too large or too small for an Int64.");
+        if (whole > limit + 1) throw OverflowError("The decimal does not fit in a 64-bit integer.");
         return static_cast<std::int64_t>(0 - static_cast<std::uint64_t>(whole));
     }
-    if (whole > limit) throw OverflowError("Value was either too large or too small for an Int64.");
+    if (whole > limit) throw OverflowError("The decimal does not fit in a 64-bit integer.");
     return static_cast<std::int64_t>(whole);
 }
 
 std::int32_t Decimal::ToInt32() const {
     const U128 whole = DecimalAccess::Coefficient(Truncate(*this));
     constexpr U128 limit = static_cast<U128>(INT32_MAX);
-    if (whole > (m_negative ? limit + 1 : limit)) throw OverflowError("Value was either too large or too small for an Int32.");
+    if (whole > (m_negative ? limit + 1 : limit)) throw OverflowError("The decimal does not fit in a 32-bit integer.");
     const auto magnitude = static_cast<std::int64_t>(whole);
     return static_cast<std::int32_t>(m_negative ? -magnitude : magnitude);
 }
@@ -457,7 +457,7 @@ Decimal Decimal::Parse(std::string_view text) {
     case ParseStatus::Overflow: ThrowOverflow();
     case ParseStatus::Format: break;
     }
-    throw FormatError("The input string '" + std::string(text) + "' was not in a correct format.");
+    throw FormatError("The text '" + std::string(text) + "' is not a decimal number.");
 }
 
 std::optional<Decimal> Decimal::TryParse(std::string_view text) noexcept {
@@ -476,7 +476,7 @@ Decimal Decimal::FromBits(const std::array<std::int32_t, 4>& bits) {
     const auto flags = static_cast<std::uint32_t>(bits[3]);
     const std::uint32_t scale = (flags >> 16) & 0xFF;
     if ((flags & 0x7F00FFFFu) != 0 || scale > MaxScale)
-        throw ArgumentError("Decimal byte array constructor requires an array of length four containing valid decimal bytes.");
+        throw ArgumentError("The four words are not a valid decimal (flags other than sign and scale 0 to 28).");
     Decimal d;
     d.m_lo = static_cast<std::uint32_t>(bits[0]);
     d.m_mid = static_cast<std::uint32_t>(bits[1]);

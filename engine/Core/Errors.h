@@ -21,26 +21,26 @@ public:
         explicit Name(const std::string& message) : Base(message) {}                     \
     }
 
-HEX_DECLARE_ERROR(NullReferenceError, Error, "Object reference not set to an instance of an object.");
+HEX_DECLARE_ERROR(NullReferenceError, Error, "A required object is missing (null).");
 HEX_DECLARE_ERROR(MissingObjectError, NullReferenceError, "The object has not been assigned.");
-HEX_DECLARE_ERROR(DestroyedObjectError, MissingObjectError, "The object has been destroyed but you are still trying to access it.");
-HEX_DECLARE_ERROR(InvalidOperationError, Error, "Operation is not valid due to the current state of the object.");
-HEX_DECLARE_ERROR(ArgumentError, Error, "Value does not fall within the expected range.");
-HEX_DECLARE_ERROR(ArgumentNullError, ArgumentError, "Value cannot be null.");
-HEX_DECLARE_ERROR(ArgumentOutOfRangeError, ArgumentError, "Specified argument was out of the range of valid values.");
-HEX_DECLARE_ERROR(ArithmeticError, Error, "Overflow or underflow in the arithmetic operation.");
-HEX_DECLARE_ERROR(OverflowError, ArithmeticError, "Arithmetic operation resulted in an overflow.");
-HEX_DECLARE_ERROR(DivideByZeroError, ArithmeticError, "Attempted to divide by zero.");
-HEX_DECLARE_ERROR(InvalidCastError, Error, "Specified cast is not valid.");
-HEX_DECLARE_ERROR(DuplicateKeyError, ArgumentError, "An item with the same key has already been added.");
-HEX_DECLARE_ERROR(FormatError, Error, "Input string was not in a correct format.");
-HEX_DECLARE_ERROR(KeyNotFoundError, Error, "The given key was not present in the dictionary.");
-HEX_DECLARE_ERROR(NotSupportedError, Error, "Specified method is not supported.");
-HEX_DECLARE_ERROR(NotImplementedError, Error, "The method or operation is not implemented.");
-HEX_DECLARE_ERROR(IoError, Error, "I/O error occurred.");
-HEX_DECLARE_ERROR(OperationCanceledError, Error, "The operation was canceled.");
-HEX_DECLARE_ERROR(TaskCanceledError, OperationCanceledError, "A task was canceled.");
-HEX_DECLARE_ERROR(TimeoutError, Error, "The operation has timed out.");
+HEX_DECLARE_ERROR(DestroyedObjectError, MissingObjectError, "The engine object has been destroyed and can no longer be used.");
+HEX_DECLARE_ERROR(InvalidOperationError, Error, "The object's current state does not allow this operation.");
+HEX_DECLARE_ERROR(ArgumentError, Error, "An argument has a value that is not accepted.");
+HEX_DECLARE_ERROR(ArgumentNullError, ArgumentError, "A required argument is missing (null).");
+HEX_DECLARE_ERROR(ArgumentOutOfRangeError, ArgumentError, "An argument lies outside its allowed range.");
+HEX_DECLARE_ERROR(ArithmeticError, Error, "The arithmetic operation failed.");
+HEX_DECLARE_ERROR(OverflowError, ArithmeticError, "The result does not fit in its type.");
+HEX_DECLARE_ERROR(DivideByZeroError, ArithmeticError, "Division by zero.");
+HEX_DECLARE_ERROR(InvalidCastError, Error, "The value cannot be converted to the requested type.");
+HEX_DECLARE_ERROR(DuplicateKeyError, ArgumentError, "The key is already present.");
+HEX_DECLARE_ERROR(FormatError, Error, "The text is not in the expected format.");
+HEX_DECLARE_ERROR(KeyNotFoundError, Error, "The key is not present.");
+HEX_DECLARE_ERROR(NotSupportedError, Error, "This operation is not supported.");
+HEX_DECLARE_ERROR(NotImplementedError, Error, "This operation is not built yet.");
+HEX_DECLARE_ERROR(IoError, Error, "A file or stream operation failed.");
+HEX_DECLARE_ERROR(OperationCanceledError, Error, "The operation has been cancelled.");
+HEX_DECLARE_ERROR(TaskCanceledError, OperationCanceledError, "The task has been cancelled.");
+HEX_DECLARE_ERROR(TimeoutError, Error, "The operation ran out of time.");
 
 #undef HEX_DECLARE_ERROR
 
@@ -48,7 +48,7 @@ HEX_DECLARE_ERROR(TimeoutError, Error, "The operation has timed out.");
 class AggregateError : public Error {
 public:
     explicit AggregateError(std::vector<std::exception_ptr> inner,
-                            const std::string& message = "One or more errors occurred.")
+                            const std::string& message = "Several errors occurred.")
         : Error(message), m_inner(std::move(inner)) {}
     const std::vector<std::exception_ptr>& InnerErrors() const noexcept { return m_inner; }
 
@@ -62,7 +62,7 @@ std::string DescribeException(const std::exception_ptr& error);
 // Checked dereference: throws NullReferenceError (with what) instead of undefined behaviour.
 template <typename Ptr>
 decltype(auto) Deref(const Ptr& p, const char* what = nullptr) {
-    if (!p) throw NullReferenceError(what ? std::string(what) + " is null." : std::string("Object reference not set to an instance of an object."));
+    if (!p) throw NullReferenceError(what ? std::string(what) + " is null." : std::string("A required object is missing (null)."));
     return *p;
 }
 

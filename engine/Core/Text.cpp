@@ -178,8 +178,8 @@ Status ParseFloat(std::string_view text, F& value) noexcept {
 
 [[noreturn]] void Throw(Status status, std::string_view text, const char* type) {
     if (status == Status::Overflow)
-        throw OverflowError(std::string("Value was either too large or too small for ") + type + ".");
-    throw FormatError("The input string '" + std::string(text) + "' was not in a correct format.");
+        throw OverflowError("The number '" + std::string(text) + "' does not fit in " + type + ".");
+    throw FormatError("The text '" + std::string(text) + "' is not " + type + ".");
 }
 
 template <typename T>
@@ -299,28 +299,28 @@ template <> std::optional<bool> TryParse<bool>(std::string_view text) noexcept {
     return std::nullopt;
 }
 
-template <> std::int32_t Parse<std::int32_t>(std::string_view text) { return ParseIntegerOrThrow<std::int32_t>(text, "an Int32"); }
-template <> std::int64_t Parse<std::int64_t>(std::string_view text) { return ParseIntegerOrThrow<std::int64_t>(text, "an Int64"); }
-template <> std::uint32_t Parse<std::uint32_t>(std::string_view text) { return ParseIntegerOrThrow<std::uint32_t>(text, "a UInt32"); }
-template <> std::uint64_t Parse<std::uint64_t>(std::string_view text) { return ParseIntegerOrThrow<std::uint64_t>(text, "a UInt64"); }
+template <> std::int32_t Parse<std::int32_t>(std::string_view text) { return ParseIntegerOrThrow<std::int32_t>(text, "a 32-bit integer"); }
+template <> std::int64_t Parse<std::int64_t>(std::string_view text) { return ParseIntegerOrThrow<std::int64_t>(text, "a 64-bit integer"); }
+template <> std::uint32_t Parse<std::uint32_t>(std::string_view text) { return ParseIntegerOrThrow<std::uint32_t>(text, "an unsigned 32-bit integer"); }
+template <> std::uint64_t Parse<std::uint64_t>(std::string_view text) { return ParseIntegerOrThrow<std::uint64_t>(text, "an unsigned 64-bit integer"); }
 
 template <> double Parse<double>(std::string_view text) {
     double value = 0;
     const Status status = ParseFloat(text, value);
-    if (status != Status::Ok) Throw(status, text, "a Double");
+    if (status != Status::Ok) Throw(status, text, "a double");
     return value;
 }
 
 template <> float Parse<float>(std::string_view text) {
     float value = 0;
     const Status status = ParseFloat(text, value);
-    if (status != Status::Ok) Throw(status, text, "a Single");
+    if (status != Status::Ok) Throw(status, text, "a float");
     return value;
 }
 
 template <> bool Parse<bool>(std::string_view text) {
     if (auto value = TryParse<bool>(text)) return *value;
-    throw FormatError("String '" + std::string(text) + "' was not recognized as a valid Boolean.");
+    throw FormatError("The text '" + std::string(text) + "' is not a bool (True or False).");
 }
 
 std::size_t Utf16Length(std::string_view utf8) noexcept {

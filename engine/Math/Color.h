@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Core/Hash.h"
+
 namespace Engine {
 
 struct Color32;
@@ -91,3 +93,15 @@ std::string ToHtmlStringRGBA(Color color);
 } // namespace ColorUtility
 
 } // namespace Engine
+
+template <>
+struct std::hash<Engine::Color> {
+    std::size_t operator()(Engine::Color c) const noexcept { return Engine::HashFloats(c.r, c.g, c.b, c.a); }
+};
+
+template <>
+struct std::hash<Engine::Color32> {
+    std::size_t operator()(Engine::Color32 c) const noexcept {
+        return (std::size_t{c.r} << 24) | (std::size_t{c.g} << 16) | (std::size_t{c.b} << 8) | std::size_t{c.a};
+    }
+};

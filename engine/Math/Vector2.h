@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+#include <functional>
+
+#include "engine/Core/Hash.h"
 
 namespace Engine {
 
@@ -65,3 +69,8 @@ inline constexpr Vector2 Vector2::left{-1.0f, 0.0f};
 inline constexpr Vector2 Vector2::right{1.0f, 0.0f};
 
 } // namespace Engine
+
+template <>
+struct std::hash<Engine::Vector2> {
+    std::size_t operator()(Engine::Vector2 v) const noexcept { return Engine::HashFloats(v.x, v.y); }
+};

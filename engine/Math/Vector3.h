@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Core/Hash.h"
 #include "engine/Math/Vector2.h"
 
 namespace Engine {
@@ -95,3 +96,8 @@ inline constexpr Vector3 Vector3::forward{0.0f, 0.0f, 1.0f};
 inline constexpr Vector3 Vector3::back{0.0f, 0.0f, -1.0f};
 
 } // namespace Engine
+
+template <>
+struct std::hash<Engine::Vector3> {
+    std::size_t operator()(Engine::Vector3 v) const noexcept { return Engine::HashFloats(v.x, v.y, v.z); }
+};

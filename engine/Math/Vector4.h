@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Hash.h"
 #include "engine/Math/Vector3.h"
 
 namespace Engine {
@@ -22,3 +23,8 @@ struct Vector4 {
 };
 
 } // namespace Engine
+
+template <>
+struct std::hash<Engine::Vector4> {
+    std::size_t operator()(Engine::Vector4 v) const noexcept { return Engine::HashFloats(v.x, v.y, v.z, v.w); }
+};

@@ -12,10 +12,17 @@ const std::string& EmptyKey() {
     return empty;
 }
 
-void Fail(Detail::AssetSceneOperation& operation, std::exception_ptr error) {
-    operation.status = AsyncOperationStatus::Failed;
-    operation.error = std::move(error);
+void Finish(Detail::AssetSceneOperation& operation, AsyncOperationStatus status) {
+    operation.status = status;
     operation.done = true;
+    std::vector<std::function<void()>> whenDone = std::move(operation.whenDone);
+    operation.whenDone.clear();
+    for (auto& call : whenDone) call();
+}
+
+void Fail(Detail::AssetSceneOperation& operation, std::exception_ptr error) {
+    operation.error = std::move(error);
+    Finish(operation, AsyncOperationStatus::Failed);
 }
 } // namespace
 
@@ -40,8 +47,7 @@ AssetSceneHandle AssetScenes::LoadSceneAsync(std::string_view key, LoadSceneMode
             return;
         }
         operation->result = scene;
-        operation->status = AsyncOperationStatus::Succeeded;
-        operation->done = true;
+        Finish(*operation, AsyncOperationStatus::Succeeded);
     }, true);
     return AssetSceneHandle(operation);
 }
@@ -49,21 +55,29 @@ AssetSceneHandle AssetScenes::LoadSceneAsync(std::string_view key, LoadSceneMode
 AssetSceneHandle AssetScenes::UnloadSceneAsync(const AssetSceneHandle& loadHandle, bool) {
     auto operation = std::make_shared<Detail::AssetSceneOperation>();
     operation->key = loadHandle.Key();
+    if (loadHandle.IsValid() && !loadHandle.IsDone()) {
+        // The load is still running: unload what it opens once it is done. The load is held
+        // weakly, so a load that never finishes (a runtime torn down) is not kept by itself.
+        std::weak_ptr<Detail::AssetSceneOperation> load = loadHandle.m_operation;
+        loadHandle.m_operation->whenDone.push_back(
+            [this, load, operation] { UnloadLoaded(AssetSceneHandle(load.lock()), operation); });
+        return AssetSceneHandle(operation);
+    }
+    UnloadLoaded(loadHandle, operation);
+    return AssetSceneHandle(operation);
+}
+
+void AssetScenes::UnloadLoaded(const AssetSceneHandle& loadHandle,
+                               const std::shared_ptr<Detail::AssetSceneOperation>& operation) {
     std::shared_ptr<AsyncOperation> unload;
     if (loadHandle.Status() == AsyncOperationStatus::Succeeded && loadHandle.Result().IsValid())
         unload = m_scenes.UnloadSceneAsync(loadHandle.Result());
     if (!unload) {
         Log::Error("Asset scene '{}' couldn't be unloaded: it is not loaded.", operation->key);
         Fail(*operation, std::make_exception_ptr(InvalidOperationError("The asset scene '" + operation->key + "' is not loaded.")));
-        return AssetSceneHandle(operation);
+        return;
     }
-    unload->Completed
-        .Connect([operation] {
-            operation->status = AsyncOperationStatus::Succeeded;
-            operation->done = true;
-        })
-        .Detach();
-    return AssetSceneHandle(operation);
+    unload->Completed.Connect([operation] { Finish(*operation, AsyncOperationStatus::Succeeded); }).Detach();
 }
 
 } // namespace Engine

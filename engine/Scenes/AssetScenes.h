@@ -1,9 +1,11 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Scenes/Scene.h"
 #include "engine/Scenes/SceneRegistry.h"
@@ -21,6 +23,7 @@ struct AssetSceneOperation {
     AsyncOperationStatus status = AsyncOperationStatus::None;
     Scene result;
     std::exception_ptr error;
+    std::vector<std::function<void()>> whenDone; // run once, when the operation becomes done
 };
 } // namespace Detail
 
@@ -47,6 +50,7 @@ public:
     }
 
 private:
+    friend class AssetScenes;
     std::shared_ptr<Detail::AssetSceneOperation> m_operation;
 };
 
@@ -54,8 +58,9 @@ private:
 // paths. A loaded asset scene is an ordinary open scene (scene list, events, context).
 // - LoadSceneAsync completes on a later frame: Succeeded with the scene, or Failed for a key
 //   not in the catalogue or a builder that threw (the partial scene is unloaded again).
-// - UnloadSceneAsync of a successful load's handle completes when the scene is unloaded; of any
-//   other handle it is Failed at once.
+// - UnloadSceneAsync of a successful load's handle completes when the scene is unloaded. Of a
+//   load still running it waits for that load, then unloads the scene it opened (Failed when
+//   the load failed). Of any other handle it is Failed at once.
 // `activateOnLoad` and `priority` are accepted and have no effect: scenes open activated.
 class AssetScenes final {
 public:
@@ -69,6 +74,9 @@ public:
     AssetSceneHandle UnloadSceneAsync(const AssetSceneHandle& loadHandle, bool releaseHandleWhenDone = true);
 
 private:
+    // Starts the unload of a finished load into `operation`.
+    void UnloadLoaded(const AssetSceneHandle& loadHandle, const std::shared_ptr<Detail::AssetSceneOperation>& operation);
+
     SceneManager& m_scenes;
     SceneRegistry m_registry;
 };

@@ -33,11 +33,11 @@ void Behaviour::OnApplicationFocus(bool) {}
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     if (!routine.IsValid()) return {};
     if (IsDestroyed() || !IsAttached() || m_destroying) {
-        Log::Error("Coroutine couldn't be started because the {} is destroyed.", TypeName(typeid(*this)));
+        Log::Error("A routine was not started: its {} is destroyed.", TypeName(typeid(*this)));
         return {};
     }
     if (!GetGameObject().ActiveInHierarchy()) {
-        Log::Error("Coroutine couldn't be started because the game object '{}' is inactive!", Name());
+        Log::Error("A routine was not started: the object '{}' is inactive.", Name());
         return {};
     }
     Detail::SceneData* scene = GetGameObject().SceneDataOf();

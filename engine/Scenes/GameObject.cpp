@@ -34,7 +34,7 @@ bool GameObject::SurvivesSceneUnload() const noexcept { return m_scene && m_scen
 
 void GameObject::DontDestroyOnLoad(GameObject& object) {
     if (object.m_parent) {
-        Log::Warning("DontDestroyOnLoad only works for root game objects; '{}' has a parent.", object.Name());
+        Log::Warning("DontDestroyOnLoad keeps only root objects; '{}' has a parent and stays in its scene.", object.Name());
         return;
     }
     if (!object.m_scene || object.m_scene->persistent || object.IsDestroyed()) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -23,13 +24,34 @@ std::string Describe(const Behaviour& behaviour, const char* callback) {
     return fmt::format("{}.{} on '{}'", TypeName(typeid(behaviour)), callback, behaviour.Name());
 }
 
+// While a DeferRelease lives, the objects and components destroyed are parked here instead
+// of freed, and freed when the outermost one ends: an engine callback may destroy its own
+// object and still return through it. A counter, not a reference per call, so the
+// per-frame passes cost one increment each.
+struct DeferredRelease {
+    int depth = 0;
+    std::vector<std::shared_ptr<const Object>> parked;
+};
+thread_local DeferredRelease t_deferred;
+
+void Park(std::shared_ptr<const Object> object) {
+    if (t_deferred.depth > 0 && object) t_deferred.parked.push_back(std::move(object));
+}
+
+// Runs one callback; the caller holds a DeferRelease.
 template <typename F>
-void Guarded(const Behaviour& behaviour, const char* callback, F&& call) noexcept {
+void GuardedInScope(const Behaviour& behaviour, const char* callback, F&& call) noexcept {
     try {
         call();
     } catch (...) {
         Log::Exception(std::current_exception(), Describe(behaviour, callback));
     }
+}
+
+template <typename F>
+void Guarded(const Behaviour& behaviour, const char* callback, F&& call) noexcept {
+    Lifecycle::DeferRelease scope;
+    GuardedInScope(behaviour, callback, std::forward<F>(call));
 }
 
 // Pre-order: an object, then its children's subtrees in order.
@@ -49,9 +71,18 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
 
 } // namespace
 
+Lifecycle::DeferRelease::DeferRelease() noexcept { ++t_deferred.depth; }
+
+Lifecycle::DeferRelease::~DeferRelease() {
+    if (--t_deferred.depth > 0 || t_deferred.parked.empty()) return;
+    std::vector<std::shared_ptr<const Object>> parked = std::move(t_deferred.parked);
+    t_deferred.parked.clear();
+}
+
 void Lifecycle::Refresh(Behaviour& behaviour) {
     GameObject* object = behaviour.m_gameObject;
     if (!object || behaviour.IsDestroyed()) return;
+    DeferRelease scope; // Awake, OnEnable or OnDisable may destroy it; it is still read afterwards
     Detail::SceneData* scene = object->m_scene;
     if (scene && scene->live) {
         auto active = [&] { return object->m_activeInHierarchy && !object->m_destroying && !behaviour.m_destroying; };
@@ -148,6 +179,9 @@ void Lifecycle::DestroyObjects(const std::vector<std::shared_ptr<GameObject>>& r
         object.m_transform = nullptr;
         object.MarkDestroyed();
     }
+    for (auto& list : components)
+        for (auto& component : list) Park(std::move(component));
+    for (auto& object : all) Park(std::move(object));
 }
 
 void Lifecycle::DestroyComponent(Component& component) {
@@ -167,19 +201,20 @@ void Lifecycle::DestroyComponent(Component& component) {
     if (object) object->RemoveComponent(component);
     component.m_gameObject = nullptr;
     component.MarkDestroyed();
+    Park(std::move(keep));
 }
 
 void Lifecycle::CallStart(Behaviour& behaviour) {
     Guarded(behaviour, "Start", [&] { behaviour.Start(); });
 }
 void Lifecycle::CallUpdate(Behaviour& behaviour) {
-    Guarded(behaviour, "Update", [&] { behaviour.Update(); });
+    GuardedInScope(behaviour, "Update", [&] { behaviour.Update(); });
 }
 void Lifecycle::CallLateUpdate(Behaviour& behaviour) {
-    Guarded(behaviour, "LateUpdate", [&] { behaviour.LateUpdate(); });
+    GuardedInScope(behaviour, "LateUpdate", [&] { behaviour.LateUpdate(); });
 }
 void Lifecycle::CallFixedUpdate(Behaviour& behaviour) {
-    Guarded(behaviour, "FixedUpdate", [&] { behaviour.FixedUpdate(); });
+    GuardedInScope(behaviour, "FixedUpdate", [&] { behaviour.FixedUpdate(); });
 }
 void Lifecycle::CallApplicationPause(Behaviour& behaviour, bool paused) {
     Guarded(behaviour, "OnApplicationPause", [&] { behaviour.OnApplicationPause(paused); });

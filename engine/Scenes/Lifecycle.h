@@ -13,6 +13,18 @@ class GameObject;
 // Engine internal: runs the lifecycle callbacks of behaviours. Each callback is guarded: an
 // exception is logged with the callback, type and object, and the caller goes on.
 struct Lifecycle {
+    // While one lives, objects and components destroyed (DestroyImmediate, unloads) stay in
+    // memory; they are freed when the outermost one ends. Every callback runs inside one (the
+    // per-frame passes hold one for the whole pass), so a callback may destroy its own object
+    // and still return through it.
+    class DeferRelease {
+    public:
+        DeferRelease() noexcept;
+        ~DeferRelease();
+        DeferRelease(const DeferRelease&) = delete;
+        DeferRelease& operator=(const DeferRelease&) = delete;
+    };
+
     // Brings one behaviour in line with its state: Awake when first active in the hierarchy,
     // OnEnable / OnDisable when "enabled and active" changed, routines ended when inactive.
     static void Refresh(Behaviour& behaviour);
@@ -27,6 +39,7 @@ struct Lifecycle {
     static void DestroyComponent(Component& component);
 
     static void CallStart(Behaviour& behaviour);
+    // The three per-frame calls expect the caller to hold a DeferRelease over its pass.
     static void CallUpdate(Behaviour& behaviour);
     static void CallLateUpdate(Behaviour& behaviour);
     static void CallFixedUpdate(Behaviour& behaviour);

@@ -4,6 +4,7 @@
 
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Di/TypeName.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Scenes/Transform.h"
 
@@ -30,6 +31,12 @@ Object::Object(std::string name)
 }
 
 Object::Object(const Object& other) : Object(other.m_name) {}
+
+std::string Object::ToString() const {
+    std::string text = Name();
+    text.append(" (").append(TypeName(typeid(*this))).append(")");
+    return text;
+}
 
 Object::~Object() { m_life->object = nullptr; }
 

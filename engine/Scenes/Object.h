@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Core/IHasText.h"
+
 namespace Engine {
 
 class Object;
@@ -23,7 +25,7 @@ struct ObjectLife {
 //   seconds of scaled time when given); until then it still reads as alive.
 // - DestroyImmediate destroys it at once. Destroying a destroyed object does nothing.
 // - A copy (used by the clone hooks of Instantiate) has the same name and a new identity.
-class Object : public std::enable_shared_from_this<Object> {
+class Object : public std::enable_shared_from_this<Object>, public IHasText {
 public:
     virtual ~Object();
     Object& operator=(const Object&) = delete;
@@ -32,6 +34,8 @@ public:
     virtual const std::string& Name() const noexcept { return m_name; }
     virtual void SetName(std::string name) { m_name = std::move(name); }
     int InstanceId() const noexcept { return m_instanceId; }
+    // "name (Type)", the type being the object's most derived class.
+    std::string ToString() const override;
 
     // True once the object is destroyed (its handles read as null).
     bool IsDestroyed() const noexcept { return m_life->object == nullptr; }
@@ -42,6 +46,11 @@ public:
     static void DestroyImmediate(Object* object);
 
     const std::shared_ptr<Detail::ObjectLife>& Life() const noexcept { return m_life; }
+
+    // Holds the object's memory (not its life: it may still be destroyed) while the result
+    // is kept, so a call that destroys its own object can still return through it. Null for
+    // an object no shared_ptr owns.
+    std::shared_ptr<const Object> KeepInMemory() const noexcept { return weak_from_this().lock(); }
 
 protected:
     Object();

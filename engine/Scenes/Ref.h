@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -55,7 +56,7 @@ public:
         if (!m_life) throw MissingObjectError("The reference of type " + TypeNameOf<T>() + " has not been assigned.");
         if (!m_life->object)
             throw DestroyedObjectError("The object of type " + TypeNameOf<T>() +
-                                       " has been destroyed but you are still trying to access it.");
+                                       " has been destroyed and can no longer be used.");
         return *m_ptr;
     }
     T* operator->() const { return &Value(); }
@@ -63,6 +64,9 @@ public:
     explicit operator bool() const noexcept { return Get() != nullptr; }
 
     bool IsEmpty() const noexcept { return !m_life; }
+    // The engine object's identity: the same for every handle of one object (through any
+    // of its parts), kept after the object is destroyed; null when empty.
+    const void* Identity() const noexcept { return m_life.get(); }
     bool IsDestroyed() const noexcept { return m_life && !m_life->object; }
     // The engine object the handle points into (null when empty or destroyed).
     Object* Owner() const noexcept { return m_life ? m_life->object : nullptr; }
@@ -106,3 +110,12 @@ void DestroyImmediate(const Ref<T>& ref) {
 }
 
 } // namespace Engine
+
+// By the object's identity, so a handle keeps its place in a hash container when its
+// object is destroyed. Hash containers that compare stored hash codes first (the query
+// builders' sets, lookups and groupings do) keep distinct destroyed objects apart, as
+// they keep distinct live ones.
+template <typename T>
+struct std::hash<Engine::Ref<T>> {
+    std::size_t operator()(const Engine::Ref<T>& ref) const noexcept { return std::hash<const void*>{}(ref.Identity()); }
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,3 +49,10 @@ private:
 };
 
 } // namespace Engine
+
+template <>
+struct std::hash<Engine::Scene> {
+    std::size_t operator()(const Engine::Scene& scene) const noexcept {
+        return std::hash<const void*>{}(scene.Data().get());
+    }
+};

@@ -406,6 +406,7 @@ void SceneManager::CompactUpdateList() {
 template <typename F>
 void SceneManager::ForEachUpdating(F&& call) {
     CompactUpdateList();
+    const Lifecycle::DeferRelease keepDestroyed; // a behaviour may destroy itself in its call
     ++m_iterating;
     const std::size_t count = m_updateList.size();
     for (std::size_t i = 0; i < count; ++i)
@@ -424,11 +425,13 @@ void SceneManager::RunFixedUpdate() {
 }
 
 void SceneManager::RunStarts() {
+    if (m_pendingInitialize.empty() && m_startQueue.empty()) return; // runs twice a frame
     std::vector<std::weak_ptr<DiContainer>> contexts = std::move(m_pendingInitialize);
     m_pendingInitialize.clear();
     for (const auto& weak : contexts)
         if (auto container = weak.lock()) container->Initialize();
 
+    const Lifecycle::DeferRelease keepDestroyed; // a Start may destroy its behaviour, read after it
     for (std::size_t i = 0; i < m_startQueue.size(); ++i) {
         Ref<Behaviour> ref = m_startQueue[i];
         Behaviour* behaviour = ref.Get();

@@ -26,7 +26,7 @@ bool LeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400
 
 std::int64_t CheckedTicks(std::int64_t ticks) {
     if (ticks < DateTime::MinTicks || ticks > DateTime::MaxTicks)
-        ThrowRange("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        ThrowRange("The tick count lies outside the date range (years 1 to 9999).");
     return ticks;
 }
 
@@ -42,13 +42,13 @@ std::int64_t DateToTicksOrInvalid(int year, int month, int day) {
 
 std::int64_t DateToTicks(int year, int month, int day) {
     const std::int64_t ticks = DateToTicksOrInvalid(year, month, day);
-    if (ticks < 0) ThrowRange("Year, Month, and Day parameters describe an un-representable DateTime.");
+    if (ticks < 0) ThrowRange("The year, month and day do not form a date.");
     return ticks;
 }
 
 std::int64_t TimeToTicks(int hour, int minute, int second) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        ThrowRange("Hour, Minute, and Second parameters describe an un-representable DateTime.");
+        ThrowRange("The hour, minute and second do not form a time of day.");
     return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
 }
 
@@ -97,7 +97,7 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
 std::int64_t UnitsToTicks(double value, double ticksPerUnit) {
     const double ticks = std::round(value * ticksPerUnit);
     if (!(ticks >= -static_cast<double>(DateTime::MaxTicks) && ticks <= static_cast<double>(DateTime::MaxTicks)))
-        ThrowRange("Value to add was out of range.");
+        ThrowRange("The amount to add lies outside the date range.");
     return static_cast<std::int64_t>(ticks);
 }
 
@@ -114,7 +114,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
                    DateTimeKind kind)
     : m_ticks(DateToTicks(year, month, day) + TimeToTicks(hour, minute, second)), m_kind(kind) {
-    if (millisecond < 0 || millisecond > 999) ThrowRange("Millisecond must be between 0 and 999.");
+    if (millisecond < 0 || millisecond > 999) ThrowRange("The millisecond must be 0 to 999.");
     m_ticks += millisecond * TimeSpan::TicksPerMillisecond;
 }
 
@@ -127,12 +127,12 @@ DateTime DateTime::Now() { return Clock::Get().Now(); }
 DateTime DateTime::Today() { return Now().Date(); }
 
 bool DateTime::IsLeapYear(int year) {
-    if (year < 1 || year > 9999) ThrowRange("Year must be between 1 and 9999.");
+    if (year < 1 || year > 9999) ThrowRange("The year must be 1 to 9999.");
     return LeapYear(year);
 }
 
 int DateTime::DaysInMonth(int year, int month) {
-    if (month < 1 || month > 12) ThrowRange("Month must be between one and twelve.");
+    if (month < 1 || month > 12) ThrowRange("The month must be 1 to 12.");
     const int* days = IsLeapYear(year) ? DaysToMonth366 : DaysToMonth365;
     return days[month] - days[month - 1];
 }
@@ -161,14 +161,14 @@ TimeSpan DateTime::TimeOfDay() const noexcept { return TimeSpan(m_ticks % TimeSp
 DateTime DateTime::AddTicks(std::int64_t value) const {
     // Both operands are bounded well inside the 64-bit range except value, so compare first.
     if (value > MaxTicks - m_ticks || value < MinTicks - m_ticks)
-        ThrowRange("The added or subtracted value results in an un-representable DateTime.");
+        ThrowRange("The result lies outside the date range (years 1 to 9999).");
     return DateTime(Unchecked{}, m_ticks + value, m_kind);
 }
 
 DateTime DateTime::Add(TimeSpan value) const { return AddTicks(value.Ticks()); }
 
 DateTime DateTime::Subtract(TimeSpan value) const {
-    if (value.Ticks() == INT64_MIN) ThrowRange("The added or subtracted value results in an un-representable DateTime.");
+    if (value.Ticks() == INT64_MIN) ThrowRange("The result lies outside the date range (years 1 to 9999).");
     return AddTicks(-value.Ticks());
 }
 
@@ -191,12 +191,12 @@ DateTime DateTime::AddMilliseconds(double value) const {
 }
 
 DateTime DateTime::AddMonths(int months) const {
-    if (months < -120000 || months > 120000) ThrowRange("Months value must be between +/-120000.");
+    if (months < -120000 || months > 120000) ThrowRange("The months to add must be within -120000 to 120000.");
     const DateParts parts = SplitDate(m_ticks);
     // Count months from year 1 so the arithmetic needs no negative remainders.
     const std::int64_t index = static_cast<std::int64_t>(parts.year - 1) * 12 + (parts.month - 1) + months;
     if (index < 0 || index >= 9999 * 12)
-        ThrowRange("The added or subtracted value results in an un-representable DateTime.");
+        ThrowRange("The result lies outside the date range (years 1 to 9999).");
     const int year = static_cast<int>(index / 12) + 1;
     const int month = static_cast<int>(index % 12) + 1;
     const int day = std::min(parts.day, DaysInMonth(year, month));
@@ -204,7 +204,7 @@ DateTime DateTime::AddMonths(int months) const {
 }
 
 DateTime DateTime::AddYears(int years) const {
-    if (years < -10000 || years > 10000) ThrowRange("Years value must be between +/-10000.");
+    if (years < -10000 || years > 10000) ThrowRange("The years to add must be within -10000 to 10000.");
     return AddMonths(years * 12);
 }
 
@@ -237,7 +237,7 @@ std::int64_t DateTime::ToUnixTimeMilliseconds() const {
 DateTime DateTime::FromUnixTimeSeconds(std::int64_t seconds) {
     constexpr std::int64_t min = (MinTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
     constexpr std::int64_t max = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerSecond;
-    if (seconds < min || seconds > max) ThrowRange("Valid values are between -62135596800 and 253402300799, inclusive.");
+    if (seconds < min || seconds > max) ThrowRange("The Unix time in seconds must lie within the date range (-62135596800 to 253402300799).");
     return DateTime(Unchecked{}, UnixEpochTicks + seconds * TimeSpan::TicksPerSecond, DateTimeKind::Utc);
 }
 
@@ -245,7 +245,7 @@ DateTime DateTime::FromUnixTimeMilliseconds(std::int64_t milliseconds) {
     constexpr std::int64_t min = (MinTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
     constexpr std::int64_t max = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
     if (milliseconds < min || milliseconds > max)
-        ThrowRange("Valid values are between -62135596800000 and 253402300799999, inclusive.");
+        ThrowRange("The Unix time in milliseconds must lie within the date range (-62135596800000 to 253402300799999).");
     return DateTime(Unchecked{}, UnixEpochTicks + milliseconds * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc);
 }
 
@@ -284,7 +284,7 @@ std::optional<DateTime> FromParsed(const std::optional<IsoText::Parsed>& parsed)
 }
 
 [[noreturn]] void ThrowFormat(std::string_view text) {
-    throw FormatError("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
+    throw FormatError("The text '" + std::string(text) + "' is not a date and time.");
 }
 
 } // namespace

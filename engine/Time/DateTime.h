@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -105,6 +106,18 @@ public:
     // The same with trailing zero fraction digits removed (no point when the fraction is zero).
     std::string ToIsoString() const;
     std::string ToString() const { return ToRoundTripString(); }
+    // With a format text, in the invariant culture. One letter is a standard form: d
+    // "MM/dd/yyyy", D "dddd, dd MMMM yyyy", f, F (D with "HH:mm", "HH:mm:ss"), g, G (d
+    // with "HH:mm", "HH:mm:ss"), M/m "MMMM dd", O/o the round-trip form, R/r
+    // "ddd, dd MMM yyyy HH:mm:ss GMT", s "yyyy-MM-ddTHH:mm:ss", t "HH:mm", T "HH:mm:ss",
+    // u "yyyy-MM-dd HH:mm:ss" + "Z", U as F in UTC, Y/y "yyyy MMMM" (R, r and u show the
+    // value as it is). Longer texts are custom: d dd ddd dddd, M MM MMM MMMM, y yy yyy…,
+    // h hh (12-hour), H HH, m mm, s ss, f… / F… (1 to 7 fraction digits; F drops
+    // trailing zeros, and the point before none), t tt (A / AM), g ("A.D."), z zz zzz
+    // (the UTC offset: zero for Utc, else the local one), K ("Z", the local offset or
+    // nothing, by kind), ':' and '/', quoted text, '\' escapes, "%x" one letter as
+    // custom. An empty format is ToString(). A bad format raises FormatError.
+    std::string ToString(std::string_view format) const;
 
     // Exactly the round-trip form (seven fraction digits). "Z" gives Utc, an offset gives the
     // instant converted to Local, nothing gives Unspecified. Bad text throws FormatError.
@@ -128,3 +141,9 @@ private:
 std::ostream& operator<<(std::ostream& out, const DateTime& value);
 
 } // namespace Engine
+
+// By ticks alone, as equality is: the kind does not take part.
+template <>
+struct std::hash<Engine::DateTime> {
+    std::size_t operator()(const Engine::DateTime& time) const noexcept { return std::hash<std::int64_t>{}(time.Ticks()); }
+};

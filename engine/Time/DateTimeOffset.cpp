@@ -11,9 +11,9 @@ namespace Engine {
 namespace {
 
 int ValidOffsetMinutes(TimeSpan offset) {
-    if (offset.Ticks() % TimeSpan::TicksPerMinute != 0) throw ArgumentError("Offset must be specified in whole minutes.");
+    if (offset.Ticks() % TimeSpan::TicksPerMinute != 0) throw ArgumentError("The offset must be a whole number of minutes.");
     if (offset.Ticks() > 14 * TimeSpan::TicksPerHour || offset.Ticks() < -14 * TimeSpan::TicksPerHour)
-        throw ArgumentOutOfRangeError("Offset must be within plus or minus 14 hours.");
+        throw ArgumentOutOfRangeError("The offset must be within -14:00 to +14:00.");
     return static_cast<int>(offset.Ticks() / TimeSpan::TicksPerMinute);
 }
 
@@ -21,7 +21,7 @@ DateTime ValidUtc(std::int64_t clockTicks, int offsetMinutes) {
     const std::int64_t utc = clockTicks - offsetMinutes * TimeSpan::TicksPerMinute;
     if (utc < DateTime::MinTicks || utc > DateTime::MaxTicks)
         throw ArgumentOutOfRangeError(
-            "The UTC time represented when the offset is applied must be between year 0 and 10,000.");
+            "The date with its offset lies outside the date range (years 1 to 9999 in UTC).");
     return DateTime(utc, DateTimeKind::Utc);
 }
 
@@ -45,9 +45,9 @@ DateTimeOffset::DateTimeOffset(const DateTime& dateTime) {
 DateTimeOffset::DateTimeOffset(const DateTime& dateTime, TimeSpan offset) {
     if (dateTime.Kind() == DateTimeKind::Local) {
         if (offset != LocalOffsetOfLocal(dateTime))
-            throw ArgumentError("The UTC Offset of the local dateTime parameter does not match the offset argument.");
+            throw ArgumentError("A local date needs the local offset of its time.");
     } else if (dateTime.Kind() == DateTimeKind::Utc && offset != TimeSpan::Zero()) {
-        throw ArgumentError("The UTC Offset for Utc DateTime instances must be 0.");
+        throw ArgumentError("A UTC date needs offset zero.");
     }
     m_offsetMinutes = ValidOffsetMinutes(offset);
     m_utc = ValidUtc(dateTime.Ticks(), m_offsetMinutes);
@@ -85,7 +85,7 @@ DateTimeOffset DateTimeOffset::ToOffset(TimeSpan offset) const {
     const int minutes = ValidOffsetMinutes(offset);
     const std::int64_t clock = m_utc.Ticks() + minutes * TimeSpan::TicksPerMinute;
     if (clock < DateTime::MinTicks || clock > DateTime::MaxTicks)
-        throw ArgumentOutOfRangeError("The UTC time represented when the offset is applied must be between year 0 and 10,000.");
+        throw ArgumentOutOfRangeError("The date with its offset lies outside the date range (years 1 to 9999 in UTC).");
     DateTimeOffset value;
     value.m_utc = m_utc;
     value.m_offsetMinutes = minutes;
@@ -148,7 +148,7 @@ std::optional<DateTimeOffset> DateTimeOffset::TryParse(std::string_view text) no
 
 DateTimeOffset DateTimeOffset::Parse(std::string_view text) {
     if (auto value = TryParse(text)) return *value;
-    throw FormatError("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
+    throw FormatError("The text '" + std::string(text) + "' is not a date and time with an offset.");
 }
 
 std::ostream& operator<<(std::ostream& out, const DateTimeOffset& value) { return out << value.ToRoundTripString(); }

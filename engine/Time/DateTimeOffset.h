@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -73,6 +74,9 @@ public:
     // "yyyy-MM-ddTHH:mm:ss.fffffff+hh:mm" (offset zero prints "+00:00").
     std::string ToRoundTripString() const;
     std::string ToString() const { return ToRoundTripString(); }
+    // The formats of DateTime::ToString(format) on the clock reading, with z, zz, zzz and K
+    // the offset; R, r and u show the UTC instant; U is not offered (FormatError).
+    std::string ToString(std::string_view format) const;
     // The ISO forms DateTime::Parse accepts; "Z" means offset zero, no zone means the local offset.
     // Bad text throws FormatError.
     static DateTimeOffset Parse(std::string_view text);
@@ -86,3 +90,11 @@ private:
 std::ostream& operator<<(std::ostream& out, const DateTimeOffset& value);
 
 } // namespace Engine
+
+// By the instant, as equality is: the offset does not take part.
+template <>
+struct std::hash<Engine::DateTimeOffset> {
+    std::size_t operator()(const Engine::DateTimeOffset& time) const noexcept {
+        return std::hash<std::int64_t>{}(time.UtcTicks());
+    }
+};

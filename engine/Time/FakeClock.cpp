@@ -64,7 +64,7 @@ void FakeClock::SetUtcNow(const DateTime& utc) {
 
 void FakeClock::SetLocalOffset(TimeSpan offset) {
     if (offset > TimeSpan::FromHours(14) || offset < TimeSpan::FromHours(-14))
-        throw ArgumentOutOfRangeError("Offset must be within plus or minus 14 hours.");
+        throw ArgumentOutOfRangeError("The offset must be within -14:00 to +14:00.");
     std::lock_guard lock(m_mutex);
     m_offsetTicks = offset.Ticks();
 }

@@ -15,11 +15,11 @@ namespace {
 constexpr std::int64_t MaxWholeMilliseconds = INT64_MAX / TimeSpan::TicksPerMillisecond;
 
 TimeSpan FromUnits(double value, double ticksPerUnit) {
-    if (std::isnan(value)) throw ArgumentError("TimeSpan does not accept floating point Not-a-Number values.");
+    if (std::isnan(value)) throw ArgumentError("A time span cannot be made from NaN.");
     const double ticks = std::round(value * ticksPerUnit);
     // 2^63 is the first double past INT64_MAX; everything below it converts exactly.
     if (!(ticks < 9223372036854775808.0) || ticks < -9223372036854775808.0)
-        throw OverflowError("TimeSpan overflowed because the duration is too long.");
+        throw OverflowError("The time span is too long for its tick range.");
     return TimeSpan(static_cast<std::int64_t>(ticks));
 }
 
@@ -29,7 +29,7 @@ std::int64_t TicksFromParts(std::int64_t days, std::int64_t hours, std::int64_t 
     const std::int64_t totalMs =
         (((days * 24 + hours) * 60 + minutes) * 60 + seconds) * 1000 + milliseconds;
     if (totalMs > MaxWholeMilliseconds || totalMs < -MaxWholeMilliseconds)
-        throw ArgumentOutOfRangeError("TimeSpan overflowed because the duration is too long.");
+        throw ArgumentOutOfRangeError("The time span is too long for its tick range.");
     return totalMs * TimeSpan::TicksPerMillisecond;
 }
 
@@ -117,24 +117,24 @@ double TimeSpan::TotalMilliseconds() const noexcept {
 TimeSpan TimeSpan::Add(TimeSpan other) const {
     std::int64_t result = 0;
     if (__builtin_add_overflow(m_ticks, other.m_ticks, &result))
-        throw OverflowError("TimeSpan overflowed because the duration is too long.");
+        throw OverflowError("The time span is too long for its tick range.");
     return TimeSpan(result);
 }
 
 TimeSpan TimeSpan::Subtract(TimeSpan other) const {
     std::int64_t result = 0;
     if (__builtin_sub_overflow(m_ticks, other.m_ticks, &result))
-        throw OverflowError("TimeSpan overflowed because the duration is too long.");
+        throw OverflowError("The time span is too long for its tick range.");
     return TimeSpan(result);
 }
 
 TimeSpan TimeSpan::Negate() const {
-    if (m_ticks == INT64_MIN) throw OverflowError("Negating the minimum value of a twos complement number is invalid.");
+    if (m_ticks == INT64_MIN) throw OverflowError("TimeSpan::MinValue has no negation in range.");
     return TimeSpan(-m_ticks);
 }
 
 TimeSpan TimeSpan::Duration() const {
-    if (m_ticks == INT64_MIN) throw OverflowError("The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+    if (m_ticks == INT64_MIN) throw OverflowError("TimeSpan::MinValue has no absolute value in range.");
     return TimeSpan(m_ticks < 0 ? -m_ticks : m_ticks);
 }
 
@@ -172,10 +172,10 @@ TimeSpan TimeSpan::Parse(std::string_view text) {
     switch (ParseSpan(text, ticks)) {
     case ParseStatus::Ok: return TimeSpan(ticks);
     case ParseStatus::Overflow:
-        throw OverflowError("The TimeSpan string '" + std::string(text) + "' could not be parsed because at least one of the numeric components is out of range or contains too many digits.");
+        throw OverflowError("The time span '" + std::string(text) + "' has a part out of range (hours 0 to 23, minutes and seconds 0 to 59, up to 7 fraction digits).");
     case ParseStatus::Format: break;
     }
-    throw FormatError("String '" + std::string(text) + "' was not recognized as a valid TimeSpan.");
+    throw FormatError("The text '" + std::string(text) + "' is not a time span ([-][d.]hh:mm[:ss[.f]]).");
 }
 
 std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) noexcept {

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -69,6 +70,13 @@ public:
     constexpr bool operator==(const TimeSpan&) const noexcept = default;
 
     std::string ToString() const;
+    // With a format text, in the invariant culture: "c", "t", "T" and empty are ToString();
+    // "g" "[-][d:]h:mm:ss[.FFFFFFF]"; "G" "[-]d:hh:mm:ss.fffffff". Longer texts are
+    // custom, of the magnitude (no sign): d… (days, up to 8 digits), h hh, m mm, s ss,
+    // f… / F… (1 to 7 fraction digits; F drops trailing zeros); every other character
+    // must be quoted or escaped ("hh\:mm"); "%x" one letter as custom. A bad format raises
+    // FormatError.
+    std::string ToString(std::string_view format) const;
     // Accepts "[ws][-]{d | [d.]hh:mm[:ss[.f…]]}[ws]" with up to seven fraction digits.
     // Bad text throws FormatError; a component out of range (hours > 23, …) throws OverflowError.
     static TimeSpan Parse(std::string_view text);
@@ -81,3 +89,8 @@ private:
 std::ostream& operator<<(std::ostream& out, const TimeSpan& value);
 
 } // namespace Engine
+
+template <>
+struct std::hash<Engine::TimeSpan> {
+    std::size_t operator()(const Engine::TimeSpan& span) const noexcept { return std::hash<std::int64_t>{}(span.Ticks()); }
+};

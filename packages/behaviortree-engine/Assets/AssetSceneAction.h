@@ -36,15 +36,18 @@ protected:
             ::Engine::Log::Error("The scene {} is not in the table of loaded asset scenes.", name);
             return NodeStatus::Failure;
         }
-        const ::Engine::AssetSceneHandle& handle = entry->second;
+        const NodeStatus status = Outcome(entry->second, done);
+        if (status == NodeStatus::Failure && dropFailed) scenes.erase(entry);
+        return status;
+    }
+
+    // Running until `handle` is done, Success when it succeeded, else logged and Failure.
+    NodeStatus Outcome(const ::Engine::AssetSceneHandle& handle, const char* done) const {
         if (!handle.IsDone()) return NodeStatus::Running;
-        if (handle.Status() != ::Engine::AsyncOperationStatus::Succeeded) {
-            ::Engine::Log::Error("The scene {} couldn't be {}: {}", name, done,
-                                 ::Engine::DescribeException(handle.OperationException()));
-            if (dropFailed) scenes.erase(entry);
-            return NodeStatus::Failure;
-        }
-        return NodeStatus::Success;
+        if (handle.Status() == ::Engine::AsyncOperationStatus::Succeeded) return NodeStatus::Success;
+        ::Engine::Log::Error("The scene {} couldn't be {}: {}", handle.Key(), done,
+                             ::Engine::DescribeException(handle.OperationException()));
+        return NodeStatus::Failure;
     }
 
 private:

@@ -29,7 +29,7 @@ struct GameScene {
 // Every scene the game opens by name, with its catalogue.
 inline std::span<const GameScene> GameScenes() {
     using enum SceneCatalogue;
-    static constexpr std::array<GameScene, 35> scenes{{
+    static constexpr std::array<GameScene, 36> scenes{{
         // start-up, dispatchers and the debug menu
         {"System_Bootstrap", Plain},
         {"StartActivityLoading", Plain},
@@ -45,6 +45,7 @@ inline std::span<const GameScene> GameScenes() {
         {"Lobby", Asset},
         {"LobbyNavigation", Asset},
         {"Activity_Main", Asset},
+        {"DebugInfo", Asset}, // joins "Activity_Main" in the game field when the debug menu is on
         // popups and windows
         {"SettingsPopup", Asset},
         {"LivesPopup", Asset},

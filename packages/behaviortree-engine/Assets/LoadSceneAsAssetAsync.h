@@ -18,7 +18,8 @@ namespace BehaviorTree::Engine::Assets {
 //   (additive, activated, priority 100) and enters name -> handle.
 // - Execute: looks the handle up under the name's current value: Running until done,
 //   Success when it succeeded. A load that failed (unknown key, builder error) is logged,
-//   its entry removed, and the node answers Failure; so does a name missing from the table.
+//   its entry removed, and the node answers Failure. When the name has left the table (an
+//   unload asked for during the load ended), the node answers by its own load's handle.
 // - OnEnd: nothing; an unfinished load goes on and its entry stays.
 class LoadSceneAsAssetAsync final : public AssetSceneAction {
 public:
@@ -31,11 +32,23 @@ public:
         if (scenes.find(name) != scenes.end()) throw AssetSceneRequestError("The scene " + name + " is already loaded!");
         ::Engine::AssetSceneHandle handle = ::Engine::SceneManager::Current().AssetCatalogue().LoadSceneAsync(
             name, ::Engine::LoadSceneMode::Additive, true, 100);
+        m_handle = handle;
         scenes.emplace(name, std::move(handle));
         AssetSceneAction::OnStart();
     }
 
-    NodeStatus Execute() override { return HandleStatus("loaded", true); }
+    NodeStatus Execute() override {
+        if (m_handle.IsValid() && !Scenes().contains(SceneName())) return Outcome(m_handle, "loaded");
+        return HandleStatus("loaded", true);
+    }
+
+    void OnEnd() override {
+        m_handle = {};
+        AssetSceneAction::OnEnd();
+    }
+
+private:
+    ::Engine::AssetSceneHandle m_handle; // of the current run's load
 };
 
 } // namespace BehaviorTree::Engine::Assets

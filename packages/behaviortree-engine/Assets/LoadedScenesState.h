@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Core/Errors.h"
 #include "engine/Scenes/AssetScenes.h"
@@ -18,18 +20,19 @@ using LoadedScenesTable = std::map<std::string, ::Engine::AssetSceneHandle, std:
 
 // The one table of asset scenes this layer has started to load and not yet unloaded.
 // A name is a key from the start of its load until the end of the unload that unloads it
-// (a load that ended Failed leaves it at once). Value() is a copy for readers; the nodes
-// change Scenes() in place. Main thread only.
-class LoadedScenesState final : public IReadOnlyStateProperty<LoadedScenesTable> {
+// (a load that ended Failed leaves it at once). Value() hands out the table itself, shared,
+// never a copy: the nodes, and any reader that adds or removes an entry through it, change
+// the one dictionary. Main thread only.
+class LoadedScenesState final : public IReadOnlyStateProperty<std::shared_ptr<LoadedScenesTable>> {
 public:
-    LoadedScenesTable Value() const override { return m_scenes; }
+    std::shared_ptr<LoadedScenesTable> Value() const override { return m_scenes; }
 
-    LoadedScenesTable& Scenes() noexcept { return m_scenes; }
-    const LoadedScenesTable& Scenes() const noexcept { return m_scenes; }
-    bool Contains(std::string_view name) const { return m_scenes.find(name) != m_scenes.end(); }
+    LoadedScenesTable& Scenes() noexcept { return *m_scenes; }
+    const LoadedScenesTable& Scenes() const noexcept { return *m_scenes; }
+    bool Contains(std::string_view name) const { return m_scenes->find(name) != m_scenes->end(); }
 
 private:
-    LoadedScenesTable m_scenes;
+    const std::shared_ptr<LoadedScenesTable> m_scenes = std::make_shared<LoadedScenesTable>();
 };
 
 // A load of a name in the table or an unload of a name not in it: the request contradicts

@@ -84,6 +84,20 @@ TEST(Text, FloatingParsingAcceptsNamesAndSaturates) {
     EXPECT_THROW(Text::Parse<double>("abc"), FormatError);
 }
 
+TEST(Text, ParseErrorsNameTheTextAndTheType) {
+    const auto messageOf = [](auto parse) {
+        try {
+            parse();
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string("(nothing raised)");
+    };
+    EXPECT_EQ(messageOf([] { return Text::Parse<std::int32_t>("12a"); }), "The text '12a' is not a 32-bit integer.");
+    EXPECT_EQ(messageOf([] { return Text::Parse<std::uint32_t>("-1"); }), "The number '-1' does not fit in an unsigned 32-bit integer.");
+    EXPECT_EQ(messageOf([] { return Text::Parse<bool>("yes"); }), "The text 'yes' is not a bool (True or False).");
+}
+
 TEST(Text, Utf16MeasuresAndTruncationKeepCodePointsWhole) {
     const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z"; // a é € 😀 z
     EXPECT_EQ(Text::Utf16Length(text), 6u);

@@ -1,4 +1,8 @@
+#include <chrono>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +198,79 @@ TEST_F(GameObjectTest, ABehaviourDestroyedDuringUpdateIsNotUpdatedAfterwards) {
                                    "first.LateUpdate"}));
     driver.Step();
     EXPECT_EQ(trace.Take(), (Lines{"first.FixedUpdate", "first.Update", "first.LateUpdate"}));
+}
+
+// Destroys its own object with DestroyImmediate inside one callback, then goes on using its
+// own fields: the engine keeps it in memory until that callback has returned.
+class SelfDestroying final : public Behaviour {
+public:
+    SelfDestroying(Trace& trace, std::string when) : m_trace(&trace), m_when(std::move(when)) {}
+
+protected:
+    void Awake() override { Hit("Awake"); }
+    void OnEnable() override { Hit("OnEnable"); }
+    void Start() override { Hit("Start"); }
+    void Update() override { Hit("Update"); }
+    void LateUpdate() override { Hit("LateUpdate"); }
+    void FixedUpdate() override { Hit("FixedUpdate"); }
+    void OnDisable() override { Hit("OnDisable"); }
+    void OnApplicationFocus(bool) override { Hit("OnApplicationFocus"); }
+
+private:
+    void Hit(const char* callback) {
+        if (m_when != callback) return;
+        m_when.clear(); // once
+        std::string done = std::string(callback) + " returned";
+        Object::DestroyImmediate(&GetGameObject());
+        m_trace->Add(done);
+        m_calls.push_back(std::move(done));
+    }
+
+    Trace* m_trace;
+    std::string m_when;
+    std::vector<std::string> m_calls;
+};
+
+class SelfDestroyTest : public GameObjectTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SelfDestroyTest, ABehaviourThatDestroysItsOwnObjectFinishesTheCallbackSafely) {
+    const std::string when = GetParam();
+    GameObject& object = GameObject::Create("Self");
+    Ref<GameObject> ref(object);
+    object.AddComponent<SelfDestroying>(trace, when); // may be gone when this returns
+    if (when == "OnDisable" && ref) ref->GetComponent<SelfDestroying>()->SetEnabled(false);
+    if (when == "OnApplicationFocus") runtime.App().NotifyFocus(true);
+    driver.Step(2, std::chrono::milliseconds(25));
+    EXPECT_EQ(trace.Take(), (Lines{when + " returned"}));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(log->ExceptionCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callbacks, SelfDestroyTest,
+                         ::testing::Values("Awake", "OnEnable", "Start", "Update", "LateUpdate", "FixedUpdate",
+                                           "OnDisable", "OnApplicationFocus"));
+
+// A behaviour enabled, or added, during Update gets its Start before that frame's
+// LateUpdate, and no Update until the next frame.
+TEST_F(GameObjectTest, ABehaviourEnabledOrAddedDuringUpdateStartsBeforeThatFramesLateUpdate) {
+    auto& first = GameObject::Create("First").AddComponent<TraceBehaviour>().Setup(trace, "first");
+    auto& second = GameObject::Create("Second").AddComponent<TraceBehaviour>().Setup(trace, "second");
+    second.SetEnabled(false);
+    driver.Step();
+    trace.Take();
+    bool once = true;
+    first.onUpdate = [&](TraceBehaviour& self) {
+        if (!std::exchange(once, false)) return;
+        second.SetEnabled(true);
+        self.GetGameObject().AddComponent<TraceBehaviour>().Setup(trace, "third");
+    };
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"first.FixedUpdate", "first.Update", "second.OnEnable", "second.Start",
+                                   "third.Start", "first.LateUpdate", "second.LateUpdate", "third.LateUpdate"}));
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"first.FixedUpdate", "second.FixedUpdate", "third.FixedUpdate", "first.Update",
+                                   "second.Update", "third.Update", "first.LateUpdate", "second.LateUpdate",
+                                   "third.LateUpdate"}));
 }
 
 TEST_F(GameObjectTest, DestroyingAComponentLeavesItsObject) {

@@ -147,7 +147,7 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveUnloads) {
 
     GameObject& child = GameObject::Create("Child", &keeper.GetTransform());
     GameObject::DontDestroyOnLoad(child);
-    EXPECT_TRUE(log->Contains("only works for root")) << "children follow their root";
+    EXPECT_TRUE(log->Contains("keeps only root objects")) << "children follow their root";
 
     scenes.LoadSceneAsync("Next", LoadSceneMode::Single);
     driver.Step();
@@ -246,6 +246,37 @@ TEST_F(SceneManagerTest, AssetSceneKeysThatFailGiveFailedHandles) {
     EXPECT_TRUE(unloadFailed.IsDone());
     EXPECT_EQ(unloadFailed.Status(), AsyncOperationStatus::Failed);
     EXPECT_EQ(scenes.AssetCatalogue().UnloadSceneAsync(AssetSceneHandle()).Status(), AsyncOperationStatus::Failed);
+}
+
+// An unload asked for while the load still runs waits for it, as for plain scenes: the scene
+// opens and goes again at the end of that frame. The unload of a load that then fails fails.
+TEST_F(SceneManagerTest, AssetSceneUnloadDuringItsLoadWaitsForTheLoadAndThenUnloads) {
+    AssetScenes& assets = scenes.AssetCatalogue();
+    assets.Register("LivesPopup", [this](SceneBuildContext& context) {
+        context.CreateGameObject("Popup").AddComponent<TraceBehaviour>().Setup(trace, "popup").traceFrames = false;
+    });
+    assets.Register("Throws", [](SceneBuildContext&) { throw IoError("asset is damaged"); });
+    AssetSceneHandle load = assets.LoadSceneAsync("LivesPopup");
+    AssetSceneHandle unload = assets.UnloadSceneAsync(load);
+    AssetSceneHandle broken = assets.LoadSceneAsync("Throws");
+    AssetSceneHandle unloadBroken = assets.UnloadSceneAsync(broken);
+    EXPECT_FALSE(unload.IsDone()) << "waits for the load";
+    EXPECT_FALSE(unloadBroken.IsDone());
+
+    driver.Step();
+    EXPECT_EQ(load.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(unload.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_FALSE(load.Result().IsValid());
+    EXPECT_EQ(scenes.SceneCount(), 0);
+    EXPECT_EQ(trace.Take(), (Lines{"popup.Inject", "popup.Awake", "popup.OnEnable", "popup.Start", "popup.OnDisable",
+                                   "popup.OnDestroy"}));
+    EXPECT_EQ(broken.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(unloadBroken.Status(), AsyncOperationStatus::Failed);
+
+    AssetSceneHandle again = assets.LoadSceneAsync("LivesPopup");
+    driver.Step();
+    EXPECT_EQ(again.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(scenes.SceneCount(), 1) << "one copy";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "packages/behaviortree-engine/Core/State/ComponentStateList.h"
 #include "packages/behaviortree-engine/Core/State/ComponentStateQueue.h"
 #include "packages/behaviortree-engine/Core/State/ComponentStateStack.h"
+#include "packages/behaviortree/Extensions/Linq/ToStringExtension.h"
 #include "tests/packages/behaviortree-engine/HostingTest.h"
 
 namespace BehaviorTree::Engine::Testing {
@@ -58,6 +59,20 @@ TEST_F(ComponentStateTest, QueueAndStackForwardToTheirCollections) {
     screens.Push(2);
     EXPECT_EQ(screens.Pop(), 2);
     EXPECT_EQ(screens.Count()->Value(), 1);
+}
+
+TEST_F(ComponentStateTest, CollectionTextIsTheEngineObjectsNameAndType) {
+    auto& names = holder.AddComponent<NamesState>();
+    holder.SetName("Scores");
+    const std::shared_ptr<IReadOnlyStateCollection<std::string>> shared(names.shared_from_this(), &names);
+    const auto text = ToStringExtension::ToStringAsProperty(shared);
+    EXPECT_EQ(text->Value(), "Scores (BehaviorTree::Engine::Testing::(anonymous namespace)::NamesState)");
+    names.Add("a");
+    EXPECT_EQ(text->Value(), "Scores (BehaviorTree::Engine::Testing::(anonymous namespace)::NamesState)") << "not the contents";
+    auto& tickets = holder.AddComponent<TicketsState>();
+    const std::shared_ptr<TicketsState> queue(tickets.shared_from_this(), &tickets);
+    EXPECT_EQ(ToStringExtension::ToStringAsProperty(queue)->Value().rfind("Scores (", 0), 0u);
+    EXPECT_EQ(holder.ToString(), "Scores (Engine::GameObject)");
 }
 
 TEST(SerializableStatePropertyTest, DefaultsConversionsAndPlainWrites) {

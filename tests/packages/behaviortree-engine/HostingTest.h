@@ -12,6 +12,7 @@
 
 #include "packages/behaviortree/Core/Nodes/Node.h"
 #include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/Ref.h"
 #include "engine/Scenes/SceneManager.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "tests/engine/App/EngineTest.h"
@@ -63,6 +64,39 @@ private:
     std::string m_id;
     std::vector<std::string> m_script;
     std::size_t m_next = 0;
+};
+
+// Destroys `target` with DestroyImmediate in one step ("start", "tick", "end"), then answers
+// `status` there ("throw" throws after the destroy). Other ticks answer Success when
+// `finishes`, else Running.
+class DestroyingNode final : public Node {
+public:
+    DestroyingNode(Trace& trace, ::Engine::Ref<::Engine::GameObject> target, std::string at, std::string status,
+                   bool finishes)
+        : m_trace(trace), m_target(std::move(target)), m_at(std::move(at)), m_status(std::move(status)),
+          m_finishes(finishes) {}
+
+    void OnStart() override { Step("start"); }
+    NodeStatus Execute() override {
+        if (m_at != "tick") return m_finishes ? NodeStatus::Success : NodeStatus::Running;
+        Step("tick");
+        return m_status == "success" ? NodeStatus::Success : NodeStatus::Running;
+    }
+    void OnEnd() override { Step("end"); }
+
+private:
+    void Step(const char* step) {
+        if (m_at != step || !m_target) return;
+        ::Engine::DestroyImmediate(m_target);
+        m_trace.Add(std::string("destroyed in ") + step);
+        if (m_status == "throw") throw std::runtime_error("failed after the destroy");
+    }
+
+    Trace& m_trace;
+    ::Engine::Ref<::Engine::GameObject> m_target;
+    std::string m_at;
+    std::string m_status;
+    bool m_finishes;
 };
 
 // A tree component whose Build calls `build` and counts the builds.

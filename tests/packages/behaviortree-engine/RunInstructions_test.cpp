@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "packages/behaviortree/Core/Nodes/NodeStatus.h"
 #include "engine/Core/Errors.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeLateUpdateInstruction.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/behaviortree/Core/Runners/BehaviorTreeRunner.h"
+#include "packages/behaviortree/Core/Runners/TreeDriveLease.h"
 #include "tests/packages/behaviortree-engine/HostingTest.h"
 
 namespace BehaviorTree::Engine::Testing {
@@ -214,6 +219,30 @@ TEST_F(LateInstructionTest, IdleInstructionIsDisabledAndTicksOnlyInLateUpdate) {
     EXPECT_FALSE(instruction.Enabled());
 }
 
+// Calls `hook` in its Update.
+class UpdateHook final : public ::Engine::Behaviour {
+public:
+    std::function<void()> hook;
+
+protected:
+    void Update() override {
+        if (hook) hook();
+    }
+};
+
+TEST_F(LateInstructionTest, RunDuringUpdateTicksInThatFramesLateUpdate) {
+    auto& caller = Object("Caller").AddComponent<UpdateHook>();
+    Step();
+    bool once = true;
+    caller.hook = [&] {
+        if (std::exchange(once, false)) instruction.Run(Node("a", {"running"}));
+    };
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.tick"})) << "the first tick in the same frame";
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"a.tick"}));
+}
+
 TEST_F(LateInstructionTest, StatusReadsSuccessAfterTheTreeFailed) {
     instruction.Run(Node("a", {"failure"}));
     Step(2);
@@ -272,6 +301,149 @@ TEST_F(LateInstructionTest, ExceptionFromOnStartIsCaughtInRun) {
     EXPECT_EQ(trace.Take(), (Lines{"a.start", "a.end"}));
     EXPECT_EQ(instruction.Status(), NodeStatus::Failure);
     EXPECT_FALSE(instruction.Enabled());
+}
+
+struct SelfDestroyCase {
+    const char* name;
+    bool late;          // BehaviorTreeLateUpdateInstruction, else BehaviorTreeYieldInstruction
+    const char* at;     // the node's step that destroys the instruction's object
+    const char* status; // what that step answers
+    bool stop;          // the destroy comes from Stop's OnEnd
+};
+
+class SelfDestroyTest : public HostingTest, public ::testing::WithParamInterface<SelfDestroyCase> {};
+
+// The tree destroys the scene object that carries its own instruction: the instruction
+// finishes the step it is in without touching freed memory, and nothing runs afterwards.
+TEST_P(SelfDestroyTest, TreeDestroyingItsInstructionsObjectEndsThere) {
+    const SelfDestroyCase& c = GetParam();
+    ::Engine::GameObject& object = Object("Doomed");
+    ::Engine::Ref<::Engine::GameObject> doomed(object);
+    ::Engine::Ref<BehaviorTreeRunInstruction> instruction =
+        c.late ? ::Engine::Ref<BehaviorTreeRunInstruction>(object.AddComponent<Late>())
+               : ::Engine::Ref<BehaviorTreeRunInstruction>(object.AddComponent<Yield>());
+    instruction->Run(std::make_shared<DestroyingNode>(trace, doomed, c.at, c.status,
+                                                      std::string(c.at) == "end" && !c.stop));
+    Step();
+    if (c.stop && instruction) instruction->Stop();
+    Step(2);
+    EXPECT_EQ(trace.Take(), (Lines{std::string("destroyed in ") + c.at}));
+    EXPECT_FALSE(doomed);
+    EXPECT_FALSE(instruction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SelfDestroyTest,
+    ::testing::Values(SelfDestroyCase{"YieldOnStart", false, "start", "running", false},
+                      SelfDestroyCase{"YieldOnStartThrows", false, "start", "throw", false},
+                      SelfDestroyCase{"YieldTickRunning", false, "tick", "running", false},
+                      SelfDestroyCase{"YieldTickSuccess", false, "tick", "success", false},
+                      SelfDestroyCase{"YieldTickThrows", false, "tick", "throw", false},
+                      SelfDestroyCase{"YieldOnEnd", false, "end", "success", false},
+                      SelfDestroyCase{"YieldOnEndThrows", false, "end", "throw", false},
+                      SelfDestroyCase{"YieldStopThrows", false, "end", "throw", true},
+                      SelfDestroyCase{"LateOnStart", true, "start", "running", false},
+                      SelfDestroyCase{"LateOnStartThrows", true, "start", "throw", false},
+                      SelfDestroyCase{"LateTickRunning", true, "tick", "running", false},
+                      SelfDestroyCase{"LateTickSuccess", true, "tick", "success", false},
+                      SelfDestroyCase{"LateTickThrows", true, "tick", "throw", false},
+                      SelfDestroyCase{"LateOnEnd", true, "end", "success", false},
+                      SelfDestroyCase{"LateOnEndThrows", true, "end", "throw", false},
+                      SelfDestroyCase{"LateStopThrows", true, "end", "throw", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One graph is never driven by an instruction and a runner (or two instructions) at once:
+// each driver takes the graph's lease, and a refused one leaves the graph and the
+// running driver alone.
+struct LeaseCase {
+    const char* name;
+    BehaviorTreeRunInstruction& (*add)(::Engine::GameObject&);
+    const char* kind;
+};
+
+class InstructionLeaseTest : public HostingTest, public ::testing::WithParamInterface<LeaseCase> {
+protected:
+    BehaviorTreeRunInstruction& instruction = GetParam().add(Object());
+};
+
+TEST_P(InstructionLeaseTest, ATreeDrivenByARunnerIsRefusedAndViceVersa) {
+    auto tree = Node("a", {"running", "running", "success"});
+    BehaviorTree::BehaviorTreeRunner runner(1000);
+    ::Engine::Task<> run = runner.Run(tree);
+    trace.Take();
+
+    instruction.Run(tree);
+    EXPECT_TRUE(log->Contains(std::string(GetParam().kind) + " on 'Flow': the tree"));
+    EXPECT_TRUE(log->Contains("is already being driven elsewhere; the run is refused."));
+    EXPECT_TRUE(trace.Take().empty()) << "no second OnStart";
+    EXPECT_EQ(instruction.Status(), NodeStatus::Success);
+    runner.Stop();
+    Step();
+    EXPECT_TRUE(run.IsCanceled());
+    EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+
+    // Now the instruction drives it: a runner and a second instruction are refused.
+    instruction.Run(tree);
+    const Lines started = trace.Take();
+    ASSERT_FALSE(started.empty());
+    EXPECT_EQ(started.front(), "a.start");
+    EXPECT_TRUE(TreeDriveLease::IsDriven(tree));
+    ::Engine::Task<> refused = BehaviorTree::BehaviorTreeRunner(1000).Run(tree);
+    ASSERT_TRUE(refused.IsFaulted());
+    EXPECT_THROW(std::rethrow_exception(refused.Exception()), ::Engine::InvalidOperationError);
+    Late& other = Object("Other").AddComponent<Late>();
+    other.Run(tree);
+    EXPECT_TRUE(log->Contains("BehaviorTreeLateUpdateInstruction on 'Other': the tree"));
+    EXPECT_EQ(other.Status(), NodeStatus::Success);
+
+    // Stopped, the instruction gives the graph back.
+    instruction.Stop();
+    EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Error), 2u);
+}
+
+TEST_P(InstructionLeaseTest, ATreeThatEndsByItselfOrThrowsIsGivenBack) {
+    auto finishing = Node("a", {"running", "success"});
+    instruction.Run(finishing);
+    EXPECT_TRUE(TreeDriveLease::IsDriven(finishing));
+    Step(3);
+    EXPECT_FALSE(TreeDriveLease::IsDriven(finishing));
+
+    auto throwing = Node("b", {"running", "throw"});
+    instruction.Run(throwing);
+    Step(3);
+    EXPECT_EQ(log->ExceptionCount(), 1u);
+    EXPECT_FALSE(TreeDriveLease::IsDriven(throwing));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Instructions, InstructionLeaseTest,
+    ::testing::Values(LeaseCase{"Yield",
+                                [](::Engine::GameObject& o) -> BehaviorTreeRunInstruction& { return o.AddComponent<Yield>(); },
+                                "BehaviorTreeYieldInstruction"},
+                      LeaseCase{"Late",
+                                [](::Engine::GameObject& o) -> BehaviorTreeRunInstruction& { return o.AddComponent<Late>(); },
+                                "BehaviorTreeLateUpdateInstruction"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Leases are kept per runtime: a second runtime does not see the first one's.
+TEST(TreeDriveLeasePerRuntime, TwoRuntimesNeverSeeEachOthersLeases) {
+    ::Engine::ScopedLogCapture log;
+    Trace trace;
+    auto tree = std::make_shared<RecordingNode>(trace, "a", Lines{"running"});
+    ::Engine::Runtime first;
+    TreeDriveLease lease = TreeDriveLease::TryAcquire(tree);
+    ASSERT_TRUE(lease);
+    {
+        ::Engine::Runtime second;
+        EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+        TreeDriveLease other = TreeDriveLease::TryAcquire(tree);
+        EXPECT_TRUE(other);
+        lease.Release(); // given back to the runtime that granted it
+        EXPECT_TRUE(TreeDriveLease::IsDriven(tree));
+    }
+    EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+    EXPECT_TRUE(TreeDriveLease::TryAcquire(tree));
 }
 
 } // namespace

@@ -84,6 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{"FailedRunsAgainWithStop", true, {"failure"}, {"t.start", "t.tick", "t.end"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RunnersTest, ARestartWhoseStopDestroysTheRunnersObjectEndsThere) {
+    ::Engine::Ref<::Engine::GameObject> doomed(flow);
+    tree.build = [&] { return std::make_shared<DestroyingNode>(trace, doomed, "end", "running", false); };
+    auto& runner = Runner<ComponentBehaviorTreeRunner>();
+    runner.m_stopOnRepeat = true;
+    flow.SetActive(true);
+    runner.Execute();
+    runner.Execute(); // stops the tree, whose OnEnd destroys the runner, the tree and the instruction
+    EXPECT_EQ(trace.Take(), (Lines{"destroyed in end"}));
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(log->ExceptionCount(), 0u);
+}
+
 TEST_F(RunnersTest, WithoutALiveInstructionExecuteAndStopDoNothing) {
     auto& runner = Runner<ComponentBehaviorTreeRunner>();
     runner.m_runInstruction = nullptr;

@@ -20,6 +20,7 @@ bool BehaviorTreeLateUpdateInstruction::Guarded(std::uint64_t run, const NodePtr
         if (m_run != run) return false;
         ++m_run;
         m_targetNode.reset();
+        TreeDriveLease lease = std::move(m_lease); // given back after EndAfterError
         SetStatus(NodeStatus::Failure);
         SetEnabled(false);
         if (endOnError) EndAfterError(Kind, *tree);
@@ -29,12 +30,16 @@ bool BehaviorTreeLateUpdateInstruction::Guarded(std::uint64_t run, const NodePtr
 }
 
 void BehaviorTreeLateUpdateInstruction::Run(NodePtr tree) {
-    if (!tree) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'tree')");
+    if (!tree) throw ::Engine::ArgumentNullError("The tree to run is missing (argument 'tree' is null).");
+    const auto keep = KeepInMemory(); // OnStart may destroy this instruction's object
     if (Status() == NodeStatus::Running) {
         ::Engine::Log::Error("BehaviorTreeLateUpdateInstruction: currently running! Stop or wait while will be completed!");
         return;
     }
+    TreeDriveLease lease = Lease(Kind, tree);
+    if (!lease) return;
     const std::uint64_t run = ++m_run;
+    m_lease = std::move(lease);
     m_targetNode = std::move(tree);
     NodePtr target = m_targetNode;
     if (!Guarded(run, target, [](INode& node) { node.OnStart(); }, true)) return;
@@ -43,9 +48,11 @@ void BehaviorTreeLateUpdateInstruction::Run(NodePtr tree) {
 }
 
 void BehaviorTreeLateUpdateInstruction::Stop() {
+    const auto keep = KeepInMemory(); // OnEnd may destroy this instruction's object
     ++m_run;
     SetEnabled(false);
     NodePtr target = std::exchange(m_targetNode, nullptr);
+    TreeDriveLease lease = std::move(m_lease); // given back after the OnEnd below
     SetStatus(NodeStatus::Success);
     if (!target) return;
     try {
@@ -72,6 +79,7 @@ void BehaviorTreeLateUpdateInstruction::LateUpdate() {
     ++m_run;
     SetEnabled(false);
     m_targetNode.reset();
+    m_lease.Release();
     SetStatus(NodeStatus::Success);
 }
 

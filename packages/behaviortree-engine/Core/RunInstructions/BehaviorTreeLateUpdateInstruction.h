@@ -46,6 +46,7 @@ private:
     bool Guarded(std::uint64_t run, const NodePtr& tree, F&& step, bool endOnError);
 
     NodePtr m_targetNode;
+    TreeDriveLease m_lease;  // held with m_targetNode
     std::uint64_t m_run = 0; // bumped by every Run and Stop
 };
 

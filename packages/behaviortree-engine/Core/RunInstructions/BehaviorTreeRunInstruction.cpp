@@ -36,4 +36,14 @@ void BehaviorTreeRunInstruction::EndAfterError(std::string_view kind, INode& tre
     }
 }
 
+TreeDriveLease BehaviorTreeRunInstruction::Lease(std::string_view kind, const NodePtr& tree) const {
+    TreeDriveLease lease = TreeDriveLease::TryAcquire(tree);
+    if (!lease) {
+        std::string object = IsAttached() ? GetGameObject().Name() : std::string("<detached>");
+        ::Engine::Log::Error("{} on '{}': the tree {} is already being driven elsewhere; the run is refused.", kind, object,
+                             ::Engine::TypeName(typeid(*tree)));
+    }
+    return lease;
+}
+
 } // namespace BehaviorTree::Engine

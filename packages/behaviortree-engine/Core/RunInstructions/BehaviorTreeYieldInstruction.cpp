@@ -14,7 +14,8 @@ constexpr const char* Kind = "BehaviorTreeYieldInstruction";
 } // namespace
 
 void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
-    if (!tree) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'tree')");
+    if (!tree) throw ::Engine::ArgumentNullError("The tree to run is missing (argument 'tree' is null).");
+    const auto keep = KeepInMemory(); // the first step may destroy this instruction's object
     if (m_hasProcess) {
         if (Status() == NodeStatus::Running) {
             ::Engine::Log::Error("BehaviorTreeYieldInstruction: currently running! Stop or wait while will be completed!");
@@ -34,6 +35,9 @@ void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
         throw ::Engine::ArgumentOutOfRangeError(
             fmt::format("{0}: unsupported type {1}!", Kind, static_cast<int>(m_updateType)));
     }
+    TreeDriveLease lease = Lease(Kind, tree);
+    if (!lease) return;
+    m_lease = std::move(lease);
     m_targetNode = std::move(tree);
     m_targetEnded = false;
     m_instruction = wait;
@@ -52,6 +56,7 @@ void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
 }
 
 void BehaviorTreeYieldInstruction::Stop() {
+    const auto keep = KeepInMemory(); // OnEnd may destroy this instruction's object
     ++m_run;
     if (m_hasProcess) {
         ::Engine::RoutineHandle handle = std::exchange(m_process, {});
@@ -59,6 +64,7 @@ void BehaviorTreeYieldInstruction::Stop() {
         StopCoroutine(handle);
     }
     NodePtr target = std::exchange(m_targetNode, nullptr);
+    TreeDriveLease lease = std::move(m_lease); // given back after the OnEnd below
     const bool ended = std::exchange(m_targetEnded, false);
     SetStatus(NodeStatus::Success);
     if (target && !ended) {
@@ -74,6 +80,7 @@ void BehaviorTreeYieldInstruction::Release() noexcept {
     m_hasProcess = false;
     m_process = {};
     m_targetNode.reset();
+    m_lease.Release();
     m_targetEnded = false;
 }
 

@@ -57,6 +57,7 @@ private:
     ::Engine::RoutineHandle m_process;
     ::Engine::Wait m_instruction = ::Engine::Wait::EndOfFrame();
     NodePtr m_targetNode;
+    TreeDriveLease m_lease;     // held with m_targetNode
     bool m_targetEnded = false; // the held tree already got its OnEnd (pause between repeats)
     std::uint64_t m_run = 0;    // bumped by every Run and Stop; a routine of an older run quits
 };

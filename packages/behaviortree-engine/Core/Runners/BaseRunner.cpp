@@ -13,7 +13,10 @@ void BaseRunner::Stop() {
     if (BehaviorTreeRunInstruction* instruction = m_runInstruction.Get()) instruction->Stop();
 }
 
+// The tree may destroy this runner's object while it is ended or started: the runner stays
+// in memory to the end of the call and looks again before every further step.
 void BaseRunner::Execute() {
+    const auto keep = KeepInMemory();
     BehaviorTreeRunInstruction* instruction = m_runInstruction.Get();
     if (!instruction) return;
     const NodeStatus status = instruction->Status();
@@ -23,6 +26,7 @@ void BaseRunner::Execute() {
             return;
         }
         instruction->Stop();
+        if (IsDestroyed() || !m_runInstruction) return;
     }
     // The tree source may destroy the instruction; look again.
     NodePtr tree = Tree();

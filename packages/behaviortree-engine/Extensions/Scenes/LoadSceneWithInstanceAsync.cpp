@@ -48,12 +48,10 @@ LoadSceneWithInstanceAsync::LoadSceneWithInstanceAsync(std::string sceneName, Sc
     : BaseLoadSceneWithInstanceAsync(std::move(scene), std::move(process)), m_sceneMode(sceneMode),
       m_sceneName(std::move(sceneName)) {}
 
-LoadSceneWithInstanceAsync::LoadSceneWithInstanceAsync(std::string sceneName, ReadOnlyPropertyPtr<::Engine::Scene>& scene,
+LoadSceneWithInstanceAsync::LoadSceneWithInstanceAsync(std::string sceneName, Out<::Engine::Scene> scene,
                                                        ::Engine::LoadSceneMode sceneMode, SceneOperationProperty process)
-    : LoadSceneWithInstanceAsync(std::move(sceneName), std::make_shared<StateProperty<::Engine::Scene>>(), sceneMode,
-                                 std::move(process)) {
-    scene = m_scene;
-}
+    : LoadSceneWithInstanceAsync(std::move(sceneName), ScenePropertyPtr(scene.Produce()), sceneMode,
+                                 std::move(process)) {}
 
 SceneOperation LoadSceneWithInstanceAsync::Create() {
     return Checked(::Engine::SceneManager::Current().LoadSceneAsync(m_sceneName, m_sceneMode), "Loading", m_sceneName);

@@ -9,6 +9,7 @@
 #include "engine/Scenes/Scene.h"
 #include "packages/behaviortree-engine/Extensions/Scenes/BaseLoadSceneAsync.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"
+#include "packages/behaviortree/Core/State/Property/Out.h"
 
 namespace BehaviorTree::Engine {
 
@@ -49,8 +50,8 @@ public:
     LoadSceneWithInstanceAsync(std::string sceneName, ScenePropertyPtr scene,
                                ::Engine::LoadSceneMode sceneMode = ::Engine::LoadSceneMode::Additive,
                                SceneOperationProperty process = nullptr);
-    // The scene is written into a new property, handed back through `scene`.
-    LoadSceneWithInstanceAsync(std::string sceneName, ReadOnlyPropertyPtr<::Engine::Scene>& scene,
+    // The scene is written into a new property, handed back through Out(variable).
+    LoadSceneWithInstanceAsync(std::string sceneName, Out<::Engine::Scene> scene,
                                ::Engine::LoadSceneMode sceneMode = ::Engine::LoadSceneMode::Additive,
                                SceneOperationProperty process = nullptr);
 

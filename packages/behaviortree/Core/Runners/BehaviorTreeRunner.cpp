@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <exception>
+#include <string>
+#include <typeinfo>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Tasks/Delay.h"
+#include "engine/Tasks/MainThreadDispatcher.h"
 #include "packages/behaviortree/Core/Runners/TreeDriveLease.h"
+#include "packages/behaviortree/Extensions/Linq/ToStringExtension.h"
 
 namespace BehaviorTree {
 
@@ -46,11 +53,34 @@ using SharedPtr = std::shared_ptr<BehaviorTreeRunner::Shared>;
     }
 }
 
-TreeDriveLease Lease(const NodePtr& tree) {
+// The lease for one call, or why the call is refused. OnStart and the first tick run on
+// the calling thread and the waits resume on the dispatcher's main thread, so both must
+// be the same; one graph takes one driver at a time (TreeDriveLease).
+struct Admission {
+    TreeDriveLease lease;
+    std::string refusal;
+};
+
+Admission Admit(const NodePtr& tree, const char* method) {
     ::Engine::Deref(tree, "Tree");
-    TreeDriveLease lease = TreeDriveLease::TryAcquire(tree.get());
-    if (!lease) ::Engine::Log::Warning("BehaviorTreeRunner: the tree is already being driven; the second run is ignored.");
-    return lease;
+    const std::string name = ToStringExtension::Detail::TypeName(typeid(*tree));
+    if (!::Engine::MainThreadDispatcher::Current().IsMainThread()) {
+        return {{},
+                fmt::format("BehaviorTreeRunner.{}: the tree {} was started off the main thread; a run must start on "
+                            "the thread whose dispatcher resumes it.",
+                            method, name)};
+    }
+    Admission admission{TreeDriveLease::TryAcquire(tree), {}};
+    if (!admission.lease) {
+        admission.refusal =
+            fmt::format("BehaviorTreeRunner.{}: the tree {} is already being driven; the second run is refused.", method, name);
+        ::Engine::Log::Warning("{}", admission.refusal);
+    }
+    return admission;
+}
+
+::Engine::Task<> Refused(std::string message) {
+    return ::Engine::Task<>::FromException(std::make_exception_ptr(::Engine::InvalidOperationError(std::move(message))));
 }
 
 // Each loop holds the lease on its tree until it ends.
@@ -83,21 +113,21 @@ const std::shared_ptr<::Engine::CancellationTokenSource>& BehaviorTreeRunner::Ca
 }
 
 ::Engine::Task<> BehaviorTreeRunner::Run(NodePtr tree) {
-    TreeDriveLease lease = Lease(tree);
-    if (!lease) return ::Engine::Task<>::CompletedTask();
-    return DriveOnce(m_shared, std::move(tree), std::move(lease));
+    Admission admission = Admit(tree, "Run");
+    if (!admission.lease) return Refused(std::move(admission.refusal));
+    return DriveOnce(m_shared, std::move(tree), std::move(admission.lease));
 }
 
 ::Engine::Task<> BehaviorTreeRunner::RunUntilFailure(NodePtr tree) {
-    TreeDriveLease lease = Lease(tree);
-    if (!lease) return ::Engine::Task<>::CompletedTask();
-    return DriveUntilFailure(m_shared, std::move(tree), std::move(lease));
+    Admission admission = Admit(tree, "RunUntilFailure");
+    if (!admission.lease) return Refused(std::move(admission.refusal));
+    return DriveUntilFailure(m_shared, std::move(tree), std::move(admission.lease));
 }
 
 ::Engine::Task<> BehaviorTreeRunner::RunUntilStopped(NodePtr tree) {
-    TreeDriveLease lease = Lease(tree);
-    if (!lease) return ::Engine::Task<>::CompletedTask();
-    return DriveUntilStopped(m_shared, std::move(tree), std::move(lease));
+    Admission admission = Admit(tree, "RunUntilStopped");
+    if (!admission.lease) return Refused(std::move(admission.refusal));
+    return DriveUntilStopped(m_shared, std::move(tree), std::move(admission.lease));
 }
 
 void BehaviorTreeRunner::Stop() { m_shared->cancellationSource->Cancel(); }

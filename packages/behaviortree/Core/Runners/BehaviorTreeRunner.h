@@ -23,8 +23,13 @@ namespace BehaviorTree {
 // - RunUntilFailure repeats whole runs of the same graph, waiting updateTime after each
 //   success, until a run fails (no wait after it) or a stop. RunUntilStopped repeats
 //   them until a stop, whatever each run's result.
-// - A graph already being driven by any runner is refused with a warning: the call
-//   returns a completed task and touches neither the tree nor Status.
+// - A graph already being driven (by a runner or a run instruction) is refused with a
+//   warning: the call returns a task faulted with an InvalidOperationError naming the
+//   tree, and touches neither the tree nor Status.
+// - A call from a thread other than the dispatcher's main thread (where the waits
+//   resume) is refused before anything touches the tree: the task is faulted with an
+//   InvalidOperationError naming the tree and the reason.
+// - A null tree throws NullReferenceError from the call.
 // An interval below 1 ms is taken as 1 ms, so the thread is free between ticks.
 // The loop keeps what it needs alive itself: dropping the runner does not end a run.
 class BehaviorTreeRunner final : public IAsyncRunInstruction, public IStopInstruction, public IBehaviorTreeStatus {

@@ -1,32 +1,44 @@
 #pragma once
 
+#include <memory>
+
 #include "packages/behaviortree/Core/Nodes/INode.h"
 
 namespace BehaviorTree {
 
 // The right to drive one node graph. A graph supports one activation at a time, so
-// a driver takes a lease on the root before it starts it and gives it back when its
-// run ends; a second driver of the same graph is refused meanwhile. Thread-safe.
+// every driver (BehaviorTreeRunner, the run instructions) takes a lease on the root
+// before it starts it and gives it back when its run ends; a second driver of the same
+// graph is refused meanwhile.
+// - A lease is keyed by the graph's own identity (its shared owner), never by an
+//   address: a new graph can never inherit the lease of a graph that is gone.
+// - Leases are kept per engine runtime (RuntimeLocals), so two runtimes in one process
+//   never see each other's; a lease is given back to the runtime that granted it.
+// Thread-safe.
 class TreeDriveLease final {
 public:
     TreeDriveLease() noexcept = default;
-    // An empty lease when `tree` is already being driven (or null).
-    static TreeDriveLease TryAcquire(const INode* tree);
+    // An empty lease when `tree` is null or already being driven.
+    static TreeDriveLease TryAcquire(const NodePtr& tree);
+    static bool IsDriven(const NodePtr& tree);
 
-    TreeDriveLease(TreeDriveLease&& other) noexcept : m_tree(other.m_tree) { other.m_tree = nullptr; }
+    TreeDriveLease(TreeDriveLease&& other) noexcept;
     TreeDriveLease& operator=(TreeDriveLease&& other) noexcept;
     TreeDriveLease(const TreeDriveLease&) = delete;
     TreeDriveLease& operator=(const TreeDriveLease&) = delete;
     ~TreeDriveLease() { Release(); }
 
-    explicit operator bool() const noexcept { return m_tree != nullptr; }
+    explicit operator bool() const noexcept { return m_held; }
     void Release() noexcept;
 
-    static bool IsDriven(const INode* tree);
+    struct Registry; // the leases of one runtime
 
 private:
-    explicit TreeDriveLease(const INode* tree) noexcept : m_tree(tree) {}
-    const INode* m_tree = nullptr;
+    TreeDriveLease(std::weak_ptr<Registry> registry, std::weak_ptr<const INode> tree) noexcept;
+
+    std::weak_ptr<Registry> m_registry;
+    std::weak_ptr<const INode> m_tree;
+    bool m_held = false;
 };
 
 } // namespace BehaviorTree

@@ -50,7 +50,7 @@ TTo ConvertNumber(TFrom value) {
         using FromInt = std::conditional_t<std::is_signed_v<TFrom>, std::make_signed_t<TFrom>, std::make_unsigned_t<TFrom>>;
         using ToInt = std::conditional_t<std::is_signed_v<TTo>, std::make_signed_t<TTo>, std::make_unsigned_t<TTo>>;
         if (!std::in_range<ToInt>(static_cast<FromInt>(value))) {
-            throw ::Engine::OverflowError("Value was either too large or too small for the target integer type.");
+            throw ::Engine::OverflowError("The value does not fit in the target integer type.");
         }
         return static_cast<TTo>(value);
     } else {
@@ -59,7 +59,7 @@ TTo ConvertNumber(TFrom value) {
         const double upper = std::ldexp(1.0, std::numeric_limits<TTo>::digits); // exclusive
         const double lower = std::is_signed_v<TTo> ? -upper : 0.0;
         if (!(rounded >= lower && rounded < upper)) {
-            throw ::Engine::OverflowError("Value was either too large or too small for the target integer type.");
+            throw ::Engine::OverflowError("The value does not fit in the target integer type.");
         }
         return static_cast<TTo>(rounded);
     }

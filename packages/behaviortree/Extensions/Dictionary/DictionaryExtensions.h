@@ -7,6 +7,7 @@
 #include "packages/behaviortree/Core/Decorators/ReturnFailure.h"
 #include "packages/behaviortree/Core/Decorators/ReturnSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "packages/behaviortree/Core/State/Property/Out.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTree.h"
 #include "packages/behaviortree/Extensions/Dictionary/DictionaryTraits.h"
@@ -43,13 +44,12 @@ std::shared_ptr<INode> RemoveAsNode(std::shared_ptr<M> dictionary, typename M::k
 
 // Looks `key` up at every start of the returned FuncBehaviorTree. Found: writes the
 // value into `value` and succeeds at the first tick. Not found: fails, and `value`
-// keeps what it held. `value` receives, at this call, a new property holding the
-// mapped type's default.
+// keeps what it held. `value` (written Out(variable)) receives, at this call, a new
+// property holding the mapped type's default.
 template <Dictionary M>
 std::shared_ptr<INode> TryGetValueAsNode(std::shared_ptr<M> dictionary, typename M::key_type key,
-                                         std::shared_ptr<StateProperty<typename M::mapped_type>>& value) {
-    auto result = std::make_shared<StateProperty<typename M::mapped_type>>();
-    value = result;
+                                         Out<typename M::mapped_type> value) {
+    auto result = value.Produce();
     return std::make_shared<FuncBehaviorTree<>>([dictionary = std::move(dictionary), key = std::move(key), result]() -> NodePtr {
         const M& map = ::Engine::Deref(dictionary, "Dictionary");
         const auto found = map.find(key);

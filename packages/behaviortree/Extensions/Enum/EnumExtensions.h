@@ -46,7 +46,7 @@ template <::Engine::DeclaredEnum E>
 E NextOf(E value) {
     constexpr const auto& order = Detail::StepOrder<E>;
     if constexpr (order.size() == 0) {
-        throw ::Engine::ArgumentOutOfRangeError("Index was outside the bounds of the array.");
+        throw ::Engine::ArgumentOutOfRangeError("The enum has no members to step to.");
     } else {
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (order[i] == value) return i + 1 < order.size() ? order[i + 1] : order[0];

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,15 +20,39 @@
 // Equality and ordering comparers of the query builders, and the hash containers
 // they build. A default-constructed (or null) comparer means the element type's
 // default: DefaultEquals with DefaultHash, or the natural order.
+// (Pairs, tuples and records that list their Fields() hash field by field.)
 namespace BehaviorTree::LinqExtensions {
 
 // The hash that goes with DefaultEquals: equal values hash equally (0.0 and -0.0,
 // every NaN, two empty optionals). Types without std::hash all hash to 0, which
-// keeps hash containers correct (one bucket). Specialise for a faster hash.
+// keeps hash containers correct but makes every lookup compare with every entry:
+// key types give themselves a std::hash (the engine's vectors, colours, times,
+// scenes and handles do) or specialise this.
+template <typename T>
+struct HashTraits;
+
+namespace Detail {
+inline std::size_t CombineHash(std::size_t seed, std::size_t next) noexcept {
+    return seed ^ (next + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+template <typename Tuple, std::size_t... I>
+std::size_t FieldsHash(const Tuple& fields, std::index_sequence<I...>) {
+    std::size_t h = 0;
+    ((h = CombineHash(h, HashTraits<std::remove_cvref_t<std::tuple_element_t<I, Tuple>>>::Hash(std::get<I>(fields)))), ...);
+    return h;
+}
+template <typename Tuple>
+std::size_t TupleHash(const Tuple& fields) {
+    return FieldsHash(fields, std::make_index_sequence<std::tuple_size_v<Tuple>>{});
+}
+} // namespace Detail
+
 template <typename T>
 struct HashTraits {
     static std::size_t Hash(const T& value) {
-        if constexpr (requires { std::hash<T>{}(value); }) {
+        if constexpr (ListsFields<T>) {
+            return Detail::TupleHash(value.Fields());
+        } else if constexpr (requires { std::hash<T>{}(value); }) {
             return std::hash<T>{}(value);
         } else {
             return 0;
@@ -58,9 +83,13 @@ struct HashTraits<std::shared_ptr<T>> {
 template <typename A, typename B>
 struct HashTraits<std::pair<A, B>> {
     static std::size_t Hash(const std::pair<A, B>& value) {
-        const std::size_t h = HashTraits<A>::Hash(value.first);
-        return h ^ (HashTraits<B>::Hash(value.second) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+        return Detail::CombineHash(HashTraits<A>::Hash(value.first), HashTraits<B>::Hash(value.second));
     }
+};
+
+template <typename... T>
+struct HashTraits<std::tuple<T...>> {
+    static std::size_t Hash(const std::tuple<T...>& value) { return Detail::TupleHash(value); }
 };
 
 template <typename T>
@@ -192,7 +221,7 @@ public:
         if constexpr (NaturallyOrdered<T>) {
             return NaturalOrder<T>::Compare(a, b);
         } else {
-            throw ::Engine::ArgumentError("At least one object must implement IComparable.");
+            throw ::Engine::ArgumentError("The key type has no natural order; give the query a comparer.");
         }
     }
 

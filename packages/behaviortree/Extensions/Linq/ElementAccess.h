@@ -285,7 +285,7 @@ ReadOnlyPropertyPtr<int> KeyedIndexOf(Source<std::pair<std::string, V>> source, 
         keys.reserve(pairs.size());
         for (const auto& pair : pairs) {
             if (!keys.insert(pair.first).second)
-                throw ::Engine::DuplicateKeyError("An item with the same key has already been added. Key: " + pair.first);
+                throw ::Engine::DuplicateKeyError("The key '" + pair.first + "' appears twice in the keyed source.");
         }
         const auto wanted = ::Engine::Deref(searched, ByKeys ? "Key property" : "Element property").Value();
         for (std::size_t i = 0; i < pairs.size(); ++i) {

@@ -219,7 +219,7 @@ Dictionary<K, E> ToDictionary(const Seq<T>& sequence, const KeySelector& keySele
         E value = std::invoke(elementSelector, *element);
         if (IsMissingKey(key)) ThrowArgumentNull("key");
         if (!dictionary.emplace(std::move(key), std::move(value)).second)
-            throw ::Engine::DuplicateKeyError("An item with the same key has already been added.");
+            throw ::Engine::DuplicateKeyError("Two elements have the same key; a dictionary holds each key once.");
     }
     return dictionary;
 }

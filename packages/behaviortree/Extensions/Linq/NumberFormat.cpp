@@ -22,7 +22,11 @@ const std::shared_ptr<const FormatProvider>& FormatProvider::Invariant() {
 namespace NumberFormat {
 namespace {
 
-[[noreturn]] void ThrowBadFormat() { throw ::Engine::FormatError("Format specifier was invalid."); }
+[[noreturn]] void ThrowBadFormat(std::string_view format) {
+    std::string message = "The format text '";
+    message.append(format).append("' is not a number format that this type takes.");
+    throw ::Engine::FormatError(message);
+}
 
 enum class Kind { Integer, Floating, Decimal };
 
@@ -223,7 +227,7 @@ std::optional<Standard> ParseStandard(std::string_view format) {
     if (!std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
     int precision = -1;
     if (!rest.empty()) {
-        if (rest.size() > 2) ThrowBadFormat();
+        if (rest.size() > 2) ThrowBadFormat(format);
         precision = std::stoi(std::string(rest));
     }
     const bool lower = first >= 'a';
@@ -234,7 +238,7 @@ std::optional<Standard> ParseStandard(std::string_view format) {
 // `source` gives the number with enough digits for `decimals` fraction digits, or
 // (decimals < 0) for `significant` digits.
 template <typename Source>
-std::string FormatStandard(const Standard& s, Source source, const FormatProvider& provider) {
+std::string FormatStandard(const Standard& s, std::string_view format, Source source, const FormatProvider& provider) {
     const auto fixedForm = [&](int defaultDecimals, int shift) {
         const int decimals = s.precision < 0 ? defaultDecimals : s.precision;
         Number n = source(decimals + shift, -1);
@@ -272,7 +276,7 @@ std::string FormatStandard(const Standard& s, Source source, const FormatProvide
         return Signed(n, General(n, s.precision, s.lower ? 'e' : 'E', provider), provider);
     }
     default:
-        ThrowBadFormat();
+        ThrowBadFormat(format);
     }
 }
 
@@ -308,9 +312,21 @@ struct Layout {
     bool grouping = false;
     int scaling = 0;
     int shift = 0;             // powers of ten from % and ‰
+    bool scientific = false;   // an exponent form ("E+00", "e-0", "E0") follows the places
 };
 
 constexpr std::string_view kPerMille = "\xE2\x80\xB0";
+
+// The length of the exponent form at `at` ('E' or 'e', an optional sign, one or more
+// '0'), or 0 when there is none (a plain 'E' is literal text).
+std::size_t ExponentForm(std::string_view section, std::size_t at) {
+    if (section[at] != 'E' && section[at] != 'e') return 0;
+    std::size_t end = at + 1;
+    if (end < section.size() && (section[end] == '+' || section[end] == '-')) ++end;
+    if (end >= section.size() || section[end] != '0') return 0;
+    while (end < section.size() && section[end] == '0') ++end;
+    return end - at;
+}
 
 Layout Scan(std::string_view section) {
     Layout layout;
@@ -335,6 +351,11 @@ Layout Scan(std::string_view section) {
         if (section.substr(i, kPerMille.size()) == kPerMille) {
             layout.shift += 3;
             i += kPerMille.size() - 1;
+            continue;
+        }
+        if (const std::size_t length = ExponentForm(section, i)) {
+            layout.scientific = true; // its zeros are exponent digits, not places
+            i += length - 1;
             continue;
         }
         switch (c) {
@@ -372,22 +393,39 @@ Layout Scan(std::string_view section) {
     return layout;
 }
 
-std::string Custom(Number n, std::string_view format, const FormatProvider& provider) {
-    const std::vector<std::string_view> sections = Sections(format);
-    std::string_view section = sections[0];
-    bool signless = false;
-    if (n.digits.empty() && sections.size() == 3 && !sections[2].empty()) {
-        section = sections[2];
-    } else if (n.negative && sections.size() >= 2 && !sections[1].empty()) {
-        section = sections[1];
-        signless = true;
-    }
-    const Layout layout = Scan(section);
+// The number scaled and rounded as the section shows it: to the fraction places, or
+// with an exponent form to as many significant digits as the section has places.
+Number Rounded(Number n, const Layout& layout) {
     if (!n.digits.empty()) n.exponent += layout.shift - 3 * layout.scaling;
-    Round(n, n.exponent + layout.fractionPlaces);
+    Round(n, layout.scientific ? layout.integerPlaces + layout.fractionPlaces : n.exponent + layout.fractionPlaces);
+    return n;
+}
 
+// The section is chosen by the value as shown: a value that rounds to zero takes the
+// zero section (or the first), and shows no sign when the format has sections for
+// signs; with one section a floating-point zero keeps its sign ("-0"), as F does.
+std::string Custom(const Number& value, std::string_view format, const FormatProvider& provider) {
+    const std::vector<std::string_view> sections = Sections(format);
+    const auto present = [&](std::size_t index) { return index < sections.size() && !sections[index].empty(); };
+    const std::size_t zeroSection = present(2) ? 2 : 0;
+    std::size_t chosen = value.digits.empty() ? zeroSection : (value.negative && present(1) ? 1 : 0);
+    Layout layout = Scan(sections[chosen]);
+    Number n = Rounded(value, layout);
+    if (n.digits.empty() && chosen != zeroSection) {
+        chosen = zeroSection;
+        layout = Scan(sections[chosen]);
+    }
+    const std::string_view section = sections[chosen];
+    const bool showSign = n.negative && chosen == 0 && (!n.digits.empty() || sections.size() == 1);
+
+    int exponent = 0;
+    if (layout.scientific && !n.digits.empty()) {
+        exponent = n.exponent - layout.integerPlaces;
+        n.exponent = layout.integerPlaces; // the places take the leading digits
+    }
     std::string integer = n.exponent > 0 ? IntegerDigits(n) : std::string();
-    const int minInteger = layout.firstIntegerZero < 0 ? 0 : layout.integerPlaces - layout.firstIntegerZero;
+    int minInteger = layout.firstIntegerZero < 0 ? 0 : layout.integerPlaces - layout.firstIntegerZero;
+    if (layout.scientific && layout.integerPlaces > 0) minInteger = std::max(minInteger, 1);
     if (static_cast<int>(integer.size()) < minInteger) integer.insert(0, static_cast<std::size_t>(minInteger) - integer.size(), '0');
     std::string fraction = FractionDigits(n, layout.fractionPlaces);
     while (static_cast<int>(fraction.size()) > layout.lastFractionZero && fraction.back() == '0') fraction.pop_back();
@@ -399,9 +437,18 @@ std::string Custom(Number n, std::string_view format, const FormatProvider& prov
         const int left = total - at - 1;
         if (layout.grouping && left > 0 && left % 3 == 0) out += provider.groupSeparator;
     };
+    // Digits beyond the integer places go before the first place, or before the point
+    // when the section has no integer place.
+    bool leadingDone = false;
+    const auto emitLeading = [&] {
+        if (leadingDone) return;
+        leadingDone = true;
+        for (int at = 0; at < total - layout.integerPlaces; ++at) emitDigit(at);
+    };
     int integerPlace = 0;
     int fractionPlace = 0;
     bool afterPoint = false;
+    bool exponentDone = false;
     char quote = 0;
     for (std::size_t i = 0; i < section.size(); ++i) {
         const char c = section[i];
@@ -426,6 +473,18 @@ std::string Custom(Number n, std::string_view format, const FormatProvider& prov
             i += kPerMille.size() - 1;
             continue;
         }
+        if (const std::size_t length = ExponentForm(section, i)) {
+            const std::string_view form = section.substr(i, length);
+            if (exponentDone) {
+                out.append(form); // only the first exponent form shows the exponent
+            } else {
+                exponentDone = true;
+                const auto zeros = static_cast<std::size_t>(std::count(form.begin(), form.end(), '0'));
+                out += ExponentText(exponent, form[0], zeros, form[1] == '+');
+            }
+            i += length - 1;
+            continue;
+        }
         switch (c) {
         case '0':
         case '#':
@@ -433,10 +492,8 @@ std::string Custom(Number n, std::string_view format, const FormatProvider& prov
                 if (fractionPlace < static_cast<int>(fraction.size())) out.push_back(fraction[static_cast<std::size_t>(fractionPlace)]);
                 ++fractionPlace;
             } else {
+                emitLeading();
                 const int aligned = total - layout.integerPlaces + integerPlace;
-                if (integerPlace == 0) {
-                    for (int at = 0; at < aligned; ++at) emitDigit(at); // digits beyond the places
-                }
                 if (aligned >= 0) emitDigit(aligned);
                 ++integerPlace;
             }
@@ -445,6 +502,7 @@ std::string Custom(Number n, std::string_view format, const FormatProvider& prov
             break;
         case '.':
             if (!afterPoint) {
+                emitLeading();
                 afterPoint = true;
                 if (!fraction.empty()) out += provider.decimalSeparator;
             }
@@ -457,8 +515,17 @@ std::string Custom(Number n, std::string_view format, const FormatProvider& prov
             break;
         }
     }
-    if (n.negative && !signless && (!n.digits.empty() || n.kind == Kind::Floating)) out = provider.negativeSign + out;
+    if (showSign) out = provider.negativeSign + out;
     return out;
+}
+
+// The shortest digits that read back to the same double (or float), so that a custom
+// format rounds what the number says (1.005 shows as 1.01 with "0.00").
+Number FromShortest(double value, bool single) {
+    std::array<char, 64> buffer{};
+    const auto r = single ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(static_cast<float>(value)), std::chars_format::scientific)
+                          : std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
+    return FromScientificText(std::string_view(buffer.data(), static_cast<std::size_t>(r.ptr - buffer.data())), std::signbit(value));
 }
 
 } // namespace
@@ -488,11 +555,11 @@ std::string Format(std::int64_t value, int bits, std::string_view format, const 
         return digits;
     }
     case 'R':
-        ThrowBadFormat();
+        ThrowBadFormat(format);
     default:
         break;
     }
-    return FormatStandard(s, [&](int, int) { return FromInteger(negative, magnitude); }, provider);
+    return FormatStandard(s, format, [&](int, int) { return FromInteger(negative, magnitude); }, provider);
 }
 
 std::string Format(std::uint64_t value, std::string_view format, const FormatProvider& provider) {
@@ -505,8 +572,8 @@ std::string Format(std::uint64_t value, std::string_view format, const FormatPro
             digits.insert(0, static_cast<std::size_t>(standard->precision) - digits.size(), '0');
         return digits;
     }
-    if (standard->letter == 'R') ThrowBadFormat();
-    return FormatStandard(*standard, [&](int, int) { return FromInteger(false, value); }, provider);
+    if (standard->letter == 'R') ThrowBadFormat(format);
+    return FormatStandard(*standard, format, [&](int, int) { return FromInteger(false, value); }, provider);
 }
 
 namespace {
@@ -518,18 +585,15 @@ std::string FormatFloating(double value, bool single, std::string_view format, c
     const auto source = [value](int decimals, int significant) {
         return decimals >= 0 ? FromDouble(value, decimals, 0) : FromDouble(value, std::nullopt, std::max(significant, 1));
     };
-    if (!standard) {
-        // Enough fraction digits for any custom layout's places and scaling.
-        return Custom(FromDouble(value, 60, 0), format, provider);
-    }
+    if (!standard) return Custom(FromShortest(value, single), format, provider);
     const Standard& s = *standard;
-    if (s.letter == 'D' || s.letter == 'X') ThrowBadFormat();
+    if (s.letter == 'D' || s.letter == 'X') ThrowBadFormat(format);
     if (s.letter == 'R' || (s.letter == 'G' && s.precision <= 0)) {
         std::string text = single ? ::Engine::Text::ToString(static_cast<float>(value)) : ::Engine::Text::ToString(value);
         if (s.lower) std::replace(text.begin(), text.end(), 'E', 'e');
         return WithProvider(std::move(text), provider);
     }
-    return FormatStandard(s, source, provider);
+    return FormatStandard(s, format, source, provider);
 }
 
 } // namespace
@@ -546,9 +610,9 @@ std::string Format(const ::Engine::Decimal& value, std::string_view format, cons
     const auto standard = ParseStandard(format);
     if (!standard) return Custom(FromDecimal(value), format, provider);
     const Standard& s = *standard;
-    if (s.letter == 'D' || s.letter == 'X' || s.letter == 'R') ThrowBadFormat();
+    if (s.letter == 'D' || s.letter == 'X' || s.letter == 'R') ThrowBadFormat(format);
     if (s.letter == 'G' && s.precision <= 0) return WithProvider(value.ToString(), provider);
-    return FormatStandard(s, [&](int, int) { return FromDecimal(value); }, provider);
+    return FormatStandard(s, format, [&](int, int) { return FromDecimal(value); }, provider);
 }
 
 } // namespace NumberFormat

@@ -17,13 +17,19 @@
 //   X hexadecimal (integers only; negative values in two's complement).
 // Any other text is a custom format: '0' and '#' digit places, '.' the decimal
 // point, ',' grouping (between digit places) or scaling by 1000 (before the point or
-// the end), '%' and '‰' multiply by 100 and 1000, ';' separates the sections for
-// positive, negative and zero values, '\' escapes a character, quotes enclose
-// literal text; every other character is copied. (Exponent places are not supported:
-// E in a custom format is literal text.)
-// Rounding is half away from zero on the exact value. A standard letter that the
-// type does not take, or a precision past 99, raises FormatError. An empty format is
-// the general format.
+// the end), '%' and '‰' multiply by 100 and 1000, "E+0", "E-0", "E0" (or 'e', with
+// one or more zeros: the least exponent digits) an exponent form that shows the
+// places' digits with an exponent ('+' shows the sign of positive exponents too),
+// ';' separates the sections for positive, negative and zero values, '\' escapes a
+// character, quotes enclose literal text; every other character is copied. Integer
+// digits beyond the places go in front of the first place (or of the point).
+// The section is chosen by the value as shown: one that rounds to zero takes the
+// zero section, else the first, without a sign.
+// Rounding is half away from zero: standard formats round the exact binary value
+// (1.005 with F2 is "1.00"); custom formats round the shortest text that reads back
+// to the same double or float (1.005 with "0.00" is "1.01"). A standard letter that
+// the type does not take, or a precision past 99, raises FormatError. An empty format
+// is the general format.
 namespace BehaviorTree {
 
 // The culture rules of a number's text. The default is the invariant culture, the

@@ -105,21 +105,20 @@ using SourceElement = typename Detail::SourceElementOf<S>::Type;
 namespace Detail {
 
 [[noreturn]] inline void ThrowArgumentNull(const char* parameter) {
-    throw ::Engine::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + parameter + "')");
+    throw ::Engine::ArgumentNullError(std::string("The query argument '") + parameter + "' is null.");
 }
 
 [[noreturn]] inline void ThrowOutOfRange(const char* parameter) {
-    throw ::Engine::ArgumentOutOfRangeError(std::string("Specified argument was out of the range of valid values. (Parameter '") +
-                                          parameter + "')");
+    throw ::Engine::ArgumentOutOfRangeError(std::string("The query argument '") + parameter + "' is out of range.");
 }
 
-[[noreturn]] inline void ThrowNoElements() { throw ::Engine::InvalidOperationError("Sequence contains no elements"); }
-[[noreturn]] inline void ThrowNoMatch() { throw ::Engine::InvalidOperationError("Sequence contains no matching element"); }
-[[noreturn]] inline void ThrowMoreThanOne() { throw ::Engine::InvalidOperationError("Sequence contains more than one element"); }
+[[noreturn]] inline void ThrowNoElements() { throw ::Engine::InvalidOperationError("The sequence is empty, so it has no such element."); }
+[[noreturn]] inline void ThrowNoMatch() { throw ::Engine::InvalidOperationError("No element of the sequence matches the predicate."); }
+[[noreturn]] inline void ThrowMoreThanOne() { throw ::Engine::InvalidOperationError("The sequence has more than one element; one was expected."); }
 [[noreturn]] inline void ThrowMoreThanOneMatch() {
-    throw ::Engine::InvalidOperationError("Sequence contains more than one matching element");
+    throw ::Engine::InvalidOperationError("More than one element of the sequence matches the predicate; one was expected.");
 }
-[[noreturn]] inline void ThrowOverflow() { throw ::Engine::OverflowError("Arithmetic operation resulted in an overflow."); }
+[[noreturn]] inline void ThrowOverflow() { throw ::Engine::OverflowError("The count or sum does not fit in its type."); }
 
 template <typename F>
 struct IsStdFunction : std::false_type {};

@@ -13,7 +13,11 @@
 #include "engine/Core/Decimal.h"
 #include "engine/Core/Enum.h"
 #include "engine/Core/Errors.h"
+#include "engine/Core/IHasText.h"
 #include "engine/Core/Text.h"
+#include "engine/Time/DateTime.h"
+#include "engine/Time/DateTimeOffset.h"
+#include "engine/Time/TimeSpan.h"
 #include "packages/behaviortree/Core/State/Collection/CollectionTraits.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/PropertyTraits.h"
@@ -28,10 +32,12 @@
 // reference raises NullReferenceError at the read; an object without a text of its
 // own shows its type's name.
 // - The collection form shows the collection object, not its elements: its own
-//   ToString() where it has one (component-held collections), else its type's name.
-// - The format forms (numbers only) format with NumberFormat and the provider, or
-//   the invariant culture without one; a format the type does not take raises
-//   FormatError at the read.
+//   ToString() where it has one (a component-held collection shows the engine
+//   object's "name (Type)"), else its type's name.
+// - The format forms format numbers with NumberFormat and the provider, or the
+//   invariant culture without one; dates, dates with an offset and time spans with
+//   their own ToString(format), always invariant. A format the type does not take
+//   raises FormatError at the read.
 namespace BehaviorTree::ToStringExtension {
 
 namespace Detail {
@@ -52,10 +58,15 @@ struct IsPair<std::pair<A, B>> : std::true_type {};
 template <typename T>
 std::string TextOf(const T& value);
 
+// An object seen through a base or interface type may still have a text of its own
+// (an engine object: "name (Type)"), found at run time.
 template <typename T>
 std::string ObjectText(const T& object) {
     if constexpr (HasOwnText<T>) {
         return object.ToString();
+    } else if constexpr (std::is_polymorphic_v<T>) {
+        if (const auto* own = dynamic_cast<const ::Engine::IHasText*>(&object)) return own->ToString();
+        return TypeName(typeid(object));
     } else {
         return TypeName(typeid(object));
     }
@@ -80,14 +91,20 @@ std::string TextOf(const T& value) {
     } else if constexpr (OptionalValue<T>) {
         return value ? TextOf(*value) : std::string();
     } else if constexpr (ObjectReference<T>) {
-        if (NullTraits<T>::IsNull(value)) throw ::Engine::NullReferenceError("Object reference not set to an instance of an object.");
+        if (NullTraits<T>::IsNull(value)) throw ::Engine::NullReferenceError("The property holds a null reference, which has no text.");
         return ObjectText(*value);
     } else if constexpr (IsPair<T>::value) {
-        return "[" + TextOf(value.first) + ", " + TextOf(value.second) + "]";
+        std::string text = "[";
+        text.append(TextOf(value.first)).append(", ").append(TextOf(value.second)).append("]");
+        return text;
     } else {
         return ObjectText(value);
     }
 }
+
+template <typename T>
+concept IsDateOrSpan =
+    std::is_same_v<T, ::Engine::DateTime> || std::is_same_v<T, ::Engine::DateTimeOffset> || std::is_same_v<T, ::Engine::TimeSpan>;
 
 template <typename T>
 std::string FormatOf(const T& value, std::string_view format, const FormatProvider& provider) {
@@ -95,6 +112,8 @@ std::string FormatOf(const T& value, std::string_view format, const FormatProvid
         return NumberFormat::Format(static_cast<std::int64_t>(value), static_cast<int>(8 * sizeof(T)), format, provider);
     } else if constexpr (std::is_integral_v<T>) {
         return NumberFormat::Format(static_cast<std::uint64_t>(value), format, provider);
+    } else if constexpr (IsDateOrSpan<T>) {
+        return value.ToString(format); // their invariant forms; the provider has no date rules
     } else {
         return NumberFormat::Format(value, format, provider);
     }
@@ -102,10 +121,10 @@ std::string FormatOf(const T& value, std::string_view format, const FormatProvid
 
 } // namespace Detail
 
-// What the format forms accept: numbers.
+// What the format forms accept: numbers, dates and time spans.
 template <typename T>
 concept Formattable = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) ||
-                      std::is_same_v<T, ::Engine::Decimal>;
+                      std::is_same_v<T, ::Engine::Decimal> || Detail::IsDateOrSpan<T>;
 
 // The collection object's text.
 template <ReadOnlyCollectionType C>

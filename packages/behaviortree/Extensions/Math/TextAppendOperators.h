@@ -17,7 +17,7 @@
 // Text appends: Add over a text target `s`. Each run reads `s` (an absent text
 // counts as empty), then takes the operand's text, and writes the concatenation
 // into `s` once, then succeeds. Operand text: invariant numbers ("-12", "1.5",
-// "Infinity", Decimal with its scale), "True"/"False", a text itself, an enum's
+// "Infinity", Decimal with its scale), "True"/"False", a char as itself, a text, an enum's
 // member name, or an object's own ToString(). An object operand is an object
 // reference: a null one raises NullReferenceError and the target keeps its text.
 namespace BehaviorTree::StatePropertyOperators {
@@ -60,7 +60,9 @@ concept TextConvertible = DirectText<T> || DirectText<typename Referenced<T>::Ty
 // The operand's own text conversion.
 template <TextConvertible T>
 std::string TextOf(const T& value) {
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (std::same_as<T, char>) {
+        return std::string(1, value); // the character, not its code
+    } else if constexpr (std::is_arithmetic_v<T>) {
         return ::Engine::Text::ToString(value); // bool: "True" / "False"
     } else if constexpr (std::same_as<T, std::string>) {
         return value;

@@ -5,11 +5,16 @@
 #include <string>
 #include <type_traits>
 
+namespace Engine {
+template <typename T>
+class Ref;
+} // namespace Engine
+
 namespace BehaviorTree {
 
 // What counts as an object reference, and when one is null. Only an absent
-// reference is null. Handle types outside this package (engine references)
-// specialise NullTraits beside their own definition.
+// reference is null. Handle types outside this package specialise NullTraits
+// beside their own definition.
 template <typename T>
 struct NullTraits {
     static constexpr bool IsReference = false;
@@ -25,6 +30,14 @@ template <typename T>
 struct NullTraits<T*> {
     static constexpr bool IsReference = true;
     static bool IsNull(const T* value) noexcept { return value == nullptr; }
+};
+
+// An engine handle is null only when it names no object: a handle whose object has been
+// destroyed still references it and is not null (it compares equal to nullptr, though).
+template <typename T>
+struct NullTraits<::Engine::Ref<T>> {
+    static constexpr bool IsReference = true;
+    static bool IsNull(const ::Engine::Ref<T>& value) noexcept { return value.IsEmpty(); }
 };
 
 template <typename T>

@@ -18,7 +18,7 @@ namespace BehaviorTree::NullableExtensions {
 namespace Detail {
 template <typename O>
 typename O::value_type HeldValue(const O& optional) {
-    if (!optional.has_value()) throw ::Engine::InvalidOperationError("Nullable object must have a value.");
+    if (!optional.has_value()) throw ::Engine::InvalidOperationError("The optional value is empty.");
     return *optional;
 }
 } // namespace Detail

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Scenes/GameObject.h"
@@ -43,6 +44,12 @@ struct AssetSceneTest : Testing::SceneNodeTest {
     NodeStatus Frame(Driven& tree) {
         driver.Step();
         return tree.Tick();
+    }
+    // How many open scenes have that name.
+    int Copies(const std::string& name) const {
+        int copies = 0;
+        for (int i = 0; i < scenes.SceneCount(); ++i) copies += scenes.GetSceneAt(i).Name() == name;
+        return copies;
     }
     void LoadDirectly(const std::string& name) {
         Driven load{AssetsBT::LoadSceneAsync(name, state)};
@@ -101,6 +108,26 @@ TEST_F(AssetSceneTest, RefusedQueuedRequestsAreLoggedAndDroppedAndTheQueueGoesOn
     EXPECT_FALSE(state->Contains("Lobby"));
     EXPECT_TRUE(loads.running);
     EXPECT_TRUE(unloads.running);
+}
+
+// Value() is the one dictionary: what a reader adds or removes through it, the nodes see,
+// and a node's change shows in a Value() read before it.
+TEST_F(AssetSceneTest, ValueIsTheOneDictionaryAndChangesInPlaceReachTheNodes) {
+    ReadOnlyPropertyPtr<LoadedScenesState::ValueType> property = state;
+    auto table = property->Value();
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table, state->Value()) << "no copy";
+
+    table->emplace("Lobby", ::Engine::AssetSceneHandle());
+    EXPECT_TRUE(state->Contains("Lobby"));
+    EXPECT_TRUE(AssetsBT::IsSceneLoaded("Lobby", state)->Check());
+    EXPECT_THROW(Driven{AssetsBT::LoadSceneAsync("Lobby", state)}.Tick(), AssetSceneRequestError);
+    table->erase("Lobby");
+    EXPECT_FALSE(AssetsBT::IsSceneLoaded("Lobby", state)->Check());
+
+    Driven load{AssetsBT::LoadSceneAsync("SettingsPopup", state)};
+    load.Tick();
+    EXPECT_EQ(table->count("SettingsPopup"), 1u) << "the node's entry shows in the dictionary read before";
 }
 
 TEST_F(AssetSceneTest, DirectLoadEntersTheNameInTheTickItStarts) {
@@ -163,14 +190,38 @@ TEST_F(AssetSceneTest, UnloadKeepsTheEntryUntilItEndsAndAnEarlyEndRemovesItAtOnc
     EXPECT_FALSE(scenes.GetSceneByName("SettingsPopup").IsValid());
 }
 
-// The engine refuses to unload a scene whose load has not finished.
-TEST_F(AssetSceneTest, FailedUnloadIsLoggedAndReportedAsFailure) {
+// An unload asked for while the load runs waits for the load and then unloads; the entry
+// stays until the scene is gone, and a later load opens one copy.
+TEST_F(AssetSceneTest, UnloadDuringAPendingLoadWaitsForItAndThenUnloads) {
+    Driven load{AssetsBT::LoadSceneAsync("Lobby", state)};
+    EXPECT_EQ(load.Tick(), NodeStatus::Running);
+    Driven unload{AssetsBT::UnloadSceneAsync("Lobby", state)};
+    EXPECT_EQ(unload.Tick(), NodeStatus::Running);
+    EXPECT_TRUE(state->Contains("Lobby"));
+    EXPECT_EQ(load.Tick(), NodeStatus::Running) << "the entry now holds the unload";
+
+    driver.Step();
+    EXPECT_EQ(load.Tick(), NodeStatus::Success);
+    EXPECT_EQ(unload.Tick(), NodeStatus::Success);
+    EXPECT_FALSE(scenes.GetSceneByName("Lobby").IsValid()) << "opened and closed";
+    EXPECT_FALSE(state->Contains("Lobby"));
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Error), 0u);
+
+    LoadDirectly("Lobby");
+    driver.Step(2);
+    EXPECT_EQ(Copies("Lobby"), 1);
+}
+
+// A load node whose entry an unload has already taken out answers with its own load.
+TEST_F(AssetSceneTest, LoadNodeWhoseEntryWasUnloadedAnswersWithItsOwnLoad) {
     Driven load{AssetsBT::LoadSceneAsync("Lobby", state)};
     load.Tick();
     Driven unload{AssetsBT::UnloadSceneAsync("Lobby", state)};
-    EXPECT_EQ(unload.Tick(), NodeStatus::Failure);
-    EXPECT_TRUE(log->Contains("The scene Lobby couldn't be unloaded"));
-    EXPECT_FALSE(state->Contains("Lobby")) << "the unload node ended";
+    unload.Tick();
+    driver.Step();
+    EXPECT_EQ(unload.Tick(), NodeStatus::Success);
+    EXPECT_EQ(load.Tick(), NodeStatus::Success);
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Error), 0u);
 }
 
 TEST_F(AssetSceneTest, LoadEndedEarlyKeepsItsEntryAndTheLoadGoesOn) {
@@ -256,6 +307,34 @@ TEST_F(AssetSceneTest, ServicesInTheirSceneServeQueuedRequestsFrameByFrame) {
     EXPECT_TRUE(IsOpenAndLoaded("LivesPopup"));
 }
 
+// A popup opened and closed through the services in one frame ends closed, and opening it
+// again later gives one copy.
+TEST_F(AssetSceneTest, QueuedOpenAndCloseInOneFrameEndsClosed) {
+    auto& loader = Service<AssetSceneLoaderBehaviorTree>();
+    auto& unloader = Service<AssetSceneUnloaderBehaviorTree>();
+    Driven loads{loader.Execute()};
+    Driven unloads{unloader.Execute()};
+    loader.Execute("SettingsPopup");
+    unloader.Execute("SettingsPopup");
+    for (int tick = 0; tick < 6; ++tick) {
+        loads.Tick();
+        unloads.Tick();
+        driver.Step();
+    }
+    EXPECT_FALSE(scenes.GetSceneByName("SettingsPopup").IsValid());
+    EXPECT_FALSE(state->Contains("SettingsPopup"));
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Error), 0u);
+
+    loader.Execute("SettingsPopup");
+    for (int tick = 0; tick < 4; ++tick) {
+        loads.Tick();
+        unloads.Tick();
+        driver.Step();
+    }
+    EXPECT_EQ(Copies("SettingsPopup"), 1);
+    EXPECT_TRUE(state->Contains("SettingsPopup"));
+}
+
 struct RecordingUnload final : IUnloadSceneAsAssetCommand {
     std::vector<std::string> names;
     void Execute(std::string scene) override { names.push_back(std::move(scene)); }
@@ -297,6 +376,33 @@ TEST(GameScenesTest, BuildersGoToTheCatalogueOfTheirScene) {
     EXPECT_EQ(CatalogueOf("System_Bootstrap"), SceneCatalogue::Plain);
     EXPECT_EQ(CatalogueOf("System_Audio"), SceneCatalogue::Asset);
     EXPECT_EQ(CatalogueOf("OnBordingTutorial"), SceneCatalogue::Asset);
+}
+
+// Every scene the game opens by name, with the catalogue it is opened from.
+TEST(GameScenesTest, TheTableHoldsEverySceneOfTheGameInItsCatalogue) {
+    using enum SceneCatalogue;
+    const std::vector<std::pair<std::string, SceneCatalogue>> expected{
+        {"System_Bootstrap", Plain}, {"StartActivityLoading", Plain}, {"WeeklyQuestsDispatcher", Plain},
+        {"ActivityDispatcher", Plain}, {"Background", Plain}, {"Diagnostic_DebugMenu", Plain},
+        {"CheckConnectionDispatcher", Plain}, {"StreakDispatcher", Plain}, {"DailyRewardsDispatcher", Plain},
+        {"AdBreakDispatcher", Plain}, {"Lobby", Asset}, {"LobbyNavigation", Asset}, {"Activity_Main", Asset},
+        {"DebugInfo", Asset}, {"SettingsPopup", Asset}, {"LivesPopup", Asset}, {"StreakPopup", Asset},
+        {"WeeklyQuestsPopup", Asset}, {"WinnersWheel", Asset}, {"RateUsPopup", Asset}, {"ChangeNamePopup", Asset},
+        {"NoAds", Asset}, {"Race", Asset}, {"DailyChallenge", Asset}, {"DailyRewardsPopup", Asset},
+        {"AdBreakPopup", Asset}, {"AdLoading", Asset}, {"PlayerProfileSettingsPopup", Asset},
+        {"OnBordingTutorial", Asset}, {"Activity_Shop", Asset}, {"Activity_Leaderboard", Asset},
+        {"System_Audio", Asset}, {"System_GUI_Camera", Asset}, {"System_Input", Asset}, {"LivesCounter", Asset},
+        {"LeagueLeaderboardChecker", Asset}};
+    ::Engine::ScopedLogCapture log;
+    GameSceneTable table;
+    for (const auto& [name, catalogue] : expected) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CatalogueOf(name), catalogue);
+        EXPECT_TRUE(table.SetBuilder(name, [](::Engine::SceneBuildContext&) {}));
+    }
+    EXPECT_EQ(GameScenes().size(), expected.size()) << "no scene beyond these";
+    EXPECT_TRUE(table.MissingBuilders().empty());
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Error), 0u);
 }
 
 } // namespace

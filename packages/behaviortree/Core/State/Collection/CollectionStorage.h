@@ -97,7 +97,7 @@ private:
 
         const T* Next() {
             if (storage->version != version)
-                throw ::Engine::InvalidOperationError("Collection was modified; enumeration operation may not execute.");
+                throw ::Engine::InvalidOperationError("The state collection was changed while it was being enumerated.");
             if (next >= storage->items.size()) return nullptr;
             return &storage->AtPosition(next++);
         }

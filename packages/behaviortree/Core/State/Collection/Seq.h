@@ -62,6 +62,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -104,11 +105,15 @@ private:
 template <typename T>
 using GrowableArray = std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>;
 
-[[noreturn]] inline void ThrowNullSequence() { throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'source')"); }
+[[noreturn]] inline void ThrowNullSequence() { throw ::Engine::ArgumentNullError("The sequence is null (a Seq without a source)."); }
 
-[[noreturn]] inline void ThrowIndexOutOfRange() {
-    throw ::Engine::ArgumentOutOfRangeError(
-        "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+// "Index 5 is out of range for the list of 3 elements." (no count: "for the sequence.")
+[[noreturn]] inline void ThrowIndexOutOfRange(std::int64_t index, const char* collection, std::optional<std::size_t> count = std::nullopt) {
+    std::string message = "Index ";
+    message.append(std::to_string(index)).append(" is out of range for the ").append(collection);
+    if (count) message.append(" of ").append(std::to_string(*count)).append(*count == 1 ? " element" : " elements");
+    message.append(".");
+    throw ::Engine::ArgumentOutOfRangeError(message);
 }
 
 } // namespace Detail
@@ -361,7 +366,7 @@ public:
     // index < 0 or index >= the number of elements.
     T ElementAt(std::int64_t index) const {
         if (std::optional<T> element = TryElementAt(index)) return std::move(*element);
-        Detail::ThrowIndexOutOfRange();
+        Detail::ThrowIndexOutOfRange(index, "sequence");
     }
 
     // The element at `index`, or nullopt when there is none.

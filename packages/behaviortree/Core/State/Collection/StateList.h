@@ -51,7 +51,7 @@ public:
     // Elements that compare equal may end in any order. A missing comparison raises
     // ArgumentNullError.
     void Sort(Comparison<TValue> comparison) final {
-        if (!comparison) throw ::Engine::ArgumentNullError("Value cannot be null. (Parameter 'comparison')");
+        if (!comparison) throw ::Engine::ArgumentNullError("Sort needs a comparison (argument 'comparison' is null).");
         auto& items = m_values->items;
         std::stable_sort(items.begin(), items.end(), [&](const TValue& a, const TValue& b) { return comparison(a, b) < 0; });
         m_values->Touch();
@@ -62,7 +62,7 @@ public:
 
     // ArgumentOutOfRangeError when index < 0 or index >= the count.
     virtual TValue operator[](int index) const {
-        if (index < 0 || static_cast<std::size_t>(index) >= m_values->Size()) Detail::ThrowIndexOutOfRange();
+        if (index < 0 || static_cast<std::size_t>(index) >= m_values->Size()) Detail::ThrowIndexOutOfRange(index, "list", m_values->Size());
         return m_values->AtPosition(static_cast<std::size_t>(index));
     }
 

@@ -54,13 +54,13 @@ public:
 
     // ArgumentOutOfRangeError when index < 0 or index >= the count.
     virtual TValue operator[](int index) const {
-        if (index < 0 || static_cast<std::size_t>(index) >= m_values->Size()) Detail::ThrowIndexOutOfRange();
+        if (index < 0 || static_cast<std::size_t>(index) >= m_values->Size()) Detail::ThrowIndexOutOfRange(index, "queue", m_values->Size());
         return m_values->AtPosition(static_cast<std::size_t>(index));
     }
 
 private:
     void RequireNotEmpty() const {
-        if (m_values->items.empty()) throw ::Engine::InvalidOperationError("Queue empty.");
+        if (m_values->items.empty()) throw ::Engine::InvalidOperationError("The queue is empty.");
     }
 
     using Storage = Detail::CollectionStorage<TValue, std::deque<TValue>, false>;

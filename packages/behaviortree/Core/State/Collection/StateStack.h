@@ -53,7 +53,7 @@ public:
 
 private:
     void RequireNotEmpty() const {
-        if (m_values->items.empty()) throw ::Engine::InvalidOperationError("Stack empty.");
+        if (m_values->items.empty()) throw ::Engine::InvalidOperationError("The stack is empty.");
     }
 
     using Storage = Detail::CollectionStorage<TValue, Detail::GrowableArray<TValue>, true>;

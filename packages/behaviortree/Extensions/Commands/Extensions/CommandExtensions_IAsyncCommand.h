@@ -23,7 +23,7 @@
 // the error property. A cancelled task: Success without a result, Failure with a
 // TaskCanceledError in the forms with one. Nothing is read while building.
 // Inputs are plain values (wrapped now in a new StateProperty) or properties. An
-// `output` or `error` taken by reference is produced: a new StateProperty stored into
+// `output` or `error` passed as Out(variable) is produced: a new StateProperty stored into
 // the caller's variable before the node is built.
 namespace BehaviorTree::CommandExtensions {
 
@@ -48,7 +48,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, ErrorPropertyPtr error = nullp
 
 // IAsyncCommand<>, error produced.
 template <Detail::AsyncCommand<0, false> C>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, Detail::ProducedError& error,
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, Detail::ProducedError error,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<ExecuteAsyncCommand<>>(std::move(command), std::move(cancellationTokenSource),
@@ -66,7 +66,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<P> command, ErrorPropertyPtr error = nullp
 
 // A property of IAsyncCommand<>, error produced.
 template <Detail::AsyncCommandProperty P>
-NodePtr ExecuteAsNode(std::shared_ptr<P> command, Detail::ProducedError& error,
+NodePtr ExecuteAsNode(std::shared_ptr<P> command, Detail::ProducedError error,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<ExecuteAsyncCommandFromState<>>(
@@ -99,7 +99,7 @@ NodePtr TryExecuteAsNode(std::shared_ptr<P> command, CancellationSourcePtr cance
 
 // No input; output given, error given (or none).
 template <Detail::AsyncCommand<0, true> C, typename I = Detail::AsyncInterface<C>>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, StatePropertyPtr<Detail::Out<I>> output,
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, StatePropertyPtr<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr, CancellationSourcePtr cancellationTokenSource = nullptr) {
     return std::make_shared<Detail::Rebind<I, ExecuteAsyncCommand>>(
         std::move(command), std::move(output), std::move(cancellationTokenSource), std::move(error));
@@ -107,7 +107,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, StatePropertyPtr<Detail::Out<I
 
 // No input; output produced, error given (or none).
 template <Detail::AsyncCommand<0, true> C, typename I = Detail::AsyncInterface<C>>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, Out<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr, CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     return std::make_shared<Detail::Rebind<I, ExecuteAsyncCommand>>(
@@ -116,8 +116,8 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, ReadOnlyPropertyPtr<Detail::Ou
 
 // No input; output and error produced.
 template <Detail::AsyncCommand<0, true> C, typename I = Detail::AsyncInterface<C>>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
-                      Detail::ProducedError& error, CancellationSourcePtr cancellationTokenSource = nullptr) {
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, Out<Detail::Result<I>> output,
+                      Detail::ProducedError error, CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<Detail::Rebind<I, ExecuteAsyncCommand>>(
@@ -126,7 +126,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, ReadOnlyPropertyPtr<Detail::Ou
 
 // One input; output given, error given (or none).
 template <Detail::AsyncCommand<1, true> C, typename I = Detail::AsyncInterface<C>>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, StatePropertyPtr<Detail::Out<I>> output,
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, StatePropertyPtr<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr, CancellationSourcePtr cancellationTokenSource = nullptr) {
     return std::make_shared<Detail::Rebind<I, ExecuteAsyncCommand>>(
         std::move(command), Detail::InputProperty(input), std::move(output), std::move(cancellationTokenSource),
@@ -136,7 +136,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, S
 // One input; output produced, error given (or none).
 template <Detail::AsyncCommand<1, true> C, typename I = Detail::AsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
-                      ReadOnlyPropertyPtr<Detail::Out<I>>& output, ErrorPropertyPtr error = nullptr,
+                      Out<Detail::Result<I>> output, ErrorPropertyPtr error = nullptr,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     return std::make_shared<Detail::Rebind<I, ExecuteAsyncCommand>>(
@@ -147,7 +147,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
 // One input; output and error produced.
 template <Detail::AsyncCommand<1, true> C, typename I = Detail::AsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
-                      ReadOnlyPropertyPtr<Detail::Out<I>>& output, Detail::ProducedError& error,
+                      Out<Detail::Result<I>> output, Detail::ProducedError error,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
@@ -159,7 +159,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
 // Two inputs; output given, error given (or none).
 template <Detail::AsyncCommand<2, true> C, typename I = Detail::AsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      StatePropertyPtr<Detail::Out<I>> output, ErrorPropertyPtr error = nullptr,
+                      StatePropertyPtr<Detail::Result<I>> output, ErrorPropertyPtr error = nullptr,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     return std::make_shared<Detail::Rebind<I, ExecuteAsyncCommand>>(
         std::move(command), Detail::InputProperty(input1), Detail::InputProperty(input2), std::move(output),
@@ -169,7 +169,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Two inputs; output produced, error given (or none).
 template <Detail::AsyncCommand<2, true> C, typename I = Detail::AsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      ReadOnlyPropertyPtr<Detail::Out<I>>& output, ErrorPropertyPtr error = nullptr,
+                      Out<Detail::Result<I>> output, ErrorPropertyPtr error = nullptr,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     return std::make_shared<Detail::Rebind<I, ExecuteAsyncCommand>>(
@@ -180,7 +180,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Two inputs; output and error produced.
 template <Detail::AsyncCommand<2, true> C, typename I = Detail::AsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      ReadOnlyPropertyPtr<Detail::Out<I>>& output, Detail::ProducedError& error,
+                      Out<Detail::Result<I>> output, Detail::ProducedError error,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
@@ -192,7 +192,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Three inputs; output given, error given (or none).
 template <Detail::AsyncCommand<3, true> C, typename I = Detail::AsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Arg<Detail::In<I, 2>> input3, StatePropertyPtr<Detail::Out<I>> output,
+                      Arg<Detail::In<I, 2>> input3, StatePropertyPtr<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr, CancellationSourcePtr cancellationTokenSource = nullptr) {
     return std::make_shared<Detail::Rebind<I, ExecuteAsyncCommand>>(
         std::move(command), Detail::InputProperty(input1), Detail::InputProperty(input2), Detail::InputProperty(input3),
@@ -202,7 +202,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Three inputs; output produced, error given (or none).
 template <Detail::AsyncCommand<3, true> C, typename I = Detail::AsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Arg<Detail::In<I, 2>> input3, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
+                      Arg<Detail::In<I, 2>> input3, Out<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr, CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     return std::make_shared<Detail::Rebind<I, ExecuteAsyncCommand>>(
@@ -213,8 +213,8 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Three inputs; output and error produced.
 template <Detail::AsyncCommand<3, true> C, typename I = Detail::AsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Arg<Detail::In<I, 2>> input3, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
-                      Detail::ProducedError& error, CancellationSourcePtr cancellationTokenSource = nullptr) {
+                      Arg<Detail::In<I, 2>> input3, Out<Detail::Result<I>> output,
+                      Detail::ProducedError error, CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<Detail::Rebind<I, ExecuteAsyncCommand>>(
@@ -224,12 +224,11 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 
 // Three inputs as properties, output produced and placed before the third input;
 // builds the same node as its siblings, inputs in the order input1, input2, input3.
-// Where TOutput is the third input's type, pass the third input as a property of a
-// concrete class (not an lvalue ReadOnlyPropertyPtr<TOutput>) when calling the
-// standard order, or this form is the better match.
+// The output is marked Out(...), so a call in the standard order never lands here,
+// even when the third input is a property of TOutput.
 template <Detail::AsyncCommand<3, true> C, typename I = Detail::AsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, ReadOnlyPropertyPtr<Detail::In<I, 0>> input1,
-                      ReadOnlyPropertyPtr<Detail::In<I, 1>> input2, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
+                      ReadOnlyPropertyPtr<Detail::In<I, 1>> input2, Out<Detail::Result<I>> output,
                       ReadOnlyPropertyPtr<Detail::In<I, 2>> input3, ErrorPropertyPtr error = nullptr,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);

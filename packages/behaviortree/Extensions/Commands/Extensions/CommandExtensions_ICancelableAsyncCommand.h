@@ -14,7 +14,7 @@
 // Success (the result written), or Failure with the task's exception, or with a new
 // TaskCanceledError for a cancelled task, in the error property. The node never calls
 // Cancel. Inputs are plain values (wrapped now) or properties; `output` and `error`
-// taken by reference are produced before the node is built.
+// passed as Out(variable) are produced before the node is built.
 namespace BehaviorTree::CommandExtensions {
 
 // ICancelableAsyncCommand<>, error given (or none).
@@ -27,7 +27,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, ErrorPropertyPtr error = nullp
 
 // ICancelableAsyncCommand<>, error produced.
 template <Detail::CancelableAsyncCommand<0, false> C>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, Detail::ProducedError& error,
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, Detail::ProducedError error,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<ExecuteCancelableAsyncCommand<>>(std::move(command), std::move(cancellationTokenSource),
@@ -36,7 +36,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Detail::ProducedError& error,
 
 // No input; output given, error given (or none).
 template <Detail::CancelableAsyncCommand<0, true> C, typename I = Detail::CancelableInterface<C>>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, StatePropertyPtr<Detail::Out<I>> output,
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, StatePropertyPtr<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr, CancellationSourcePtr cancellationTokenSource = nullptr) {
     return std::make_shared<Detail::Rebind<I, ExecuteCancelableAsyncCommand>>(
         std::move(command), std::move(output), std::move(cancellationTokenSource), std::move(error));
@@ -44,7 +44,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, StatePropertyPtr<Detail::Out<I
 
 // No input; output produced, error given (or none).
 template <Detail::CancelableAsyncCommand<0, true> C, typename I = Detail::CancelableInterface<C>>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, Out<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr, CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     return std::make_shared<Detail::Rebind<I, ExecuteCancelableAsyncCommand>>(
@@ -53,8 +53,8 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, ReadOnlyPropertyPtr<Detail::Ou
 
 // No input; output and error produced.
 template <Detail::CancelableAsyncCommand<0, true> C, typename I = Detail::CancelableInterface<C>>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
-                      Detail::ProducedError& error, CancellationSourcePtr cancellationTokenSource = nullptr) {
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, Out<Detail::Result<I>> output,
+                      Detail::ProducedError error, CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<Detail::Rebind<I, ExecuteCancelableAsyncCommand>>(
@@ -63,7 +63,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, ReadOnlyPropertyPtr<Detail::Ou
 
 // One input; output given, error given (or none).
 template <Detail::CancelableAsyncCommand<1, true> C, typename I = Detail::CancelableInterface<C>>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, StatePropertyPtr<Detail::Out<I>> output,
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, StatePropertyPtr<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr, CancellationSourcePtr cancellationTokenSource = nullptr) {
     return std::make_shared<Detail::Rebind<I, ExecuteCancelableAsyncCommand>>(
         std::move(command), Detail::InputProperty(input), std::move(output), std::move(cancellationTokenSource),
@@ -73,7 +73,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, S
 // One input; output produced, error given (or none).
 template <Detail::CancelableAsyncCommand<1, true> C, typename I = Detail::CancelableInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
-                      ReadOnlyPropertyPtr<Detail::Out<I>>& output, ErrorPropertyPtr error = nullptr,
+                      Out<Detail::Result<I>> output, ErrorPropertyPtr error = nullptr,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     return std::make_shared<Detail::Rebind<I, ExecuteCancelableAsyncCommand>>(
@@ -84,7 +84,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
 // One input; output and error produced.
 template <Detail::CancelableAsyncCommand<1, true> C, typename I = Detail::CancelableInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
-                      ReadOnlyPropertyPtr<Detail::Out<I>>& output, Detail::ProducedError& error,
+                      Out<Detail::Result<I>> output, Detail::ProducedError error,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
@@ -96,7 +96,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
 // Two inputs; output given, error given (or none).
 template <Detail::CancelableAsyncCommand<2, true> C, typename I = Detail::CancelableInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      StatePropertyPtr<Detail::Out<I>> output, ErrorPropertyPtr error = nullptr,
+                      StatePropertyPtr<Detail::Result<I>> output, ErrorPropertyPtr error = nullptr,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     return std::make_shared<Detail::Rebind<I, ExecuteCancelableAsyncCommand>>(
         std::move(command), Detail::InputProperty(input1), Detail::InputProperty(input2), std::move(output),
@@ -106,7 +106,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Two inputs; output produced, error given (or none).
 template <Detail::CancelableAsyncCommand<2, true> C, typename I = Detail::CancelableInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      ReadOnlyPropertyPtr<Detail::Out<I>>& output, ErrorPropertyPtr error = nullptr,
+                      Out<Detail::Result<I>> output, ErrorPropertyPtr error = nullptr,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     return std::make_shared<Detail::Rebind<I, ExecuteCancelableAsyncCommand>>(
@@ -117,7 +117,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Two inputs; output and error produced.
 template <Detail::CancelableAsyncCommand<2, true> C, typename I = Detail::CancelableInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      ReadOnlyPropertyPtr<Detail::Out<I>>& output, Detail::ProducedError& error,
+                      Out<Detail::Result<I>> output, Detail::ProducedError error,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
@@ -129,7 +129,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Three inputs; output given, error given (or none).
 template <Detail::CancelableAsyncCommand<3, true> C, typename I = Detail::CancelableInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Arg<Detail::In<I, 2>> input3, StatePropertyPtr<Detail::Out<I>> output,
+                      Arg<Detail::In<I, 2>> input3, StatePropertyPtr<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr, CancellationSourcePtr cancellationTokenSource = nullptr) {
     return std::make_shared<Detail::Rebind<I, ExecuteCancelableAsyncCommand>>(
         std::move(command), Detail::InputProperty(input1), Detail::InputProperty(input2), Detail::InputProperty(input3),
@@ -139,7 +139,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Three inputs; output produced, error given (or none).
 template <Detail::CancelableAsyncCommand<3, true> C, typename I = Detail::CancelableInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Arg<Detail::In<I, 2>> input3, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
+                      Arg<Detail::In<I, 2>> input3, Out<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr, CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     return std::make_shared<Detail::Rebind<I, ExecuteCancelableAsyncCommand>>(
@@ -150,8 +150,8 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Three inputs; output and error produced.
 template <Detail::CancelableAsyncCommand<3, true> C, typename I = Detail::CancelableInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Arg<Detail::In<I, 2>> input3, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
-                      Detail::ProducedError& error, CancellationSourcePtr cancellationTokenSource = nullptr) {
+                      Arg<Detail::In<I, 2>> input3, Out<Detail::Result<I>> output,
+                      Detail::ProducedError error, CancellationSourcePtr cancellationTokenSource = nullptr) {
     auto outputProperty = Detail::Produce(output);
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<Detail::Rebind<I, ExecuteCancelableAsyncCommand>>(

@@ -12,14 +12,14 @@
 // the input, runs the command and writes the result (Success), or reports Failure with
 // the exception in the error property when there is one. Nothing is read while
 // building. An input is a plain value (wrapped now in a new StateProperty) or a
-// property read at every tick. An `output` or `error` taken by reference is
+// property read at every tick. An `output` or `error` passed as Out(variable) is
 // produced: a new StateProperty stored into the caller's variable before the node
 // is built. There is no form with a given output and a produced error.
 namespace BehaviorTree::CommandExtensions {
 
 // Output given, error given (or none).
 template <Detail::SyncCommand<1, true> C, typename I = Detail::SyncInterface<C>>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, StatePropertyPtr<Detail::Out<I>> output,
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, StatePropertyPtr<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr) {
     return std::make_shared<Detail::Rebind<I, ExecuteCommand>>(std::move(command), Detail::InputProperty(input),
                                                                std::move(output), std::move(error));
@@ -28,7 +28,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, S
 // Output produced, error given (or none).
 template <Detail::SyncCommand<1, true> C, typename I = Detail::SyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
-                      ReadOnlyPropertyPtr<Detail::Out<I>>& output, ErrorPropertyPtr error = nullptr) {
+                      Out<Detail::Result<I>> output, ErrorPropertyPtr error = nullptr) {
     auto outputProperty = Detail::Produce(output);
     return std::make_shared<Detail::Rebind<I, ExecuteCommand>>(std::move(command), Detail::InputProperty(input),
                                                                std::move(outputProperty), std::move(error));
@@ -37,7 +37,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
 // Output and error produced.
 template <Detail::SyncCommand<1, true> C, typename I = Detail::SyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
-                      ReadOnlyPropertyPtr<Detail::Out<I>>& output, Detail::ProducedError& error) {
+                      Out<Detail::Result<I>> output, Detail::ProducedError error) {
     auto outputProperty = Detail::Produce(output);
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<Detail::Rebind<I, ExecuteCommand>>(std::move(command), Detail::InputProperty(input),

@@ -12,7 +12,7 @@
 // the inputs, runs the command and writes the result (Success), or reports Failure with
 // the exception in the error property when there is one. Nothing is read while
 // building. An input is a plain value (wrapped now in a new StateProperty) or a
-// property read at every tick. An `output` or `error` taken by reference is
+// property read at every tick. An `output` or `error` passed as Out(variable) is
 // produced: a new StateProperty stored into the caller's variable before the node
 // is built. There is no form with a given output and a produced error.
 namespace BehaviorTree::CommandExtensions {
@@ -20,7 +20,7 @@ namespace BehaviorTree::CommandExtensions {
 // Output given, error given (or none).
 template <Detail::SyncCommand<3, true> C, typename I = Detail::SyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Arg<Detail::In<I, 2>> input3, StatePropertyPtr<Detail::Out<I>> output,
+                      Arg<Detail::In<I, 2>> input3, StatePropertyPtr<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr) {
     return std::make_shared<Detail::Rebind<I, ExecuteCommand>>(
         std::move(command), Detail::InputProperty(input1), Detail::InputProperty(input2), Detail::InputProperty(input3),
@@ -30,7 +30,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Output produced, error given (or none).
 template <Detail::SyncCommand<3, true> C, typename I = Detail::SyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Arg<Detail::In<I, 2>> input3, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
+                      Arg<Detail::In<I, 2>> input3, Out<Detail::Result<I>> output,
                       ErrorPropertyPtr error = nullptr) {
     auto outputProperty = Detail::Produce(output);
     return std::make_shared<Detail::Rebind<I, ExecuteCommand>>(
@@ -41,8 +41,8 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Output and error produced.
 template <Detail::SyncCommand<3, true> C, typename I = Detail::SyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Arg<Detail::In<I, 2>> input3, ReadOnlyPropertyPtr<Detail::Out<I>>& output,
-                      Detail::ProducedError& error) {
+                      Arg<Detail::In<I, 2>> input3, Out<Detail::Result<I>> output,
+                      Detail::ProducedError error) {
     auto outputProperty = Detail::Produce(output);
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<Detail::Rebind<I, ExecuteCommand>>(

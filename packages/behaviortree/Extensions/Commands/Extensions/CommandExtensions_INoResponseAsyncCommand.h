@@ -15,7 +15,7 @@
 // takes the source's current token and starts the command; Running until the task
 // has finished, then Success (also for a cancelled task), or Failure with the task's
 // exception in the error property. Inputs are plain values (wrapped now in a new
-// StateProperty) or properties; an `error` taken by reference is produced before the
+// StateProperty) or properties; an `error` passed as Out(variable) is produced before the
 // node is built.
 // The one-input forms over a command object take the cancellation source without a
 // default (pass nullptr for none), before a given error and after a produced one.
@@ -31,7 +31,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input,
 
 // One input; error produced, then source required.
 template <Detail::NoResponseAsyncCommand<1> C, typename I = Detail::NoResponseAsyncInterface<C>>
-NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, Detail::ProducedError& error,
+NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input, Detail::ProducedError error,
                       CancellationSourcePtr cancellationTokenSource) {
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<Detail::Rebind<I, ExecuteNoResponseAsyncCommand>>(
@@ -49,7 +49,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<P> command, Arg<Detail::In<I, 0>> input, E
 
 // A command property; error produced.
 template <Detail::NoResponseAsyncCommandProperty P, typename I = Detail::PropertyNoResponseAsyncInterface<P>>
-NodePtr ExecuteAsNode(std::shared_ptr<P> command, Arg<Detail::In<I, 0>> input, Detail::ProducedError& error,
+NodePtr ExecuteAsNode(std::shared_ptr<P> command, Arg<Detail::In<I, 0>> input, Detail::ProducedError error,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<Detail::Rebind<I, ExecuteNoResponseAsyncCommandFromState>>(
@@ -69,7 +69,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Two inputs; error produced.
 template <Detail::NoResponseAsyncCommand<2> C, typename I = Detail::NoResponseAsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Detail::ProducedError& error, CancellationSourcePtr cancellationTokenSource = nullptr) {
+                      Detail::ProducedError error, CancellationSourcePtr cancellationTokenSource = nullptr) {
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<Detail::Rebind<I, ExecuteNoResponseAsyncCommand>>(
         std::move(command), Detail::InputProperty(input1), Detail::InputProperty(input2),
@@ -89,7 +89,7 @@ NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, 
 // Three inputs; error produced.
 template <Detail::NoResponseAsyncCommand<3> C, typename I = Detail::NoResponseAsyncInterface<C>>
 NodePtr ExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::In<I, 0>> input1, Arg<Detail::In<I, 1>> input2,
-                      Arg<Detail::In<I, 2>> input3, Detail::ProducedError& error,
+                      Arg<Detail::In<I, 2>> input3, Detail::ProducedError error,
                       CancellationSourcePtr cancellationTokenSource = nullptr) {
     ErrorPropertyPtr errorProperty = Detail::Produce(error);
     return std::make_shared<Detail::Rebind<I, ExecuteNoResponseAsyncCommand>>(

@@ -54,11 +54,11 @@ const std::vector<SyncRow>& SyncRows() {
         {"ICommand property", [](Env& e) { return Guarded::TryExecuteAsNode(e.actionProperty); },
          [](Env& e) { e.action->fail = true; }},
         {"ICommand<TInput, TOutput>, input property, output produced",
-         [](Env& e) { return Guarded::TryExecuteAsNode(e.join, e.number, e.output); },
+         [](Env& e) { return Guarded::TryExecuteAsNode(e.join, e.number, Out(e.output)); },
          [](Env& e) { e.join->fail = true; }},
         {"ICommand<TInput, TOutput>, input value, output produced",
-         [](Env& e) { return Guarded::TryExecuteAsNode(e.join, 5, e.output); }, [](Env& e) { e.join->fail = true; }},
-        {"ICommand<TOutput>, output produced", [](Env& e) { return Guarded::TryExecuteAsNode(e.produce, e.output); },
+         [](Env& e) { return Guarded::TryExecuteAsNode(e.join, 5, Out(e.output)); }, [](Env& e) { e.join->fail = true; }},
+        {"ICommand<TOutput>, output produced", [](Env& e) { return Guarded::TryExecuteAsNode(e.produce, Out(e.output)); },
          [](Env& e) { e.produce->fail = true; }},
         {"ICommand<TOutput>, output given", [](Env& e) { return Guarded::TryExecuteAsNode(e.produce, e.givenOutput); },
          [](Env& e) { e.produce->fail = true; }},
@@ -111,7 +111,7 @@ TEST(CommandExtension, AGuardedNodeLogsOneExceptionPerFailedRunAndNothingOnSucce
 
 TEST(CommandExtension, OutputsAreProducedBeforeTheFirstRunAndWrittenOnSuccess) {
     Env e;
-    NodePtr fromInput = Guarded::TryExecuteAsNode(e.join, e.number, e.output);
+    NodePtr fromInput = Guarded::TryExecuteAsNode(e.join, e.number, Out(e.output));
     ASSERT_NE(e.output, nullptr);
     EXPECT_EQ(e.output->Value(), "");
     fromInput->OnStart();
@@ -243,10 +243,10 @@ TEST(CommandExtension, AsyncGuardedNodesRunThenLogFaultsAndTreatCancellationByRo
          [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.noResponse, 5, e.source); },
          [](AsyncEnv& e) { return e.noResponse.get(); }, nullptr, Cancelled::Succeeds},
         {"IAsyncCommand<TInput, TOutput>, output produced",
-         [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.join, e.number, e.output, e.source); }, nullptr,
+         [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.join, e.number, Out(e.output), e.source); }, nullptr,
          [](AsyncEnv& e) { return e.join.get(); }, Cancelled::FailsAndLogs},
         {"ICancelableAsyncCommand<TOutput>, output produced",
-         [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.cancelable, e.output, e.source); }, nullptr,
+         [](AsyncEnv& e) { return Guarded::TryExecuteAsNode(e.cancelable, Out(e.output), e.source); }, nullptr,
          [](AsyncEnv& e) { return e.cancelable.get(); }, Cancelled::FailsAndLogs},
     };
     for (const AsyncRow& row : rows) {
@@ -299,7 +299,7 @@ TEST(CommandExtension, AsyncGuardedNodesRunThenLogFaultsAndTreatCancellationByRo
 
 TEST(CommandExtension, AResultRowWritesItsProducedOutput) {
     AsyncEnv e;
-    NodePtr node = Guarded::TryExecuteAsNode(e.join, e.number, e.output, e.source);
+    NodePtr node = Guarded::TryExecuteAsNode(e.join, e.number, Out(e.output), e.source);
     ASSERT_NE(e.output, nullptr);
     e.join->immediately = AsyncRuns<std::string>::Outcome::Complete;
     node->OnStart();

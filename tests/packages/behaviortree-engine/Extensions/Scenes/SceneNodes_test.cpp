@@ -87,8 +87,8 @@ TEST_F(SceneNodesTest, NoOperationFromTheEngineIsLoggedAndFails) {
 TEST_F(SceneNodesTest, EachInstanceOfOneNameGoesToOneNode) {
     ReadOnlyPropertyPtr<Scene> first;
     ReadOnlyPropertyPtr<Scene> second;
-    Driven a{std::make_shared<LoadSceneWithInstanceAsync>("Race", first)};
-    Driven b{std::make_shared<LoadSceneWithInstanceAsync>("Race", second)};
+    Driven a{std::make_shared<LoadSceneWithInstanceAsync>("Race", Out(first))};
+    Driven b{std::make_shared<LoadSceneWithInstanceAsync>("Race", Out(second))};
     a.Tick();
     b.Tick();
     driver.Step();

@@ -1,6 +1,7 @@
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "packages/behaviortree/Core/Runners/BehaviorTreeExtensions.h"
 #include "packages/behaviortree/Core/Runners/BehaviorTreeRunner.h"
+#include "packages/behaviortree/Core/Runners/TreeDriveLease.h"
 #include "tests/packages/behaviortree/RecordingNode.h"
 
 #include "engine/Core/Errors.h"
@@ -14,6 +15,8 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 using namespace BehaviorTree;
 using namespace BehaviorTreeTest;
@@ -162,22 +165,81 @@ TEST_F(RunnerTest, AnIntervalBelowOneMillisecondStillLeavesTheThreadFreeBetweenT
     runner.Stop();
 }
 
-TEST_F(RunnerTest, AGraphAlreadyBeingDrivenRefusesASecondDriver) {
+// A refused run is a fault that names the tree, never a success.
+void ExpectRefused(const Engine::Task<>& task) {
+    ASSERT_TRUE(task.IsFaulted());
+    try {
+        std::rethrow_exception(task.Exception());
+    } catch (const Engine::InvalidOperationError& error) {
+        EXPECT_NE(std::string(error.what()).find("RecordingNode"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("already being driven"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(RunnerTest, AGraphAlreadyBeingDrivenRefusesASecondDriverWithAFault) {
     BehaviorTreeRunner first(1000);
     BehaviorTreeRunner second(1000);
     auto tree = r.Node("a", "RS");
     Engine::Task<> run = first.Run(tree);
-    Engine::Task<> refused = second.Run(tree);
-    EXPECT_TRUE(refused.IsCompletedSuccessfully());
-    EXPECT_TRUE(second.RunUntilStopped(tree).IsCompletedSuccessfully());
-    EXPECT_EQ(log->Count(Engine::LogLevel::Warning), 2u);
+    ExpectRefused(second.Run(tree));
+    ExpectRefused(second.RunUntilFailure(tree));
+    ExpectRefused(second.RunUntilStopped(tree));
+    ExpectRefused(first.Run(tree)); // the same runner is no exception
+    EXPECT_EQ(log->Count(Engine::LogLevel::Warning), 4u);
     EXPECT_EQ(tree->starts, 1);
     EXPECT_EQ(tree->ticks, 1);
+    EXPECT_EQ(second.Status(), NodeStatus::Success) << "a refused run leaves Status alone";
 
     Step(1000ms); // the first run ends; the graph is free again
     EXPECT_TRUE(run.IsCompletedSuccessfully());
     EXPECT_TRUE(second.Run(tree).IsCompletedSuccessfully());
     EXPECT_EQ(tree->starts, 2);
+}
+
+// The lease belongs to the graph object, not to its address.
+TEST_F(RunnerTest, TheLeaseFollowsTheGraphNotItsAddress) {
+    BehaviorTreeRunner runner(1000);
+    auto tree = r.Node("a", "RS");
+    Engine::Task<> run = runner.Run(tree);
+    EXPECT_TRUE(TreeDriveLease::IsDriven(tree));
+    EXPECT_FALSE(TreeDriveLease::IsDriven(r.Node("b", "S")));
+    Step(1000ms);
+    EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+
+    // A lease that outlives its graph: a new graph of the same kind, which the allocator
+    // would place where the old one was, is not taken for it.
+    auto gone = std::make_shared<ThrowsAtSecondTick>();
+    TreeDriveLease held = TreeDriveLease::TryAcquire(gone);
+    ASSERT_TRUE(held);
+    gone.reset();
+    auto next = std::make_shared<ThrowsAtSecondTick>();
+    next->finish = true;
+    EXPECT_TRUE(runner.Run(next).IsCompletedSuccessfully());
+    EXPECT_EQ(next->starts, 1);
+}
+
+// The waits resume on the dispatcher's main thread, so a run begun on another thread
+// would be ticked on two threads: it is refused before the tree is touched.
+TEST_F(RunnerTest, ARunFromAnotherThreadIsRefusedWithAFault) {
+    BehaviorTreeRunner runner(1000);
+    auto tree = r.Node("a", "RS");
+    Engine::Task<> run = Engine::Task<>::CompletedTask();
+    std::thread([&] { run = runner.Run(tree); }).join();
+    ASSERT_TRUE(run.IsFaulted());
+    try {
+        std::rethrow_exception(run.Exception());
+    } catch (const Engine::InvalidOperationError& error) {
+        EXPECT_NE(std::string(error.what()).find("RecordingNode was started off the main thread"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(tree->starts, 0);
+    EXPECT_FALSE(TreeDriveLease::IsDriven(tree));
+
+    // The same runner on the main thread runs it.
+    Engine::Task<> onMain = runner.Run(tree);
+    EXPECT_EQ(tree->starts, 1);
+    Step(1000ms);
+    EXPECT_TRUE(onMain.IsCompletedSuccessfully());
 }
 
 TEST_F(RunnerTest, DroppingTheRunnerDoesNotEndItsRun) {

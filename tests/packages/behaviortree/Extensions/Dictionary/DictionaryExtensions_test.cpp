@@ -47,7 +47,7 @@ TEST(DictionaryExtensions, RemoveSucceedsWhetherOrNotTheKeyIsThere) {
 TEST(DictionaryExtensions, TryGetValueWritesOnlyWhenFound) {
     auto dictionary = std::make_shared<std::map<int, std::string>>();
     std::shared_ptr<StateProperty<std::string>> value;
-    auto node = DictionaryExtensions::TryGetValueAsNode(dictionary, 1, value);
+    auto node = DictionaryExtensions::TryGetValueAsNode(dictionary, 1, Out(value));
     ASSERT_NE(value, nullptr) << "the output exists before the node runs";
     EXPECT_EQ(value->Value(), "");
 

@@ -12,6 +12,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 using namespace BehaviorTree;
 using namespace BehaviorTree::StatePropertyOperators;
@@ -33,6 +35,7 @@ struct Record {
     int a = 0;
     double b = 0.0;
     bool operator==(const Record&) const = default;
+    auto Fields() const { return std::tie(a, b); }
 };
 
 enum class Mode { None, Journey, Daily };
@@ -67,6 +70,14 @@ const Case kCases[] = {
     {"AbsentTextsEqual", [] { return EqualsTo(P(std::optional<std::string>()), std::nullopt)->Check(); }, true},
     {"RecordsWithEqualFields", [] { return EqualsTo(P(Record{1, 2.0}), Record{1, 2.0})->Check(); }, true},
     {"RecordsWithADifferentField", [] { return EqualsTo(P(Record{1, 2.0}), Record{1, 3.0})->Check(); }, false},
+    {"RecordsWithNaNFieldsEqual", [] { return EqualsTo(P(Record{1, kNaN}), Record{1, kNaN})->Check(); }, true},
+    {"PairsWithNaNEqual", [] { return EqualsTo(P(std::make_pair(kNaN, 1)), std::make_pair(kNaN, 1))->Check(); }, true},
+    {"PairsWithMinusZeroEqual", [] { return EqualsTo(P(std::make_pair(0.0f, 1)), std::make_pair(-0.0f, 1))->Check(); }, true},
+    {"PairsDifferInTheSecond", [] { return EqualsTo(P(std::make_pair(kNaN, 1)), std::make_pair(kNaN, 2))->Check(); }, false},
+    {"TuplesWithNaNEqual",
+     [] { return EqualsTo(P(std::make_tuple(std::string("a"), kNaNf)), std::make_tuple(std::string("a"), kNaNf))->Check(); }, true},
+    {"OptionalPairsWithNaNEqual",
+     [] { return EqualsTo(P(std::optional(std::make_pair(1, kNaN))), std::optional(std::make_pair(1, kNaN)))->Check(); }, true},
     {"SameObject", [] { return EqualsTo(P(kObject), kObject)->Check(); }, true},
     {"EqualContentIsADifferentObject", [] { return EqualsTo(P(kObject), kTwin)->Check(); }, false},
     {"NullEqualsNull", [] { return EqualsTo(P(std::shared_ptr<int>()), nullptr)->Check(); }, true},
@@ -97,6 +108,7 @@ const Case kCases[] = {
     // Defaults and absence.
     {"DefaultRecord", [] { return IsDefault(P(Record{}))->Check(); }, true},
     {"RecordWithOneFieldSet", [] { return IsDefault(P(Record{0, 0.5}))->Check(); }, false},
+    {"RecordWithMinusZeroIsDefault", [] { return IsDefault(P(Record{0, -0.0}))->Check(); }, true},
     {"MinusZeroIsDefault", [] { return IsDefault(P(-0.0))->Check(); }, true},
     {"NonZeroIsNotDefault", [] { return IsNotDefault(P(7))->Check(); }, true},
     {"EmptyOptionalIsNull", [] { return IsNull(P(std::optional<int>()))->Check(); }, true},

@@ -177,6 +177,11 @@ TEST(ElementAccess, MissingSourcesFailAtTheRead) {
     EXPECT_THROW(nullIndex->Value(), Engine::NullReferenceError);
     const auto missingPredicate = FirstAsProperty(Ints({1}), std::function<bool(const int&)>());
     EXPECT_THROW(missingPredicate->Value(), Engine::ArgumentNullError);
+    try {
+        missingPredicate->Value();
+    } catch (const Engine::ArgumentNullError& error) {
+        EXPECT_EQ(std::string(error.what()), "The query argument 'predicate' is null.") << "names the argument";
+    }
 }
 
 TEST(ElementAccess, PredicateErrorsLeaveTheReadAndTheNextReadStartsAfresh) {

@@ -3,6 +3,7 @@
 #include "tests/packages/behaviortree/Extensions/Linq/LinqTestSupport.h"
 
 #include "packages/behaviortree/Extensions/Linq/Combination.h"
+#include "packages/behaviortree/Extensions/Linq/Filtering.h"
 #include "packages/behaviortree/Extensions/Linq/Generation.h"
 #include "packages/behaviortree/Extensions/Linq/Materialisation.h"
 
@@ -11,6 +12,8 @@
 #include <cctype>
 #include <climits>
 #include <cstdint>
+#include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,18 @@ TEST(Quantifiers, ContainsWithAComparerAndWithTheSequencesOwnMembership) {
     // A set built with its own equality answers Contains with that equality.
     const auto set = ToHashSetAsProperty(texts, kIgnoreCase);
     EXPECT_TRUE(ContainsAsProperty(set, std::string("abc"))->Value());
+}
+
+TEST(Quantifiers, PairsHoldingNaNAreFoundLikeAPlainNaN) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(ContainsAsProperty(List<double>({1.0, nan}), nan)->Value());
+    const auto pairs = List<std::pair<double, int>>({{1.0, 1}, {nan, 2}});
+    EXPECT_TRUE(ContainsAsProperty(pairs, std::make_pair(nan, 2))->Value());
+    EXPECT_FALSE(ContainsAsProperty(pairs, std::make_pair(nan, 3))->Value());
+    EXPECT_TRUE(pairs->Contains(std::make_pair(nan, 2))) << "the list's own membership test";
+    EXPECT_TRUE(ContainsAsProperty(ToHashSetAsProperty(pairs), std::make_pair(nan, 2))->Value()) << "hashed alike";
+    const auto twice = List<std::pair<double, int>>({{nan, 2}, {nan, 2}, {-0.0, 1}, {0.0, 1}});
+    EXPECT_EQ(CountAsProperty(DistinctAsProperty(twice))->Value(), 2);
 }
 
 TEST(Quantifiers, SequenceEqualOverEveryPairOfSourceForms) {

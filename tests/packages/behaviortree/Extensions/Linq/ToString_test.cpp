@@ -137,6 +137,48 @@ const FormatCase kFormatCases[] = {
     {"CustomLiteral", F(12, "'#'0 \"pts\""), "#12 pts"},
     {"CustomEscape", F(12, "\\#0"), "#12"},
     {"CustomNegative", F(-3.5, "0.0"), "-3.5"},
+    // Integer digits without an integer place go before the point.
+    {"CustomNoIntegerPlace", F(12.345, ".00"), "12.35"},
+    {"CustomNoIntegerPlaceBelowOne", F(0.345, ".00"), ".35"},
+    {"CustomNoIntegerPlaceOfAnInteger", F(1234, ".0"), "1234.0"},
+    {"CustomNoIntegerPlacePercent", F(1.5, ".0%"), "150.0%"},
+    {"CustomDigitsBeyondThePlacesGrouped", F(1234567, "#,#"), "1,234,567"},
+    // Exponent forms.
+    {"CustomExponentPlus", F(12345.678, "0.00E+00"), "1.23E+04"},
+    {"CustomExponentPlusOfANegativeExponent", F(0.00012345, "0.00E+00"), "1.23E-04"},
+    {"CustomExponentMinusShowsOnlyNegatives", F(12345.678, "0.0E-0"), "1.2E4"},
+    {"CustomExponentMinusOfANegativeExponent", F(0.00012345, "0.0E-0"), "1.2E-4"},
+    {"CustomExponentBare", F(0.00012345, "0.0E0"), "1.2E-4"},
+    {"CustomExponentLowerPlus", F(0.5, "0e+0"), "5e-1"},
+    {"CustomExponentLowerMinusTwoDigits", F(123456, "0.##e-00"), "1.23e05"},
+    {"CustomExponentTwoIntegerPlaces", F(12345.678, "00.00E+0"), "12.35E+3"},
+    {"CustomExponentFillsTheIntegerPlaces", F(5, "00.0E+0"), "50.0E-1"},
+    {"CustomExponentOfANegative", F(-12345.678, "0.00E+00"), "-1.23E+04"},
+    {"CustomExponentOfZero", F(0.0, "0.00E+00"), "0.00E+00"},
+    {"CustomExponentRoundsUp", F(9.99, "0.0E+0"), "1.0E+1"},
+    {"CustomExponentOfADecimal", F(Decimal::Parse("1234.5"), "0.0E+0"), "1.2E+3"},
+    {"CustomExponentWithLiteralText", F(1500, "0.0E+00 'pts'"), "1.5E+03 pts"},
+    {"CustomPlainEIsText", F(5, "0E"), "5E"},
+    {"CustomEFollowedByALetterIsText", F(5, "0 Ex"), "5 Ex"},
+    {"CustomSecondExponentFormIsText", F(5, "0E+0 E+0"), "5E+0 E+0"},
+    // Sections by the value as shown.
+    {"CustomRoundsToZeroTakesTheZeroSection", F(0.001, "0;(0);zero"), "zero"},
+    {"CustomNegativeRoundingToZeroTakesTheZeroSection", F(-0.4, "0;(0);zero"), "zero"},
+    {"CustomNegativeRoundingToZeroTakesTheFirstSection", F(-0.4, "0;(0)"), "0"},
+    {"CustomNegativeRoundingToZeroInTheFirstSectionsPlaces", F(-0.004, "0.00;(0.00)"), "0.00"},
+    {"CustomZeroAfterRoundingIsNotRoundedAgain", F(-0.4, "0.00;(0)"), "0.00"},
+    {"CustomNegativeZeroWithSignSections", F(-0.0, "0.0;(0.0)"), "0.0"},
+    {"CustomNegativeRoundingAwayFromZero", F(-0.6, "0;(0)"), "(1)"},
+    {"CustomNegativeRoundingToZeroOneSection", F(-0.4, "0"), "-0"},
+    {"CustomEmptyNegativeSectionUsesTheFirstWithSign", F(-5, "0;;zero"), "-5"},
+    {"CustomIntegerZeroWithoutAZeroSection", F(0, "0;(0)"), "0"},
+    // The shortest text that reads back is rounded, not the binary value.
+    {"CustomRoundsTheShortestText", F(1.005, "0.00"), "1.01"},
+    {"CustomRoundsTheShortestTextHalfUp", F(2.675, "0.00"), "2.68"},
+    {"CustomRoundsANegativesShortestText", F(-1.005, "0.00"), "-1.01"},
+    {"CustomRoundsAFloatsOwnShortestText", F(1.005f, "0.00"), "1.01"},
+    {"CustomFloatShowsItsOwnDigits", F(0.1f, "0.000000000"), "0.100000000"},
+    {"CustomPercentOfTheShortestText", F(0.01005, "0.00%"), "1.01%"},
 };
 
 class FormatCases : public testing::TestWithParam<FormatCase> {};
@@ -153,6 +195,31 @@ TEST(ToString, FormatsTheTypeDoesNotTakeFailAtTheRead) {
     EXPECT_THROW(ToStringAsProperty(P(1), "Q")->Value(), Engine::FormatError);
     EXPECT_THROW(ToStringAsProperty(P(Decimal(1)), "X")->Value(), Engine::FormatError);
     EXPECT_THROW(ToStringAsProperty(P(1), "F100")->Value(), Engine::FormatError);
+    try {
+        digitsOfADouble->Value();
+    } catch (const Engine::FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("'D'"), std::string::npos) << "names the format";
+    }
+}
+
+TEST(ToString, DatesAndTimeSpansTakeFormats) {
+    const auto when = P(Engine::DateTime(2026, 3, 1, 14, 5, 9));
+    const auto text = ToStringAsProperty(when, "ddd dd MMM yyyy HH:mm");
+    EXPECT_EQ(text->Value(), "Sun 01 Mar 2026 14:05");
+    when->SetValue(Engine::DateTime(2026, 12, 24));
+    EXPECT_EQ(text->Value(), "Thu 24 Dec 2026 00:00") << "read again at every read";
+    EXPECT_EQ(ToStringAsProperty(when, "")->Value(), when->Value().ToString()) << "empty: the general text";
+    auto german = std::make_shared<FormatProvider>();
+    german->decimalSeparator = ",";
+    EXPECT_EQ(ToStringAsProperty(when, "d", german)->Value(), "12/24/2026") << "dates are invariant";
+
+    const auto left = P(Engine::TimeSpan(0, 1, 2, 3, 450));
+    EXPECT_EQ(ToStringAsProperty(left, "mm\\:ss")->Value(), "02:03");
+    EXPECT_EQ(ToStringAsProperty(left, "g")->Value(), "1:02:03.45");
+    EXPECT_EQ(ToStringAsProperty(P(Engine::DateTimeOffset(Engine::DateTime(2026, 3, 1), Engine::TimeSpan())), "yyyy zzz")->Value(), "2026 +00:00");
+
+    const auto bad = ToStringAsProperty(left, "mm:ss"); // builds
+    EXPECT_THROW(bad->Value(), Engine::FormatError);
 }
 
 TEST(ToString, AProviderSuppliesTheSeparators) {

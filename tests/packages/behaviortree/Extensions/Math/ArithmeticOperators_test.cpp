@@ -188,6 +188,15 @@ TEST(TextAppendOperators, AppendTheOperandsTextForm) {
     EXPECT_EQ(u->Value(), "x=1.52.50-128");
 }
 
+TEST(TextAppendOperators, ACharAppendsItselfWhileSmallIntegersAppendDigits) {
+    auto s = std::make_shared<StateProperty<std::string>>("k");
+    Add(s, std::make_shared<StateProperty<char>>('a'))->Execute();
+    EXPECT_EQ(s->Value(), "ka") << "the character, not its code 97";
+    Add(s, std::make_shared<StateProperty<std::int8_t>>(97))->Execute();
+    Add(s, std::make_shared<StateProperty<std::uint8_t>>(98))->Execute();
+    EXPECT_EQ(s->Value(), "ka9798");
+}
+
 TEST(TextAppendOperators, ObjectsGiveTheirTextAtEachRunAndNullRaises) {
     auto s = std::make_shared<StateProperty<std::string>>();
     auto counter = std::make_shared<Counter>();

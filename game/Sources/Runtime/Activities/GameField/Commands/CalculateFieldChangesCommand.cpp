@@ -8,7 +8,7 @@ namespace {
 
 template <typename P>
 void Require(const P& pointer, const char* name) {
-    if (!pointer) throw Engine::ArgumentNullError(std::string("Value cannot be null. (Parameter '") + name + "')");
+    if (!pointer) throw Engine::ArgumentNullError(std::string("CalculateFieldChangesCommand needs its ") + name + " (it is null).");
 }
 
 } // namespace

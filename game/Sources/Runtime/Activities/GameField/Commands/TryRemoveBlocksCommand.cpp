@@ -11,8 +11,8 @@ namespace Client::Runtime {
 TryRemoveBlocksCommand::TryRemoveBlocksCommand(std::shared_ptr<const LevelConfiguration> level,
                                                std::shared_ptr<ChangedCellsState> changedCells)
     : m_level(std::move(level)), m_changedCells(std::move(changedCells)) {
-    if (!m_level) throw Engine::ArgumentNullError("Value cannot be null. (Parameter 'level')");
-    if (!m_changedCells) throw Engine::ArgumentNullError("Value cannot be null. (Parameter 'changedCells')");
+    if (!m_level) throw Engine::ArgumentNullError("TryRemoveBlocksCommand needs its level (it is null).");
+    if (!m_changedCells) throw Engine::ArgumentNullError("TryRemoveBlocksCommand needs its changedCells (it is null).");
 }
 
 std::optional<std::vector<FieldChanges::BlockRemove>> TryRemoveBlocksCommand::Execute(FieldModel& board) {

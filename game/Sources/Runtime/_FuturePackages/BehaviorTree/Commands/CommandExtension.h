@@ -30,7 +30,7 @@
 // Success (nothing logged); the forms with a result and the cancelable form report
 // Failure and log one TaskCanceledError.
 // Inputs are plain values (fixed at build) or properties (read when the node runs).
-// An `output` taken by reference is produced: a new StateProperty stored into the
+// An `output` passed as Out(variable) is produced: a new StateProperty stored into the
 // caller's variable before the node is built.
 namespace Client::Runtime::CommandExtension {
 
@@ -62,7 +62,7 @@ concept CancellationSourceProperty = BehaviorTree::ReadOnlyProperty<P> &&
 template <typename C, std::size_t N>
 concept AsyncCommandWithResult =
     Kinds::Implements<C, Commands::IAsyncCommand> && (Kinds::InputCount<Kinds::AsyncInterface<C>> == N) &&
-    (!std::is_void_v<Kinds::Out<Kinds::AsyncInterface<C>>>);
+    (!std::is_void_v<Kinds::Result<Kinds::AsyncInterface<C>>>);
 
 } // namespace Detail
 
@@ -87,21 +87,21 @@ NodePtr TryExecuteAsNode(std::shared_ptr<P> command) {
 // ICommand<TInput, TOutput>; output produced.
 template <Detail::Kinds::SyncCommand<1, true> C, typename I = Detail::Kinds::SyncInterface<C>>
 NodePtr TryExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::Kinds::In<I, 0>> input,
-                         BehaviorTree::ReadOnlyPropertyPtr<Detail::Kinds::Out<I>>& output) {
+                         BehaviorTree::Out<Detail::Kinds::Result<I>> output) {
     auto error = Detail::NewErrorSlot();
     return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), std::move(input), output, error), error);
 }
 
 // ICommand<TOutput>; output produced.
 template <Detail::Kinds::SyncCommand<0, true> C, typename I = Detail::Kinds::SyncInterface<C>>
-NodePtr TryExecuteAsNode(std::shared_ptr<C> command, BehaviorTree::ReadOnlyPropertyPtr<Detail::Kinds::Out<I>>& output) {
+NodePtr TryExecuteAsNode(std::shared_ptr<C> command, BehaviorTree::Out<Detail::Kinds::Result<I>> output) {
     auto error = Detail::NewErrorSlot();
     return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), output, error), error);
 }
 
 // ICommand<TOutput>; output given.
 template <Detail::Kinds::SyncCommand<0, true> C, typename I = Detail::Kinds::SyncInterface<C>>
-NodePtr TryExecuteAsNode(std::shared_ptr<C> command, BehaviorTree::StatePropertyPtr<Detail::Kinds::Out<I>> output) {
+NodePtr TryExecuteAsNode(std::shared_ptr<C> command, BehaviorTree::StatePropertyPtr<Detail::Kinds::Result<I>> output) {
     auto error = Detail::NewErrorSlot();
     return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), std::move(output), error), error);
 }
@@ -109,8 +109,8 @@ NodePtr TryExecuteAsNode(std::shared_ptr<C> command, BehaviorTree::StateProperty
 // ICommand<TOutput> whose result is dropped: it goes to a private slot that starts
 // out holding `input`. Success for any result.
 template <Detail::Kinds::SyncCommand<0, true> C, typename I = Detail::Kinds::SyncInterface<C>>
-NodePtr TryExecuteAsNode(std::shared_ptr<C> command, std::type_identity_t<Detail::Kinds::Out<I>> input) {
-    using T = Detail::Kinds::Out<I>;
+NodePtr TryExecuteAsNode(std::shared_ptr<C> command, std::type_identity_t<Detail::Kinds::Result<I>> input) {
+    using T = Detail::Kinds::Result<I>;
     auto error = Detail::NewErrorSlot();
     BehaviorTree::StatePropertyPtr<T> result = std::make_shared<BehaviorTree::StateProperty<T>>(std::move(input));
     return Detail::Guard(Detail::Framework::ExecuteAsNode(std::move(command), std::move(result), error), error);
@@ -194,7 +194,7 @@ NodePtr TryExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::Kinds::In<I, 0>
 // is run as a plain asynchronous one.
 template <Detail::AsyncCommandWithResult<1> C, typename I = Detail::Kinds::AsyncInterface<C>>
 NodePtr TryExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::Kinds::In<I, 0>> input,
-                         BehaviorTree::ReadOnlyPropertyPtr<Detail::Kinds::Out<I>>& output,
+                         BehaviorTree::Out<Detail::Kinds::Result<I>> output,
                          BehaviorTree::CancellationSourcePtr cancellationTokenSource) {
     auto error = Detail::NewErrorSlot();
     std::shared_ptr<I> target = std::move(command);
@@ -206,7 +206,7 @@ NodePtr TryExecuteAsNode(std::shared_ptr<C> command, Arg<Detail::Kinds::In<I, 0>
 // ICancelableAsyncCommand<TOutput> with a cancellation source; output produced. A
 // cancelled task is a failure (logged as a TaskCanceledError).
 template <Detail::Kinds::CancelableAsyncCommand<0, true> C, typename I = Detail::Kinds::CancelableInterface<C>>
-NodePtr TryExecuteAsNode(std::shared_ptr<C> command, BehaviorTree::ReadOnlyPropertyPtr<Detail::Kinds::Out<I>>& output,
+NodePtr TryExecuteAsNode(std::shared_ptr<C> command, BehaviorTree::Out<Detail::Kinds::Result<I>> output,
                          BehaviorTree::CancellationSourcePtr cancellationTokenSource) {
     auto error = Detail::NewErrorSlot();
     return Detail::Guard(

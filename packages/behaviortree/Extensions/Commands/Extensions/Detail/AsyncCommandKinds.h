@@ -23,11 +23,11 @@ using NoResponseAsyncInterface = InterfaceT<C, Commands::INoResponseAsyncCommand
 // cancelable command to its IAsyncCommand pointer to build the plain node.
 template <typename C, std::size_t N, bool HasOutput>
 concept AsyncCommand = Implements<C, Commands::IAsyncCommand> && (!Implements<C, Commands::ICancelableAsyncCommand>) &&
-    (InputCount<AsyncInterface<C>> == N) && (std::is_void_v<Out<AsyncInterface<C>>> != HasOutput);
+    (InputCount<AsyncInterface<C>> == N) && (std::is_void_v<Result<AsyncInterface<C>>> != HasOutput);
 
 template <typename C, std::size_t N, bool HasOutput>
 concept CancelableAsyncCommand = Implements<C, Commands::ICancelableAsyncCommand> &&
-    (InputCount<CancelableInterface<C>> == N) && (std::is_void_v<Out<CancelableInterface<C>>> != HasOutput);
+    (InputCount<CancelableInterface<C>> == N) && (std::is_void_v<Result<CancelableInterface<C>>> != HasOutput);
 
 template <typename C, std::size_t N>
 concept NoResponseAsyncCommand =

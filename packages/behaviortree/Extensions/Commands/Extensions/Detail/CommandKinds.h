@@ -9,6 +9,7 @@
 
 #include "packages/behaviortree/Core/State/Property/Arg.h"
 #include "packages/behaviortree/Core/State/Property/CovariantStateProperty.h"
+#include "packages/behaviortree/Core/State/Property/Out.h"
 #include "packages/behaviortree/Core/State/Property/PropertyTraits.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "packages/behaviortree/Extensions/Commands/ErrorProperty.h"
@@ -54,13 +55,13 @@ inline constexpr std::size_t InputCount = std::tuple_size_v<typename Interface::
 template <typename Interface, std::size_t N>
 using In = std::tuple_element_t<N, typename Interface::InputTypes>;
 template <typename Interface>
-using Out = typename Interface::OutputType;
+using Result = typename Interface::OutputType;
 
 // Command shapes by input count, and for commands with a result type by whether
 // it is void (ICommand<>) or not.
 template <typename C, std::size_t N, bool HasOutput>
 concept SyncCommand = Implements<C, Commands::ICommand> && (InputCount<InterfaceT<C, Commands::ICommand>> == N) &&
-    (std::is_void_v<Out<InterfaceT<C, Commands::ICommand>>> != HasOutput);
+    (std::is_void_v<Result<InterfaceT<C, Commands::ICommand>>> != HasOutput);
 
 template <typename C, std::size_t N>
 concept NoResponseCommand =
@@ -102,12 +103,10 @@ ReadOnlyPropertyPtr<T> InputProperty(const Arg<T>& input) {
 // A produced property: created with T's default value and stored into the caller's
 // variable before the node exists.
 template <typename T>
-StatePropertyPtr<T> Produce(ReadOnlyPropertyPtr<T>& handedBack) {
-    auto property = std::make_shared<StateProperty<T>>();
-    handedBack = property;
-    return property;
+StatePropertyPtr<T> Produce(const Out<T>& handedBack) {
+    return handedBack.Produce();
 }
 
-using ProducedError = ReadOnlyPropertyPtr<std::exception_ptr>;
+using ProducedError = Out<std::exception_ptr>;
 
 } // namespace BehaviorTree::CommandExtensions::Detail

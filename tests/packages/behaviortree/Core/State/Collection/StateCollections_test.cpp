@@ -295,4 +295,28 @@ TEST(Seq, CollectionsOfBoolWork) {
     EXPECT_EQ(stack.Value().ToVector(), (std::vector<bool>{false, true}));
 }
 
+template <typename F>
+std::string MessageOf(F action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "(nothing raised)";
+}
+
+TEST(StateCollections, ErrorTextsNameTheCollectionAndTheIndex) {
+    StateList<int> list(Seq<int>{10, 20, 30});
+    EXPECT_EQ(MessageOf([&] { return list[5]; }), "Index 5 is out of range for the list of 3 elements.");
+    StateQueue<int> queue;
+    queue.Enqueue(1);
+    EXPECT_EQ(MessageOf([&] { return queue[-1]; }), "Index -1 is out of range for the queue of 1 element.");
+    EXPECT_EQ(MessageOf([&] { return Seq<int>{1}.ElementAt(4); }), "Index 4 is out of range for the sequence.");
+    StateStack<int> stack;
+    EXPECT_EQ(MessageOf([&] { return stack.Pop(); }), "The stack is empty.");
+    queue.Dequeue();
+    EXPECT_EQ(MessageOf([&] { return queue.Peek(); }), "The queue is empty.");
+    EXPECT_NE(MessageOf([&] { list.Sort(nullptr); }).find("'comparison'"), std::string::npos);
+}
+
 } // namespace

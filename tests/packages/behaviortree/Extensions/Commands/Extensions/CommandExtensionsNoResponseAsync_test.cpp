@@ -44,17 +44,17 @@ NodePtr Build(Environment& e, const Inputs&... input) {
         if constexpr (E == Error::Given)
             return CE::ExecuteAsNode(e.command, input..., e.source, e.givenError);
         else
-            return CE::ExecuteAsNode(e.command, input..., e.producedError, e.source);
+            return CE::ExecuteAsNode(e.command, input..., Out(e.producedError), e.source);
     } else if constexpr (CommandProperty) {
         if constexpr (E == Error::Given)
             return CE::ExecuteAsNode(e.commandProperty, input..., e.givenError, e.source);
         else
-            return CE::ExecuteAsNode(e.commandProperty, input..., e.producedError, e.source);
+            return CE::ExecuteAsNode(e.commandProperty, input..., Out(e.producedError), e.source);
     } else {
         if constexpr (E == Error::Given)
             return CE::ExecuteAsNode(e.command, input..., e.givenError, e.source);
         else
-            return CE::ExecuteAsNode(e.command, input..., e.producedError, e.source);
+            return CE::ExecuteAsNode(e.command, input..., Out(e.producedError), e.source);
     }
 }
 

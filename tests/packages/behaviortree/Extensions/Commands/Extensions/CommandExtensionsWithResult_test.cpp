@@ -79,16 +79,16 @@ NodePtr Build(Places& p, const std::shared_ptr<C>& command, const Inputs&... inp
         if constexpr (V == Variant::GivenOutput)
             return CE::ExecuteAsNode(command, input..., p.givenOutput, p.givenError);
         if constexpr (V == Variant::ProducedOutput)
-            return CE::ExecuteAsNode(command, input..., p.producedOutput, p.givenError);
+            return CE::ExecuteAsNode(command, input..., Out(p.producedOutput), p.givenError);
         if constexpr (V == Variant::ProducedOutputAndError)
-            return CE::ExecuteAsNode(command, input..., p.producedOutput, p.producedError);
+            return CE::ExecuteAsNode(command, input..., Out(p.producedOutput), Out(p.producedError));
     } else {
         if constexpr (V == Variant::GivenOutput)
             return CE::ExecuteAsNode(command, input..., p.givenOutput, p.givenError, p.source);
         if constexpr (V == Variant::ProducedOutput)
-            return CE::ExecuteAsNode(command, input..., p.producedOutput, p.givenError, p.source);
+            return CE::ExecuteAsNode(command, input..., Out(p.producedOutput), p.givenError, p.source);
         if constexpr (V == Variant::ProducedOutputAndError)
-            return CE::ExecuteAsNode(command, input..., p.producedOutput, p.producedError, p.source);
+            return CE::ExecuteAsNode(command, input..., Out(p.producedOutput), Out(p.producedError), p.source);
     }
 }
 
@@ -235,7 +235,7 @@ TEST(CommandExtensionsWithResult, TheAsyncThreeInputFormWithTheOutputBeforeTheTh
     auto source = std::make_shared<Engine::CancellationTokenSource>();
     ReadOnlyPropertyPtr<std::string> output;
 
-    NodePtr node = CE::ExecuteAsNode(command, input1, input2, output, input3, error, source);
+    NodePtr node = CE::ExecuteAsNode(command, input1, input2, Out(output), input3, error, source);
     ASSERT_NE((std::dynamic_pointer_cast<ExecuteAsyncCommand<int, std::string, double, std::string>>(node)), nullptr);
     ASSERT_NE(output, nullptr); // handed back before the node exists
     EXPECT_EQ(output->Value(), "");
@@ -247,11 +247,61 @@ TEST(CommandExtensionsWithResult, TheAsyncThreeInputFormWithTheOutputBeforeTheTh
 
     // The same order without a source or error.
     ReadOnlyPropertyPtr<std::string> other;
-    NodePtr plain = CE::ExecuteAsNode(command, input1, input2, other, input3);
+    NodePtr plain = CE::ExecuteAsNode(command, input1, input2, Out(other), input3);
     plain->OnStart();
     EXPECT_EQ(plain->Execute(), NodeStatus::Success);
     EXPECT_EQ(other->Value(), "1|two|3.5");
     EXPECT_FALSE(command->Last().token.CanBeCanceled());
+}
+
+// A call in the standard order whose third input is a ReadOnlyPropertyPtr of the
+// result type: the output is marked Out(...), so the form with the output before the
+// third input cannot take the third input for the output.
+template <typename C, typename... Args>
+concept Buildable = requires(std::shared_ptr<C> command, Args&&... args) {
+    CE::ExecuteAsNode(command, std::forward<Args>(args)...);
+};
+
+template <typename C>
+void CheckThirdInputOfTheResultType() {
+    auto command = std::make_shared<C>();
+    ReadOnlyPropertyPtr<int> input1 = Counting(1);
+    ReadOnlyPropertyPtr<std::string> input2 = Counting<std::string>("two");
+    ReadOnlyPropertyPtr<std::string> input3 = Counting<std::string>("three");
+    const ReadOnlyPropertyPtr<std::string> third = input3;
+    ReadOnlyPropertyPtr<std::string> output;
+
+    // A bare variable in the output place is no output: the call does not compile.
+    static_assert(!Buildable<C, ReadOnlyPropertyPtr<int>&, ReadOnlyPropertyPtr<std::string>&,
+                             ReadOnlyPropertyPtr<std::string>&, ReadOnlyPropertyPtr<std::string>&>);
+    static_assert(Buildable<C, ReadOnlyPropertyPtr<int>&, ReadOnlyPropertyPtr<std::string>&,
+                            ReadOnlyPropertyPtr<std::string>&, Out<std::string>>);
+
+    NodePtr node = CE::ExecuteAsNode(command, input1, input2, input3, Out(output));
+    EXPECT_EQ(input3, third) << "the third input is left alone";
+    ASSERT_NE(output, nullptr);
+    EXPECT_NE(output, input3);
+    if constexpr (requires { command->immediately; })
+        command->immediately = AsyncRuns<std::string>::Outcome::Complete;
+    node->OnStart();
+    EXPECT_EQ(node->Execute(), NodeStatus::Success);
+    EXPECT_EQ(output->Value(), "1|two|three");
+    EXPECT_EQ(input3->Value(), "three");
+}
+
+TEST(CommandExtensionsWithResult, AThirdInputOfTheResultTypeIsNeverTakenForTheOutput) {
+    {
+        SCOPED_TRACE("sync");
+        CheckThirdInputOfTheResultType<JoinCommand<int, std::string, std::string>>();
+    }
+    {
+        SCOPED_TRACE("async");
+        CheckThirdInputOfTheResultType<AsyncJoin<int, std::string, std::string>>();
+    }
+    {
+        SCOPED_TRACE("cancelable");
+        CheckThirdInputOfTheResultType<CancelableJoin<int, std::string, std::string>>();
+    }
 }
 
 // A reference-type value given at build is shared, not copied: changes to the object
@@ -265,7 +315,7 @@ TEST(CommandExtensionsWithResult, APlainInputIsCapturedAtBuildAndAReferenceTypeS
     };
     auto box = std::make_shared<Box>();
     ReadOnlyPropertyPtr<int> output;
-    NodePtr node = CE::ExecuteAsNode(std::make_shared<ReadBox>(), box, output);
+    NodePtr node = CE::ExecuteAsNode(std::make_shared<ReadBox>(), box, Out(output));
     box->value = 7;
     EXPECT_EQ(node->Execute(), NodeStatus::Success);
     EXPECT_EQ(output->Value(), 7);
@@ -273,7 +323,7 @@ TEST(CommandExtensionsWithResult, APlainInputIsCapturedAtBuildAndAReferenceTypeS
     int plain = 5;
     auto command = std::make_shared<JoinCommand<int>>();
     ReadOnlyPropertyPtr<std::string> text;
-    NodePtr copied = CE::ExecuteAsNode(command, plain, text);
+    NodePtr copied = CE::ExecuteAsNode(command, plain, Out(text));
     plain = 6;
     EXPECT_EQ(copied->Execute(), NodeStatus::Success);
     EXPECT_EQ(text->Value(), "5");
@@ -284,10 +334,10 @@ TEST(CommandExtensionsWithResult, APlainInputIsCapturedAtBuildAndAReferenceTypeS
 TEST(CommandExtensionsWithResult, TheCommandsStaticTypeChoosesTheFamily) {
     auto command = std::make_shared<CancelableJoin<int>>();
     ReadOnlyPropertyPtr<std::string> output;
-    NodePtr cancelable = CE::ExecuteAsNode(command, 1, output);
+    NodePtr cancelable = CE::ExecuteAsNode(command, 1, Out(output));
     EXPECT_NE((std::dynamic_pointer_cast<ExecuteCancelableAsyncCommand<int, std::string>>(cancelable)), nullptr);
     std::shared_ptr<Commands::IAsyncCommand<int, std::string>> plain = command;
-    NodePtr async = CE::ExecuteAsNode(plain, 1, output);
+    NodePtr async = CE::ExecuteAsNode(plain, 1, Out(output));
     EXPECT_NE((std::dynamic_pointer_cast<ExecuteAsyncCommand<int, std::string>>(async)), nullptr);
 }
 

@@ -66,27 +66,27 @@ const std::vector<Row>& Rows() {
         {"async, error given", Kind::Async, false, false,
          [](Env& e) { return CE::ExecuteAsNode(e.async, e.givenError, e.source); }, Is<ExecuteAsyncCommand<>>},
         {"async, error produced", Kind::Async, false, true,
-         [](Env& e) { return CE::ExecuteAsNode(e.async, e.produced, e.source); }, Is<ExecuteAsyncCommand<>>},
+         [](Env& e) { return CE::ExecuteAsNode(e.async, Out(e.produced), e.source); }, Is<ExecuteAsyncCommand<>>},
         {"async property, error given", Kind::Async, true, false,
          [](Env& e) { return CE::ExecuteAsNode(e.asyncProperty, e.givenError, e.source); },
          Is<ExecuteAsyncCommandFromState<>>},
         {"async property, error produced", Kind::Async, true, true,
-         [](Env& e) { return CE::ExecuteAsNode(e.asyncProperty, e.produced, e.source); },
+         [](Env& e) { return CE::ExecuteAsNode(e.asyncProperty, Out(e.produced), e.source); },
          Is<ExecuteAsyncCommandFromState<>>},
         {"cancelable, error given", Kind::Cancelable, false, false,
          [](Env& e) { return CE::ExecuteAsNode(e.cancelable, e.givenError, e.source); },
          Is<ExecuteCancelableAsyncCommand<>>},
         {"cancelable, error produced", Kind::Cancelable, false, true,
-         [](Env& e) { return CE::ExecuteAsNode(e.cancelable, e.produced, e.source); },
+         [](Env& e) { return CE::ExecuteAsNode(e.cancelable, Out(e.produced), e.source); },
          Is<ExecuteCancelableAsyncCommand<>>},
         {"sync, error given", Kind::Sync, false, false, [](Env& e) { return CE::ExecuteAsNode(e.sync, e.givenError); },
          Is<ExecuteCommand<>>},
-        {"sync, error produced", Kind::Sync, false, true, [](Env& e) { return CE::ExecuteAsNode(e.sync, e.produced); },
+        {"sync, error produced", Kind::Sync, false, true, [](Env& e) { return CE::ExecuteAsNode(e.sync, Out(e.produced)); },
          Is<ExecuteCommand<>>},
         {"sync property, error given", Kind::Sync, true, false,
          [](Env& e) { return CE::ExecuteAsNode(e.syncProperty, e.givenError); }, Is<ExecuteCommandFromState<>>},
         {"sync property, error produced", Kind::Sync, true, true,
-         [](Env& e) { return CE::ExecuteAsNode(e.syncProperty, e.produced); }, Is<ExecuteCommandFromState<>>},
+         [](Env& e) { return CE::ExecuteAsNode(e.syncProperty, Out(e.produced)); }, Is<ExecuteCommandFromState<>>},
     };
     return rows;
 }
@@ -196,7 +196,7 @@ TEST(CommandExtensionsWithoutResult, APropertyOfAConcreteCommandIsViewedAsTheInt
     // A property that holds no command fails the run.
     property->SetValue(nullptr);
     ReadOnlyPropertyPtr<std::exception_ptr> error;
-    NodePtr failing = CE::ExecuteAsNode(property, error);
+    NodePtr failing = CE::ExecuteAsNode(property, Out(error));
     EXPECT_EQ(failing->Execute(), NodeStatus::Failure);
     EXPECT_TRUE(Holds<Engine::NullReferenceError>(error->Value()));
 }
