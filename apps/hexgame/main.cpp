@@ -1,38 +1,45 @@
-#include <charconv>
 #include <cstdio>
-#include <cstring>
+#include <exception>
 #include <string_view>
 #include <vector>
 
+#include "apps/hexgame/Cli/CommandLine.h"
+#include "apps/hexgame/Cli/Frame.h"
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/SdlRenderer.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
 
-// The game's executable. For now: run --frames N frames of the headless frame loop, with the
-// persistent-data folder of --data-dir (or its defaults) and its settings store.
-int main(int argc, char** argv) {
-    long frames = 1;
-    bool framesGiven = false;
-    bool headless = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--headless") headless = true;
-        if (arg == "--frames" && i + 1 < argc) {
-            framesGiven = true;
-            std::string_view value = argv[++i];
-            auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
-            if (ec != std::errc{} || ptr != value.data() + value.size() || frames < 0) {
-                std::fprintf(stderr, "hexgame: --frames takes a whole number, got '%s'\n", argv[i]);
-                return 2;
-            }
-        }
-    }
+namespace {
 
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+// The game's frame: portrait 9:16, the largest that fits 90 % of the usable display height,
+// resizable, letterboxed to keep the shape.
+Engine::SdlWindowOptions GameWindow() {
+    Engine::SdlWindowOptions options;
+    options.width = 720; // the shape; the size comes from the display
+    options.height = 1280;
+    options.fitToDisplay = true;
+    options.aspect = 9.0f / 16.0f;
+    options.resizable = true;
+    return options;
+}
+
+// Until the start-up scene exists the frame shows the game's background.
+void OpenBootScene(Engine::Runtime& runtime) {
+    runtime.Scenes().CreateScene("Boot");
+    Engine::GameObject& eye = Engine::GameObject::Create("Main Camera");
+    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
+    camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(Hexgame::kBackground);
+}
+
+int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>& arguments) {
     const Engine::DataFolders folders = Engine::DataFolders::Resolve(arguments);
     Engine::DataFolders::EnsureExists(folders.persistentData);
     // Trees may delete files only inside the persistent-data folder.
@@ -40,8 +47,8 @@ int main(int argc, char** argv) {
     // A window when a display exists and --headless is not given; then the loop runs until
     // the window closes unless --frames limits it.
     std::shared_ptr<Engine::SdlRenderer> window;
-    if (!headless && Engine::SdlWindow::DisplayAvailable()) window = Engine::SdlRenderer::Create({});
-    if (window && !framesGiven) frames = -1;
+    if (!command.headless && Engine::SdlWindow::DisplayAvailable()) window = Engine::SdlRenderer::Create(GameWindow());
+    long frames = command.frames.value_or(window ? -1 : 1);
     Engine::RuntimeOptions options;
     options.headless = window == nullptr;
     options.persistentDataPath = folders.persistentData;
@@ -52,10 +59,34 @@ int main(int argc, char** argv) {
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());
     }
+    OpenBootScene(runtime);
 
     long ran = runtime.Run(frames);
     runtime.Settings().Save();
     runtime.Shutdown();
     std::printf("hexgame: ran %ld frames %s\n", ran, window ? "in a window" : "headless");
-    return 0;
+    return Hexgame::kExitOk;
+}
+
+} // namespace
+
+// The game's executable: the frame loop with the persistent-data folder and its settings
+// store, in a window or headless. `hexgame --help` lists the options.
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const Hexgame::ParsedCommandLine parsed = Hexgame::ParseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "hexgame: %s\n\n%s", parsed.error.c_str(), Hexgame::UsageText().c_str());
+        return Hexgame::kExitUsage;
+    }
+    if (parsed.options.help) {
+        std::fputs(Hexgame::UsageText().c_str(), stdout);
+        return Hexgame::kExitOk;
+    }
+    try {
+        return Run(parsed.options, arguments);
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception(), "Starting hexgame");
+        return Hexgame::kExitFailure;
+    }
 }

@@ -18,14 +18,118 @@ namespace Engine {
 
 namespace {
 
-bool IsWebUrl(std::string_view url) {
+std::string LowerScheme(std::string_view url) {
     auto colon = url.find(':');
-    if (colon == std::string_view::npos) return false;
+    if (colon == std::string_view::npos) return {};
     std::string scheme(url.substr(0, colon));
     std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    return scheme;
+}
+
+bool HasControlCharacters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
+bool IsWebUrl(std::string_view url) {
+    std::string scheme = LowerScheme(url);
     if (scheme != "http" && scheme != "https") return false;
-    if (url.substr(colon + 1, 2) != "//" || url.size() <= colon + 3) return false;
-    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    auto colon = scheme.size();
+    return url.substr(colon + 1, 2) == "//" && url.size() > colon + 3;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Percent-decodes `text`; false when a "%" is not followed by two hex digits or a character
+// outside `plain` stands unencoded.
+template <typename Plain>
+bool Decode(std::string_view text, Plain plain, std::string& decoded) {
+    decoded.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '%') {
+            if (i + 2 >= text.size()) return false;
+            int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
+            if (high < 0 || low < 0) return false;
+            decoded.push_back(static_cast<char>(high * 16 + low));
+            i += 2;
+        } else if (plain(static_cast<unsigned char>(c))) {
+            decoded.push_back(c);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
+
+// What form-data escaping leaves as it is.
+bool IsFieldCharacter(unsigned char c) {
+    return IsUnreserved(c) || c == '!' || c == '*' || c == '\'' || c == '(' || c == ')';
+}
+
+// One address: a local part and a domain of dot-separated labels. Characters that could start
+// a second address (",", ";"), a header ("?", "&") or anything else are refused.
+bool IsAddressCharacter(unsigned char c) {
+    return IsUnreserved(c) || std::string_view("!$'*+=^`{|}").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool IsSingleAddress(std::string_view encoded) {
+    std::string address;
+    auto plain = [](unsigned char c) { return IsAddressCharacter(c) || c == '@'; };
+    if (!Decode(encoded, plain, address)) return false;
+    auto at = address.find('@');
+    if (at == std::string::npos || at == 0 || address.find('@', at + 1) != std::string::npos) return false;
+    std::string_view local = std::string_view(address).substr(0, at);
+    std::string_view domain = std::string_view(address).substr(at + 1);
+    if (!std::all_of(local.begin(), local.end(), [](unsigned char c) { return IsAddressCharacter(c); })) return false;
+    if (domain.empty() || domain.front() == '.' || domain.back() == '.' || domain.find("..") != std::string_view::npos)
+        return false;
+    return std::all_of(domain.begin(), domain.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; });
+}
+
+// "mailto:" + one address, then optionally "?" and "subject=" / "body=" fields joined by "&",
+// each at most once, values percent-encoded (letters, digits and "-._~!*'()" stand as they
+// are). The decoded subject holds no control character, the decoded body only line breaks
+// and tabs.
+bool IsMailtoUrl(std::string_view url) {
+    if (LowerScheme(url) != "mailto") return false;
+    std::string_view rest = url.substr(7);
+    auto query = rest.find('?');
+    if (!IsSingleAddress(rest.substr(0, query))) return false;
+    if (query == std::string_view::npos) return true;
+    std::string_view fields = rest.substr(query + 1);
+    if (fields.empty()) return false;
+    bool subject = false, body = false;
+    while (true) {
+        auto end = fields.find('&');
+        std::string_view field = fields.substr(0, end);
+        auto equals = field.find('=');
+        if (equals == std::string_view::npos) return false;
+        std::string name(field.substr(0, equals));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::string value;
+        if (!Decode(field.substr(equals + 1), IsFieldCharacter, value)) return false;
+        if (name == "subject" && !subject) {
+            subject = true;
+            if (HasControlCharacters(value)) return false;
+        } else if (name == "body" && !body) {
+            body = true;
+            if (std::any_of(value.begin(), value.end(), [](unsigned char c) {
+                    return (c < 0x20 && c != '\r' && c != '\n' && c != '\t') || c == 0x7f;
+                }))
+                return false;
+        } else {
+            return false; // another header (to, cc, bcc: more addresses) or a repeated one
+        }
+        if (end == std::string_view::npos) return true;
+        fields = fields.substr(end + 1);
+    }
 }
 
 } // namespace
@@ -68,8 +172,8 @@ Application::Application(bool headless, std::filesystem::path persistentDataPath
 Application& Application::Current() { return Runtime::Current().App(); }
 
 bool Application::OpenURL(std::string_view url) {
-    if (!IsWebUrl(url)) {
-        Log::Warning("OpenURL refused a URL that is not http or https.");
+    if (HasControlCharacters(url) || !(IsWebUrl(url) || IsMailtoUrl(url))) {
+        Log::Warning("OpenURL refused a URL that is neither http, https nor a mailto link to one address.");
         return false;
     }
     if (m_urlOpener) m_urlOpener->Open(std::string(url));

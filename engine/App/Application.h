@@ -61,8 +61,10 @@ public:
     const std::filesystem::path& PersistentDataPath() const noexcept { return m_persistentDataPath; }
     const std::filesystem::path& ResourcesPath() const noexcept { return m_resourcesPath; }
 
-    // Accepts only http and https URLs (scheme in any case, no control characters) and hands
-    // them to the URL opener; anything else is refused with a warning. True when accepted.
+    // Accepts http and https URLs and "mailto:" links to one address with an optional subject
+    // and body (percent-encoded; no other header, so no second address), schemes in any case,
+    // no control characters; hands them to the URL opener. Anything else is refused with a
+    // warning. True when accepted.
     bool OpenURL(std::string_view url);
     void SetUrlOpener(std::shared_ptr<IUrlOpener> opener);
 

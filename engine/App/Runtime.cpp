@@ -1,6 +1,7 @@
 #include "engine/App/Runtime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "engine/Core/RuntimeLocals.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Routines/RoutineScheduler.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneData.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/MemorySettingsStore.h"
@@ -57,6 +60,8 @@ Runtime::~Runtime() {
     Teardown();
     m_scenes.reset();
     m_routines.reset();
+    m_locals.Clear(); // before the hooks: a local may remove its own hook as it goes
+    m_hooks.clear();
     if (g_current == this) SetCurrent(m_previous);
 }
 
@@ -67,8 +72,19 @@ Runtime& Runtime::Current() {
 
 Runtime* Runtime::TryCurrent() noexcept { return g_current; }
 
+Runtime* Runtime::Of(const GameObject& object) noexcept {
+    const Detail::SceneData* scene = object.SceneDataOf();
+    if (scene && scene->manager) return &scene->manager->GetRuntime();
+    return g_current;
+}
+
 void Runtime::SetSettings(std::shared_ptr<ISettingsStore> settings) {
     m_settings = settings ? std::move(settings) : std::make_shared<MemorySettingsStore>();
+}
+
+void Runtime::SetInputSource(std::shared_ptr<IInputSource> source) {
+    m_inputSource = std::move(source);
+    m_cursor.SetDevice(m_inputSource ? m_inputSource->CursorDevice() : nullptr);
 }
 
 void Runtime::InstallApplication(IInstaller& installer) {
@@ -132,6 +148,7 @@ void Runtime::RunFrame() {
         }
     }
     ApplyEvents();
+    RunHooks(FramePhase::Input);
 
     m_phase = FramePhase::PauseAndFocus;
     std::vector<Application::Change> changes = std::move(m_application.m_pending);
@@ -170,9 +187,14 @@ void Runtime::RunFrame() {
 
     m_phase = FramePhase::Update;
     m_scenes->RunUpdate();
+    RunHooks(FramePhase::Update);
+
+    m_phase = FramePhase::Tweens;
+    RunHooks(FramePhase::Tweens);
 
     m_phase = FramePhase::Dispatcher;
     MainThreadDispatcher::Current().Drain();
+    RunHooks(FramePhase::Dispatcher);
 
     m_phase = FramePhase::Routines;
     m_routines->ResumeFrame();
@@ -181,6 +203,7 @@ void Runtime::RunFrame() {
     // Behaviours enabled since the start phase start now, so they get this LateUpdate.
     m_scenes->RunStarts();
     m_scenes->RunLateUpdate();
+    RunHooks(FramePhase::LateUpdate);
 
     m_phase = FramePhase::Render;
     if (m_renderer) {
@@ -193,11 +216,43 @@ void Runtime::RunFrame() {
 
     m_phase = FramePhase::EndOfFrame;
     m_routines->ResumeEndOfFrame();
+    RunHooks(FramePhase::EndOfFrame);
 
     m_phase = FramePhase::Destroys;
     m_scenes->ProcessDestroysAndUnloads();
     if (m_application.m_quitRequested && !m_application.m_quitSent) SendQuit();
 
+}
+
+std::uint64_t Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    if (!hook) throw ArgumentNullError("The phase hook is empty.");
+    const std::uint64_t id = m_nextHookId++;
+    m_hooks.push_back(PhaseHook{id, phase, std::move(hook)});
+    return id;
+}
+
+void Runtime::RemovePhaseHook(std::uint64_t id) noexcept {
+    for (PhaseHook& entry : m_hooks)
+        if (entry.id == id) entry.hook = nullptr; // dropped by the next RunHooks
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+    const std::size_t count = m_hooks.size(); // hooks added now wait for the next frame
+    bool removed = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!m_hooks[i].hook) {
+            removed = true;
+            continue;
+        }
+        if (m_hooks[i].phase != phase) continue;
+        std::function<void()> hook = m_hooks[i].hook; // the hook may remove itself
+        try {
+            hook();
+        } catch (...) {
+            Log::Exception(std::current_exception(), "A frame-phase hook");
+        }
+    }
+    if (removed) std::erase_if(m_hooks, [](const PhaseHook& entry) { return !entry.hook; });
 }
 
 void Runtime::SendQuit() {

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/App/Application.h"
 #include "engine/App/FrameTime.h"
 #include "engine/App/IRenderer.h"
 #include "engine/Core/RuntimeLocals.h"
+#include "engine/Input/Cursor.h"
 #include "engine/Input/IInputSource.h"
 #include "engine/Input/Input.h"
 #include "engine/Tasks/CancellationToken.h"
@@ -15,6 +21,7 @@
 namespace Engine {
 
 class DiContainer;
+class GameObject;
 class IInstaller;
 class ISettingsStore;
 class RoutineScheduler;
@@ -36,12 +43,13 @@ enum class FramePhase : int {
     SceneLoads,    // 4. due scene loads complete (Awake, OnEnable, loaded event)
     Start,         // 5. initializables of new contexts, then pending Start calls
     Update,        // 6. Update
-    Dispatcher,    // 7. MainThreadDispatcher::Current(): queued work and due timers
-    Routines,      // 8. routines waiting for the next frame or for seconds
-    LateUpdate,    // 9. Start of behaviours enabled since phase 5, then LateUpdate
-    Render,        // 10. the renderer draws
-    EndOfFrame,    // 11. end-of-frame routines
-    Destroys,      // 12. deferred destroys, scene unloads, quit messages
+    Tweens,        // 7. tweens advance (the hooks of this phase)
+    Dispatcher,    // 8. MainThreadDispatcher::Current(): queued work and due timers
+    Routines,      // 9. routines waiting for the next frame or for seconds
+    LateUpdate,    // 10. Start of behaviours enabled since phase 5, then LateUpdate
+    Render,        // 11. the renderer draws
+    EndOfFrame,    // 12. end-of-frame routines
+    Destroys,      // 13. deferred destroys, scene unloads, quit messages
 };
 
 // One engine instance: the scenes, the frame loop and the services components reach.
@@ -58,10 +66,31 @@ public:
 
     static Runtime& Current(); // InvalidOperationError when no runtime exists
     static Runtime* TryCurrent() noexcept;
+    // The runtime whose scenes hold `object`; the current runtime for an object outside a
+    // scene; null when there is neither.
+    static Runtime* Of(const GameObject& object) noexcept;
+
+    // State kept per runtime (the registries of enabled colliders, cameras, canvases and
+    // event systems, the screen size, the tween manager), so two runtimes in one process never
+    // see each other's: one T per runtime, made on first use (as T(Runtime&) when T has that
+    // constructor, else T()), destroyed with the runtime after its scenes, the last made first.
+    // It lives in Locals(), the same set the code below this layer reaches.
+    template <typename T>
+    T& Local() {
+        return *LocalShared<T>();
+    }
+    template <typename T>
+    std::shared_ptr<T> LocalShared() {
+        if constexpr (std::is_constructible_v<T, Runtime&>)
+            return m_locals.GetOrMake<T>([this] { return std::make_shared<T>(*this); });
+        else
+            return m_locals.Get<T>();
+    }
 
     SceneManager& Scenes() noexcept { return *m_scenes; }
     FrameTime& Time() noexcept { return m_time; }
     Engine::Input& Input() noexcept { return m_input; }
+    Engine::Cursor& Cursor() noexcept { return m_cursor; }
     Application& App() noexcept { return m_application; }
     RoutineScheduler& Routines() noexcept { return *m_routines; }
     DiContainer& ApplicationContext() noexcept { return *m_applicationContext; }
@@ -72,7 +101,8 @@ public:
 
     void SetSettings(std::shared_ptr<ISettingsStore> settings);
     void SetRenderer(std::shared_ptr<IRenderer> renderer) { m_renderer = std::move(renderer); }
-    void SetInputSource(std::shared_ptr<IInputSource> source) { m_inputSource = std::move(source); }
+    // Also attaches the source's cursor device (none: the cursor only keeps its values).
+    void SetInputSource(std::shared_ptr<IInputSource> source);
     // Runs the installer on the application context; its initializables run in the next
     // start phase.
     void InstallApplication(IInstaller& installer);
@@ -90,15 +120,31 @@ public:
     // Quit messages (if not yet sent), then the teardown of the destructor.
     void Shutdown();
 
+    // Work of the layers above the engine (tweens, network polls): `hook` runs once per frame
+    // in `phase`, after the engine's own work of that phase, in the order added. A hook added
+    // while its phase runs first runs in the next frame. An exception is logged and the frame
+    // goes on. Returns an id for RemovePhaseHook (safe from inside a hook).
+    std::uint64_t AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void RemovePhaseHook(std::uint64_t id) noexcept;
+
+
 private:
     void Teardown();
     void ApplyEvents();
     void SendQuit();
+    void RunHooks(FramePhase phase);
+
+    struct PhaseHook {
+        std::uint64_t id;
+        FramePhase phase;
+        std::function<void()> hook;
+    };
 
     Runtime* m_previous;
     RuntimeLocals m_locals;
     FrameTime m_time;
     Engine::Input m_input;
+    Engine::Cursor m_cursor;
     Application m_application;
     std::shared_ptr<DiContainer> m_applicationContext;
     std::unique_ptr<RoutineScheduler> m_routines;
@@ -110,6 +156,8 @@ private:
     CancellationTokenSource m_lifetime;
     FramePhase m_phase = FramePhase::Idle;
     bool m_tornDown = false;
+    std::vector<PhaseHook> m_hooks;
+    std::uint64_t m_nextHookId = 1;
 };
 
 } // namespace Engine

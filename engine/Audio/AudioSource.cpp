@@ -11,28 +11,23 @@ namespace Engine {
 
 namespace {
 
-std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
-}
-
 long g_nextId = 0;
 
 } // namespace
 
 AudioSource::AudioSource() = default;
-AudioSource::~AudioSource() { std::erase(Sources(), this); }
+AudioSource::~AudioSource() { m_registration.Leave(this); }
 
-const std::vector<AudioSource*>& AudioSource::Active() { return Sources(); }
+const std::vector<AudioSource*>& AudioSource::Active() { return RuntimeRegistry<AudioSource>::Current(); }
 
 void AudioSource::Awake() {
     if (m_playOnAwake && m_clip) Play();
 }
 
-void AudioSource::OnEnable() { Sources().push_back(this); }
+void AudioSource::OnEnable() { m_registration.Join(this, GetGameObject()); }
 
 void AudioSource::OnDisable() {
-    std::erase(Sources(), this);
+    m_registration.Leave(this);
     m_playing = false;
     m_oneShots.clear();
     m_oneShotTimes.clear();

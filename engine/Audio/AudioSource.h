@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/App/RuntimeRegistry.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Scenes/Behaviour.h"
@@ -87,6 +88,7 @@ private:
     std::vector<OneShot> m_oneShots;
     std::vector<float> m_oneShotTimes;
     std::vector<std::string> m_calls;
+    RuntimeRegistry<AudioSource> m_registration;
 };
 
 // The ears of the scene: a master volume and pause for every source.

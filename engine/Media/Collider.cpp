@@ -9,15 +9,6 @@
 
 namespace Engine {
 
-namespace {
-
-std::vector<Collider*>& Colliders() {
-    static std::vector<Collider*> colliders;
-    return colliders;
-}
-
-} // namespace
-
 Ref<Engine::Transform> RaycastHit::transform() const {
     Collider* c = collider.Get();
     return c ? Ref<Engine::Transform>(&c->GetTransform()) : Ref<Engine::Transform>();
@@ -28,12 +19,12 @@ Ref<Engine::Rigidbody> RaycastHit::rigidbody() const {
     return c ? c->AttachedRigidbody() : Ref<Engine::Rigidbody>();
 }
 
-Collider::~Collider() { std::erase(Colliders(), this); }
+Collider::~Collider() { m_registration.Leave(this); }
 
-const std::vector<Collider*>& Collider::Active() { return Colliders(); }
+const std::vector<Collider*>& Collider::Active() { return RuntimeRegistry<Collider>::Current(); }
 
-void Collider::OnEnable() { Colliders().push_back(this); }
-void Collider::OnDisable() { std::erase(Colliders(), this); }
+void Collider::OnEnable() { m_registration.Join(this, GetGameObject()); }
+void Collider::OnDisable() { m_registration.Leave(this); }
 
 Ref<Rigidbody> Collider::AttachedRigidbody() const { return GetComponentInParent<Rigidbody>(true); }
 
@@ -207,6 +198,17 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     }
     if (found) hit = best;
     return found;
+}
+
+int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
+                             QueryTriggerInteraction triggers) {
+    std::size_t count = 0;
+    for (Collider* c : Collider::Active()) {
+        if (count == results.size()) break;
+        if (!Candidate(*c, layerMask, triggers)) continue;
+        if (c->Raycast(ray, results[count], maxDistance)) ++count;
+    }
+    return static_cast<int>(count);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <vector>
 
+#include "engine/App/RuntimeRegistry.h"
 #include "engine/Math/Bounds.h"
 #include "engine/Math/Ray.h"
 #include "engine/Render/LayerMask.h"
@@ -39,7 +41,7 @@ public:
     // The nearest hit of the ray within maxDistance.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
 
-    // Every enabled collider on an active object.
+    // Every enabled collider on an active object of the current runtime.
     static const std::vector<Collider*>& Active();
 
 protected:
@@ -55,6 +57,7 @@ protected:
 
 private:
     bool m_isTrigger = false;
+    RuntimeRegistry<Collider> m_registration;
 };
 
 class BoxCollider final : public Collider {
@@ -124,6 +127,12 @@ struct Physics {
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity(),
                         int layerMask = LayerMask::kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Up to results.size() hits written into `results`, in the order the colliders were
+    // enabled (not by distance); the count written. Allocates nothing.
+    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results,
+                               float maxDistance = std::numeric_limits<float>::infinity(),
+                               int layerMask = LayerMask::kDefaultRaycastLayers,
+                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every hit, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                                               int layerMask = LayerMask::kDefaultRaycastLayers,

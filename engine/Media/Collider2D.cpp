@@ -10,11 +10,6 @@ namespace Engine {
 
 namespace {
 
-std::vector<Collider2D*>& Colliders() {
-    static std::vector<Collider2D*> colliders;
-    return colliders;
-}
-
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 bool InsidePolygon(const std::vector<Vector2>& poly, Vector2 p) {
@@ -34,10 +29,10 @@ Ref<Engine::Rigidbody2D> RaycastHit2D::rigidbody() const {
     return c ? c->AttachedRigidbody() : Ref<Engine::Rigidbody2D>();
 }
 
-Collider2D::~Collider2D() { std::erase(Colliders(), this); }
-const std::vector<Collider2D*>& Collider2D::Active() { return Colliders(); }
-void Collider2D::OnEnable() { Colliders().push_back(this); }
-void Collider2D::OnDisable() { std::erase(Colliders(), this); }
+Collider2D::~Collider2D() { m_registration.Leave(this); }
+const std::vector<Collider2D*>& Collider2D::Active() { return RuntimeRegistry<Collider2D>::Current(); }
+void Collider2D::OnEnable() { m_registration.Join(this, GetGameObject()); }
+void Collider2D::OnDisable() { m_registration.Leave(this); }
 
 Ref<Rigidbody2D> Collider2D::AttachedRigidbody() const { return GetComponentInParent<Rigidbody2D>(true); }
 

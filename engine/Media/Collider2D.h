@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/App/RuntimeRegistry.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Render/LayerMask.h"
 #include "engine/Scenes/Behaviour.h"
@@ -56,6 +57,7 @@ protected:
 
 private:
     bool m_isTrigger = false;
+    RuntimeRegistry<Collider2D> m_registration;
     Vector2 m_offset;
 };
 

@@ -10,10 +10,7 @@ namespace Engine {
 
 namespace {
 
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
+const std::vector<Camera*>& EnabledCameras() { return RuntimeRegistry<Camera>::Current(); }
 
 long g_enableCounter = 0;
 
@@ -21,14 +18,14 @@ long g_enableCounter = 0;
 
 Camera::Camera() = default;
 
-Camera::~Camera() { std::erase(EnabledCameras(), this); }
+Camera::~Camera() { m_registration.Leave(this); }
 
 void Camera::OnEnable() {
     m_enableOrder = ++g_enableCounter;
-    EnabledCameras().push_back(this);
+    m_registration.Join(this, GetGameObject());
 }
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() { m_registration.Leave(this); }
 
 Ref<Camera> Camera::Main() {
     Camera* first = nullptr;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/App/RuntimeRegistry.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Matrix4x4.h"
 #include "engine/Math/Ray.h"
@@ -96,6 +97,7 @@ private:
     Rect m_rect{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> m_targetTexture;
     long m_enableOrder = 0;
+    RuntimeRegistry<Camera> m_registration;
 };
 
 } // namespace Engine

@@ -2,25 +2,26 @@
 
 namespace Engine {
 
-// The size of the drawing surface in pixels, as components read it. The back end sets it:
-// the window's size, or the headless default of 720x1280.
+// The size of the drawing surface in pixels, as components read it: the current runtime's
+// values (each runtime has its own; 720x1280 and 96 dpi until the back end sets them). The
+// back end sets them: the window's drawable size, or the headless default. Without a runtime
+// the values are kept for the next runtime made.
 class Screen final {
 public:
-    static int Width() noexcept { return s_width; }
-    static int Height() noexcept { return s_height; }
-    static float Dpi() noexcept { return s_dpi; }
-    static void SetSize(int width, int height) noexcept {
-        s_width = width > 0 ? width : 1;
-        s_height = height > 0 ? height : 1;
-    }
-    static void SetDpi(float dpi) noexcept { s_dpi = dpi; }
+    static int Width() noexcept;
+    static int Height() noexcept;
+    static float Dpi() noexcept;
+    // Sizes below 1 become 1.
+    static void SetSize(int width, int height) noexcept;
+    static void SetDpi(float dpi) noexcept;
 
     Screen() = delete;
 
-private:
-    static inline int s_width = 720;
-    static inline int s_height = 1280;
-    static inline float s_dpi = 96.0f;
+    struct Values {
+        int width = 720;
+        int height = 1280;
+        float dpi = 96.0f;
+    };
 };
 
 } // namespace Engine

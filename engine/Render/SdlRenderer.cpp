@@ -48,13 +48,27 @@ int MapButton(Uint8 button) {
     }
 }
 
+class SdlCursorDevice final : public ICursorDevice {
+public:
+    explicit SdlCursorDevice(SdlWindow& window) : m_window(window) {}
+    void ApplyCursor(bool visible, CursorLockMode lockState) override { m_window.ApplyCursor(visible, lockState); }
+
+private:
+    SdlWindow& m_window;
+};
+
 class SdlInputSource final : public IInputSource {
 public:
-    explicit SdlInputSource(SdlWindow& window) : m_window(window) { SDL_StartTextInput(); }
+    explicit SdlInputSource(SdlWindow& window)
+        : m_window(window), m_cursor(std::make_shared<SdlCursorDevice>(window)) {
+        SDL_StartTextInput();
+    }
+
+    std::shared_ptr<ICursorDevice> CursorDevice() const override { return m_cursor; }
 
     void Poll(std::vector<InputEvent>& events) override {
         SDL_Event e;
-        float height = static_cast<float>(m_window.Height()), width = static_cast<float>(m_window.Width());
+        Mapping map = Map();
         while (SDL_PollEvent(&e)) {
             InputEvent out;
             switch (e.type) {
@@ -62,14 +76,14 @@ public:
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) continue; // touches arrive as touches
                 out.type = InputEvent::Type::PointerMove;
-                out.position = {static_cast<float>(e.motion.x), height - static_cast<float>(e.motion.y)};
+                out.position = map.Pointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID) continue;
                 out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
                 out.index = MapButton(e.button.button);
-                out.position = {static_cast<float>(e.button.x), height - static_cast<float>(e.button.y)};
+                out.position = map.Pointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 break;
             case SDL_MOUSEWHEEL:
                 out.type = InputEvent::Type::Scroll;
@@ -82,7 +96,7 @@ public:
                            : e.type == SDL_FINGERUP   ? InputEvent::Type::TouchEnded
                                                       : InputEvent::Type::TouchMoved;
                 out.index = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
-                out.position = {e.tfinger.x * width, height - e.tfinger.y * height};
+                out.position = map.Touch(e.tfinger.x, e.tfinger.y);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -102,6 +116,13 @@ public:
                 } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
                     out.type = InputEvent::Type::Pause;
                     out.flag = e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    // The frame follows the window: the screen values (and with them the
+                    // canvases and their scalers) take the new size before this frame's
+                    // updates; later events of this poll map onto the new frame.
+                    Screen::SetSize(m_window.Width(), m_window.Height());
+                    map = Map();
+                    continue;
                 } else {
                     continue;
                 }
@@ -113,7 +134,30 @@ public:
     }
 
 private:
+    // Window coordinates (screen units, y down) to frame pixels (y up).
+    struct Mapping {
+        SdlWindow::FrameRect frame;
+        float scaleX, scaleY;   // drawable pixels per window unit
+        WindowSize windowUnits; // the window in screen units
+
+        Vector2 Pointer(float x, float y) const {
+            return {x * scaleX - static_cast<float>(frame.x),
+                    static_cast<float>(frame.height) - (y * scaleY - static_cast<float>(frame.y))};
+        }
+        Vector2 Touch(float nx, float ny) const {
+            return Pointer(nx * static_cast<float>(windowUnits.width), ny * static_cast<float>(windowUnits.height));
+        }
+    };
+
+    Mapping Map() const {
+        WindowSize drawable = m_window.DrawableSize(), units = m_window.ScreenSize();
+        float sx = units.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(units.width) : 1.0f;
+        float sy = units.height > 0 ? static_cast<float>(drawable.height) / static_cast<float>(units.height) : 1.0f;
+        return {m_window.Frame(), sx, sy, units};
+    }
+
     SdlWindow& m_window;
+    std::shared_ptr<SdlCursorDevice> m_cursor;
 };
 
 } // namespace

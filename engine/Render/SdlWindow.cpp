@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <numeric>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,14 @@ SDL_Color ToSdl(Color c) {
 
 } // namespace
 
+WindowSize FitWindowToDisplay(WindowSize usable, int shapeWidth, int shapeHeight) {
+    if (shapeWidth <= 0 || shapeHeight <= 0) return usable;
+    int units = static_cast<int>(static_cast<long long>(usable.height) * 9 / 10 / shapeHeight);
+    units = std::min(units, usable.width / shapeWidth);
+    units = std::max(units, 1);
+    return {shapeWidth * units, shapeHeight * units};
+}
+
 struct SdlWindow::Impl {
     SdlWindowOptions options;
     SDL_Window* window = nullptr;
@@ -87,11 +96,26 @@ struct SdlWindow::Impl {
         ReleaseSdlVideo();
     }
 
-    int Height() const {
+    WindowSize Output() const {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
-        return h;
+        return {w, h};
     }
+
+    SdlWindow::FrameRect Frame() const {
+        WindowSize out = Output();
+        if (options.aspect <= 0.0f || out.width <= 0 || out.height <= 0) return {0, 0, out.width, out.height};
+        int w = out.width, h = static_cast<int>(std::lround(out.width / options.aspect));
+        if (h > out.height) {
+            h = out.height;
+            w = std::min(out.width, static_cast<int>(std::lround(out.height * options.aspect)));
+        }
+        w = std::max(w, 1);
+        h = std::max(h, 1);
+        return {(out.width - w) / 2, (out.height - h) / 2, w, h};
+    }
+
+    int Height() const { return Frame().height; }
 
     TTF_Font* Font(float fontSize) {
         int size = std::clamp(static_cast<int>(std::lround(fontSize)), 1, 512);
@@ -291,10 +315,21 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
     auto impl = std::make_unique<Impl>();
     impl->options = options;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    options.width, options.height, flags);
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    int width = options.width, height = options.height;
+    SDL_Rect usable{};
+    if (options.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        // The shape of width x height in its smallest whole numbers: 9:16 for 720x1280.
+        const int divisor = std::max(std::gcd(std::max(width, 1), std::max(height, 1)), 1);
+        WindowSize fitted = FitWindowToDisplay({usable.w, usable.h}, std::max(width, 1) / divisor,
+                                               std::max(height, 1) / divisor);
+        width = fitted.width;
+        height = fitted.height;
+    }
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, flags);
     if (!impl->window) {
-        Log::Error("Window: cannot open a {}x{} window: {}", options.width, options.height, SDL_GetError());
+        Log::Error("Window: cannot open a {}x{} window: {}", width, height, SDL_GetError());
         return nullptr; // Impl's destructor releases SDL
     }
     Uint32 rendererFlags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
@@ -311,23 +346,40 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const SdlWindowOptions& options) {
 SdlWindow::SdlWindow(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 SdlWindow::~SdlWindow() = default;
 
-int SdlWindow::Width() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(m_impl->renderer, &w, &h);
-    return w;
-}
+int SdlWindow::Width() const { return m_impl->Frame().width; }
 
 int SdlWindow::Height() const { return m_impl->Height(); }
+
+SdlWindow::FrameRect SdlWindow::Frame() const { return m_impl->Frame(); }
+
+WindowSize SdlWindow::DrawableSize() const { return m_impl->Output(); }
+
+WindowSize SdlWindow::ScreenSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_impl->window, &w, &h);
+    return {w, h};
+}
+
+void SdlWindow::Resize(int width, int height) { SDL_SetWindowSize(m_impl->window, width, height); }
 
 bool SdlWindow::FontLoaded() const { return m_impl->Font(14.0f) != nullptr; }
 
 void SdlWindow::Draw(const DrawList& list) {
     SDL_Renderer* r = m_impl->renderer;
+    // Bars black, then the frame in the list's clear colour; drawing is relative to the frame.
+    SDL_RenderSetViewport(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const FrameRect frame = m_impl->Frame();
+    const SDL_Rect viewport{frame.x, frame.y, frame.width, frame.height};
+    SDL_RenderSetViewport(r, &viewport);
     SDL_Color clear = ToSdl(list.clearColor);
     SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(r);
-    int height = m_impl->Height();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    int height = frame.height;
     for (const DrawCommand& c : list.commands) {
         m_impl->SetClip(c, height);
         switch (c.kind) {
@@ -341,15 +393,34 @@ void SdlWindow::Draw(const DrawList& list) {
     m_impl->PurgeImages();
 }
 
-PixelImage SdlWindow::ReadPixels() const {
-    PixelImage image(Width(), Height());
+namespace {
+
+// `area` in pixels of the whole drawable area; the viewport is kept.
+PixelImage ReadArea(SDL_Renderer* renderer, const SDL_Rect& area) {
+    PixelImage image(area.w, area.h);
     if (image.empty()) return image;
-    if (SDL_RenderReadPixels(m_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(),
-                             image.width * 4) != 0) {
+    SDL_Rect previous;
+    SDL_RenderGetViewport(renderer, &previous);
+    SDL_RenderSetViewport(renderer, nullptr);
+    int result = SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    SDL_RenderSetViewport(renderer, &previous);
+    if (result != 0) {
         Log::Error("Window: cannot read pixels: {}", SDL_GetError());
         return {};
     }
     return image;
+}
+
+} // namespace
+
+PixelImage SdlWindow::ReadPixels() const {
+    const FrameRect frame = m_impl->Frame();
+    return ReadArea(m_impl->renderer, {frame.x, frame.y, frame.width, frame.height});
+}
+
+PixelImage SdlWindow::ReadWindowPixels() const {
+    const WindowSize out = m_impl->Output();
+    return ReadArea(m_impl->renderer, {0, 0, out.width, out.height});
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(m_impl->renderer); }
@@ -370,6 +441,19 @@ bool SdlWindow::Screenshot(const DrawList& list, const std::string& path) {
     PixelImage pixels = ReadPixels();
     Present();
     return !pixels.empty() && ImageCodec::WritePngFile(path, pixels);
+}
+
+void SdlWindow::ApplyCursor(bool visible, CursorLockMode lockState) {
+    const bool locked = lockState == CursorLockMode::Locked;
+    if (SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE) != 0 && locked)
+        Log::Warning("Window: the cursor cannot be locked: {}", SDL_GetError());
+    SDL_SetWindowGrab(m_impl->window, lockState == CursorLockMode::Confined ? SDL_TRUE : SDL_FALSE);
+    SDL_ShowCursor(visible && !locked ? SDL_ENABLE : SDL_DISABLE);
+}
+
+SdlWindow::CursorReport SdlWindow::ReportCursor() const {
+    return {SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE, SDL_GetRelativeMouseMode() == SDL_TRUE,
+            SDL_GetWindowGrab(m_impl->window) == SDL_TRUE};
 }
 
 Vector2 SdlWindow::MeasureText(const std::string& text, float fontSize) const {

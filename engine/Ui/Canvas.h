@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Render/Camera.h"
@@ -81,6 +82,9 @@ protected:
     void RemapReferences(const CloneMap& map) override { map.Remap(m_worldCamera); }
 
 private:
+    friend class UiSystem;
+
+    std::weak_ptr<void> m_uiState; // the UI state of the runtime it registered with
     Engine::RenderMode m_renderMode = Engine::RenderMode::ScreenSpaceOverlay;
     Ref<Camera> m_worldCamera;
     float m_planeDistance = 100.0f;

@@ -12,11 +12,6 @@ namespace Engine {
 
 namespace {
 
-std::vector<EventSystem*>& Systems() {
-    static std::vector<EventSystem*> systems;
-    return systems;
-}
-
 GameObject* CommonRoot(GameObject* a, GameObject* b) {
     for (GameObject* x = a; x; x = x->Parent())
         for (GameObject* y = b; y; y = y->Parent())
@@ -27,14 +22,17 @@ GameObject* CommonRoot(GameObject* a, GameObject* b) {
 } // namespace
 
 EventSystem::EventSystem() = default;
-EventSystem::~EventSystem() { std::erase(Systems(), this); }
+EventSystem::~EventSystem() { m_registration.Leave(this); }
 
-EventSystem* EventSystem::Current() { return Systems().empty() ? nullptr : Systems().front(); }
+EventSystem* EventSystem::Current() {
+    const std::vector<EventSystem*>& systems = RuntimeRegistry<EventSystem>::Current();
+    return systems.empty() ? nullptr : systems.front();
+}
 
-void EventSystem::OnEnable() { Systems().push_back(this); }
+void EventSystem::OnEnable() { m_registration.Join(this, GetGameObject()); }
 
 void EventSystem::OnDisable() {
-    std::erase(Systems(), this);
+    m_registration.Leave(this);
     ExitAndEnter({});
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/App/RuntimeRegistry.h"
 #include "engine/Scenes/Behaviour.h"
 #include "engine/Ui/EventData.h"
 
@@ -23,7 +24,8 @@ namespace Engine {
 // 6. Scroll to the first scroll handler above the object over; update-selected to the
 //    selected object.
 // Handlers may destroy anything, their own scene included; every object is looked at again
-// before each event. Only the first enabled event system (Current) processes input.
+// before each event. Only the first enabled event system of the runtime (Current) processes
+// input.
 class EventSystem final : public Behaviour {
 public:
     EventSystem();
@@ -62,6 +64,7 @@ private:
     Ref<GameObject> m_selected;
     bool m_selecting = false;
     int m_dragThreshold = 10;
+    RuntimeRegistry<EventSystem> m_registration;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/SortingLayer.h"
@@ -167,9 +168,11 @@ struct State {
     std::vector<Ref<Graphic>> drawn; // every graphic given a depth by the last build
 };
 
+// The current runtime's UI state (a state of its own without a runtime).
 State& S() {
-    static State state;
-    return state;
+    if (Runtime* runtime = Runtime::TryCurrent()) return runtime->Local<State>();
+    static State detached;
+    return detached;
 }
 
 template <typename T>
@@ -426,15 +429,20 @@ void DrawBatchInto(DrawList& list, Batch& batch) {
 } // namespace
 
 void UiSystem::Register(Canvas& canvas) {
-    State& state = S();
     Unregister(canvas);
-    state.canvases.push_back({&canvas, ++state.nextOrder});
+    Runtime* runtime = Runtime::Of(canvas.GetGameObject());
+    if (!runtime) return;
+    std::shared_ptr<State> state = runtime->LocalShared<State>();
+    state->canvases.push_back({&canvas, ++state->nextOrder});
+    canvas.m_uiState = state;
     UiStructure::Changed();
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
-    State& state = S();
-    std::erase_if(state.canvases, [&](const CanvasEntry& e) { return e.canvas == &canvas; });
+    std::shared_ptr<State> state = std::static_pointer_cast<State>(canvas.m_uiState.lock());
+    canvas.m_uiState.reset();
+    if (!state) return;
+    std::erase_if(state->canvases, [&](const CanvasEntry& e) { return e.canvas == &canvas; });
     UiStructure::Changed();
 }
 

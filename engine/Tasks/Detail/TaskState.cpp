@@ -49,6 +49,14 @@ struct CallbackNode final : TaskContinuation {
 
 constexpr const char* kUnobserved = "Unobserved task exception";
 
+// Runs what is queued, then marks the trampoline idle.
+void DrainTrampoline(Trampoline& trampoline) noexcept {
+    while (trampoline.head < trampoline.queue.size()) ResumeLogged(trampoline.queue[trampoline.head++]);
+    trampoline.queue.clear();
+    trampoline.head = 0;
+    trampoline.active = false;
+}
+
 } // namespace
 
 void ResumeFlat(std::coroutine_handle<> coroutine) noexcept {
@@ -59,10 +67,15 @@ void ResumeFlat(std::coroutine_handle<> coroutine) noexcept {
     }
     trampoline.active = true;
     ResumeLogged(coroutine);
-    while (trampoline.head < trampoline.queue.size()) ResumeLogged(trampoline.queue[trampoline.head++]);
-    trampoline.queue.clear();
-    trampoline.head = 0;
-    trampoline.active = false;
+    DrainTrampoline(trampoline);
+}
+
+ScopedResumeBatch::ScopedResumeBatch() noexcept : m_owner(!t_trampoline.active) {
+    t_trampoline.active = true;
+}
+
+ScopedResumeBatch::~ScopedResumeBatch() {
+    if (m_owner) DrainTrampoline(t_trampoline);
 }
 
 bool IsCancellation(const std::exception_ptr& error) noexcept {

@@ -30,6 +30,20 @@ struct TaskContinuation {
 // This keeps long chains of completions on a flat stack in every build type.
 void ResumeFlat(std::coroutine_handle<> coroutine) noexcept;
 
+// Holds back the resumptions this thread requests while it lives; they run, in order, when it
+// ends. For an operation that completes several tasks and must finish before the code awaiting
+// them goes on (inside a running resumption they queue anyway, and the scope changes nothing).
+class ScopedResumeBatch final {
+public:
+    ScopedResumeBatch() noexcept;
+    ~ScopedResumeBatch();
+    ScopedResumeBatch(const ScopedResumeBatch&) = delete;
+    ScopedResumeBatch& operator=(const ScopedResumeBatch&) = delete;
+
+private:
+    bool m_owner;
+};
+
 // True for OperationCanceledError and TaskCanceledError.
 bool IsCancellation(const std::exception_ptr& error) noexcept;
 

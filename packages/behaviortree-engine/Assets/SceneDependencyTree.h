@@ -35,7 +35,7 @@ protected:
     NodePtr Build(ReadOnlyPropertyPtr<::Engine::Scene> scene) override {
         auto isMainScene = StatePropertyOperators::EqualsTo(EngineSceneExtensions::NameAsProperty(std::move(scene)), m_mainScene);
         auto unloadOwnScene = CommandExtensions::ExecuteAsNode(m_unloadCommand, EngineSceneExtensions::NameAsProperty(GetScene()));
-        return std::make_shared<BehaviorTreeIf>(isMainScene)->Then(unloadOwnScene);
+        return BehaviorTreeIf::Create(isMainScene)->Then(unloadOwnScene);
     }
 };
 

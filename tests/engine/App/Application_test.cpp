@@ -98,16 +98,59 @@ TEST_F(ApplicationTest, ShutdownSendsQuitThenTearsDown) {
     EXPECT_TRUE(trace.Take().empty());
 }
 
-TEST_F(ApplicationTest, OpenUrlAcceptsOnlyWebUrls) {
+TEST_F(ApplicationTest, OpenUrlAcceptsWebUrlsAndMailtoLinksToOneAddress) {
     auto opener = std::make_shared<RecordingUrlOpener>();
     runtime.App().SetUrlOpener(opener);
-    for (const char* accepted : {"https://example.com/privacy", "HTTP://example.com", "http://host/?a=1;b=$(id)"})
-        EXPECT_TRUE(runtime.App().OpenURL(accepted)) << accepted;
-    for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "https:", "http:/x", "-https://x",
-                                "https://example.com/\nrm", "market://details?id=x", ""})
-        EXPECT_FALSE(runtime.App().OpenURL(refused)) << refused;
-    EXPECT_EQ(opener->opened,
-              (std::vector<std::string>{"https://example.com/privacy", "HTTP://example.com", "http://host/?a=1;b=$(id)"}));
+    const std::vector<std::string> accepted = {
+        "https://example.com/privacy",
+        "HTTP://example.com",
+        "http://host/?a=1;b=$(id)",
+        "mailto:support@example.com",
+        "MAILTO:first.last+tag@mail.example-host.org",
+        "mailto:support@example.com?subject=Hi%20there",
+        "mailto:support@example.com?body=Line%201%0D%0ALine%202%09end",
+        "mailto:support@example.com?subject=Help%21&body=Device%3A%20x86(64)*",
+        "mailto:support@example.com?Body=b&SUBJECT=s",
+        "mailto:o%27brien@example.com?subject=",
+    };
+    const std::vector<std::string> refused = {
+        "javascript:alert(1)",
+        "file:///etc/passwd",
+        "https:",
+        "http:/x",
+        "-https://x",
+        "https://example.com/\nrm",
+        "market://details?id=x",
+        "",
+        "mailto:",
+        "mailto:nobody",
+        "mailto:@example.com",
+        "mailto:a@",
+        "mailto:a@b@c.com",
+        "mailto:a@example..com",
+        "mailto:a@.example.com",
+        "mailto:a@example.com,b@example.com",            // a second address
+        "mailto:a@example.com;b@example.com",
+        "mailto:a@example.com%2Cb@example.com",          // encoded, still a second address
+        "mailto:a@example.com?cc=b@example.com",         // a header that adds addresses
+        "mailto:a@example.com?bcc=b@example.com",
+        "mailto:a@example.com?to=b@example.com",
+        "mailto:a@example.com?subject=a&subject=b",      // a field twice
+        "mailto:a@example.com?",
+        "mailto:a@example.com?subject",
+        "mailto:a@example.com?subject=Hi there",         // not encoded
+        "mailto:a@example.com?subject=Hi+there&x",
+        "mailto:a@example.com?subject=50%",              // a broken escape
+        "mailto:a@example.com?subject=%zz",
+        "mailto:a@example.com?subject=Hi%0D%0ABcc:%20b@example.com", // a header smuggled in
+        "mailto:a@example.com?body=nul%00here",
+        "mailto:a@example.com?body=line\nbreak",           // a raw control character
+        "mailto:a b@example.com",
+        "mailto:-a@example.com -x",
+    };
+    for (const std::string& url : accepted) EXPECT_TRUE(runtime.App().OpenURL(url)) << url;
+    for (const std::string& url : refused) EXPECT_FALSE(runtime.App().OpenURL(url)) << url;
+    EXPECT_EQ(opener->opened, accepted) << "only accepted URLs reach the opener, unchanged";
 }
 
 TEST_F(ApplicationTest, HeadlessOpenUrlOnlyLogs) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <utility>
+
 #include "engine/Media/CharacterController.h"
 #include "engine/Media/Collider.h"
 #include "engine/Media/Collider2D.h"
@@ -89,6 +93,27 @@ TEST_F(PhysicsTest, CameraRaysPickHexCellsAndBoxesOnNamedLayers) {
     EXPECT_TRUE(near.rigidbody() == nullptr);
     cell.AddComponent<Rigidbody>();
     EXPECT_TRUE(near.rigidbody() != nullptr);
+}
+
+TEST_F(PhysicsTest, RaycastNonAllocFillsAtMostTheBufferInEnableOrder) {
+    // Three boxes on one ray, enabled far, near, middle; one more off the ray.
+    for (auto [name, z] : {std::pair{"Far", 6.0f}, std::pair{"Near", 2.0f}, std::pair{"Middle", 4.0f},
+                           std::pair{"Aside", 3.0f}}) {
+        GameObject& box = GameObject::Create(name);
+        box.GetTransform().SetPosition({std::string(name) == "Aside" ? 5.0f : 0.0f, 0, z});
+        box.AddComponent<BoxCollider>();
+    }
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    std::array<RaycastHit, 2> two;
+    ASSERT_EQ(Physics::RaycastNonAlloc(ray, two), 2);
+    EXPECT_EQ(two[0].collider->GetGameObject().Name(), "Far");
+    EXPECT_EQ(two[1].collider->GetGameObject().Name(), "Near");
+    EXPECT_NEAR(two[1].distance, 1.5f, 1e-4f);
+
+    std::array<RaycastHit, 5> five;
+    EXPECT_EQ(Physics::RaycastNonAlloc(ray, five), 3);
+    EXPECT_EQ(Physics::RaycastNonAlloc(ray, five, 3.0f), 1) << "only the near box within reach";
+    EXPECT_EQ(Physics::RaycastNonAlloc(ray, std::span<RaycastHit>()), 0);
 }
 
 TEST_F(PhysicsTest, TwoDimensionalRaysPointsAndDestroyedHits) {

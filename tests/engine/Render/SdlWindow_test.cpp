@@ -78,3 +78,22 @@ TEST_F(SdlWindowTest, DrawsPolygonsTexturesClipsAndTextIntoTheScreenshot) {
         EXPECT_GT(window->MeasureText("Hello", 24).x, 30.0f);
     }
 }
+
+TEST(FitWindowToDisplay, LargestWholeShapeWithinNinetyPercentOfTheHeightAndTheWidth) {
+    struct Case {
+        WindowSize usable;
+        WindowSize expected;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {360, 640}},    // 648 high at most: 40 units of 9x16
+        {{1920, 1080}, {540, 960}},
+        {{1080, 1920}, {972, 1728}},  // exactly 90 %
+        {{1920, 1048}, {522, 928}},   // a usable area below a panel
+        {{400, 1920}, {396, 704}},    // the width limits
+        {{5, 5}, {9, 16}},            // at least one unit
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitWindowToDisplay(c.usable, 9, 16), c.expected) << c.usable.width << "x" << c.usable.height;
+    EXPECT_EQ(FitWindowToDisplay({800, 600}, 1, 1), (WindowSize{540, 540}));
+    EXPECT_EQ(FitWindowToDisplay({800, 600}, 0, 16), (WindowSize{800, 600})) << "no shape: the usable area";
+}

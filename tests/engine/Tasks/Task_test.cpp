@@ -249,3 +249,36 @@ TEST_F(TaskTest, OnCompletedRunsOnceOnTheCompletingThreadOrAtOnce) {
     source.Task().OnCompleted([] { throw std::runtime_error("handler failed"); });
     EXPECT_TRUE(log->Contains("handler failed"));
 }
+
+namespace {
+
+// Completing several tasks inside a resume batch lets their awaiters go on only once the
+// batch ends, in completion order; outside a batch each goes on inside its completion.
+TEST_F(TaskTest, AResumeBatchHoldsAwaitersBackUntilItEnds) {
+    std::vector<std::string> order;
+    auto await = [&order](Task<> task, std::string name) -> Task<> {
+        co_await task;
+        order.push_back(name);
+    };
+    TaskCompletionSource<> a, b;
+    Task<> first = await(a.Task(), "a resumed");
+    Task<> second = await(b.Task(), "b resumed");
+    {
+        Detail::ScopedResumeBatch batch;
+        a.SetResult();
+        order.push_back("a completed");
+        b.SetResult();
+        order.push_back("b completed");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"a completed", "b completed", "a resumed", "b resumed"}));
+    EXPECT_TRUE(first.IsCompleted() && second.IsCompleted());
+
+    order.clear();
+    TaskCompletionSource<> c;
+    Task<> third = await(c.Task(), "c resumed");
+    c.SetResult();
+    order.push_back("c completed");
+    EXPECT_EQ(order, (std::vector<std::string>{"c resumed", "c completed"}));
+}
+
+} // namespace

@@ -32,6 +32,7 @@ void to_json(Json& json, const GameConfiguration& c) {
     json["MovementSolverTilesWeight"] = c.MovementSolverTilesWeight;
     json["RevealedBlockWeight"] = c.RevealedBlockWeight;
     json["MergeDepthThresholdStep"] = c.MergeDepthThresholdStep;
+    json["MergeSearchCallBudget"] = c.MergeSearchCallBudget;
     json["DelayBeforeBlockRemove"] = c.DelayBeforeBlockRemove;
     json["DelayBetweenFlipAnimation"] = c.DelayBetweenFlipAnimation;
     json["FlipAnimationDuration"] = c.FlipAnimationDuration;
@@ -59,6 +60,7 @@ void from_json(const Json& json, GameConfiguration& c) {
     ReadFloat(json, "MovementSolverTilesWeight", c.MovementSolverTilesWeight, record);
     ReadFloat(json, "RevealedBlockWeight", c.RevealedBlockWeight, record);
     ReadInt(json, "MergeDepthThresholdStep", c.MergeDepthThresholdStep, record);
+    ReadInt(json, "MergeSearchCallBudget", c.MergeSearchCallBudget, record);
     ReadInt(json, "DelayBeforeBlockRemove", c.DelayBeforeBlockRemove, record);
     ReadInt(json, "DelayBetweenFlipAnimation", c.DelayBetweenFlipAnimation, record);
     ReadInt(json, "FlipAnimationDuration", c.FlipAnimationDuration, record);
@@ -83,6 +85,11 @@ void from_json(const Json& json, GameConfiguration& c) {
     if (c.MergeDepthThresholdStep < 1) {
         Engine::Log::Warning("{}: MergeDepthThresholdStep {} is below 1; 3 is used", record, c.MergeDepthThresholdStep);
         c.MergeDepthThresholdStep = 3;
+    }
+    if (c.MergeSearchCallBudget < 1) {
+        const int budget = GameConfiguration{}.MergeSearchCallBudget;
+        Engine::Log::Warning("{}: MergeSearchCallBudget {} is below 1; {} is used", record, c.MergeSearchCallBudget, budget);
+        c.MergeSearchCallBudget = budget;
     }
 }
 

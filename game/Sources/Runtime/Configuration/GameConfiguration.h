@@ -21,6 +21,9 @@ struct GameConfiguration {
     float MovementSolverTilesWeight = 10.0f;
     float RevealedBlockWeight = 1.0f;
     int MergeDepthThresholdStep = 3; // at least 1: the search divides depths by it
+    // Search calls of one drop after which the search starts no new branch and takes
+    // the best result found so far; at least 1.
+    int MergeSearchCallBudget = 4000000;
 
     int DelayBeforeBlockRemove = 0;    // milliseconds
     int DelayBetweenFlipAnimation = 0; // milliseconds
@@ -31,7 +34,8 @@ struct GameConfiguration {
 };
 
 void to_json(nlohmann::ordered_json& json, const GameConfiguration& configuration);
-// A "MergeDepthThresholdStep" below 1 is logged and read as 3.
+// A "MergeDepthThresholdStep" below 1 is logged and read as 3, a "MergeSearchCallBudget"
+// below 1 as 4000000.
 void from_json(const nlohmann::ordered_json& json, GameConfiguration& configuration);
 
 } // namespace Client::Runtime

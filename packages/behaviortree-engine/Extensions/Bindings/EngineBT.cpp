@@ -80,6 +80,25 @@ const ReadOnlyPropertyPtr<bool>& IsFocusedAsProperty() {
 
 } // namespace ApplicationBT
 
+namespace CursorBT {
+
+StatePropertyPtr<bool>& VisibleAsProperty() {
+    static StatePropertyPtr<bool> property = std::make_shared<AnonymousStateProperty<bool>>(
+        [] { return ::Engine::Cursor::Current().Visible(); },
+        [](bool visible) { ::Engine::Cursor::Current().SetVisible(visible); });
+    return property;
+}
+
+StatePropertyPtr<::Engine::CursorLockMode>& LockStateAsProperty() {
+    static StatePropertyPtr<::Engine::CursorLockMode> property =
+        std::make_shared<AnonymousStateProperty<::Engine::CursorLockMode>>(
+            [] { return ::Engine::Cursor::Current().LockState(); },
+            [](::Engine::CursorLockMode lockState) { ::Engine::Cursor::Current().SetLockState(lockState); });
+    return property;
+}
+
+} // namespace CursorBT
+
 namespace TimeBT {
 
 const ReadOnlyPropertyPtr<float>& TimeValueAsProperty() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Input/Cursor.h"
 #include "engine/Scenes/Scene.h"
 #include "packages/behaviortree-engine/Extensions/Scenes/BaseSceneAsyncAction.h"
 #include "packages/behaviortree/Core/Nodes/BehaviorCondition.h"
@@ -47,14 +48,23 @@ NodePtr UnloadSceneAsNode(ReadOnlyPropertyPtr<std::string> sceneName, SceneOpera
 
 namespace ApplicationBT {
 
-// Hands the URL to Application::OpenURL, which accepts only http and https, starts the
-// desktop's handler without a shell and logs a refusal; Success either way.
+// Hands the URL to Application::OpenURL, which accepts http, https and mailto links to one
+// address, starts the desktop's handler without a shell and logs a refusal; Success either way.
 NodePtr OpenUrlAsNode(std::string url);
 // The engine's target frame rate (read and write).
 const StatePropertyPtr<int>& TargetFrameRateAsProperty();
 const ReadOnlyPropertyPtr<bool>& IsFocusedAsProperty();
 
 } // namespace ApplicationBT
+
+// The current runtime's pointer cursor (read and write at every access). The two fields may
+// be replaced, as in the engine they are plain assignable statics.
+namespace CursorBT {
+
+StatePropertyPtr<bool>& VisibleAsProperty();
+StatePropertyPtr<::Engine::CursorLockMode>& LockStateAsProperty();
+
+} // namespace CursorBT
 
 // Seconds, as of the current frame.
 namespace TimeBT {

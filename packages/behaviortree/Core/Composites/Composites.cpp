@@ -8,6 +8,8 @@
 #include "packages/behaviortree/Core/Nodes/UnexpectedStatus.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "engine/Core/Errors.h"
@@ -58,17 +60,24 @@ Composite::Composite(NodeList input)
 
 // --- RandomSelector ----------------------------------------------------------
 
-RandomSelector::RandomSelector(NodeList input) : RandomSelector(std::move(input), std::random_device{}()) {}
-
-RandomSelector::RandomSelector(NodeList input, std::uint32_t seed)
+RandomSelector::RandomSelector(NodeList input)
     : m_inputNodes(Detail::RequireNoneNull(std::move(input), "RandomSelector children")),
-      m_random(seed),
       m_draws(m_inputNodes.size()),
       m_randomNodes(m_inputNodes.size()) {}
 
+RandomSelector::RandomSelector(NodeList input, std::shared_ptr<::Engine::IRandomSource> source) : RandomSelector(std::move(input)) {
+    m_random = Detail::RequireNotNull(std::move(source), "RandomSelector random source");
+}
+
+RandomSelector::RandomSelector(NodeList input, std::uint32_t seed)
+    : RandomSelector(std::move(input), std::make_shared<::Engine::MersenneRandomSource>(seed)) {}
+
 void RandomSelector::OnStart() {
-    for (std::size_t i = 0; i < m_inputNodes.size(); ++i) {
-        m_draws[i] = {static_cast<std::uint32_t>(m_random() >> 1), i}; // non-negative 31-bit draw
+    if (!m_inputNodes.empty()) {
+        const std::shared_ptr<::Engine::IRandomSource> random = m_random ? m_random : ::Engine::Random::SharedSource();
+        for (std::size_t i = 0; i < m_inputNodes.size(); ++i) {
+            m_draws[i] = {random->NextInt(0, std::numeric_limits<std::int32_t>::max()), i};
+        }
     }
     // Pairs sort by draw, then by input position: equal draws keep input order.
     std::sort(m_draws.begin(), m_draws.end());

@@ -6,7 +6,11 @@
 
 namespace BehaviorTree {
 
-BehaviorTreeIf::BehaviorTreeIf(ConditionPtr condition)
+std::shared_ptr<BehaviorTreeIf> BehaviorTreeIf::Create(ConditionPtr condition) {
+    return std::make_shared<BehaviorTreeIf>(Key{}, std::move(condition));
+}
+
+BehaviorTreeIf::BehaviorTreeIf(Key, ConditionPtr condition)
     : m_condition(Detail::RequireNotNull(std::move(condition), "BehaviorTreeIf condition")) {}
 
 std::shared_ptr<BehaviorTreeIf> BehaviorTreeIf::Then(NodePtr node) {

@@ -12,10 +12,17 @@ namespace BehaviorTree {
 // Success when that branch is absent. OnEnd ends the chosen branch. A tick without
 // a preceding OnStart uses the last choice (else after construction).
 // Then/Else store a branch (replacing an earlier one) and return this node, so a
-// tree writes make_shared<BehaviorTreeIf>(c)->Then(a)->Else(b).
+// tree writes BehaviorTreeIf::Create(c)->Then(a)->Else(b). Create is the only way
+// to build one: every node is owned by a shared_ptr, which Then and Else hand back.
 class BehaviorTreeIf final : public INode, public std::enable_shared_from_this<BehaviorTreeIf> {
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
-    explicit BehaviorTreeIf(ConditionPtr condition);
+    // ArgumentNullError for a missing condition.
+    static std::shared_ptr<BehaviorTreeIf> Create(ConditionPtr condition);
+    BehaviorTreeIf(Key, ConditionPtr condition);
 
     std::shared_ptr<BehaviorTreeIf> Then(NodePtr node);
     std::shared_ptr<BehaviorTreeIf> Else(NodePtr node);

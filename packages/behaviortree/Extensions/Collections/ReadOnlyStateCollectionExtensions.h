@@ -8,7 +8,7 @@
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/Repeater.h"
-#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "packages/behaviortree/Core/Nodes/Loops/ForEach.h"
 #include "packages/behaviortree/Core/Nodes/Loops/ForEachParallel.h"
 #include "packages/behaviortree/Core/State/Collection/CollectionTraits.h"
@@ -16,7 +16,6 @@
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "packages/behaviortree/Extensions/Assign/AssignOperators.h"
-#include "packages/behaviortree/Extensions/Equals/EqualityOperators.h"
 #include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTreeExtensions.h"
 #include "packages/behaviortree/Extensions/Math/ArithmeticOperators.h"
 
@@ -59,13 +58,14 @@ NodePtr ForEachParallel(std::shared_ptr<C> collection, std::type_identity_t<Elem
 // - The loop goes on while the number visited is below the current count: when the
 //   count drops to that number or below, the loop ends with Success without the guard.
 // - Failure of a subtree ends the loop with Failure; an exception leaves the tick.
-// Only a change of the count is noticed, not an element replaced in place. One built
-// node holds one position: using it in two places at once shares it.
+// Only a change of the count is noticed, not an element replaced in place. After an
+// error (the guard's or an element's), an end and a new start count afresh and visit
+// from the first element. One built node holds one position: using it in two places
+// at once shares it.
 template <ReadOnlyCollectionType C, typename T = typename C::ElementType>
 NodePtr ForEachReset(std::shared_ptr<C> collection, std::type_identity_t<ElementFactory<T>> factory) {
     using StatePropertyOperators::Assign;
     using StatePropertyOperators::Increment;
-    using StatePropertyOperators::NotEqualsTo;
 
     ReadOnlyStateCollectionPtr<T> source = std::move(collection);
     auto index = std::make_shared<StateProperty<int>>(0);
@@ -79,9 +79,13 @@ NodePtr ForEachReset(std::shared_ptr<C> collection, std::type_identity_t<Element
         return sequence.ElementAt(index->Value());
     });
 
-    auto guard = std::make_shared<Sequence>(NodeList{
-        NotEqualsTo(rememberedCount, count),
-        std::make_shared<ActionNode>([] { throw ::Engine::InvalidOperationError("ForEachReset: Failed due to collection was modified!"); }),
+    // One node, not a Sequence of a test and a throwing action: a Sequence left at
+    // the throwing action by the error would throw again at every later start.
+    auto guard = std::make_shared<FuncNode>([rememberedCount, count] {
+        if (rememberedCount->Value() != count->Value()) {
+            throw ::Engine::InvalidOperationError("ForEachReset: Failed due to collection was modified!");
+        }
+        return NodeStatus::Failure;
     });
     auto body = std::make_shared<Sequence>(NodeList{
         FuncBehaviorTreeExtensions::ExecuteAsNode(std::move(factory), element),

@@ -27,8 +27,7 @@ template <CollectionType C, typename T = typename C::ElementType>
 BehaviorConditionPtr ContainsAsCondition(std::shared_ptr<C> collection, std::type_identity_t<Arg<T>> value) {
     StateCollectionPtr<T> target = std::move(collection);
     return std::make_shared<ConditionNode>([target = std::move(target), value = std::move(value)] {
-        const T v = value.Get();
-        return ::Engine::Deref(target, "Collection").Contains(v);
+        return value.With([&](const T& v) { return ::Engine::Deref(target, "Collection").Contains(v); });
     });
 }
 

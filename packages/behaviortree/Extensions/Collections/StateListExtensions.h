@@ -38,8 +38,7 @@ template <ListType L, typename T = typename L::ElementType>
 std::shared_ptr<INode> RemoveAsNode(std::shared_ptr<L> list, std::type_identity_t<Arg<T>> v) {
     StateListPtr<T> target = std::move(list);
     return std::make_shared<ActionNode>([target = std::move(target), v = std::move(v)] {
-        const T value = v.Get();
-        static_cast<void>(::Engine::Deref(target, "List").Remove(value));
+        v.With([&](const T& value) { static_cast<void>(::Engine::Deref(target, "List").Remove(value)); });
     });
 }
 
@@ -48,8 +47,7 @@ template <ListType L, typename T = typename L::ElementType>
 ReadOnlyPropertyPtr<bool> RemoveAsProperty(std::shared_ptr<L> list, std::type_identity_t<Arg<T>> v) {
     StateListPtr<T> target = std::move(list);
     return std::make_shared<FuncStateProperty<bool>>([target = std::move(target), v = std::move(v)] {
-        const T value = v.Get();
-        return ::Engine::Deref(target, "List").Remove(value);
+        return v.With([&](const T& value) { return ::Engine::Deref(target, "List").Remove(value); });
     });
 }
 

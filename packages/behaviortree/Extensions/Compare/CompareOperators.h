@@ -19,8 +19,9 @@ namespace Detail {
 template <typename T, typename Test>
 std::shared_ptr<BehaviorCondition> OrderNode(ReadOnlyPropertyPtr<T> left, Arg<T> right, Test test) {
     return std::make_shared<ConditionNode>([left = std::move(left), right = std::move(right), test] {
-        const T l = ::Engine::Deref(left, "Compared property").Value();
-        return test(DefaultCompare<T>(l, right.Get()));
+        return WithValue(::Engine::Deref(left, "Compared property"), [&](const T& l) {
+            return right.With([&](const T& r) { return test(DefaultCompare<T>(l, r)); });
+        });
     });
 }
 } // namespace Detail

@@ -30,8 +30,10 @@ concept FixedOperand = !IsPropertyPointer<T>::value && !std::is_same_v<std::deca
 template <typename T>
 std::shared_ptr<BehaviorCondition> EqualityNode(ReadOnlyPropertyPtr<T> variable, Arg<T> value, bool equal) {
     return std::make_shared<ConditionNode>([variable = std::move(variable), value = std::move(value), equal] {
-        const T left = ::Engine::Deref(variable, "Compared property").Value();
-        return DefaultEquals<T>(left, value.Get()) == equal;
+        // Both operands are lent where they can be: a check copies no text.
+        return WithValue(::Engine::Deref(variable, "Compared property"), [&](const T& left) {
+                   return value.With([&](const T& right) { return DefaultEquals<T>(left, right); });
+               }) == equal;
     });
 }
 } // namespace Detail

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "packages/behaviortree/Core/State/Collection/Seq.h"
+#include "packages/behaviortree/Core/State/Collection/StableSort.h"
 #include "packages/behaviortree/Extensions/Linq/Comparers.h"
 #include "packages/behaviortree/Extensions/Linq/Source.h"
 
@@ -110,15 +110,13 @@ private:
         columns.reserve(m_chain.size());
         for (const auto& key : m_chain) columns.push_back(key->Compute(sorted->items));
 
-        sorted->order.resize(sorted->items.size());
-        for (std::size_t i = 0; i < sorted->order.size(); ++i) sorted->order[i] = static_cast<std::uint32_t>(i);
-        // Ties broken by source position: a total order, so the sort is stable.
-        std::sort(sorted->order.begin(), sorted->order.end(), [&columns](std::uint32_t a, std::uint32_t b) {
+        // A caller's comparer may answer anything; the sort stays inside the buffer.
+        sorted->order = ::BehaviorTree::Detail::StableSortedOrder<std::uint32_t>(sorted->items.size(), [&columns](std::uint32_t a, std::uint32_t b) {
             for (const auto& column : columns) {
                 const int order = column->Compare(a, b);
                 if (order != 0) return order < 0;
             }
-            return a < b;
+            return false;
         });
         return sorted;
     }

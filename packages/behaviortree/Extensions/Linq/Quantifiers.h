@@ -114,8 +114,7 @@ template <typename T>
 auto ContainsTest(Source<T> source, Arg<T> element) {
     return [source = std::move(source), element = std::move(element)] {
         const Seq<T> sequence = source.Read();
-        const T value = element.Get();
-        return RequireSeq(sequence, "source").Contains(value);
+        return element.With([&](const T& value) { return RequireSeq(sequence, "source").Contains(value); });
     };
 }
 
@@ -181,8 +180,7 @@ ReadOnlyPropertyPtr<bool> ContainsAsProperty(S&& collection, std::type_identity_
     return Detail::Computed<bool>(
         [source = MakeSource(std::forward<S>(collection)), element = std::move(element), comparer = std::move(comparer)] {
             const Seq<T> sequence = source.Read();
-            const T value = element.Get();
-            return Detail::ContainsBy(Detail::RequireSeq(sequence, "source"), value, comparer);
+            return element.With([&](const T& value) { return Detail::ContainsBy(Detail::RequireSeq(sequence, "source"), value, comparer); });
         });
 }
 

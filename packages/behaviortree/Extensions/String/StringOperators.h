@@ -19,12 +19,13 @@ template <ReadOnlyProperty P, typename T = PropertyValue<P>>
 ReadOnlyPropertyPtr<bool> IsNullOrEmpty(std::shared_ptr<P> variable) {
     ReadOnlyPropertyPtr<T> text = std::move(variable);
     return std::make_shared<FuncStateProperty<bool>>([text = std::move(text)] {
-        const T value = ::Engine::Deref(text, "Text property").Value();
-        if constexpr (std::is_same_v<T, std::string>) {
-            return value.empty();
-        } else {
-            return !value.has_value() || value->empty();
-        }
+        return WithValue(::Engine::Deref(text, "Text property"), [](const T& value) {
+            if constexpr (std::is_same_v<T, std::string>) {
+                return value.empty();
+            } else {
+                return !value.has_value() || value->empty();
+            }
+        });
     });
 }
 

@@ -24,12 +24,19 @@
 #include "packages/behaviortree/Extensions/Assign/AssignOperators.h"
 #include "packages/behaviortree/Extensions/Bool/BoolOperators.h"
 #include "packages/behaviortree/Extensions/Compare/CompareOperators.h"
+#include "packages/behaviortree/Core/State/Collection/StateList.h"
+#include "packages/behaviortree/Extensions/Collections/StateCollectionExtensions.h"
+#include "packages/behaviortree/Extensions/Collections/StateListExtensions.h"
+#include "packages/behaviortree/Extensions/Commands/Extensions/CommandExtensions.h"
 #include "packages/behaviortree/Extensions/Equals/EqualityOperators.h"
+#include "packages/behaviortree/Extensions/Linq/Quantifiers.h"
+#include "packages/behaviortree/Extensions/String/StringOperators.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
+#include <string>
 
 namespace {
 thread_local std::size_t t_allocations = 0;
@@ -99,7 +106,7 @@ TEST(Allocation, TickingCompositesDecoratorsAndBuiltNodesAllocatesNothing) {
         std::make_shared<Repeater>(count, twoTicks()),
         std::make_shared<UntilSuccess>(std::make_shared<Inverter>(ReturnSuccess::Default())),
         std::make_shared<UntilFailure>(ReturnFailure::Default()),
-        std::make_shared<BehaviorTreeIf>(IsTrue(flag))->Then(twoTicks())->Else(action()),
+        BehaviorTreeIf::Create(IsTrue(flag))->Then(twoTicks())->Else(action()),
         std::make_shared<AndCondition>(ConditionList{IsTrue(flag), EqualsTo(count, 3), Less(count, count)}),
     };
     for (const NodePtr& root : roots) {
@@ -107,6 +114,38 @@ TEST(Allocation, TickingCompositesDecoratorsAndBuiltNodesAllocatesNothing) {
         EXPECT_EQ(AllocationsOf(*root, 50), 0u);
     }
     EXPECT_GT(counter, 0);
+}
+
+// Texts longer than the small-string buffer, and sequences: the read-only operators
+// read them where they are held instead of copying them.
+TEST(Allocation, ReadOnlyOperatorsOverLongTextsAndSequencesAllocateNothing) {
+    const std::string long40(40, 'x');
+    ASSERT_GT(long40.size(), std::string().capacity()) << "the text must not fit the small-string buffer";
+    auto text = std::make_shared<StateProperty<std::string>>(long40);
+    auto other = std::make_shared<StateProperty<std::string>>(std::string(40, 'y'));
+    auto list = std::make_shared<StateList<std::string>>(Seq<std::string>{std::string(40, 'a'), long40});
+    auto sequence = std::make_shared<StateProperty<Seq<std::string>>>(list->Value());
+
+    const struct {
+        const char* name;
+        NodePtr node;
+    } cases[] = {
+        {"EqualsTo a fixed text", EqualsTo(text, long40)},
+        {"EqualsTo a text property", EqualsTo(text, other)},
+        {"NotEqualsTo", NotEqualsTo(text, other)},
+        {"IsNullOrEmpty", IsFalse(IsNullOrEmpty(text))},
+        {"a state collection's ContainsAsCondition", StateCollectionExtensions::ContainsAsCondition(list, text)},
+        {"RemoveAsNode of a missing text", StateListExtensions::RemoveAsNode(list, other)},
+        {"a query's Contains over a list", LinqExtensions::ContainsAsCondition(list, text)},
+        {"a query's Contains over a held Seq", LinqExtensions::ContainsAsCondition(sequence, text)},
+        {"a query's Any over a held Seq", LinqExtensions::AnyAsCondition(sequence)},
+        {"IsTrue of a query's Contains", IsTrue(LinqExtensions::ContainsAsProperty(sequence, long40))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AllocationsOf(*c.node, 1); // warm-up
+        EXPECT_EQ(AllocationsOf(*c.node, 100), 0u);
+    }
 }
 
 } // namespace

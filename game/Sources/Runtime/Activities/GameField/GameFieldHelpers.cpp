@@ -1,11 +1,16 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
 
+#include <limits>
 #include <mutex>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "engine/Core/Errors.h"
+#include "engine/Media/Collider.h"
+#include "engine/Render/LayerMask.h"
+#include "engine/Scenes/GameObject.h"
+#include "game/Sources/Runtime/Activities/GameField/GameLayers.h"
 
 namespace Client::Runtime::GameFieldHelpers {
 
@@ -35,6 +40,28 @@ int GetBlockCount(std::span<const Chip> chips) {
     for (std::size_t i = 1; i < chips.size(); ++i)
         if (chips[i] != chips[i - 1]) ++count;
     return count;
+}
+
+Engine::Ref<CellView> RaycastCell(const Engine::Ray& ray) {
+    static const int cellMask = [] {
+        GameLayers::Register();
+        return Engine::LayerMask::GetMask({"Cell"});
+    }();
+    std::array<Engine::RaycastHit, 3> hits;
+    const int count = Engine::Physics::RaycastNonAlloc(ray, hits, std::numeric_limits<float>::infinity(), cellMask,
+                                                       Engine::QueryTriggerInteraction::Collide);
+    if (count == 0) return {};
+    const Engine::RaycastHit* chosen = nullptr;
+    float nearest = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const Engine::RaycastHit& hit = hits[static_cast<std::size_t>(i)];
+        const float distance = (hit.point - hit.collider->GetTransform().Position()).sqrMagnitude();
+        if (!chosen || distance < nearest) {
+            chosen = &hit;
+            nearest = distance;
+        }
+    }
+    return chosen->collider->GetComponentInParent<CellView>();
 }
 
 } // namespace Client::Runtime::GameFieldHelpers

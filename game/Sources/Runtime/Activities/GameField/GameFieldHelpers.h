@@ -3,6 +3,9 @@
 #include <array>
 #include <span>
 
+#include "engine/Math/Ray.h"
+#include "engine/Scenes/Ref.h"
+#include "game/Sources/Runtime/Activities/GameField/CellView.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
 
@@ -42,6 +45,13 @@ int GetBlockSizeForChip(std::span<const Chip> chips, int index);
 
 // Number of runs of equal symbols: 0 for an empty list.
 int GetBlockCount(std::span<const Chip> chips);
+
+// The cell under a ray, or none: the ray is cast, without a distance limit and with trigger
+// colliders, against the colliders on the "Cell" layer (the mask made once, on the first
+// call), keeping at most 3 hits, without allocating. Of those, the hit whose point lies
+// nearest to its own collider's transform position wins (a later one only when strictly
+// nearer); the result is the CellView on that collider's object or above it.
+Engine::Ref<CellView> RaycastCell(const Engine::Ray& ray);
 
 } // namespace GameFieldHelpers
 } // namespace Client::Runtime

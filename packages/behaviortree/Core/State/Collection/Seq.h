@@ -154,8 +154,20 @@ public:
     SeqEnumerator& operator=(const SeqEnumerator&) = delete;
     ~SeqEnumerator() { Reset(); }
 
-    // The next element, or null at the end; valid until the following call.
+    // The next element, or null at the end; valid until the following call. A
+    // cursor may return the address of its own member, which moving the enumerator
+    // relocates: see Relocated.
     const T* Next() { return m_cursor ? m_cursor->Next() : nullptr; }
+
+    // Where `element`, returned by `from` before `from` was moved into this
+    // enumerator, is now. An inline cursor lands at the same offset of this buffer,
+    // so an element kept inside it is at the same offset too; others stay put.
+    const T* Relocated(const T* element, const SeqEnumerator& from) const noexcept {
+        const auto at = reinterpret_cast<std::uintptr_t>(element);
+        const auto base = reinterpret_cast<std::uintptr_t>(from.m_buffer);
+        if (!m_inline || at < base || at >= base + InlineSize) return element;
+        return reinterpret_cast<const T*>(m_buffer + (at - base));
+    }
 
     // Keeps `owner` (the source the cursor reads) alive as long as the enumerator.
     void Retain(std::shared_ptr<const void> owner) noexcept { m_owner = std::move(owner); }
@@ -282,6 +294,8 @@ public:
     using value_type = T;
     using SourcePtr = std::shared_ptr<const SeqSource<T>>;
 
+    // An input iterator; movable, not copyable (a pass cannot be duplicated). A moved
+    // iterator refers to the element in the cursor it now owns.
     class iterator {
     public:
         using value_type = T;
@@ -293,6 +307,16 @@ public:
 
         iterator() = default;
         explicit iterator(SeqEnumerator<T> enumerator) : m_enumerator(std::move(enumerator)) { m_current = m_enumerator.Next(); }
+        iterator(iterator&& other) noexcept
+            : m_enumerator(std::move(other.m_enumerator)),
+              m_current(m_enumerator.Relocated(std::exchange(other.m_current, nullptr), other.m_enumerator)) {}
+        iterator& operator=(iterator&& other) noexcept {
+            if (this != &other) {
+                m_enumerator = std::move(other.m_enumerator);
+                m_current = m_enumerator.Relocated(std::exchange(other.m_current, nullptr), other.m_enumerator);
+            }
+            return *this;
+        }
 
         const T& operator*() const { return *m_current; }
         const T* operator->() const { return m_current; }

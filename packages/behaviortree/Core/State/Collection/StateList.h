@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/Core/Errors.h"
 #include "packages/behaviortree/Core/State/Collection/CollectionStorage.h"
 #include "packages/behaviortree/Core/State/Collection/IStateList.h"
+#include "packages/behaviortree/Core/State/Collection/StableSort.h"
 #include "packages/behaviortree/Core/State/Property/BaseStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 
@@ -48,12 +50,15 @@ public:
         return true;
     }
 
-    // Elements that compare equal may end in any order. A missing comparison raises
-    // ArgumentNullError.
+    // Stable: elements that compare equal keep their order. Whatever the comparison
+    // answers, the list ends holding the same elements. A missing comparison raises
+    // ArgumentNullError; an exception from it leaves the list unchanged.
     void Sort(Comparison<TValue> comparison) final {
         if (!comparison) throw ::Engine::ArgumentNullError("Sort needs a comparison (argument 'comparison' is null).");
         auto& items = m_values->items;
-        std::stable_sort(items.begin(), items.end(), [&](const TValue& a, const TValue& b) { return comparison(a, b) < 0; });
+        std::vector<std::size_t> order = Detail::StableSortedOrder<std::size_t>(
+            items.size(), [&](std::size_t a, std::size_t b) { return comparison(items[a], items[b]) < 0; });
+        Detail::ApplyOrder(items, order);
         m_values->Touch();
     }
 

@@ -62,6 +62,15 @@ public:
         return ::Engine::Deref(std::get<1>(m_arg), "Property argument").Value();
     }
 
+    // Calls f with the value as a const T&, read as Get() reads it but without a copy
+    // where it can (the captured value, a property that lends its value). Returns
+    // what f returns.
+    template <typename F>
+    decltype(auto) With(F&& f) const {
+        if (m_arg.index() == 0) return f(std::get<0>(m_arg));
+        return WithValue(::Engine::Deref(std::get<1>(m_arg), "Property argument"), f);
+    }
+
 private:
     template <std::size_t I, typename V>
     Arg(std::in_place_index_t<I> index, V&& v) : m_arg(index, std::forward<V>(v)) {}

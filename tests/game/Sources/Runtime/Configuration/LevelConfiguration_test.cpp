@@ -198,5 +198,22 @@ TEST(GameConfigurationJson, DefaultsAndTheThresholdStepCheck) {
     EXPECT_EQ(back.TimingsMultipliers, read.TimingsMultipliers);
 }
 
+TEST(GameConfigurationJson, MergeSearchCallBudget) {
+    struct Case {
+        const char* text;
+        int budget;
+        bool warned;
+    };
+    for (const Case c : {Case{"{}", 4000000, false}, Case{R"({"mergesearchcallbudget": 5000})", 5000, false},
+                         Case{R"({"MergeSearchCallBudget": 0})", 4000000, true},
+                         Case{R"({"MergeSearchCallBudget": -3})", 4000000, true}}) {
+        Engine::ScopedLogCapture log;
+        const GameConfiguration read = Json::parse(c.text).get<GameConfiguration>();
+        EXPECT_EQ(read.MergeSearchCallBudget, c.budget) << c.text;
+        EXPECT_EQ(log->Contains("MergeSearchCallBudget"), c.warned) << c.text;
+        EXPECT_EQ(Json(read).get<GameConfiguration>().MergeSearchCallBudget, c.budget) << c.text;
+    }
+}
+
 } // namespace
 } // namespace Client::Runtime

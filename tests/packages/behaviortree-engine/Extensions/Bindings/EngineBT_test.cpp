@@ -28,16 +28,51 @@ struct RecordingUrlOpener final : ::Engine::IUrlOpener {
 
 struct EngineBTTest : Testing::SceneNodeTest {};
 
-TEST_F(EngineBTTest, OpenUrlHandsOnlyWebUrlsToTheHandler) {
+TEST_F(EngineBTTest, OpenUrlHandsOnlyWebAndMailUrlsToTheHandler) {
     auto opener = std::make_shared<RecordingUrlOpener>();
     runtime.App().SetUrlOpener(opener);
-    for (const char* url : {"https://example.com/privacy", "HTTP://example.com", "file:///etc/passwd", "javascript:alert(1)",
-                            "ftp://example.com", "https://example.com/\nrm -rf ~", "--help"}) {
+    const std::string mail = "mailto:support@example.com?subject=Hi%20there&body=Build%2042";
+    for (std::string url : {std::string("https://example.com/privacy"), std::string("HTTP://example.com"), mail,
+                            std::string("file:///etc/passwd"), std::string("javascript:alert(1)"),
+                            std::string("ftp://example.com"), std::string("https://example.com/\nrm -rf ~"),
+                            std::string("--help"), std::string("mailto:a@example.com?bcc=b@example.com")}) {
         SCOPED_TRACE(url);
         EXPECT_EQ(EngineBT::ApplicationBT::OpenUrlAsNode(url)->Execute(), NodeStatus::Success);
     }
-    EXPECT_EQ(opener->opened, (std::vector<std::string>{"https://example.com/privacy", "HTTP://example.com"}));
-    EXPECT_EQ(log->Count(::Engine::LogLevel::Warning), 5u) << "each refusal is logged";
+    EXPECT_EQ(opener->opened, (std::vector<std::string>{"https://example.com/privacy", "HTTP://example.com", mail}));
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Warning), 6u) << "each refusal is logged";
+}
+
+struct RecordingCursorDevice final : ::Engine::ICursorDevice {
+    std::vector<std::pair<bool, ::Engine::CursorLockMode>> applied;
+    void ApplyCursor(bool visible, ::Engine::CursorLockMode lockState) override { applied.emplace_back(visible, lockState); }
+};
+
+TEST_F(EngineBTTest, CursorPropertiesReadAndWriteTheCurrentRuntimesCursor) {
+    using ::Engine::CursorLockMode;
+    auto device = std::make_shared<RecordingCursorDevice>();
+    runtime.Cursor().SetDevice(device);
+    StatePropertyPtr<bool>& visible = EngineBT::CursorBT::VisibleAsProperty();
+    StatePropertyPtr<CursorLockMode>& lock = EngineBT::CursorBT::LockStateAsProperty();
+    EXPECT_TRUE(visible->Value());
+    EXPECT_EQ(lock->Value(), CursorLockMode::None);
+
+    visible->SetValue(false);
+    lock->SetValue(CursorLockMode::Confined);
+    EXPECT_FALSE(runtime.Cursor().Visible());
+    EXPECT_EQ(runtime.Cursor().LockState(), CursorLockMode::Confined);
+    runtime.Cursor().SetLockState(CursorLockMode::Locked);
+    EXPECT_EQ(lock->Value(), CursorLockMode::Locked) << "a view, not a copy";
+    EXPECT_EQ(device->applied.back(), std::make_pair(false, CursorLockMode::Locked));
+    EXPECT_EQ(device->applied.size(), 4u);
+    EXPECT_EQ(&EngineBT::CursorBT::VisibleAsProperty(), &visible) << "made once";
+
+    // The fields are assignable.
+    StatePropertyPtr<bool> original = visible;
+    visible = std::make_shared<StateProperty<bool>>(true);
+    EXPECT_TRUE(EngineBT::CursorBT::VisibleAsProperty()->Value());
+    visible = original;
+    EXPECT_FALSE(EngineBT::CursorBT::VisibleAsProperty()->Value());
 }
 
 TEST_F(EngineBTTest, ApplicationAndTimePropertiesAskTheCurrentEngine) {

@@ -6,6 +6,7 @@
 #include "packages/behaviortree/Core/Composites/Threads/BehaviorLock.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "tests/packages/behaviortree/TraceCase.h"
+#include "tests/support/ScopedScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,50 @@ TEST(RandomSelector, DrawsANewOrderAtEveryActivationAndTriesEachChildOnce) {
         orders.insert(order);
     }
     EXPECT_GT(orders.size(), 3u);
+}
+
+// The order rule itself, over scripted draws: one draw per child in child order at
+// every start, children sorted by draw ascending, equal draws in input order.
+TEST(RandomSelector, OrdersTheChildrenByOneDrawEachAtEveryStart) {
+    const struct {
+        const char* name;
+        std::initializer_list<double> draws;
+        const char* order;
+    } cases[] = {
+        {"distinct draws", {30, 10, 20, 0}, "DBCA"},
+        {"all equal", {5, 5, 5, 5}, "ABCD"},
+        {"ties among others", {7, 2, 7, 2}, "BDAC"},
+        {"the ends of the range", {2147483646, 0, 1, 2147483646}, "BCAD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::ScopedScriptedRandom random(c.draws);
+        Recorder r;
+        RandomSelector selector({r.Node("A", "F"), r.Node("B", "F"), r.Node("C", "F"), r.Node("D", "F")});
+        EXPECT_EQ(random.Source().Remaining(), c.draws.size()) << "nothing is drawn before a start";
+        EXPECT_EQ(TryAll(selector, r), c.order);
+        EXPECT_EQ(random.Source().Remaining(), 0u);
+    }
+
+    // Each start draws anew, from the source of that moment; ticks and ends draw nothing.
+    TestSupport::ScopedScriptedRandom random({2, 1, 0, 0, 1, 2});
+    Recorder r;
+    RandomSelector selector({r.Node("A", "F"), r.Node("B", "F"), r.Node("C", "F")});
+    EXPECT_EQ(TryAll(selector, r), "CBA");
+    EXPECT_EQ(TryAll(selector, r), "ABC");
+}
+
+TEST(RandomSelector, AGivenSourceIsDrawnInsteadOfTheEngines) {
+    TestSupport::ScopedScriptedRandom engine; // fails the test if drawn from
+    auto own = std::make_shared<Engine::ScriptedRandomSource>(std::initializer_list<double>{1, 0});
+    Recorder r;
+    RandomSelector selector({r.Node("A", "F"), r.Node("B", "S")}, own);
+    selector.OnStart();
+    EXPECT_EQ(selector.Execute(), NodeStatus::Success);
+    selector.OnEnd();
+    EXPECT_EQ(r.trace->Text(), "B+ B B-") << "B drew the lower number and succeeded first";
+    EXPECT_EQ(own->Remaining(), 0u);
+    EXPECT_THROW(RandomSelector({r.Node("A")}, std::shared_ptr<Engine::IRandomSource>()), Engine::ArgumentNullError);
 }
 
 TEST(RandomSelector, FirstSuccessEndsTheActivationAndEndingEndsTheRunningChild) {

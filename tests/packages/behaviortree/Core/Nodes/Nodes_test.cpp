@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <type_traits>
+
 using namespace BehaviorTree;
 using namespace BehaviorTreeTest;
 
@@ -29,7 +32,7 @@ TEST(ActionNode, RejectsAMissingCallbackWhenBuilt) {
     EXPECT_THROW(ActionNode(nullptr), Engine::ArgumentNullError);
     EXPECT_THROW(FuncNode(nullptr), Engine::ArgumentNullError);
     EXPECT_THROW(ConditionNode(nullptr), Engine::ArgumentNullError);
-    EXPECT_THROW(BehaviorTreeIf(nullptr), Engine::ArgumentNullError);
+    EXPECT_THROW(BehaviorTreeIf::Create(nullptr), Engine::ArgumentNullError);
 }
 
 struct CountingCondition final : ICondition {
@@ -66,10 +69,25 @@ TEST(Conditions, AConditionNodeIsEvaluatedAtEveryTick) {
     EXPECT_TRUE(static_cast<ICondition&>(node).Check());
 }
 
+// Then and Else hand back the owning pointer, so no node can exist without one.
+static_assert(!std::is_constructible_v<BehaviorTreeIf, ConditionPtr>);
+static_assert(!std::is_default_constructible_v<BehaviorTreeIf>);
+
+TEST(BehaviorTreeIf, ThenAndElseReturnTheNodeItself) {
+    const auto node = BehaviorTreeIf::Create(std::make_shared<ConditionNode>([] { return true; }));
+    EXPECT_EQ(node->Then(ReturnFailure::Default()).get(), node.get());
+    EXPECT_EQ(node->Else(ReturnSuccess::Default()).get(), node.get());
+    NodePtr built = BehaviorTreeIf::Create(std::make_shared<ConditionNode>([] { return false; }))
+                        ->Then(ReturnFailure::Default())
+                        ->Else(ReturnSuccess::Default());
+    built->OnStart();
+    EXPECT_EQ(built->Execute(), NodeStatus::Success) << "the chain keeps the node alive";
+}
+
 TEST(BehaviorTreeIf, WithoutElseAFalseConditionSucceedsAndCallsNothing) {
     Recorder r;
     auto then = r.Node("T");
-    auto node = std::make_shared<BehaviorTreeIf>(std::make_shared<ConditionNode>([] { return false; }))->Then(then);
+    auto node = BehaviorTreeIf::Create(std::make_shared<ConditionNode>([] { return false; }))->Then(then);
     EXPECT_EQ(r.Drive(*node, "stte"), "SS");
     EXPECT_EQ(r.trace->Text(), "| |");
 }
@@ -77,7 +95,7 @@ TEST(BehaviorTreeIf, WithoutElseAFalseConditionSucceedsAndCallsNothing) {
 TEST(BehaviorTreeIf, KeepsItsBranchWhileItRunsAndEndsIt) {
     Recorder r;
     bool flag = true;
-    auto node = std::make_shared<BehaviorTreeIf>(std::make_shared<ConditionNode>([&] { return flag; }))
+    auto node = BehaviorTreeIf::Create(std::make_shared<ConditionNode>([&] { return flag; }))
                     ->Then(r.Node("T", "RRS"))
                     ->Else(r.Node("E"));
     node->OnStart();
@@ -94,7 +112,7 @@ TEST(BehaviorTreeIf, KeepsItsBranchWhileItRunsAndEndsIt) {
 
 TEST(BehaviorTreeIf, ASecondThenReplacesTheFirst) {
     Recorder r;
-    auto node = std::make_shared<BehaviorTreeIf>(std::make_shared<ConditionNode>([] { return true; }))
+    auto node = BehaviorTreeIf::Create(std::make_shared<ConditionNode>([] { return true; }))
                     ->Then(r.Node("A"))
                     ->Then(r.Node("B"));
     EXPECT_EQ(r.Drive(*node, "ste"), "S");
@@ -103,7 +121,7 @@ TEST(BehaviorTreeIf, ASecondThenReplacesTheFirst) {
 
 TEST(BehaviorTreeIf, ATickWithoutStartTakesTheElseBranch) {
     Recorder r;
-    auto node = std::make_shared<BehaviorTreeIf>(std::make_shared<ConditionNode>([] { return true; }))
+    auto node = BehaviorTreeIf::Create(std::make_shared<ConditionNode>([] { return true; }))
                     ->Then(r.Node("T"))
                     ->Else(r.Node("E", "F"));
     EXPECT_EQ(node->Execute(), NodeStatus::Failure);

@@ -212,6 +212,36 @@ TEST(ForEachReset, ASecondRunStartsAtTheFirstElement) {
     EXPECT_EQ(g.built, (V{1, 2, 3}));
 }
 
+// After an error has left the loop mid-way, an end and a new start count afresh and
+// visit from the first element.
+TEST(ForEachReset, RecoversAfterAnErrorAtTheNextStart) {
+    const struct {
+        const char* name;
+        std::function<void(ResetLoop&, int)> onRun; // acts once, on the first element
+    } cases[] = {
+        {"the guard raised", [](ResetLoop& f, int) { f.list->Add(4); }},
+        {"an element raised", [](ResetLoop&, int) { throw Engine::InvalidOperationError("element failed"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetLoop f;
+        bool acted = false;
+        f.onRun = [&](int v) {
+            if (v == 1 && !acted) {
+                acted = true;
+                c.onRun(f, v);
+            }
+        };
+        f.script = [](int v) { return v == 2 ? "RS" : "S"; };
+        f.loop->OnStart();
+        EXPECT_THROW(f.loop->Execute(), Engine::InvalidOperationError);
+        f.loop->OnEnd();
+        f.built.clear();
+        EXPECT_EQ(f.Run("stte"), "RS");
+        EXPECT_EQ(f.built, f.list->Value().ToVector()) << "every element of the new count, from the first";
+    }
+}
+
 TEST(ForEachReset, WorksOverAQueue) {
     auto queue = std::make_shared<StateQueue<std::string>>();
     queue->SetValue({"a", "b"});

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -67,6 +68,15 @@ TEST(Range, PropertiesAreReadAtEveryReadAndTheRangeAnswersWithoutEnumerating) {
     EXPECT_TRUE(ContainsAsProperty(range, 500000)->Value());
     EXPECT_FALSE(ContainsAsProperty(range, 9)->Value());
     EXPECT_EQ(LastAsProperty(range)->Value(), 1000009);
+}
+
+TEST(Range, AFoundIteratorReadsItsOwnValue) {
+    const Seq<int> range = BehaviorTree::LinqExtensions::RangeAsProperty(10, 5)->Value();
+    auto it = std::ranges::find(range, 12);
+    ASSERT_FALSE(it == range.end());
+    EXPECT_EQ(*it, 12);
+    ++it;
+    EXPECT_EQ(*it, 13);
 }
 
 TEST(DefaultIfEmpty, AnEmptySourceYieldsOneDefault) {

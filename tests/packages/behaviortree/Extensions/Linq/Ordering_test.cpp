@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <numeric>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +46,47 @@ TEST(Ordering, StableOverManyEqualKeys) {
         ASSERT_GE(sorted[i - 1].first, sorted[i].first);
         if (sorted[i - 1].first == sorted[i].first) {
             ASSERT_LT(sorted[i - 1].second, sorted[i].second) << "source order among equal keys";
+        }
+    }
+}
+
+// Comparers that are no order at all; sorting by them must keep every element once.
+struct HostileComparer {
+    const char* name;
+    std::function<int(const int&, const int&)> compare;
+};
+
+std::vector<HostileComparer> HostileComparers() {
+    auto random = std::make_shared<std::mt19937>(7);
+    return {
+        {"always less", [](const int&, const int&) { return -1; }},
+        {"always greater", [](const int&, const int&) { return 1; }},
+        {"coin flips", [random](const int&, const int&) { return static_cast<int>((*random)() % 3) - 1; }},
+        {"everything equal", [](const int&, const int&) { return 0; }},
+    };
+}
+
+TEST(Ordering, AComparerThatIsNoOrderStillYieldsEveryElementOnce) {
+    std::vector<int> items(100);
+    std::iota(items.begin(), items.end(), 0);
+    std::shuffle(items.begin(), items.end(), std::mt19937(3));
+    std::vector<int> expected = items;
+    std::sort(expected.begin(), expected.end());
+    const auto self = [](int x) { return x; };
+    for (const HostileComparer& c : HostileComparers()) {
+        SCOPED_TRACE(c.name);
+        const Comparer<int> comparer(c.compare);
+        const std::vector<std::vector<int>> reads = {
+            Items(OrderByAsProperty(Seq<int>(items), self, comparer)->Value().AsSeq()),
+            Items(OrderByDescendingAsProperty(Seq<int>(items), self, comparer)->Value()),
+            Items(ThenByAsProperty(OrderByAsProperty(Seq<int>(items), self, comparer), self, comparer)->Value().AsSeq()),
+        };
+        for (std::vector<int> read : reads) {
+            if (std::string(c.name) == "everything equal") {
+                EXPECT_EQ(read, items) << "all equal: source order";
+            }
+            std::sort(read.begin(), read.end());
+            EXPECT_EQ(read, expected);
         }
     }
 }

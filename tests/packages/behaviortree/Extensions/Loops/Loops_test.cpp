@@ -166,7 +166,7 @@ TEST(ForEachNode, SeesChangesAtTheNextStart) {
 TEST(ForEachParallelNode, TicksUnfinishedChildrenUntilAllSucceed) {
     auto list = std::make_shared<StateList<std::string>>(Seq<std::string>{"a", "b", "c"});
     Recorder recorder;
-    NodePtr loop = ReadOnlyStateCollectionExtensions::ForEachParallel(list, [&](std::string v) -> NodePtr {
+    NodePtr loop = ReadOnlyStateCollectionExtensions::ForEachParallel(list, [&](const std::string& v) -> NodePtr {
         return recorder.Node(v, v == "b" ? "RRS" : "S");
     });
     EXPECT_EQ(recorder.Drive(*loop, "stttte"), "RRSS");

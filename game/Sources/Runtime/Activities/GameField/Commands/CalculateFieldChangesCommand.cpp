@@ -57,9 +57,11 @@ std::shared_ptr<FieldChangesResult> CalculateFieldChangesCommand::Execute(FieldM
     turn.FirstMerge = m_firstMerge;
     const std::size_t before = turn.ChangedCells.size();
 
+    const std::vector<FieldCoordinates> drop(turn.ChangedCells);
     FieldChangesOutcome outcome = m_solver.Solve(board, settings, counters, turn);
     m_firstMerge = turn.FirstMerge;
     m_lastStats = outcome.Stats;
+    if (outcome.Stats.BudgetReached) WarnCallBudgetReached(m_level->Id().value_or(""), drop, settings, outcome.Stats);
 
     for (std::size_t i = before; i < outcome.ChangedCellsAtSearchStart; ++i) m_states.ChangedCells->Add(turn.ChangedCells[i]);
     if (!turn.AwakeSleepingTile && m_states.AwakeSleepingTile->Value()) m_states.AwakeSleepingTile->SetValue(std::nullopt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <string>
 #include <unordered_map>
 
 #include "engine/Core/Log.h"
@@ -26,6 +27,12 @@ FieldChangesSolverSettings FieldChangesSolverSettings::From(const OverrideLevelC
         Engine::Log::Warning("MergeDepthThresholdStep {} is below 1; 3 is used", s.MergeDepthThresholdStep);
         s.MergeDepthThresholdStep = 3;
     }
+    s.CallBudget = configuration.MergeSearchCallBudget;
+    if (s.CallBudget < 1) {
+        const int budget = GameConfiguration{}.MergeSearchCallBudget;
+        Engine::Log::Warning("MergeSearchCallBudget {} is below 1; {} is used", s.CallBudget, budget);
+        s.CallBudget = budget;
+    }
     s.ScorePerChip = configuration.ScorePerChip;
     s.Weights = {configuration.TargetProgressionWeight, configuration.MovementSolverMergeWeight,
                  configuration.MovementSolverTilesWeight, configuration.RevealedBlockWeight};
@@ -33,6 +40,20 @@ FieldChangesSolverSettings FieldChangesSolverSettings::From(const OverrideLevelC
                  level.TargetGems(),      level.TargetHeartGems(), level.TargetStarGems(),
                  level.TargetEggs(),      level.TargetEggsBrown(), level.TargetSleepingTile()};
     return s;
+}
+
+void WarnCallBudgetReached(std::string_view level, const std::vector<FieldCoordinates>& drop,
+                           const FieldChangesSolverSettings& settings, const FieldChangesSearchStats& stats) {
+    std::string cells;
+    for (const auto& c : drop) {
+        if (!cells.empty()) cells.append(", ");
+        cells.append("(").append(std::to_string(c.X)).append(", ").append(std::to_string(c.Y)).append(")");
+    }
+    if (cells.empty()) cells = "no cell";
+    Engine::Log::Warning("Level {}: the merge search of the drop at {} reached its budget of {} calls; {} branches "
+                         "were not searched and the best result found so far is used",
+                         level.empty() ? std::string_view("(unnamed)") : level, cells, settings.CallBudget,
+                         stats.DroppedBranches);
 }
 
 bool FieldChangesSolverSettings::CollectsChips() const noexcept {
@@ -62,6 +83,24 @@ bool IsCollectible(Chip chip) noexcept {
            chip == ChipConstants::HeartGemChipId || chip == ChipConstants::StarGemChipId;
 }
 
+// Two independent 64-bit mixers (splitmix finalisers with different constants).
+constexpr std::uint64_t Mix1(std::uint64_t x) noexcept {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ull;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+constexpr std::uint64_t Mix2(std::uint64_t x) noexcept {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ull;
+    return x ^ (x >> 33);
+}
+constexpr std::uint64_t Base1 = 0x9e3779b97f4a7c15ull; // odd multipliers of the polynomial hashes
+constexpr std::uint64_t Base2 = 0xd6e8feb86659fd93ull;
+
 int ClampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -74,6 +113,17 @@ struct FieldChangesSolver::Impl {
         std::uint32_t Length = 0;
         std::int32_t Wood = 0;
         std::int32_t Pepper = 0;
+    };
+    // One entry of the table of explored positions: a 128-bit fingerprint of what the
+    // continuation of a call reads, and the smallest depth at which it was searched.
+    struct Seen {
+        std::uint64_t Key1 = 0;
+        std::uint64_t Key2 = 0;
+        int Depth = 0;
+        bool Used = false;
+    };
+    struct Fingerprint {
+        std::uint64_t Key1, Key2;
     };
     struct Undo {
         int Cell;
@@ -93,7 +143,7 @@ struct FieldChangesSolver::Impl {
     using ListCounts = std::array<int, CellListCount>;
     // Everything a branch restores on return.
     struct Mark {
-        std::size_t Undo, Flips, Removes, Cells, Arena, Saved;
+        std::size_t Undo, Flips, Removes, Cells, Arena, Saved, Destroyed;
         ListCounts Counts;
         int Steps;
         std::int64_t Removed;
@@ -103,6 +153,8 @@ struct FieldChangesSolver::Impl {
     std::vector<FieldCoordinates> coords;
     std::unordered_map<FieldCoordinates, int> index;
     std::vector<std::array<int, 6>> neighbours;
+    std::vector<int> component; // connected part of the board of each cell
+    int components = 0;
     int n = 0;
     int words = 0;
 
@@ -126,8 +178,17 @@ struct FieldChangesSolver::Impl {
     std::vector<std::uint64_t> runBits, collectBits, passBits;
     int freeCount = 0;
     int revealedCount = 0;
+    std::vector<std::uint64_t> cellKey1, cellKey2;   // fingerprint of each cell as it last was fingerprinted
+    std::vector<std::uint8_t> dirty;                 // changed since
+    std::vector<int> dirtyCells;
+    std::vector<std::uint64_t> partHash1, partHash2; // sum of the cell fingerprints per component
     std::vector<Chip> arena;
     std::vector<Undo> undo;
+    // Chips on the board by symbol (symbols below 128), and the chips removed or
+    // collected, for undoing.
+    static constexpr int Symbols = 128;
+    std::array<int, Symbols> chipCount{};
+    std::vector<std::pair<int, int>> destroyed;
 
     // The result being built: every step's entries, tagged with their step.
     std::vector<FlipEntry> flips;
@@ -136,7 +197,15 @@ struct FieldChangesSolver::Impl {
     ListCounts counts{};
     int steps = 1;
     std::int64_t removedSum = 0;
-    std::vector<int> cellsToCheck, pending, saved;
+    std::vector<int> cellsToCheck, pending, saved, kept;
+
+    // Explored positions (open addressing; a full table overwrites, which only loses hits).
+    std::vector<Seen> seen;
+    std::size_t seenCount = 0;
+    std::vector<int> partStamp;
+    int stamp = 0;
+    std::int64_t callBudget = 0;
+    bool budgetReached = false;
 
     // The best finished result so far.
     bool haveBest = false;
@@ -172,6 +241,24 @@ struct FieldChangesSolver::Impl {
                 neighbours[i][k] = it == index.end() ? -1 : it->second;
             }
         }
+        component.assign(cells.size(), -1);
+        components = 0;
+        std::vector<int> stack;
+        for (int i = 0; i < n; ++i) {
+            if (component[i] >= 0) continue;
+            component[i] = components;
+            stack.push_back(i);
+            while (!stack.empty()) {
+                const int c = stack.back();
+                stack.pop_back();
+                for (const int j : neighbours[c])
+                    if (j >= 0 && component[j] < 0) {
+                        component[j] = components;
+                        stack.push_back(j);
+                    }
+            }
+            ++components;
+        }
     }
 
     int IndexOf(const FieldCoordinates& c) const {
@@ -201,9 +288,30 @@ struct FieldChangesSolver::Impl {
         return run;
     }
 
+    // A cell's fingerprints: its place, stack (two polynomial hashes of the chips),
+    // planks and bombs, mixed so that the sums over many cells do not cancel.
+    std::pair<std::uint64_t, std::uint64_t> CellKeys(int i, const CellState& s) const {
+        std::uint64_t h1 = 0, h2 = 0;
+        const Chip* chips = arena.data() + s.Offset;
+        for (std::uint32_t k = 0; k < s.Length; ++k) {
+            h1 = h1 * Base1 + static_cast<std::uint64_t>(chips[k]) + 1;
+            h2 = h2 * Base2 + static_cast<std::uint64_t>(chips[k]) + 1;
+        }
+        const std::uint64_t wood = static_cast<std::uint32_t>(s.Wood), pepper = static_cast<std::uint32_t>(s.Pepper);
+        const std::uint64_t place = static_cast<std::uint64_t>(i + 1), length = s.Length;
+        return {Mix1(h1 + place * 0x8cb92ba72f3d8dd7ull + length * 0x52dce729da3ed5b5ull + wood * 0xa0761d6478bd642full +
+                     pepper * 0xe7037ed1a0b428dbull),
+                Mix2(h2 ^ (place * 0x589965cc75374cc3ull + length * 0x1d8e4e27c47d124full + wood * 0x3c6ef372fe94f82bull +
+                           pepper * 0xbb67ae8584caa73bull))};
+    }
+
     // Stores a cell's state with its top run length and brings the derived counts and
-    // sets up to date.
+    // sets up to date; its fingerprint is brought up to date when next taken.
     void Apply(int i, const CellState& s, int run) {
+        if (!dirty[i]) {
+            dirty[i] = 1;
+            dirtyCells.push_back(i);
+        }
         state[i] = s;
         topRun[i] = run;
         const bool free = s.Length == 0 && !staticLocked[i] && s.Wood <= 0 && s.Pepper <= 0;
@@ -221,6 +329,16 @@ struct FieldChangesSolver::Impl {
         Apply(i, s, run);
     }
     void Change(int i, const CellState& s) { Change(i, s, topRun[i]); } // same stack
+
+    // Takes count chips off the top of a stack and off the board.
+    void Destroy(int i, std::uint32_t count) {
+        const Chip chip = Top(i);
+        if (chip < Symbols) {
+            chipCount[chip] -= static_cast<int>(count);
+            destroyed.emplace_back(static_cast<int>(chip), static_cast<int>(count));
+        }
+        Shorten(i, count);
+    }
 
     void Shorten(int i, std::uint32_t count) {
         CellState s = state[i];
@@ -262,6 +380,16 @@ struct FieldChangesSolver::Impl {
         beforeTop.assign(n, 0);
         freeCount = 0;
         revealedCount = 0;
+        chipCount.fill(0);
+        destroyed.clear();
+        cellKey1.assign(n, 0); // an empty sum: every cell is fingerprinted at the first Take
+        cellKey2.assign(n, 0);
+        dirty.assign(n, 0);
+        dirtyCells.clear();
+        partHash1.assign(components, 0);
+        partHash2.assign(components, 0);
+        partStamp.assign(components, 0);
+        stamp = 0;
         for (int i = 0; i < n; ++i) {
             const CellModel& cell = cells[i].second;
             staticLocked[i] = cell.CellLockedByChicken || cell.CellLockedByChickenBrown || cell.CellLockedByRv ||
@@ -276,6 +404,8 @@ struct FieldChangesSolver::Impl {
             s.Wood = cell.WoodPlanks;
             s.Pepper = cell.PepperBombs;
             arena.insert(arena.end(), cell.Chips.begin(), cell.Chips.end());
+            for (const Chip chip : cell.Chips)
+                if (chip < Symbols) ++chipCount[chip];
             Apply(i, s, ScanRun(s));
         }
     }
@@ -298,6 +428,7 @@ struct FieldChangesSolver::Impl {
         m.Counts = counts;
         m.Arena = arena.size();
         m.Saved = saved.size();
+        m.Destroyed = destroyed.size();
         m.Steps = steps;
         m.Removed = removedSum;
         saved.insert(saved.end(), cellsToCheck.begin(), cellsToCheck.end());
@@ -319,6 +450,8 @@ struct FieldChangesSolver::Impl {
         cellsToCheck.assign(saved.begin() + static_cast<std::ptrdiff_t>(m.Saved), saved.end());
         saved.resize(m.Saved);
         arena.resize(m.Arena);
+        for (std::size_t k = destroyed.size(); k > m.Destroyed; --k) chipCount[destroyed[k - 1].first] += destroyed[k - 1].second;
+        destroyed.resize(m.Destroyed);
     }
 
     float Score() const {
@@ -399,7 +532,7 @@ struct FieldChangesSolver::Impl {
                     continue;
                 }
                 AddCell(list, i);
-                Shorten(i, 1);
+                Destroy(i, 1);
                 pending.push_back(i);
                 any = true;
             }
@@ -425,18 +558,18 @@ struct FieldChangesSolver::Impl {
                 if (run < settings.MaxBlockSize) continue;
                 removes.push_back({i, run, Step()});
                 removedSum += run;
-                Shorten(i, static_cast<std::uint32_t>(run));
+                Destroy(i, static_cast<std::uint32_t>(run));
                 pending.push_back(i);
                 if (state[i].Length > 0 && Top(i) == ChipConstants::SleepingChipId) {
                     AddCell(SleepingList, i);
-                    Shorten(i, 1);
+                    Destroy(i, 1);
                     pending.push_back(i);
                 }
                 for (const int j : neighbours[i]) {
                     if (j < 0) continue;
                     if (state[j].Length > 0 && Top(j) == ChipConstants::SleepingChipId) {
                         AddCell(SleepingList, j);
-                        Shorten(j, 1);
+                        Destroy(j, 1);
                         pending.push_back(j);
                     } else if (chicken[j]) {
                         AddCell(EggList, j);
@@ -462,7 +595,157 @@ struct FieldChangesSolver::Impl {
         return any;
     }
 
+    // ---- explored positions ----
+    //
+    // What a call does from its start depends on the board, the work list, the totals
+    // that the score reads, the awake cell, its depth and the best score so far. Two
+    // calls that agree on all but the last two (the later one at least as deep) search
+    // alike, except that the later one prunes at least as much (the best score only
+    // grows, and pruning cuts more with depth and with the best score): each result it
+    // finishes was finished by the earlier one with the same score, and none of its
+    // scores exceeds the best score the earlier one left. So it can change neither the
+    // choice (the first of equal scores wins) nor the pruning of later calls, and is
+    // skipped. Parts of the board that no work can reach (connected parts holding no
+    // listed cell, no block and nothing to collect) are never read again; of them only
+    // their free and revealed cells count, and those are in the totals.
+
+    static constexpr std::size_t MaxSeen = std::size_t{1} << 14; // 384 KB: stays in the cache
+    static constexpr int Probes = 4;
+
+    // Whether the merge phase takes x off the work list without a flip.
+    bool Idle(int x) const {
+        if (x < 0 || !Movable(x) || ChipConstants::IsSpecial(Top(x))) return true;
+        const Chip chip = Top(x);
+        for (const int y : neighbours[x])
+            if (y >= 0 && Movable(y) && Top(y) == chip) return false;
+        return true;
+    }
+
+    // Whether x stays idle for the rest of the search: off the board, or its top run is
+    // an ordinary colour below the block size holding every chip of that colour on
+    // the board. No neighbour can then ever show that colour, so x never flips, and
+    // its run never grows; a hit on it can change its locks only.
+    bool IdleForGood(int x) const {
+        if (x < 0) return true;
+        if (state[x].Length == 0) return false;
+        const Chip top = Top(x);
+        return top < Symbols && !ChipConstants::IsSpecial(top) && topRun[x] < settings.MaxBlockSize &&
+               chipCount[top] == topRun[x];
+    }
+
+    // Whether the collection pass would take anything.
+    bool Collectable() const {
+        if (!collects) return false;
+        for (int w = 0; w < words; ++w)
+            if (collectBits[w]) return true;
+        return awake >= 0 && state[awake].Length > 0 && Top(awake) == ChipConstants::SleepingChipId;
+    }
+
+    Fingerprint Take() {
+        // When nothing is to be collected, the merge phase starts by dropping the idle
+        // cells at the end of the work list; positions that differ only there continue
+        // alike.
+        std::size_t listed = cellsToCheck.size();
+        if (!Collectable())
+            while (listed > 0 && Idle(cellsToCheck[listed - 1])) --listed;
+        // Cells idle for good are dropped wherever they are reached: they are left out.
+        kept.clear();
+        for (std::size_t k = 0; k < listed; ++k)
+            if (!IdleForGood(cellsToCheck[k])) kept.push_back(cellsToCheck[k]);
+
+        for (const int i : dirtyCells) {
+            const auto [key1, key2] = CellKeys(i, state[i]);
+            partHash1[component[i]] += key1 - cellKey1[i];
+            partHash2[component[i]] += key2 - cellKey2[i];
+            cellKey1[i] = key1;
+            cellKey2[i] = key2;
+            dirty[i] = 0;
+        }
+        dirtyCells.clear();
+
+        ++stamp;
+        auto reach = [&](int i) { partStamp[component[i]] = stamp; };
+        for (const int x : kept) reach(x);
+        for (int w = 0; w < words; ++w) {
+            std::uint64_t bits = runBits[w] | (collects ? collectBits[w] : 0);
+            while (bits) {
+                const int b = std::countr_zero(bits);
+                bits &= bits - 1;
+                reach(w * 64 + b);
+            }
+        }
+        if (collects && awake >= 0) reach(awake);
+
+        std::uint64_t k1 = 0, k2 = 0;
+        for (int p = 0; p < components; ++p)
+            if (partStamp[p] == stamp) {
+                k1 += Mix1(partHash1[p] ^ Mix2(static_cast<std::uint64_t>(p) + 1));
+                k2 += Mix2(partHash2[p] + Mix1(static_cast<std::uint64_t>(p) + 7));
+            }
+        auto fold = [&](std::int64_t v) {
+            k1 = Mix1(k1 ^ static_cast<std::uint64_t>(v)) * Base1;
+            k2 = Mix2(k2 + static_cast<std::uint64_t>(v)) * Base2;
+        };
+        // The work list as two polynomial hashes (cheap: it can be long).
+        std::uint64_t l1 = kept.size(), l2 = kept.size();
+        for (const int cell : kept) {
+            const std::uint64_t x = static_cast<std::uint64_t>(cell + 2);
+            l1 = l1 * Base1 + x;
+            l2 = l2 * Base2 + x;
+        }
+        k1 = Mix1(k1 ^ l1) * Base1;
+        k2 = Mix2(k2 + l2) * Base2;
+        fold(freeCount);
+        fold(revealedCount);
+        fold(static_cast<std::int64_t>(flips.size()));
+        fold(removedSum);
+        for (const int c : counts) fold(c);
+        fold(awake);
+        return {k1, k2};
+    }
+
+    std::size_t Slot(const Fingerprint& f, int probe) const {
+        return (static_cast<std::size_t>(f.Key1) + static_cast<std::size_t>(probe)) & (seen.size() - 1);
+    }
+
+    bool WasSearched(const Fingerprint& f, int depth) const {
+        for (int k = 0; k < Probes; ++k) {
+            const Seen& e = seen[Slot(f, k)];
+            if (!e.Used) return false;
+            if (e.Key1 == f.Key1 && e.Key2 == f.Key2) return e.Depth <= depth;
+        }
+        return false;
+    }
+
+    void Remember(const Fingerprint& f, int depth) {
+        if (seenCount * 2 >= seen.size() && seen.size() < MaxSeen) {
+            std::vector<Seen> old(seen.size() * 2);
+            old.swap(seen);
+            seenCount = 0;
+            for (const Seen& e : old)
+                if (e.Used) Remember({e.Key1, e.Key2}, e.Depth);
+        }
+        for (int k = 0; k < Probes; ++k) {
+            Seen& e = seen[Slot(f, k)];
+            if (!e.Used) {
+                e = {f.Key1, f.Key2, depth, true};
+                ++seenCount;
+                return;
+            }
+            if (e.Key1 == f.Key1 && e.Key2 == f.Key2) {
+                e.Depth = std::min(e.Depth, depth);
+                return;
+            }
+        }
+        seen[Slot(f, 0)] = {f.Key1, f.Key2, depth, true}; // full: the older entry is lost
+    }
+
     void Search(int depth) {
+        if (stats.Calls >= callBudget) { // past the budget: not searched
+            budgetReached = true;
+            ++stats.DroppedBranches;
+            return;
+        }
         ++stats.Calls;
         const float score = Score();
         if (depth >= settings.MergeDepthThresholdStep && score < bestScore) {
@@ -473,6 +756,28 @@ struct FieldChangesSolver::Impl {
         } else if (score > bestScore) {
             bestScore = score;
         }
+
+        // (A position searched before left a best score of at least this one's score,
+        // so the update above changed nothing if it is skipped here.)
+        const Fingerprint fingerprint = Take();
+        if (depth > 0 && WasSearched(fingerprint, depth)) {
+            ++stats.Transpositions;
+            return;
+        }
+        const int awakeAtStart = awake;
+        struct Recall {
+            Impl& s;
+            const Fingerprint& f;
+            int depth, awake;
+            ~Recall() {
+                // A call that collected the awake tile changed what later calls see.
+                if (!s.budgetReached && s.awake == awake) s.Remember(f, depth);
+            }
+        } recall{*this, fingerprint, depth, awakeAtStart};
+        SearchFrom(depth);
+    }
+
+    void SearchFrom(int depth) {
 
         while (true) {
             if (collects && CollectionPass()) {
@@ -499,16 +804,8 @@ struct FieldChangesSolver::Impl {
                 }
                 const int last = static_cast<int>(cellsToCheck.size()) - 1;
                 for (int i = 0; i < count; ++i) {
-                    if (i > 0) {
-                        const Mark m = Save();
-                        DoFlips(x, matching[i], last, -1);
-                        Search(depth + 1);
-                        Restore(m);
-                    }
-                    const Mark m = Save();
-                    DoFlips(matching[i], x, -1, last);
-                    Search(depth + 1);
-                    Restore(m);
+                    if (i > 0) Branch(x, matching[i], last, -1, depth + 1);
+                    Branch(matching[i], x, -1, last, depth + 1);
                 }
                 DoFlips(x, matching[0], last, -1);
                 flipped = true;
@@ -521,6 +818,19 @@ struct FieldChangesSolver::Impl {
             }
             NewStep();
         }
+    }
+
+    // Searches one branch on a copy of the position; past the call budget the branch
+    // is dropped and only the continuations already running go on.
+    void Branch(int source, int target, int sourceIndex, int targetIndex, int depth) {
+        if (budgetReached) {
+            ++stats.DroppedBranches;
+            return;
+        }
+        const Mark m = Save();
+        DoFlips(source, target, sourceIndex, targetIndex);
+        Search(depth);
+        Restore(m);
     }
 
     FieldChangesResult BuildBest(const ReadonlyFieldModel& board) const {
@@ -557,7 +867,10 @@ struct FieldChangesSolver::Impl {
                             bestRemoves.capacity() * sizeof(RemoveEntry) +
                             (cellEntries.capacity() + bestCells.capacity()) * sizeof(CellEntry) +
                             (cellsToCheck.capacity() + pending.capacity() + saved.capacity()) * sizeof(int) +
-                            (state.capacity() + bestState.capacity()) * sizeof(CellState);
+                            (state.capacity() + bestState.capacity()) * sizeof(CellState) +
+                            seen.capacity() * sizeof(Seen) +
+                            (cellKey1.capacity() + cellKey2.capacity() + partHash1.capacity() + partHash2.capacity()) *
+                                sizeof(std::uint64_t);
         return bytes;
     }
 };
@@ -626,10 +939,17 @@ FieldChangesOutcome FieldChangesSolver::Solve(const ReadonlyFieldModel& board, c
     s.awakeCleared = false;
     s.bestScore = 0.0f;
     s.haveBest = false;
+    s.callBudget = std::max<std::int64_t>(s.settings.CallBudget, 1);
+    s.budgetReached = false;
+    // Every solve starts from the same small table, so that which positions it
+    // remembers (and so its calls and where a budget stops it) depends on its input only.
+    s.seen.assign(256, Impl::Seen{});
+    s.seenCount = 0;
 
     s.Search(0);
 
     if (s.awakeCleared) turn.AwakeSleepingTile.reset();
+    s.stats.BudgetReached = s.budgetReached;
 
     FieldChangesOutcome outcome;
     outcome.ChangedCellsAtSearchStart = turn.ChangedCells.size();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game/Sources/Runtime/Activities/GameField/ReadonlyFieldModel.h"
@@ -21,12 +22,15 @@ struct FieldChangesSolverSettings {
     int MaxBlockSize = 1;            // run length at which a top run is removed; at least 1
     int ScorePerChip = 0;
     int MergeDepthThresholdStep = 3; // depth from which branches are pruned; at least 1
+    // Search calls after which no new branch is started (the root counts as one).
+    std::int64_t CallBudget = 4000000;
     ResultScoreWeights Weights;
     TargetArray Targets{}; // by PepperBombScoreElement
 
-    // Takes the level's targets and block size and the configuration's weights. A
-    // block size or threshold step below 1 (data that skipped validation) is logged
-    // and replaced by 1 and 3, so that the search always ends.
+    // Takes the level's targets and block size and the configuration's weights and
+    // call budget. A block size or threshold step below 1 (data that skipped
+    // validation) is logged and replaced by 1 and 3, so that the search always ends; a
+    // budget below 1 by the configuration's default.
     static FieldChangesSolverSettings From(const OverrideLevelConfiguration& level, const GameConfiguration& configuration);
 
     // The collection pass runs only for levels with a coin, gem, heart-gem, star-gem
@@ -59,6 +63,9 @@ struct FieldChangesSearchStats {
     std::int64_t Calls = 0;             // recursive calls, the root included
     std::int64_t FinishedResults = 0;   // results that ran to the end
     std::int64_t AbandonedBranches = 0; // calls cut by pruning
+    std::int64_t Transpositions = 0;    // calls skipped: an earlier call searched the same position
+    std::int64_t DroppedBranches = 0;   // branches not started because the call budget was spent
+    bool BudgetReached = false;
     std::size_t BufferBytes = 0;        // capacity of the search buffers after the solve
 };
 
@@ -83,6 +90,11 @@ struct FieldChangesOutcome {
 // Internally the board is a dense cell index with precomputed neighbours; the search
 // changes one board in place and undoes each branch on return, so a branch costs its
 // own changes only. Buffers keep their capacity between solves. Not thread-safe.
+// The one warning of a solve that spent its call budget: names the level, the drop
+// (the turn's first changed cells) and what was left unsearched.
+void WarnCallBudgetReached(std::string_view level, const std::vector<FieldCoordinates>& drop,
+                           const FieldChangesSolverSettings& settings, const FieldChangesSearchStats& stats);
+
 class FieldChangesSolver final {
 public:
     FieldChangesSolver();

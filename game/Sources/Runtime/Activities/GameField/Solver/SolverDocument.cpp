@@ -202,8 +202,10 @@ Json Solve(const Json& input, const Limits& limits) {
     ReadBool(input, "FirstMerge", turn.FirstMerge, Record);
 
     FieldChangesSolver solver;
-    const FieldChangesOutcome outcome =
-        solver.Solve(board, FieldChangesSolverSettings::From(level, configuration), counters, turn);
+    const FieldChangesSolverSettings settings = FieldChangesSolverSettings::From(level, configuration);
+    const std::vector<FieldCoordinates> drop(turn.ChangedCells);
+    const FieldChangesOutcome outcome = solver.Solve(board, settings, counters, turn);
+    if (outcome.Stats.BudgetReached) WarnCallBudgetReached(level.Id().value_or(""), drop, settings, outcome.Stats);
 
     Json output = Json::object();
     Json steps = Json::array();
@@ -229,7 +231,10 @@ Json Solve(const Json& input, const Limits& limits) {
     output["Board"] = std::move(cells);
     output["Search"] = Json{{"Calls", outcome.Stats.Calls},
                             {"FinishedResults", outcome.Stats.FinishedResults},
-                            {"AbandonedBranches", outcome.Stats.AbandonedBranches}};
+                            {"AbandonedBranches", outcome.Stats.AbandonedBranches},
+                            {"Transpositions", outcome.Stats.Transpositions},
+                            {"BudgetReached", outcome.Stats.BudgetReached},
+                            {"DroppedBranches", outcome.Stats.DroppedBranches}};
     return output;
 }
 

@@ -1,5 +1,6 @@
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/BaseWait.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,25 +11,29 @@
 namespace BehaviorTree {
 
 namespace {
+
 constexpr std::int64_t kNanosPerMilli = 1'000'000;
-constexpr std::int64_t kMaxMillis = std::numeric_limits<std::int64_t>::max() / kNanosPerMilli;
+constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+// Past the longest span the clock's nanoseconds hold, in milliseconds (about 9.22e12).
+constexpr double kBeyondMillis = 1e13;
+
+// now + milliseconds, held at the ends of the clock's range instead of wrapping.
+std::int64_t SaturatingDeadline(std::int64_t now, double milliseconds) {
+    const auto whole = static_cast<std::int64_t>(std::clamp(milliseconds, -kBeyondMillis, kBeyondMillis));
+    std::int64_t span = 0;
+    if (__builtin_mul_overflow(whole, kNanosPerMilli, &span)) span = whole < 0 ? kLowest : kHighest;
+    std::int64_t deadline = 0;
+    if (__builtin_add_overflow(now, span, &deadline)) deadline = span < 0 ? kLowest : kHighest;
+    return deadline;
+}
+
 } // namespace
 
 void BaseWait::OnStart() {
     const double rounded = std::round(Milliseconds()); // halves away from zero
-    const std::int64_t now = ::Engine::Clock::Get().Monotonic().count();
-    // NaN fails both comparisons and so is rejected too.
-    if (!(rounded > -static_cast<double>(kMaxMillis) && rounded < static_cast<double>(kMaxMillis))) {
-        throw ::Engine::ArgumentOutOfRangeError("The wait's deadline is outside the range of the clock.");
-    }
-    const std::int64_t milliseconds = static_cast<std::int64_t>(rounded);
-    const std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
-    const std::int64_t highest = std::numeric_limits<std::int64_t>::max();
-    if ((milliseconds > 0 && milliseconds > (highest - now) / kNanosPerMilli) ||
-        (milliseconds < 0 && milliseconds < (lowest - now) / kNanosPerMilli)) {
-        throw ::Engine::ArgumentOutOfRangeError("The wait's deadline is outside the range of the clock.");
-    }
-    m_wait = std::chrono::nanoseconds(now + milliseconds * kNanosPerMilli);
+    if (std::isnan(rounded)) throw ::Engine::ArgumentOutOfRangeError("The wait's length in milliseconds is not a number.");
+    m_wait = std::chrono::nanoseconds(SaturatingDeadline(::Engine::Clock::Get().Monotonic().count(), rounded));
 }
 
 NodeStatus BaseWait::Execute() {

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <functional>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -58,6 +64,26 @@ public:
             }
         };
         return SeqEnumerator<int>::Make<Cursor>();
+    }
+};
+
+// Yields "a", "b", "c" from a value kept in the cursor itself; `Padding` bytes of
+// extra cursor state push it out of the enumerator's inline buffer.
+template <std::size_t Padding>
+class ProjectingSource final : public SeqSource<std::string> {
+public:
+    SeqEnumerator<std::string> Enumerate() const override {
+        struct Cursor {
+            std::array<char, Padding> padding{};
+            char next = 'a';
+            std::string current;
+            const std::string* Next() {
+                if (next > 'c') return nullptr;
+                current.assign(1, next++);
+                return &current;
+            }
+        };
+        return SeqEnumerator<std::string>::Make<Cursor>();
     }
 };
 
@@ -203,6 +229,39 @@ TEST(StateCollections, SortOrdersByTheComparison) {
     EXPECT_THROW(list.Sort(nullptr), Engine::ArgumentNullError);
 }
 
+TEST(StateCollections, SortIsStableAndKeepsEveryElementWhateverTheComparisonSays) {
+    std::vector<int> items(100);
+    std::iota(items.begin(), items.end(), 0);
+    std::shuffle(items.begin(), items.end(), std::mt19937(5));
+    std::vector<int> expected = items;
+    std::sort(expected.begin(), expected.end());
+    auto random = std::make_shared<std::mt19937>(11);
+    const struct {
+        const char* name;
+        Comparison<int> comparison;
+    } cases[] = {
+        {"always less", [](const int&, const int&) { return -1; }},
+        {"always greater", [](const int&, const int&) { return 1; }},
+        {"coin flips", [random](const int&, const int&) { return static_cast<int>((*random)() % 3) - 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StateList<int> list{Seq<int>(items)};
+        list.Sort(c.comparison);
+        std::vector<int> sorted = Items(list);
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, expected);
+    }
+
+    // Equal elements keep their order: sorted by tens, the units stay ascending.
+    StateList<int> list{Seq<int>(items)};
+    list.Sort([](const int& a, const int& b) { return a / 10 - b / 10; });
+    const std::vector<int> byTens = Items(list);
+    std::vector<int> stable = items;
+    std::stable_sort(stable.begin(), stable.end(), [](int a, int b) { return a / 10 < b / 10; });
+    EXPECT_EQ(byTens, stable);
+}
+
 TEST(StateCollections, ChangingACollectionWhileEnumeratingItFailsAtTheNextStep) {
     StateList<int> list(Seq<int>{1, 2, 3});
     auto run = [&] {
@@ -286,6 +345,48 @@ TEST(Seq, IsReEnumerableAndOutlivesWhatItCameFrom) {
     for (const std::string& s : value) joined += s;
     for (const std::string& s : value) joined += s;
     EXPECT_EQ(joined, "abab");
+}
+
+static_assert(std::input_iterator<Seq<std::string>::iterator>);
+static_assert(!std::is_copy_constructible_v<Seq<std::string>::iterator>, "a copy would share one pass");
+
+TEST(Seq, MovedIteratorsReadFromTheirOwnCursor) {
+    auto list = std::make_shared<StateList<std::string>>(Seq<std::string>{"a", "b", "c"});
+    const struct {
+        const char* name;
+        Seq<std::string> sequence;
+    } cases[] = {
+        {"stored elements", Seq<std::string>{"a", "b", "c"}},
+        {"live collection", list->Value()},
+        {"value in an inline cursor", Seq<std::string>(std::make_shared<ProjectingSource<0>>())},
+        {"value in a boxed cursor", Seq<std::string>(std::make_shared<ProjectingSource<64>>())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto it = c.sequence.begin();
+        ++it;
+        auto moved = std::move(it);
+        it = c.sequence.begin(); // a new pass in the buffer the element came from
+        ASSERT_FALSE(moved == c.sequence.end());
+        EXPECT_EQ(*moved, "b");
+        EXPECT_EQ(moved->size(), 1u);
+        EXPECT_EQ(*it, "a");
+
+        Seq<std::string>::iterator assigned;
+        EXPECT_TRUE(assigned == c.sequence.end());
+        assigned = std::move(moved);
+        EXPECT_EQ(*assigned, "b");
+        ++assigned;
+        EXPECT_EQ(*assigned, "c");
+
+        auto found = std::ranges::find(c.sequence, std::string("b"));
+        ASSERT_FALSE(found == c.sequence.end());
+        EXPECT_EQ(*found, "b");
+        ++found;
+        EXPECT_EQ(*found, "c");
+        ++found;
+        EXPECT_TRUE(found == c.sequence.end());
+    }
 }
 
 TEST(Seq, CollectionsOfBoolWork) {

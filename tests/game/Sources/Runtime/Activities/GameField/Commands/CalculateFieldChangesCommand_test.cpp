@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/Commands/TryRemoveBlocksCommand.h"
 #include "packages/behaviortree/Core/State/Property/IntStateProperty.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Solver/SolverBoards.h"
@@ -77,6 +78,33 @@ TEST(CalculateFieldChangesCommand, ClearsTheAwakeSleepingTileItCollects) {
     command.Execute(Board({{0, 0, "sa"}, {0, 1, "a"}}));
     EXPECT_FALSE(scene.states.AwakeSleepingTile->Value().has_value());
     EXPECT_EQ(scene.states.SleepingTileAddition->Value(), 1);
+}
+
+// One warning, naming the level and the drop, for a solve that spends the budget of
+// the configuration; none for one that does not.
+TEST(CalculateFieldChangesCommand, WarnsOnceWhenTheSearchSpendsItsCallBudget) {
+    FieldModel board;
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y) board.Add({x, y}, CellModel(0, 0, false, false, false, 0, 0, 0, ChipText::FromUtf8("a"), false));
+    for (const int budget : {5, 1000000}) {
+        Scene scene;
+        auto configuration = std::make_shared<GameConfiguration>();
+        configuration->MergeSearchCallBudget = budget;
+        auto level = std::make_shared<const LevelConfiguration>(
+            Json::parse(R"({"Id": "t", "MaxBlockSize": 100, "TargetScore": 100})").get<LevelConfiguration>());
+        CalculateFieldChangesCommand command(level, configuration, scene.states, scene.counters);
+        scene.states.ChangedCells->Add({1, 1});
+        Engine::ScopedLogCapture log;
+        ASSERT_TRUE(command.Execute(board)) << budget;
+        EXPECT_TRUE(scene.states.WasMerging->Value()) << budget;
+        EXPECT_EQ(command.LastSearchStats().BudgetReached, budget == 5) << budget;
+        EXPECT_EQ(log->Count(Engine::LogLevel::Warning), budget == 5 ? 1u : 0u) << budget;
+        if (budget == 5) {
+            EXPECT_TRUE(log->Contains("Level t:"));
+            EXPECT_TRUE(log->Contains("drop at (1, 1)"));
+            EXPECT_TRUE(log->Contains("budget of 5 calls"));
+        }
+    }
 }
 
 TEST(CalculateFieldChangesCommand, NeedsEveryDependency) {

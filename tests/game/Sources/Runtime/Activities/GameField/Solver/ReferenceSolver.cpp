@@ -79,11 +79,15 @@ FieldChangesResult ToResult(const Steps& r) {
 
 } // namespace
 
-float ReferenceResultScore(const FieldChangesResult& r, int f0, const FieldModel& b0,
-                           const FieldChangesSolverSettings& settings, const TargetArray& counters) {
+namespace {
+
+// The score of the steps that forEach visits, with f the board after the last one.
+template <typename ForEachStep>
+float ScoreOf(const ForEachStep& forEach, const FieldModel& f, int f0, const FieldModel& b0,
+              const FieldChangesSolverSettings& settings, const TargetArray& counters) {
     int flips = 0, removed = 0, coins = 0, wood = 0, gems = 0, heart = 0, star = 0, eggs = 0, brown = 0, sleeping = 0,
         pepper = 0;
-    for (const auto& s : r.Changes) {
+    forEach([&](const FieldChanges& s) {
         flips += static_cast<int>(s.Flips.size());
         for (const auto& b : s.BlockRemoves) removed += b.BlockSize;
         coins += static_cast<int>(s.CollectCoins.size());
@@ -95,8 +99,7 @@ float ReferenceResultScore(const FieldChangesResult& r, int f0, const FieldModel
         brown += static_cast<int>(s.CollectEggsBrown.size());
         sleeping += static_cast<int>(s.CollectSleepingTile.size());
         pepper += static_cast<int>(s.PepperBombLaunching.size());
-    }
-    const FieldModel& f = r.FinalFieldModel();
+    });
     const int free1 = FreeCells(f);
     int revealed = 0;
     for (const auto& [c, cell] : f.FieldCells()) {
@@ -152,6 +155,16 @@ float ReferenceResultScore(const FieldChangesResult& r, int f0, const FieldModel
     return score;
 }
 
+} // namespace
+
+float ReferenceResultScore(const FieldChangesResult& r, int f0, const FieldModel& b0,
+                           const FieldChangesSolverSettings& settings, const TargetArray& counters) {
+    const auto forEach = [&](const auto& visit) {
+        for (const auto& s : r.Changes) visit(s);
+    };
+    return ScoreOf(forEach, r.FinalFieldModel(), f0, b0, settings, counters);
+}
+
 FieldChangesOutcome ReferenceSolver::Execute(const FieldModel& b0, const FieldChangesSolverSettings& settings,
                                              const TargetArray& counters, FieldChangesTurn& turn) {
     m_misbehaviours = 0;
@@ -185,7 +198,10 @@ FieldChangesOutcome ReferenceSolver::Execute(const FieldModel& b0, const FieldCh
     FieldChangesSearchStats stats;
 
     auto score = [&](const Steps& r) {
-        return ReferenceResultScore(ToResult(r), emptyTilesNum, b0, settings, counters);
+        const auto forEach = [&](const auto& visit) {
+            for (const auto& s : r) visit(*s);
+        };
+        return ScoreOf(forEach, *r.back()->FieldModel, emptyTilesNum, b0, settings, counters);
     };
 
     auto doFlips = [&](Steps& r, const Coord& a, const Coord& b, int sourceIndex, int targetIndex) {
@@ -203,6 +219,7 @@ FieldChangesOutcome ReferenceSolver::Execute(const FieldModel& b0, const FieldCh
 
     std::function<void(Steps, int)> calculate = [&](Steps r, int d) {
         ++stats.Calls;
+        if (m_callLimit >= 0 && stats.Calls > m_callLimit) throw CallLimitExceeded{};
         const float sc = score(r);
         if (d >= thresholdStep && sc < best) {
             const int k = d / thresholdStep;

@@ -19,6 +19,11 @@ public:
     // entry then decides is counted in Misbehaviours.
     explicit ReferenceSolver(bool staleNeighbourSnapshot = false) : m_stale(staleNeighbourSnapshot) {}
 
+    // A search that passes callLimit calls stops and throws CallLimitExceeded, so that
+    // tests can leave out positions too large for the plain search.
+    struct CallLimitExceeded {};
+    void SetCallLimit(long long callLimit) { m_callLimit = callLimit; }
+
     FieldChangesOutcome Execute(const FieldModel& board, const FieldChangesSolverSettings& settings,
                                 const TargetArray& counters, FieldChangesTurn& turn);
 
@@ -29,6 +34,7 @@ private:
     struct Result;
 
     bool m_stale;
+    long long m_callLimit = -1;
     int m_misbehaviours = 0;
 };
 

@@ -1,0 +1,97 @@
+#include "apps/hexgame/Cli/CommandLine.h"
+
+#include <charconv>
+
+namespace Hexgame {
+
+namespace {
+
+// "--name=value" or "--name" followed by a value; advances `i` past what it used.
+// Returns false for another flag; sets `error` when the flag is ours but has no value.
+bool TakeValue(std::span<const std::string_view> arguments, std::size_t& i, std::string_view name,
+               std::string& value, std::string& error) {
+    std::string_view arg = arguments[i];
+    if (arg.substr(0, name.size()) != name) return false;
+    std::string_view rest = arg.substr(name.size());
+    if (!rest.empty() && rest.front() == '=') {
+        value = std::string(rest.substr(1));
+    } else if (!rest.empty()) {
+        return false; // "--framesX" is another (unknown) flag
+    } else if (i + 1 < arguments.size()) {
+        value = std::string(arguments[++i]);
+    } else {
+        error.append(name).append(" needs a value");
+        return true;
+    }
+    return true;
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+    ParsedCommandLine parsed;
+    CommandLine& options = parsed.options;
+    std::string& error = parsed.error;
+    for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
+        std::string_view arg = arguments[i];
+        std::string value;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return parsed;
+        }
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (TakeValue(arguments, i, "--frames", value, error)) {
+            if (!error.empty()) break;
+            long frames = 0;
+            auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+            if (ec != std::errc{} || ptr != value.data() + value.size() || frames < 0)
+                error.append("--frames takes a whole number of 0 or more, got '").append(value).append("'");
+            else
+                options.frames = frames;
+        } else if (TakeValue(arguments, i, "--data-dir", value, error)) {
+            if (error.empty()) options.dataDir = value;
+        } else if (TakeValue(arguments, i, "--resources-dir", value, error)) {
+            if (error.empty()) options.resourcesDir = value;
+        } else if (!arg.empty() && arg.front() == '-') {
+            error.append("unknown option '").append(arg).append("'");
+        } else {
+            error.append("unexpected argument '").append(arg).append("'");
+        }
+    }
+    // A --help after an error still shows the usage, without the error.
+    if (!error.empty())
+        for (std::string_view arg : arguments)
+            if (arg == "--help" || arg == "-h") {
+                parsed = {};
+                parsed.options.help = true;
+            }
+    return parsed;
+}
+
+std::string UsageText() {
+    return "Usage: hexgame [options]\n"
+           "\n"
+           "Starts the game: a window when a display is available, else the headless loop.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help             print this text and exit\n"
+           "  --headless             run the frame loop without a window, even with a display\n"
+           "  --frames N             stop after N frames (N >= 0); without it a window runs\n"
+           "                         until it is closed and the headless loop runs one frame\n"
+           "  --data-dir DIR         the persistent-data folder (settings, saves, caches)\n"
+           "  --resources-dir DIR    the folder of the built-in data\n"
+           "  Values may also follow an equals sign: --frames=10.\n"
+           "\n"
+           "Data folder: --data-dir, else $HEXGAME_DATA_DIR, else $XDG_DATA_HOME/hexgame (when\n"
+           "XDG_DATA_HOME is an absolute path), else ~/.local/share/hexgame; it is created\n"
+           "(mode 0700) when missing. Resources: --resources-dir, else $HEXGAME_RESOURCES_DIR,\n"
+           "else the repository's resources/ folder. Empty values count as absent.\n"
+           "\n"
+           "Exit codes:\n"
+           "  0  the game ended normally (window closed, --frames reached) or --help\n"
+           "  1  the game could not start\n"
+           "  2  bad command line (unknown option, missing or malformed value)\n";
+}
+
+} // namespace Hexgame

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "apps/hexgame/Cli/CommandLine.h"
+
+namespace Hexgame {
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string_view> arguments) { return ParseCommandLine(arguments); }
+
+TEST(CommandLine, ReadsEveryFlagInBothValueForms) {
+    ParsedCommandLine a = Parse({"--headless", "--frames", "12", "--data-dir", "/tmp/d", "--resources-dir", "/r"});
+    ASSERT_EQ(a.error, "");
+    EXPECT_TRUE(a.options.headless);
+    EXPECT_EQ(a.options.frames, 12);
+    EXPECT_EQ(a.options.dataDir, "/tmp/d");
+    EXPECT_EQ(a.options.resourcesDir, "/r");
+    EXPECT_FALSE(a.options.help);
+
+    ParsedCommandLine b = Parse({"--frames=0", "--data-dir=/x y", "--resources-dir=r"});
+    ASSERT_EQ(b.error, "");
+    EXPECT_FALSE(b.options.headless);
+    EXPECT_EQ(b.options.frames, 0);
+    EXPECT_EQ(b.options.dataDir, "/x y");
+    EXPECT_EQ(b.options.resourcesDir, "r");
+
+    ParsedCommandLine none = Parse({});
+    ASSERT_EQ(none.error, "");
+    EXPECT_FALSE(none.options.frames.has_value());
+}
+
+TEST(CommandLine, RefusesBadCommandLinesWithOneLineSayingWhy) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--framesx", "3"}, "unknown option '--framesx'"},
+        {{"level1"}, "unexpected argument 'level1'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--headless", "--data-dir"}, "--data-dir needs a value"},
+        {{"--frames", "ten"}, "--frames takes a whole number of 0 or more, got 'ten'"},
+        {{"--frames", "-1"}, "--frames takes a whole number of 0 or more, got '-1'"},
+        {{"--frames=5x"}, "--frames takes a whole number of 0 or more, got '5x'"},
+        {{"--frames="}, "--frames takes a whole number of 0 or more, got ''"},
+        {{"--frames", "99999999999999999999999"},
+         "--frames takes a whole number of 0 or more, got '99999999999999999999999'"},
+    };
+    for (const Case& c : cases) {
+        ParsedCommandLine parsed = Parse(c.arguments);
+        EXPECT_EQ(parsed.error, c.error) << c.arguments.front();
+        EXPECT_FALSE(parsed.options.help);
+    }
+}
+
+TEST(CommandLine, HelpWinsWhereverItStands) {
+    for (std::vector<std::string_view> arguments : std::vector<std::vector<std::string_view>>{
+             {"--help"}, {"-h"}, {"--headless", "--help"}, {"--bogus", "--help"}, {"--frames", "x", "-h"}}) {
+        ParsedCommandLine parsed = Parse(arguments);
+        EXPECT_TRUE(parsed.options.help) << arguments.back();
+        EXPECT_EQ(parsed.error, "");
+    }
+}
+
+TEST(CommandLine, UsageNamesEveryFlagTheDataFolderRuleAndTheExitCodes) {
+    const std::string usage = UsageText();
+    for (std::string_view part : {"--help", "--headless", "--frames N", "--data-dir DIR", "--resources-dir DIR",
+                                  "HEXGAME_DATA_DIR", "XDG_DATA_HOME", "~/.local/share/hexgame",
+                                  "HEXGAME_RESOURCES_DIR", "Exit codes", "  0  ", "  1  ", "  2  "})
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+}
+
+} // namespace
+} // namespace Hexgame

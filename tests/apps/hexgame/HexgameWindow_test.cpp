@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "apps/hexgame/Cli/Frame.h"
+
+extern char** environ;
+
+namespace Hexgame {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// A rectangle of the X screen, right and bottom exclusive.
+struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int Width() const { return x1 - x0; }
+    int Height() const { return y1 - y0; }
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+// One capture of the whole X screen, as a person would see it.
+struct ScreenShot {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgb; // 0xRRGGBB, rows from the top
+
+    std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
+
+    // The bounding box of the pixels of `colour` and how many there are.
+    std::optional<Box> Find(std::uint32_t colour, long& count) const {
+        Box box{width, height, 0, 0};
+        count = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (At(x, y) == colour) {
+                    ++count;
+                    box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
+                }
+        if (count == 0) return std::nullopt;
+        return box;
+    }
+    long Count(const Box& box, std::uint32_t colour) const {
+        long n = 0;
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x) n += At(x, y) == colour;
+        return n;
+    }
+};
+
+ScreenShot Capture(Display* display) {
+    ScreenShot shot;
+    Window root = DefaultRootWindow(display);
+    shot.width = DisplayWidth(display, DefaultScreen(display));
+    shot.height = DisplayHeight(display, DefaultScreen(display));
+    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(shot.width), static_cast<unsigned>(shot.height),
+                              AllPlanes, ZPixmap);
+    if (!image) return {};
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+        if (mask == 0) return 0u;
+        int shift = 0;
+        while (((mask >> shift) & 1u) == 0) ++shift;
+        unsigned long value = (pixel & mask) >> shift, max = mask >> shift;
+        return static_cast<unsigned>(value * 255 / max);
+    };
+    shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            unsigned long p = XGetPixel(image, x, y);
+            shot.rgb[static_cast<std::size_t>(y) * shot.width + x] =
+                channel(p, image->red_mask) << 16 | channel(p, image->green_mask) << 8 | channel(p, image->blue_mask);
+        }
+    XDestroyImage(image);
+    return shot;
+}
+
+constexpr std::uint32_t kFrame = std::uint32_t{kBackground.r} << 16 | std::uint32_t{kBackground.g} << 8 | kBackground.b;
+
+// The frame once two captures in a row agree on it (the window is mapped and drawn).
+std::optional<Box> WaitForFrame(Display* display, ScreenShot& shot, std::optional<Box> unlike = std::nullopt) {
+    std::optional<Box> last;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        shot = Capture(display);
+        long count = 0;
+        std::optional<Box> box = shot.Find(kFrame, count);
+        if (box && box == last && box != unlike) return box;
+        last = box;
+        std::this_thread::sleep_for(100ms);
+    }
+    return std::nullopt;
+}
+
+// The top-level window named "hexgame".
+std::optional<Window> FindGameWindow(Display* display) {
+    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    std::optional<Window> found;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return found;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (std::string(name) == "hexgame") found = children[i];
+            XFree(name);
+        }
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+struct Child {
+    pid_t pid = -1;
+    fs::path folder;
+    // Ends the game as the desktop would (SIGTERM becomes a quit request); its exit code.
+    int Stop() {
+        if (pid <= 0) return -1;
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 200; ++i) {
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return -1;
+    }
+    ~Child() {
+        Stop();
+        if (!folder.empty()) fs::remove_all(folder);
+    }
+};
+
+// The game in a window of the X server of DISPLAY; the test looks at the X screen itself.
+// ctest runs it under xvfb-run at 1280x720 and at 1080x1920 (HEX_EXPECT_SCREEN).
+TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
+    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    if (!display) {
+        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
+        GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    struct Closer {
+        Display* d;
+        ~Closer() { XCloseDisplay(d); }
+    } closer{display};
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    if (const char* expected = std::getenv("HEX_EXPECT_SCREEN")) {
+        ASSERT_EQ(std::to_string(screenWidth) + "x" + std::to_string(screenHeight), expected);
+    }
+
+    Child game;
+    game.folder = fs::path(testing::TempDir()) / ("hexgame_window_" + std::to_string(::getpid()));
+    fs::create_directories(game.folder);
+    const std::string output = (game.folder / "output.txt").string();
+    const std::string data = (game.folder / "data").string();
+    std::vector<std::string> args = {HEXGAME_EXECUTABLE, "--data-dir", data};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    ASSERT_EQ(posix_spawn(&game.pid, argv[0], &files, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&files);
+
+    ScreenShot shot;
+    std::optional<Box> frame = WaitForFrame(display, shot);
+    ASSERT_TRUE(frame) << "no frame of the game's colour appeared on the screen";
+    SCOPED_TRACE(testing::Message() << "frame " << frame->Width() << "x" << frame->Height() << " at " << frame->x0
+                                    << "," << frame->y0 << " on " << screenWidth << "x" << screenHeight);
+    // Whole: every pixel of the box is the frame's, and the box is 9:16 inside the screen.
+    EXPECT_EQ(shot.Count(*frame, kFrame), static_cast<long>(frame->Width()) * frame->Height());
+    EXPECT_EQ(frame->Width() * 16, frame->Height() * 9);
+    EXPECT_GT(frame->x0, 0);
+    EXPECT_GT(frame->y0, 0);
+    EXPECT_LT(frame->x1, screenWidth);
+    EXPECT_LT(frame->y1, screenHeight);
+    EXPECT_LE(frame->Height(), screenHeight * 9 / 10);
+    EXPECT_GT(frame->Height(), screenHeight * 9 / 10 - 16) << "the largest 9:16 size that fits";
+    if (screenWidth == 1280 && screenHeight == 720) {
+        EXPECT_EQ(*frame, (Box{460, 40, 820, 680}));
+    }
+    if (screenWidth == 1080 && screenHeight == 1920) {
+        EXPECT_EQ(*frame, (Box{54, 96, 1026, 1824}));
+    }
+
+    // Resized by the user to a wide, low window: the frame keeps its shape, centred, with
+    // black bars left and right.
+    std::optional<Window> window = FindGameWindow(display);
+    ASSERT_TRUE(window);
+    int windowX = 0, windowY = 0;
+    Window unused = 0;
+    XTranslateCoordinates(display, *window, DefaultRootWindow(display), 0, 0, &windowX, &windowY, &unused);
+    const int newWidth = frame->Width() + 200, newHeight = frame->Height() / 2;
+    XResizeWindow(display, *window, static_cast<unsigned>(newWidth), static_cast<unsigned>(newHeight));
+    XFlush(display);
+    std::optional<Box> resized = WaitForFrame(display, shot, frame);
+    ASSERT_TRUE(resized) << "the frame did not follow the resize";
+    const int expectedWidth = (newHeight * 9 + 8) / 16;
+    const Box expected{windowX + (newWidth - expectedWidth) / 2, windowY, windowX + (newWidth - expectedWidth) / 2 + expectedWidth,
+                       windowY + newHeight};
+    EXPECT_EQ(*resized, expected);
+    EXPECT_EQ(shot.Count(*resized, kFrame), static_cast<long>(resized->Width()) * resized->Height());
+    const Box leftBar{windowX, windowY, expected.x0, windowY + newHeight};
+    const Box rightBar{expected.x1, windowY, windowX + newWidth, windowY + newHeight};
+    EXPECT_EQ(shot.Count(leftBar, 0x000000), static_cast<long>(leftBar.Width()) * leftBar.Height());
+    EXPECT_EQ(shot.Count(rightBar, 0x000000), static_cast<long>(rightBar.Width()) * rightBar.Height());
+
+    EXPECT_EQ(game.Stop(), 0);
+    std::ifstream in(output);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("in a window"), std::string::npos) << text.str();
+}
+
+} // namespace
+} // namespace Hexgame
