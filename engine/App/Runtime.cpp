@@ -150,6 +150,9 @@ void Runtime::RunFrame() {
     ApplyEvents();
     RunHooks(FramePhase::Input);
 
+    m_phase = FramePhase::Network;
+    RunHooks(FramePhase::Network);
+
     m_phase = FramePhase::PauseAndFocus;
     std::vector<Application::Change> changes = std::move(m_application.m_pending);
     m_application.m_pending.clear();

@@ -38,18 +38,19 @@ struct RuntimeOptions {
 enum class FramePhase : int {
     Idle = 0,
     Input,         // 1. input and OS events from the input source
-    PauseAndFocus, // 2. focus and pause changes reach behaviours
-    FixedSteps,    // 3. FixedUpdate per fixed step, each followed by fixed-step routines
-    SceneLoads,    // 4. due scene loads complete (Awake, OnEnable, loaded event)
-    Start,         // 5. initializables of new contexts, then pending Start calls
-    Update,        // 6. Update
-    Tweens,        // 7. tweens advance (the hooks of this phase)
-    Dispatcher,    // 8. MainThreadDispatcher::Current(): queued work and due timers
-    Routines,      // 9. routines waiting for the next frame or for seconds
-    LateUpdate,    // 10. Start of behaviours enabled since phase 5, then LateUpdate
-    Render,        // 11. the renderer draws
-    EndOfFrame,    // 12. end-of-frame routines
-    Destroys,      // 13. deferred destroys, scene unloads, quit messages
+    Network,       // 2. web transfers advance; completed ones call back (the hooks of this phase)
+    PauseAndFocus, // 3. focus and pause changes reach behaviours
+    FixedSteps,    // 4. FixedUpdate per fixed step, each followed by fixed-step routines
+    SceneLoads,    // 5. due scene loads complete (Awake, OnEnable, loaded event)
+    Start,         // 6. initializables of new contexts, then pending Start calls
+    Update,        // 7. Update
+    Tweens,        // 8. tweens advance (the hooks of this phase)
+    Dispatcher,    // 9. MainThreadDispatcher::Current(): queued work and due timers
+    Routines,      // 10. routines waiting for the next frame or for seconds
+    LateUpdate,    // 11. Start of behaviours enabled since phase 6, then LateUpdate
+    Render,        // 12. the renderer draws
+    EndOfFrame,    // 13. end-of-frame routines
+    Destroys,      // 14. deferred destroys, scene unloads, quit messages
 };
 
 // One engine instance: the scenes, the frame loop and the services components reach.

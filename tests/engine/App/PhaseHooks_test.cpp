@@ -33,15 +33,20 @@ struct PhaseHooksTest : EngineTest {
     Lines lines;
 };
 
-// The tween phase lies between Update and the dispatcher; each hook runs after its phase's
-// own work.
+// The network phase follows input, before any behaviour runs; the tween phase lies between
+// Update and the dispatcher; each hook runs after its phase's own work.
 TEST_F(PhaseHooksTest, HooksRunInTheirPhaseAfterTheEnginesWork) {
     runtime.AddPhaseHook(FramePhase::Dispatcher, [this] { lines.push_back("dispatcher hook"); });
+    runtime.AddPhaseHook(FramePhase::Network, [this] {
+        lines.push_back(runtime.Phase() == FramePhase::Network ? "network hook" : "network hook, wrong phase");
+    });
+    runtime.AddPhaseHook(FramePhase::Input, [this] { lines.push_back("input hook"); });
     runtime.AddPhaseHook(FramePhase::Tweens, [this] { lines.push_back("tweens hook"); });
     runtime.AddPhaseHook(FramePhase::Update, [this] { lines.push_back("update hook"); });
     dispatcher->Post([this] { lines.push_back("posted"); });
     driver.Step();
-    EXPECT_EQ(lines, (Lines{"Update", "update hook", "tweens hook", "posted", "dispatcher hook", "LateUpdate"}));
+    EXPECT_EQ(lines, (Lines{"input hook", "network hook", "Update", "update hook", "tweens hook", "posted",
+                            "dispatcher hook", "LateUpdate"}));
 }
 
 TEST_F(PhaseHooksTest, HooksMayRemoveThemselvesAndAddOthersForTheNextFrame) {
