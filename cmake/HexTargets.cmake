@@ -44,7 +44,17 @@ function(hex_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${name};${ARG_LABELS}" TIMEOUT 300)
+    TEST_LIST ${name}_TESTS
+    PROPERTIES TIMEOUT 300)
+  # gtest_discover_tests flattens PROPERTIES into one list, so a list value such as
+  # LABELS "a;b" reaches set_tests_properties as separate words. The labels are set
+  # instead by a script ctest includes after the discovered tests.
+  set(labels_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
+  file(WRITE "${labels_file}"
+    "if(DEFINED ${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS [==[${name};${ARG_LABELS}]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
 endfunction()
 
 # hex_executable(NAME SOURCES... DEPS ...)
@@ -56,3 +66,14 @@ function(hex_executable name)
 endfunction()
 
 include(GoogleTest)
+
+# hex_fuzz(NAME SOURCES... DEPS ...)
+# A libFuzzer target (HEX_FUZZ builds only): fuzz/<NAME> with its seeds in fuzz/corpus/<NAME>.
+function(hex_fuzz name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${HEX_WARNINGS})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()

@@ -80,7 +80,13 @@ AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, std::string_vie
         m_done = true;
         return;
     }
-    const int fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A name can be taken by the stale temporary file of a killed process that had the
+    // same id; the next name is tried then.
+    int fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    for (int attempt = 1; fd < 0 && errno == EEXIST && attempt < 1000; ++attempt) {
+        m_temporary = TemporaryName(m_target);
+        fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
     if (fd < 0) {
         m_error = Describe(m_target, "creating the temporary file", errno);
         m_done = true;

@@ -66,8 +66,10 @@ void RoutineScheduler::Resume(const std::shared_ptr<Detail::RoutineRecord>& reco
     point.resume();
     record->running = false;
     if (record->root.done()) {
-        if (std::exception_ptr error = record->root.promise().error)
-            Log::Exception(error, fmt::format("Routine of {} on '{}'", TypeName(typeid(*owner)), owner->Name()));
+        if (std::exception_ptr error = record->root.promise().error) {
+            const auto& failed = *owner;
+            Log::Exception(error, fmt::format("Routine of {} on '{}'", TypeName(typeid(failed)), owner->Name()));
+        }
         End(record);
     } else if (record->stopRequested) {
         Kill(record);

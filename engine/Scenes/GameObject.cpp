@@ -216,7 +216,10 @@ std::shared_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
     map.m_clones[this] = copy.get();
     for (const auto& component : m_components) {
         std::shared_ptr<Component> clone = component->Clone();
-        if (!clone) throw InvalidOperationError("The clone hook of " + TypeName(typeid(*component)) + " returned nothing.");
+        if (!clone) {
+            const Component& original = *component;
+            throw InvalidOperationError("The clone hook of " + TypeName(typeid(original)) + " returned nothing.");
+        }
         clone->m_gameObject = copy.get();
         if (component.get() == m_transform) {
             auto* transform = dynamic_cast<Transform*>(clone.get());

@@ -236,7 +236,8 @@ void SceneManager::InstallContext(Detail::SceneData& scene) {
         try {
             installer->InstallBindings(container);
         } catch (...) {
-            Log::Exception(std::current_exception(), fmt::format("Installing {} in scene '{}'", TypeName(typeid(*installer)), scene.name));
+            const auto& failed = *installer;
+            Log::Exception(std::current_exception(), fmt::format("Installing {} in scene '{}'", TypeName(typeid(failed)), scene.name));
         }
     }
     try {

@@ -41,7 +41,7 @@ public:
     void Apply(float position) override {
         T value = Lerp(m_start, m_end, position);
         if constexpr (std::is_same_v<T, Vector2>) {
-            if (m_snapping) value = Vector2(std::round(value.x), std::round(value.y));
+            if (m_snapping) value = Vector2{std::round(value.x), std::round(value.y)};
         } else if constexpr (std::is_same_v<T, float>) {
             if (m_snapping) value = std::round(value);
         }

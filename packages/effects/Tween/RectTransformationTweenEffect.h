@@ -19,11 +19,11 @@ public:
 
     // Keep x and y.
     RectTransformationTweenEffect& SetFrom(::Engine::Vector3 from) {
-        From = ::Engine::Vector2(from.x, from.y);
+        From = ::Engine::Vector2{from.x, from.y};
         return *this;
     }
     RectTransformationTweenEffect& SetTo(::Engine::Vector3 to) {
-        To = ::Engine::Vector2(to.x, to.y);
+        To = ::Engine::Vector2{to.x, to.y};
         return *this;
     }
     void RemapReferences(const ::Engine::CloneMap& map) override { map.Remap(Target); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -109,4 +110,32 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsMode) {
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// A process killed mid-write leaves its temporary file; a later process that gets the same
+// id (ids are reused, and a container's first process always has the same one) must still
+// write, whatever names the stale files took.
+TEST_F(AtomicFileTest, StaleTemporaryFilesOfAKilledProcessDoNotBlockWrites) {
+    const fs::path file = folder / "settings.json";
+    std::string probe;
+    {
+        AtomicFileWriter writer(file, "probe");
+        ASSERT_TRUE(writer.Ok());
+        probe = writer.TemporaryPath().filename().string();
+    }
+    // ".settings.json.tmp-<pid>-<n>": the next writers would take n + 1, n + 2, ...
+    const std::size_t dash = probe.rfind('-');
+    const std::string prefix = probe.substr(0, dash + 1);
+    const unsigned next = static_cast<unsigned>(std::stoul(probe.substr(dash + 1))) + 1;
+    for (unsigned n = next; n < next + 64; ++n) {
+        const fs::path stale = folder / (prefix + std::to_string(n));
+        FILE* handle = std::fopen(stale.c_str(), "w");
+        ASSERT_NE(handle, nullptr);
+        std::fclose(handle);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string content = "value " + std::to_string(i);
+        ASSERT_TRUE(AtomicFile::Write(file, content)) << i;
+        EXPECT_EQ(AtomicFile::Read(file).content, content);
+    }
 }

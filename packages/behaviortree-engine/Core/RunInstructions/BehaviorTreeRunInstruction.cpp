@@ -40,8 +40,9 @@ TreeDriveLease BehaviorTreeRunInstruction::Lease(std::string_view kind, const No
     TreeDriveLease lease = TreeDriveLease::TryAcquire(tree);
     if (!lease) {
         std::string object = IsAttached() ? GetGameObject().Name() : std::string("<detached>");
+        const auto& driven = *tree;
         ::Engine::Log::Error("{} on '{}': the tree {} is already being driven elsewhere; the run is refused.", kind, object,
-                             ::Engine::TypeName(typeid(*tree)));
+                             ::Engine::TypeName(typeid(driven)));
     }
     return lease;
 }

@@ -28,9 +28,10 @@ NodePtr EndWithOtherRunner(NodePtr node, int updateInterval) {
     return std::make_shared<ActionNode>([node = std::move(node), updateInterval] {
         // A run still going is not an error of the new one: warn and leave it be.
         if (TreeDriveLease::IsDriven(node)) {
+            const auto& running = *node;
             ::Engine::Log::Warning("EndWithOtherRunner: the tree {} is still running from an earlier start; not started "
                                    "again.",
-                                   ToStringExtension::Detail::TypeName(typeid(*node)));
+                                   ToStringExtension::Detail::TypeName(typeid(running)));
             return;
         }
         BehaviorTreeRunner runner(updateInterval);

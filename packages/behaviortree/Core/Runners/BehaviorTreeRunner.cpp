@@ -62,8 +62,8 @@ struct Admission {
 };
 
 Admission Admit(const NodePtr& tree, const char* method) {
-    ::Engine::Deref(tree, "Tree");
-    const std::string name = ToStringExtension::Detail::TypeName(typeid(*tree));
+    const auto& root = ::Engine::Deref(tree, "Tree");
+    const std::string name = ToStringExtension::Detail::TypeName(typeid(root));
     if (!::Engine::MainThreadDispatcher::Current().IsMainThread()) {
         return {{},
                 fmt::format("BehaviorTreeRunner.{}: the tree {} was started off the main thread; a run must start on "
