@@ -55,6 +55,9 @@ function(hex_tests name)
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS [==[${name};${ARG_LABELS}]==])\n"
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
+  if("tsan" IN_LIST ARG_LABELS)
+    set_property(GLOBAL APPEND PROPERTY HEX_TSAN_SUITES ${name})
+  endif()
 endfunction()
 
 # hex_executable(NAME SOURCES... DEPS ...)
