@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Tasks/CancellationToken.h"
+#include "engine/Tasks/Task.h"
+#include "packages/platform/Display/Display.h"
+#include "packages/platform/Lifecycle/AppLifecycleHelper.h"
+#include "packages/platform/Lifecycle/SDKStats.h"
+#include "packages/platform/RemoteConfig/RemoteConfig.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace SolVendar {
+
+class SDKSettings final {
+public:
+    std::string LocalFileEncryptionKey;
+    // True while the level in force is above Error; a write sets the base level to Info or Error.
+    bool DebugLogsEnabled() const noexcept;
+    void SetDebugLogsEnabled(bool enabled) noexcept;
+};
+
+// Crash-report metadata as the engine's crash-report handler and the crash-report service
+// would receive it (recording stand-ins; the attribution and trackers work grows the service).
+struct CrashReports final {
+    struct Pair {
+        std::string key, value;
+        bool operator==(const Pair&) const = default;
+    };
+    static std::vector<Pair>& HandlerPairs();
+    static std::vector<Pair>& ServicePairs();
+};
+
+// The holder of the platform's services, created on first read (the scene object and the
+// lifecycle helper only by InitSceneObject). The writes replace a held instance.
+class SDKCore final {
+public:
+    static RemoteConfig::RemoteConfig& RemoteConfig();
+    static void SetRemoteConfig(std::shared_ptr<RemoteConfig::RemoteConfig> config);
+    // Over the current runtime's settings store and ApplicationVersion.
+    static SDKStats& Stats();
+    static void SetStats(std::shared_ptr<SDKStats> stats);
+    static DataRegulationsManager& DataRegulations();
+    static void SetDataRegulations(std::shared_ptr<DataRegulationsManager> manager);
+    static SDKSettings& Settings();
+    static Engine::GameObject* SceneObject() noexcept;
+    static AppLifecycleHelper* LifecycleHelper() noexcept;
+    static bool Initialized() noexcept;
+
+    // The running application's version (the build's, unless the application sets another).
+    static inline std::string ApplicationVersion = "1.0.0";
+    static inline float cooldownScale = 1000.0f;
+
+    // "SolvendarSDK", kept across scene loads, with the lifecycle helper.
+    static void InitSceneObject();
+    // min(seconds, maxCooldown) × cooldownScale milliseconds (negative or not a number: 0);
+    // ends early when cts is cancelled; always completes normally.
+    static Engine::Task<> RetryCooldown(float seconds, float maxCooldown, Engine::CancellationTokenSource* cts = nullptr);
+    // Sets the pair on the crash-report handler, then on the crash-report service. Never throws.
+    static void SetCrashMetadata(const std::string& key, const std::string& value) noexcept;
+    // Forgets settings, stats and remote configuration, destroys the scene object at once,
+    // cooldownScale 100, not initialized. The data-regulations manager stays.
+    static void UnitTestCleanup();
+
+    SDKCore() = delete;
+
+private:
+    friend class SDK;
+    static inline bool s_initialized = false;
+};
+
+// The facade the game starts the platform through.
+class SDK final {
+public:
+    static RemoteConfig::RemoteConfig& RemoteConfig() { return SDKCore::RemoteConfig(); }
+    static SDKStats& Stats() { return SDKCore::Stats(); }
+    static DataRegulationsManager& DataRegulations() { return SDKCore::DataRegulations(); }
+    static SDKSettings& Settings() { return SDKCore::Settings(); }
+    static Engine::GameObject* SceneObject() noexcept { return SDKCore::SceneObject(); }
+    static AppLifecycleHelper* LifecycleHelper() noexcept { return SDKCore::LifecycleHelper(); }
+    static bool Initialized() noexcept { return SDKCore::Initialized(); }
+
+    // The start-up steps in their order; each runs in its place: an exception is logged (error
+    // line naming the step, then the exception entry) and the next step runs. A second call
+    // only logs "[SVDSDK] Already initialized".
+    static void Init();
+    // "debug/log_level" of the remote configuration as the log-level override.
+    static void SetLogLevelFromRemoteConfig();
+    // Starts the crash-metadata routine (not awaited).
+    static void SetDefaultCrashMetadata();
+    static void SetCrashMetadata(const std::string& key, const std::string& value) noexcept {
+        SDKCore::SetCrashMetadata(key, value);
+    }
+    static Engine::Task<> RetryCooldown(float seconds, float maxCooldown, Engine::CancellationTokenSource* cts = nullptr) {
+        return SDKCore::RetryCooldown(seconds, maxCooldown, cts);
+    }
+
+    // Called with each step's name as it starts (tests record the order; a throw counts as the
+    // step's failure).
+    static inline std::function<void(std::string_view)> StepStarted;
+
+    SDK() = delete;
+};
+
+// Entry points for an in-process UI-test driver.
+struct AltTesterHelper final {
+    static void AltTesterReady();
+    static Engine::Task<> WaitForAltTester();
+    static void EnableDebugLogs();
+    static void SetRemoteConfigOverrides(std::string_view json) { SDK::RemoteConfig().SetLocalOverrides(json); }
+};
+
+} // namespace SolVendar
