@@ -1,6 +1,7 @@
 // Platform kernel costs. Targets: a disabled-level log call at most 2 ns with
 // allocs_per_call 0 (this program replaces the global operator new with a counting one);
-// a lifetime-store Load<int> of a small file at most 30 us.
+// a lifetime-store Load<int> of a small file at most 30 us; a three-segment remote-configuration
+// integer read with 200 top-level keys in each layer at most 1 us.
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
 #include "engine/Storage/MemorySettingsStore.h"
+#include "engine/Json/Json.h"
 #include "packages/platform/Logging/Logs.h"
+#include "packages/platform/RemoteConfig/RemoteConfig.h"
 #include "packages/platform/Storage/Storage.h"
 
 namespace {
@@ -56,6 +59,35 @@ void BM_LifetimeLoadInt(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_LifetimeLoadInt)->Unit(benchmark::kMicrosecond);
+
+// "k150/a/b" found only in the defaults: the overrides and the downloaded layer are searched
+// first (each with 200 keys, none of them "k150").
+void BM_RemoteConfigThreeSegmentInt(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bench-platform-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        state.SkipWithError("mkdtemp failed");
+        return;
+    }
+    const std::filesystem::path folder = pattern;
+    {
+        Engine::Runtime runtime(Engine::RuntimeOptions{true, folder, {}, std::make_shared<Engine::MemorySettingsStore>()});
+        Engine::Json defaults = Engine::Json::object(), downloaded = Engine::Json::object(), overrides = Engine::Json::object();
+        for (int i = 0; i < 200; ++i) {
+            const std::string number = std::to_string(i);
+            defaults[std::string("k").append(number)]["a"]["b"] = i;
+            downloaded[std::string("d").append(number)]["a"]["b"] = i;
+            overrides[std::string("o").append(number)]["a"]["b"] = i;
+        }
+        SolVendar::RemoteConfig::RemoteConfig config;
+        config.DefaultValuesProvider = std::make_shared<SolVendar::RemoteConfig::DictionaryDefaultValuesProvider>(defaults);
+        config.NewValuesFetched(downloaded);
+        config.SetLocalOverrides(Engine::DumpJson(overrides, -1));
+        for (auto _ : state) benchmark::DoNotOptimize(config.GetIntWithExplicitDefaultValue("k150/a/b", -1));
+        if (config.GetInt("k150/a/b") != 150) state.SkipWithError("wrong value");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RemoteConfigThreeSegmentInt)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

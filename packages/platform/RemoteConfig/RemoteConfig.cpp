@@ -22,8 +22,10 @@ Layer ParseLayer(std::string_view json) {
     return layer;
 }
 
-std::vector<std::string> Split(std::string_view key) {
-    std::vector<std::string> segments;
+// Segments point into the key; a small fixed buffer covers the usual depths.
+std::vector<std::string_view> Split(std::string_view key) {
+    std::vector<std::string_view> segments;
+    segments.reserve(4);
     std::size_t start = 0;
     for (;;) {
         const std::size_t slash = key.find('/', start);
@@ -79,6 +81,13 @@ std::optional<float> FloatOf(const Json& value) {
     return std::nullopt;
 }
 
+// The member named `name` of an object, or null.
+const Json* Member(const Json& object, std::string_view name) {
+    for (const auto& [key, value] : object.get_ref<const Json::object_t&>())
+        if (key.size() == name.size() && key == name) return &value;
+    return nullptr;
+}
+
 } // namespace
 
 Layer ResourcesDefaultValuesProvider::LoadDefaultValues() {
@@ -98,11 +107,10 @@ void RemoteConfig::Init() {
     m_initialized = true;
 }
 
-RemoteConfig::Found RemoteConfig::Lookup(const std::optional<Layer>& layer, const std::vector<std::string>& segments) {
+RemoteConfig::Found RemoteConfig::Lookup(const std::optional<Layer>& layer, const std::vector<std::string_view>& segments) {
     if (!layer || !layer->is_object()) return {};
-    const auto top = layer->find(segments.front());
-    if (top == layer->end()) return {};
-    const Json* current = &*top;
+    const Json* current = Member(*layer, segments.front());
+    if (current == nullptr) return {};
     bool missing = false;
     for (std::size_t i = 1; i < segments.size(); ++i) {
         // A missing member, a null or a top-level plain value ends the path here: not found.
@@ -112,11 +120,10 @@ RemoteConfig::Found RemoteConfig::Lookup(const std::optional<Layer>& layer, cons
             message.append(segments[i]).append("\" into a ").append(current->type_name());
             throw Engine::FormatError(message);
         }
-        const auto child = current->find(segments[i]);
-        if (child == current->end())
-            missing = true;
+        if (const Json* child = Member(*current, segments[i]))
+            current = child;
         else
-            current = &*child;
+            missing = true;
     }
     if (missing) return {Kind::Missing, nullptr};
     return {segments.size() == 1 ? Kind::TopLevel : Kind::Node, current};
@@ -124,7 +131,7 @@ RemoteConfig::Found RemoteConfig::Lookup(const std::optional<Layer>& layer, cons
 
 RemoteConfig::Found RemoteConfig::TryGetValue(std::string_view key) {
     Init();
-    const std::vector<std::string> segments = Split(key);
+    const std::vector<std::string_view> segments = Split(key);
     for (const auto* layer : {&m_localOverrides, &m_downloadedValues, &m_defaultValues}) {
         const Found found = Lookup(*layer, segments);
         if (found.kind != Kind::NotFound) return found;

@@ -149,7 +149,7 @@ private:
     void Init();
     // Throws FormatError when a segment steps by name into an array or a value node.
     Found TryGetValue(std::string_view key);
-    static Found Lookup(const std::optional<Layer>& layer, const std::vector<std::string>& segments);
+    static Found Lookup(const std::optional<Layer>& layer, const std::vector<std::string_view>& segments);
     static void LogObjectFailure(std::string_view key, const std::exception_ptr& error);
 
     bool m_initialized = false;
