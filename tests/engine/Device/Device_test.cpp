@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -33,6 +35,44 @@ TEST(DeviceTest, ScriptedFactsReplaceTheReadingsForTheirScope) {
         EXPECT_EQ(Device::Reachability(), NetworkReachability::Carrier);
     }
     EXPECT_EQ(Device::Model(), model);
+}
+
+// Sets the locale variables for its lifetime and puts the old values back.
+struct ScopedLocaleVariables {
+    std::optional<std::string> saved[3];
+    static constexpr const char* names[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    ScopedLocaleVariables() {
+        for (int i = 0; i < 3; ++i) {
+            if (const char* value = std::getenv(names[i])) saved[i] = value;
+            ::unsetenv(names[i]);
+        }
+    }
+    ~ScopedLocaleVariables() {
+        for (int i = 0; i < 3; ++i) {
+            if (saved[i])
+                ::setenv(names[i], saved[i]->c_str(), 1);
+            else
+                ::unsetenv(names[i]);
+        }
+    }
+};
+
+TEST(DeviceTest, LocaleFromTheLocaleVariables) {
+    const struct {
+        const char* lcAll;
+        const char* lang;
+        const char* expected;
+    } cases[] = {
+        {nullptr, "pt_BR.UTF-8", "pt-BR"}, {"zh_TW.UTF-8", "pt_BR.UTF-8", "zh-TW"}, {nullptr, "C", "en-US"},
+        {nullptr, "POSIX", "en-US"},       {nullptr, nullptr, "en-US"},             {"", "de_DE@euro", "de-DE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        ScopedLocaleVariables scoped;
+        if (c.lcAll) ::setenv("LC_ALL", c.lcAll, 1);
+        if (c.lang) ::setenv("LANG", c.lang, 1);
+        EXPECT_EQ(Device::Locale(), c.expected);
+    }
 }
 
 TEST(DeviceTest, ReadingsOfThisMachineAreSane) {
