@@ -22,18 +22,17 @@ Layer ParseLayer(std::string_view json) {
     return layer;
 }
 
-// Segments point into the key; a small fixed buffer covers the usual depths.
-std::vector<std::string_view> Split(std::string_view key) {
-    std::vector<std::string_view> segments;
-    segments.reserve(4);
+// Splits into `segments` (pointing into the key); empty segments stay.
+void Split(std::string_view key, std::vector<std::string_view>& segments) {
+    segments.clear();
     std::size_t start = 0;
     for (;;) {
         const std::size_t slash = key.find('/', start);
         if (slash == std::string_view::npos) {
-            segments.emplace_back(key.substr(start));
-            return segments;
+            segments.push_back(key.substr(start));
+            return;
         }
-        segments.emplace_back(key.substr(start, slash - start));
+        segments.push_back(key.substr(start, slash - start));
         start = slash + 1;
     }
 }
@@ -104,13 +103,22 @@ void RemoteConfig::Init() {
     m_defaultValues = DefaultValuesProvider ? DefaultValuesProvider->LoadDefaultValues() : Json::object();
     Json saved = Storage::Lifetime().Load<Json>(SimpleStorageKey, Json());
     if (saved.is_object()) m_downloadedValues = std::move(saved);
+    Reindex(m_defaultValues, m_defaultsIndex);
+    Reindex(m_downloadedValues, m_downloadedIndex);
     m_initialized = true;
 }
 
-RemoteConfig::Found RemoteConfig::Lookup(const std::optional<Layer>& layer, const std::vector<std::string_view>& segments) {
-    if (!layer || !layer->is_object()) return {};
-    const Json* current = Member(*layer, segments.front());
-    if (current == nullptr) return {};
+void RemoteConfig::Reindex(const std::optional<Layer>& layer, Index& index) {
+    index.clear();
+    if (!layer || !layer->is_object()) return;
+    // The first of duplicate names wins, as a member search would find it.
+    for (const auto& [key, value] : layer->get_ref<const Json::object_t&>()) index.emplace(key, &value);
+}
+
+RemoteConfig::Found RemoteConfig::Lookup(const Index& index, const std::vector<std::string_view>& segments) {
+    const auto top = index.find(segments.front());
+    if (top == index.end()) return {};
+    const Json* current = top->second;
     bool missing = false;
     for (std::size_t i = 1; i < segments.size(); ++i) {
         // A missing member, a null or a top-level plain value ends the path here: not found.
@@ -131,9 +139,11 @@ RemoteConfig::Found RemoteConfig::Lookup(const std::optional<Layer>& layer, cons
 
 RemoteConfig::Found RemoteConfig::TryGetValue(std::string_view key) {
     Init();
-    const std::vector<std::string_view> segments = Split(key);
-    for (const auto* layer : {&m_localOverrides, &m_downloadedValues, &m_defaultValues}) {
-        const Found found = Lookup(*layer, segments);
+    // The buffer is reused: readers run on the main thread and never re-enter a lookup.
+    std::vector<std::string_view>& segments = m_segments;
+    Split(key, segments);
+    for (const Index* index : {&m_overridesIndex, &m_downloadedIndex, &m_defaultsIndex}) {
+        const Found found = Lookup(*index, segments);
         if (found.kind != Kind::NotFound) return found;
     }
     return {};
@@ -228,6 +238,7 @@ void RemoteConfig::ApplyFetchedValues() {
     Init();
     m_downloadedValues = std::move(m_fetchedValues);
     m_fetchedValues.reset();
+    Reindex(m_downloadedValues, m_downloadedIndex);
     Storage::Lifetime().Save(SimpleStorageKey, *m_downloadedValues);
     Json payload = Json::object();
     payload["hash"] = GetSavedConfigHash();
@@ -236,7 +247,10 @@ void RemoteConfig::ApplyFetchedValues() {
     Updated.SafeInvoke();
 }
 
-void RemoteConfig::SetLocalOverrides(std::string_view json) { m_localOverrides = ParseLayer(json); }
+void RemoteConfig::SetLocalOverrides(std::string_view json) {
+    m_localOverrides = ParseLayer(json);
+    Reindex(m_localOverrides, m_overridesIndex);
+}
 
 std::string RemoteConfig::GetSavedConfigHash() const {
     const Engine::FileReadResult read = Engine::AtomicFile::Read(Storage::Lifetime().FilePathForKey(SimpleStorageKey));

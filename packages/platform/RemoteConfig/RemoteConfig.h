@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Core/Errors.h"
@@ -149,7 +150,10 @@ private:
     void Init();
     // Throws FormatError when a segment steps by name into an array or a value node.
     Found TryGetValue(std::string_view key);
-    static Found Lookup(const std::optional<Layer>& layer, const std::vector<std::string_view>& segments);
+    // A layer's top-level members by name (rebuilt whenever the layer is replaced).
+    using Index = std::unordered_map<std::string_view, const Engine::Json*>;
+    static Found Lookup(const Index& index, const std::vector<std::string_view>& segments);
+    static void Reindex(const std::optional<Layer>& layer, Index& index);
     static void LogObjectFailure(std::string_view key, const std::exception_ptr& error);
 
     bool m_initialized = false;
@@ -158,6 +162,8 @@ private:
     std::optional<Layer> m_fetchedValues;
     std::optional<Layer> m_localOverrides;
     Engine::TaskCompletionSource<bool> m_configFetched;
+    std::vector<std::string_view> m_segments;
+    Index m_overridesIndex, m_downloadedIndex, m_defaultsIndex;
 };
 
 } // namespace SolVendar::RemoteConfig
