@@ -5,6 +5,7 @@
 
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Text.h"
 #include "engine/Device/Device.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Tasks/Delay.h"
@@ -180,7 +181,7 @@ Engine::Task<> AltTesterHelper::WaitForAltTester() {
     co_await AltTesterReadySignal().Task();
     const double ms = std::chrono::duration<double, std::milli>(Engine::Clock::Get().Monotonic() - start).count();
     std::string line = "[SVDSDK] WaitForAltTester waited ";
-    line.append(std::to_string(ms)).append(" ms");
+    line.append(Engine::Text::ToString(ms)).append(" ms");
     Engine::Log::Info("{}", line);
 }
 

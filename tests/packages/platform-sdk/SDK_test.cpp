@@ -142,3 +142,27 @@ TEST_F(SDKTest, DebugLogsFollowTheLevelInForce) {
 
 } // namespace
 } // namespace SolVendar::Testing
+
+namespace SolVendar::Testing {
+namespace {
+
+TEST_F(SDKTest, TestHookWaitsForReadyAndSetsOverrides) {
+    auto waiting = AltTesterHelper::WaitForAltTester();
+    driver.StepFor(1500ms, 100ms);
+    EXPECT_FALSE(waiting.IsCompleted());
+    AltTesterHelper::AltTesterReady();
+    ASSERT_TRUE(waiting.IsCompleted());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"[SVDSDK] WaitForAltTester waited 1500 ms"}));
+    log->Clear();
+    auto again = AltTesterHelper::WaitForAltTester();
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"[SVDSDK] WaitForAltTester waited 0 ms"}));
+
+    AltTesterHelper::SetRemoteConfigOverrides(R"({"k": 7})");
+    EXPECT_EQ(SDK::RemoteConfig().GetInt("k"), 7);
+    AltTesterHelper::EnableDebugLogs();
+    EXPECT_EQ(Logger::GetLogLevel(), LogLevel::Info);
+}
+
+} // namespace
+} // namespace SolVendar::Testing
