@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/App/Runtime.h"
 #include "engine/Device/Device.h"
 #include "engine/Render/Screen.h"
 #include "engine/Tasks/Delay.h"
@@ -133,8 +134,12 @@ void IDFAHelper::ResetForTests() { Idfa().idfa.reset(); }
 
 // ---- consent ----
 
+Engine::ISettingsStore& DataRegulationsManager::Store() const {
+    return m_settings ? *m_settings : Engine::Runtime::Current().Settings();
+}
+
 void DataRegulationsManager::SetGDPRConsentStatus(bool value) {
-    m_settings.SetInt(GDPRConsentStatusPrefsKey, value ? 1 : 0);
+    Store().SetInt(GDPRConsentStatusPrefsKey, value ? 1 : 0);
     GDPRConsentStatusChanged.Invoke(value);
 }
 

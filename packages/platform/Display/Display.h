@@ -73,22 +73,25 @@ public:
     IDFAHelper() = delete;
 };
 
-// The stored GDPR consent (1 or 0 under GDPRConsentStatusPrefsKey in the settings store).
+// The stored GDPR consent (1 or 0 under GDPRConsentStatusPrefsKey in the settings store: the
+// given one, or else the current runtime's at each call, so the manager outlives runtimes).
 class DataRegulationsManager final {
 public:
     static constexpr const char* GDPRConsentStatusPrefsKey = "SVD_AdManager_GDPRConsentStatus";
 
-    explicit DataRegulationsManager(Engine::ISettingsStore& settings) : m_settings(settings) {}
+    DataRegulationsManager() = default;
+    explicit DataRegulationsManager(Engine::ISettingsStore& settings) : m_settings(&settings) {}
 
-    bool HasGDPRConsentStatus() const { return m_settings.HasKey(GDPRConsentStatusPrefsKey); }
-    bool GDPRConsentStatus() const { return m_settings.GetInt(GDPRConsentStatusPrefsKey, 0) == 1; }
+    bool HasGDPRConsentStatus() const { return Store().HasKey(GDPRConsentStatusPrefsKey); }
+    bool GDPRConsentStatus() const { return Store().GetInt(GDPRConsentStatusPrefsKey, 0) == 1; }
     // Raises GDPRConsentStatusChanged on every set, also when the value is unchanged.
     void SetGDPRConsentStatus(bool value);
 
     Engine::Event<bool> GDPRConsentStatusChanged;
 
 private:
-    Engine::ISettingsStore& m_settings;
+    Engine::ISettingsStore& Store() const;
+    Engine::ISettingsStore* m_settings = nullptr;
 };
 
 // Native message boxes: one button, or two buttons answering whether yes was pressed.

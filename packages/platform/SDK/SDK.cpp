@@ -78,7 +78,7 @@ void SDKCore::SetStats(std::shared_ptr<SDKStats> stats) { Core().stats = std::mo
 
 DataRegulationsManager& SDKCore::DataRegulations() {
     if (!Core().dataRegulations)
-        Core().dataRegulations = std::make_shared<DataRegulationsManager>(Engine::Runtime::Current().Settings());
+        Core().dataRegulations = std::make_shared<DataRegulationsManager>();
     return *Core().dataRegulations;
 }
 void SDKCore::SetDataRegulations(std::shared_ptr<DataRegulationsManager> manager) {

@@ -33,7 +33,6 @@ struct SDKTest : RuntimeTest {
     ~SDKTest() override {
         SDK::StepStarted = nullptr;
         SDKCore::UnitTestCleanup();
-        SDKCore::SetDataRegulations(nullptr);
     }
 
 };
@@ -128,6 +127,16 @@ TEST_F(SDKTest, HeadlessInitGetsTheAdvertisingIdWithoutAPoll) {
     ASSERT_EQ(CrashReports::HandlerPairs().size(), 4u);
     EXPECT_EQ(CrashReports::HandlerPairs()[1].key, "total_disk_space");
     EXPECT_EQ(CrashReports::HandlerPairs()[2].key, "free_disk_space");
+}
+
+// The holder's manager outlives runtimes: it uses the current runtime's settings each time.
+TEST_F(SDKTest, DataRegulationsUseTheCurrentRuntimesSettings) {
+    DataRegulationsManager& manager = SDK::DataRegulations();
+    manager.SetGDPRConsentStatus(false);
+    EXPECT_EQ(settings->GetInt(DataRegulationsManager::GDPRConsentStatusPrefsKey, 7), 0);
+    SDKCore::UnitTestCleanup();
+    EXPECT_EQ(&SDK::DataRegulations(), &manager);
+    EXPECT_TRUE(manager.HasGDPRConsentStatus());
 }
 
 TEST_F(SDKTest, DebugLogsFollowTheLevelInForce) {
