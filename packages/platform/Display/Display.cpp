@@ -224,4 +224,8 @@ std::string EmailHelper::MailtoLink(std::string_view address, std::string_view s
     return link;
 }
 
+bool EmailHelper::SendEmail(std::string_view address, std::string_view subject, std::string_view body) {
+    return Engine::Runtime::Current().App().OpenURL(MailtoLink(address, subject, body));
+}
+
 } // namespace SolVendar

@@ -145,6 +145,8 @@ struct EmailHelper final {
     static std::string EscapeURL(std::string_view text);
     // "mailto:<address>[?subject=…][&body=…]" ("?" before the body when there is no subject).
     static std::string MailtoLink(std::string_view address, std::string_view subject, std::string_view body);
+    // Opens the link through the current runtime's Application::OpenURL; true when accepted.
+    static bool SendEmail(std::string_view address, std::string_view subject, std::string_view body);
 };
 
 struct InfoPlist final {

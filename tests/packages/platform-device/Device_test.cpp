@@ -310,6 +310,17 @@ TEST_F(DeviceLayerTest, DialogsAnswerWhetherYesWasPressed) {
     NativePopups::SetDialogs(nullptr);
 }
 
+TEST_F(DeviceLayerTest, SendEmailOpensTheLink) {
+    struct Recorder : Engine::IUrlOpener {
+        std::vector<std::string> urls;
+        void Open(const std::string& url) override { urls.push_back(url); }
+    };
+    auto recorder = std::make_shared<Recorder>();
+    runtime.App().SetUrlOpener(recorder);
+    EXPECT_TRUE(EmailHelper::SendEmail("help@example.com", "Hi there", "Line one\nline two"));
+    EXPECT_EQ(recorder->urls, (std::vector<std::string>{"mailto:help@example.com?subject=Hi%20there&body=Line%20one%0Aline%20two"}));
+}
+
 TEST(EmailHelperTest, MailtoLinks) {
     EXPECT_EQ(EmailHelper::MailtoLink("a@b.c", "Hi there", ""), "mailto:a@b.c?subject=Hi%20there");
     EXPECT_EQ(EmailHelper::MailtoLink("a@b.c", "", "x+y&z"), "mailto:a@b.c?body=x%2By%26z");
