@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/Core/Event.h"
+#include "engine/Tasks/CancellationToken.h"
 #include "engine/Net/Http/IHttpClient.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Tasks/Task.h"
@@ -17,6 +20,7 @@
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/GameServer/GameServerConfig.h"
 #include "packages/platform/GameServer/GameServerModels.h"
+#include "packages/platform/GameServer/InitCallRequests.h"
 #include "packages/platform/GameServer/InitCallResponse.h"
 #include "packages/platform/Logging/Logger.h"
 
@@ -38,11 +42,22 @@ struct GameServerHooks {
     Engine::WebClient* web = nullptr;
 };
 
-// The client of the game server: its configuration, the installation's ids and token, and
-// the authenticated call. Every call waits for the current init call to succeed, then posts
-// "/api/v<ApiLevel><url>" with the stored token in the body's "token"; it never retries and
-// never throws for HTTP errors. Until Init has run with a valid configuration there is no
-// HTTP client and calls wait for ever. Main thread only; the client outlives its calls.
+// The client of the game server: its configuration, the installation's ids and token, the
+// init call and the authenticated call.
+// - Init starts the init loop: an init call ("/install_init" without a stored token, else
+//   "/init" with it) retried after 10 s, 20 s, ... up to 120 s; then, on every one-second
+//   tick, a new init call when a re-init was asked for (ForceReinit, the advertising-id
+//   refresh, or a resume or focus gain more than 120 s after the last success).
+// - A 422 with 2000 or 2020 drops the token (the next attempt is an install-init); 3001
+//   (force update) and 3002 (banned) and the third 422 of one run give up (InitCallFailed)
+//   until a forced re-init. An error while an attempt is prepared or handled is logged and
+//   counts as a failed attempt.
+// - Every Call waits for the current init call to succeed, then posts "/api/v<ApiLevel><url>"
+//   with the stored token in the body's "token"; it never retries and never throws for HTTP
+//   errors. The loop replaces the completion task only once it has completed, so calls that
+//   waited across a give-up are released by the next success.
+// Until Init has run with a valid configuration there is no HTTP client and calls wait for
+// ever. Main thread only; waiting work ends quietly when the client is destroyed.
 class GameServer {
 public:
     static constexpr std::string_view TokenPrefsKey = "SVD_GameServer_Token";
@@ -88,6 +103,22 @@ public:
     void SetCustomAttribute(std::string key, std::string value);
     const std::map<std::string, std::string>& CustomAttributes() const noexcept { return m_customAttributes; }
 
+    // What init requests tell about the device; the platform facade fills it. Attribution
+    // comes from "SVD_AppsFlyer_MediaSource" and "SVD_AppsFlyer_Campaign" meanwhile.
+    std::function<InitCallDeviceFacts()> deviceFacts;
+    // Raised with the answer's "settings" after each successful init call, before
+    // InitCallCompleted (the remote configuration listens); a throwing handler is logged.
+    Engine::Event<const Engine::Json&> RemoteSettingsFetched;
+
+    // Subscribes `handler` to InitCallCompleted and, when an init call has already
+    // succeeded, runs it at once with that answer (an exception then is logged).
+    [[nodiscard]] Engine::Connection RegisterInitCallHandler(std::function<void(const InitCallResponse&)> handler);
+    void ForceReinit() noexcept { m_shouldReinit = true; }
+    // Cuts a running retry wait short; nothing otherwise.
+    void ForceRetryInit();
+    // On resume and focus gain: asks for a re-init when the last success is over 120 s old.
+    void Reinit();
+
     // The stored marker equals ApplicationVersion (so it lapses with an update).
     bool ShowForceUpdatePopup() const;
 
@@ -104,10 +135,15 @@ protected:
     void InitializeServiceClient(Engine::WebClient* web);
     void SetShowForceUpdatePopup(bool show);
 
-    // The init loop (started by Init) and the re-init on resume and focus gain; the init
-    // call fills these in.
-    virtual void StartInitCallLoop() {}
-    virtual void Reinit() {}
+    // One init call with its retries; completes on success or give-up.
+    virtual Engine::Task<> InitCall();
+    InitCallRequest PrepareInitCallRequest() const;
+    InstallInitCallRequest PrepareInstallInitCallRequest();
+    void LogInitCall(std::string_view analyticsEvent, std::int32_t httpStatusCode,
+                     const std::optional<GameServerErrorResponse>& error, std::int32_t retryCount,
+                     std::int64_t initCallStartTime, const Engine::DateTime& requestStartTime) const;
+    void ProcessSuccessfullInitResponse(const InitCallResponse& response);
+    Engine::Task<> InitCallLoop();
 
     Engine::TaskCompletionSource<InitCallResponse> m_initCallTcs;
     Engine::DateTime m_initCallCompletedTime{};
@@ -118,12 +154,18 @@ private:
                                  const std::optional<GameServerErrorResponse>& error, bool successful,
                                  const Engine::DateTime& requestStartTime);
     std::string StoredGuid(std::string_view key);
+    void FillBase(BaseInitCallRequest& request) const;
+    void RaiseInitCallFailed(std::int64_t code);
 
     Engine::ISettingsStore& m_settings;
     std::shared_ptr<Engine::IHttpClient> m_httpClient;
     std::optional<GameServerConfig> m_config;
     std::map<std::string, std::string> m_customAttributes;
     std::vector<Engine::Connection> m_connections;
+    std::unique_ptr<Engine::CancellationTokenSource> m_initCallCooldownCts;
+    Engine::CancellationTokenSource m_lifetime;
+    std::chrono::nanoseconds m_createdMonotonic;
+    std::optional<Engine::Task<>> m_loop;
 };
 
 template <typename TRequest, typename TSuccess, typename TError>

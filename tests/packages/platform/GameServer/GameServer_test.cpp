@@ -1,145 +1,50 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <memory>
 #include <regex>
-#include <string>
-#include <vector>
 
-#include "engine/App/FrameDriver.h"
-#include "engine/App/Runtime.h"
 #include "engine/Core/Errors.h"
-#include "engine/Core/Log.h"
-#include "engine/Net/Http/EngineHttpClient.h"
-#include "engine/Net/WebClient.h"
-#include "engine/Scenes/GameObject.h"
-#include "engine/Scenes/SceneManager.h"
-#include "engine/Storage/MemorySettingsStore.h"
 #include "engine/Storage/Resources.h"
 #include "engine/Storage/SqliteSettingsStore.h"
-#include "engine/Tasks/MainThreadDispatcher.h"
-#include "engine/Time/Clock.h"
-#include "engine/Time/FakeClock.h"
 #include "packages/platform/GameServer/ErrorCodes.h"
-#include "packages/platform/GameServer/GameServer.h"
-#include "packages/platform/Lifecycle/AppLifecycleHelper.h"
-#include "tests/packages/platform/PlatformTest.h"
-#include "tools/fakes/gameserver/FakeGameServer.h"
+#include "tests/packages/platform/GameServer/GameServerTest.h"
 
 namespace SolVendar::GameServer {
 
-// A rewards request of the fake's routes.
-struct UnconsumedRequest : GameServerRequest {
-    std::string kind = "all";
-};
-GAME_SERVER_REQUEST_FIELDS(UnconsumedRequest, (kind, "kind"));
-
-struct UnconsumedResponse {
-    Engine::Json items = Engine::Json::array();
-};
-HEX_JSON_FIELDS(UnconsumedResponse, (items, "items"));
-
+namespace Testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* kGuid = "0b9f6c1e-2a3d-4e5f-8a9b-0c1d2e3f4a5b";
-
-// The client with its init call completed by hand and its loop hooks counted.
-struct TestGameServer final : GameServer {
-    using GameServer::GameServer;
-    using GameServer::SetShowForceUpdatePopup;
-    void CompleteInitCall() { m_initCallTcs.TrySetResult(InitCallResponse{}); }
-    bool ShouldReinit() const { return m_shouldReinit; }
-    void StartInitCallLoop() override { ++loopsStarted; }
-    void Reinit() override { ++reinits; }
-    int loopsStarted = 0;
-    int reinits = 0;
-};
-
-// A runtime in virtual time with the fake game server on loopback; frames run until a call
-// completes (bounded in real time, since the server answers in real time).
-struct GameServerTest : Testing::LoggerTest {
-    GameServerTest() {
-        fake.Start();
-        object.AddComponent<AppLifecycleHelper>();
-    }
-
-    GameServerConfig Config(std::string url) const {
-        GameServerConfig config;
-        config.appId = kGuid;
-        config.stagingEnvironment = ServerEnvironmentSettings{{}, std::move(url), "key"};
-        return config;
-    }
-    void InitAgainstFake() { server.Init(Config(fake.BaseUrl()), GameServerHooks{&Lifecycle(), &adIdRefreshed, &web}); }
-    AppLifecycleHelper& Lifecycle() { return *object.GetComponent<AppLifecycleHelper>(); }
-
-    template <typename T>
-    T Run(Engine::Task<T> task) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (!task.IsCompleted() && std::chrono::steady_clock::now() < end) {
-            web.Wait(5ms);
-            driver.Step();
-        }
-        EXPECT_TRUE(task.IsCompleted()) << "the call never completed";
-        return task.Result();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            web.Wait(2ms);
-            driver.Step();
-        }
-    }
-
-    std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>();
-    Engine::ScopedClock scopedClock{clock};
-    Engine::ScopedMainThreadDispatcher dispatcher;
-    std::vector<SDK::AnalyticsEvent> events;
-    SDK::ScopedAnalyticsSink sink{[this](const SDK::AnalyticsEvent& event) { events.push_back(event); }};
-    Fakes::FakeGameServer fake; // outlives the runtime's web client
-    std::shared_ptr<Engine::MemorySettingsStore> settings = std::make_shared<Engine::MemorySettingsStore>();
-    Engine::Runtime runtime{Engine::RuntimeOptions{true, {}, {}, settings}};
-    Engine::FrameDriver driver{runtime, *clock};
-    Engine::WebClient& web = runtime.Local<Engine::WebClient>();
-    Engine::Scene scene = runtime.Scenes().CreateScene("SDK");
-    Engine::GameObject& object = Engine::GameObject::Create("SVDSDK");
-    Engine::Event<> adIdRefreshed;
-    TestGameServer server{*settings};
-};
-
-TEST_F(GameServerTest, InitStopsEarlyWithoutAValidConfigurationAndOtherwiseHooksIn) {
+TEST_F(GameServerTest, InitStopsEarlyWithoutAValidConfigurationAndOtherwiseStartsTheLoop) {
     server.Init(Config("http://gs.example.net")); // plain http off loopback: refused
     EXPECT_EQ(server.HttpClient(), nullptr);
-    EXPECT_EQ(server.loopsStarted, 0);
+    Advance(3s);
+    EXPECT_TRUE(fake.Http().Requests().empty());
 
     TestGameServer fresh{*settings};
     fresh.Init(Config(fake.BaseUrl()), GameServerHooks{&Lifecycle(), &adIdRefreshed, &web});
     ASSERT_NE(fresh.HttpClient(), nullptr);
-    EXPECT_EQ(fresh.loopsStarted, 1);
-
-    Lifecycle().OnApplicationPauseEvent().Invoke(true, 0.0f);
-    Lifecycle().OnApplicationFocusEvent().Invoke(false);
-    EXPECT_EQ(fresh.reinits, 0);
-    Lifecycle().OnApplicationPauseEvent().Invoke(false, 3.0f);
-    Lifecycle().OnApplicationFocusEvent().Invoke(true);
-    EXPECT_EQ(fresh.reinits, 2);
+    EXPECT_TRUE(Until([&] { return fresh.InitCallTask().IsCompleted(); }));
+    EXPECT_EQ(Posts("/api/v4/install_init"), 1u);
     EXPECT_FALSE(fresh.ShouldReinit());
     adIdRefreshed.Invoke();
     EXPECT_TRUE(fresh.ShouldReinit());
+    EXPECT_TRUE(Until([&] { return Posts("/api/v4/init") == 1u; })); // within the next tick
 }
 
 TEST_F(GameServerTest, InitWithoutConfigurationReadsTheBuiltInOne) {
-    Engine::ScopedResourceCatalogue catalogue; // no "GameServerConfig" in it: the folder's
+    Engine::ScopedResourceCatalogue catalogue;
+    catalogue.Set("GameServerConfig", Engine::DumpJson(Config(fake.BaseUrl()).ToJson()));
     server.Init(std::nullopt, GameServerHooks{nullptr, nullptr, &web});
     ASSERT_TRUE(server.Config().has_value());
-    EXPECT_EQ(server.loopsStarted, 1);
     const auto* client = dynamic_cast<const Engine::EngineHttpClient*>(server.HttpClient().get());
     ASSERT_NE(client, nullptr);
-    EXPECT_TRUE(client->baseUri.value_or("").ends_with(".invalid"));
+    EXPECT_EQ(client->baseUri, fake.BaseUrl());
+    EXPECT_TRUE(Until([&] { return server.InitCallTask().IsCompleted(); }));
 }
 
 TEST_F(GameServerTest, CallWaitsForTheInitCallThenPostsWithTheStoredToken) {
-    InitAgainstFake();
+    TestGameServer server{*settings, FakeClient()};
     const std::string token = fake.IssueToken();
     settings->SetString(GameServer::TokenPrefsKey, token);
     fake.AddReward(Engine::Json{{"user_reward_id", 7}});
@@ -164,7 +69,7 @@ TEST_F(GameServerTest, CallWaitsForTheInitCallThenPostsWithTheStoredToken) {
 
 TEST_F(GameServerTest, LoggedCallReportsEachOutcome) {
     Logger::SetLogLevel(LogLevel::Info);
-    InitAgainstFake();
+    TestGameServer server{*settings, FakeClient()};
     server.CompleteInitCall();
     struct Case {
         const char* name;
@@ -195,11 +100,12 @@ TEST_F(GameServerTest, LoggedCallReportsEachOutcome) {
         const auto envelope = Run(server.LoggedCall<UnconsumedRequest, UnconsumedResponse>("/rewards/unconsumed", {}));
         EXPECT_EQ(envelope.httpStatusCode, c.httpCode);
         ASSERT_EQ(events.size(), 1u);
-        EXPECT_EQ(events[0].name, "GS_Request_Completed");
-        EXPECT_EQ(events[0].argumentType, "endpoint");
-        EXPECT_EQ(events[0].argumentValue, "/rewards/unconsumed");
-        ASSERT_TRUE(events[0].payload.has_value());
-        const Engine::Json& payload = *events[0].payload;
+        const SDK::AnalyticsEvent& event = events[0].event;
+        EXPECT_EQ(event.name, "GS_Request_Completed");
+        EXPECT_EQ(event.argumentType, "endpoint");
+        EXPECT_EQ(event.argumentValue, "/rewards/unconsumed");
+        ASSERT_TRUE(event.payload.has_value());
+        const Engine::Json& payload = *event.payload;
         EXPECT_EQ(payload["http_code"], c.httpCode);
         EXPECT_TRUE(payload["time"].is_number_float());
         EXPECT_EQ(payload.contains("error"), c.error.has_value());
@@ -242,10 +148,10 @@ TEST_F(GameServerTest, ComputeSignatureNeedsTheConfiguredKey) {
               "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");
 }
 
-using GameServerIdsTest = Testing::LoggerTest;
+using GameServerIdsTest = SolVendar::Testing::LoggerTest;
 
 TEST_F(GameServerIdsTest, InstallAndExternalIdsAreDistinctGuidsThatSurviveReopening) {
-    Testing::TempFolder folder;
+    SolVendar::Testing::TempFolder folder;
     const auto path = folder.path / "settings.db";
     std::string installId;
     std::string externalId;
@@ -268,4 +174,5 @@ TEST_F(GameServerIdsTest, InstallAndExternalIdsAreDistinctGuidsThatSurviveReopen
 }
 
 } // namespace
+} // namespace Testing
 } // namespace SolVendar::GameServer
