@@ -64,6 +64,15 @@ struct GameServerTest : SolVendar::Testing::LoggerTest {
         fake.Start();
         object.AddComponent<AppLifecycleHelper>();
     }
+    // Work still in flight (an init attempt) ends while the dispatcher runs: the client goes
+    // first, then frames let the transfers complete and the waiting coroutines finish.
+    ~GameServerTest() override {
+        owned.reset();
+        for (int i = 0; i < 50; ++i) {
+            web.Wait(2ms);
+            driver.Step();
+        }
+    }
 
     GameServerConfig Config(std::string url) const {
         GameServerConfig config;

@@ -83,6 +83,23 @@ TEST_F(InitCallTest, FreshInstallationGetsItsTokenAndTheNextStartSendsIt) {
     EXPECT_EQ(next.Token(), token);
 }
 
+// Every body and the install-init answer carry the token: at the Verbose level no line
+// holds it, nor the "slack_config" token.
+TEST_F(InitCallTest, VerboseLogsHoldNoToken) {
+    Logger::SetLogLevel(LogLevel::Verbose);
+    Start();
+    ASSERT_TRUE(Initialised());
+    server.ForceReinit();
+    ASSERT_TRUE(Until([&] { return Posts("/api/v4/init") == 1u && server.InitCallTask().IsCompleted(); }));
+    const std::string token = server.Token();
+    ASSERT_FALSE(token.empty());
+    ASSERT_FALSE(log->Entries().empty());
+    for (const auto& entry : log->Entries()) {
+        EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.message.find("fake-slack-token"), std::string::npos) << entry.message;
+    }
+}
+
 TEST_F(InitCallTest, ReinitKeepsTheStoredToken) {
     Start();
     ASSERT_TRUE(Initialised());
