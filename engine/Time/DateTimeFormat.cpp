@@ -55,6 +55,18 @@ std::size_t AppendQuoted(std::string& out, std::string_view format, std::size_t 
     return i - at + 1;
 }
 
+// "\x" (the next character as it is) and "%x" (one letter read as a custom format rather
+// than a standard one), shared by every custom format: the characters used.
+std::size_t AppendEscapeOrPercent(std::string& out, std::string_view format, std::size_t at, std::string_view kind) {
+    if (format[at] == '\\') {
+        if (at + 1 >= format.size()) ThrowBadFormat(kind, format);
+        out += format[at + 1];
+        return 2;
+    }
+    if (at + 1 >= format.size() || format[at + 1] == '%') ThrowBadFormat(kind, format);
+    return 1;
+}
+
 // The first `digits` of the seven fraction digits of `ticks` within its second.
 std::string FractionText(std::int64_t ticks, int digits, bool trimZeros) {
     std::string text = std::to_string(ticks % TimeSpan::TicksPerSecond);
@@ -149,15 +161,7 @@ std::string FormatDateCustom(const Moment& moment, std::string_view format) {
         case '\'':
         case '"': used = AppendQuoted(out, format, i, kind); break;
         case '\\':
-            if (i + 1 >= format.size()) ThrowBadFormat(kind, format);
-            out += format[i + 1];
-            used = 2;
-            break;
-        case '%':
-            // "%d": one letter read as a custom format rather than a standard one.
-            if (i + 1 >= format.size() || format[i + 1] == '%') ThrowBadFormat(kind, format);
-            used = 1;
-            break;
+        case '%': used = AppendEscapeOrPercent(out, format, i, kind); break;
         default:
             out.append(static_cast<std::size_t>(count), c); // ':' and '/' are the invariant separators
             break;
@@ -265,14 +269,7 @@ std::string FormatSpanCustom(const TimeSpan& value, std::string_view format) {
         case '\'':
         case '"': used = AppendQuoted(out, format, i, kind); break;
         case '\\':
-            if (i + 1 >= format.size()) ThrowBadFormat(kind, format);
-            out += format[i + 1];
-            used = 2;
-            break;
-        case '%':
-            if (i + 1 >= format.size() || format[i + 1] == '%') ThrowBadFormat(kind, format);
-            used = 1;
-            break;
+        case '%': used = AppendEscapeOrPercent(out, format, i, kind); break;
         default:
             // Every literal of a time-span format is quoted or escaped ("hh\:mm").
             ThrowBadFormat(kind, format);

@@ -6,16 +6,9 @@
 #include "engine/Core/Log.h"
 #include "engine/Tween/TweenManager.h"
 #include "packages/effects/Core/EffectLog.h"
+#include "packages/effects/Core/PlayTask.h"
 
 namespace Effects::Tween {
-
-namespace {
-
-::Engine::Task<> Finished(::Engine::Task<bool> play) {
-    co_await play;
-}
-
-} // namespace
 
 std::uint64_t TweenIdOf(const ::Engine::GameObject& object) noexcept {
     // Never 0 (no id), whatever the instance id.
@@ -40,7 +33,7 @@ BaseTweenEffect::BaseTweenEffect(const BaseTweenEffect& other)
         return ::Engine::Task<>::CompletedTask();
     }
     m_taskCompletionSource.emplace();
-    m_play = Finished(m_taskCompletionSource->Task());
+    m_play = Detail::PlayTaskOf(m_taskCompletionSource->Task());
     ::Engine::Task<> play = m_play;
 
     std::optional<::Engine::Tween> tween = Create();

@@ -2,16 +2,9 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "packages/effects/Core/EffectLog.h"
+#include "packages/effects/Core/PlayTask.h"
 
 namespace Effects {
-
-namespace {
-
-::Engine::Task<> Finished(::Engine::Task<bool> wait) {
-    co_await wait;
-}
-
-} // namespace
 
 ::Engine::Task<> WaitEffect::PlayAsync() {
     if (IsPlaying()) {
@@ -19,7 +12,7 @@ namespace {
         return m_play;
     }
     m_task.emplace();
-    m_play = Finished(m_task->Task());
+    m_play = Detail::PlayTaskOf(m_task->Task());
     ::Engine::Task<> play = m_play;
     m_process.emplace();
     if (GetGameObject().ActiveInHierarchy()) {
