@@ -11,7 +11,9 @@
 #include "engine/Tasks/Delay.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "engine/Time/Clock.h"
+#include "packages/platform/AnalyticsExtensions/AnalyticsExtensions.h"
 #include "packages/platform/Logging/Logs.h"
+#include "packages/platform/Plugins/Plugins.h"
 #include "packages/platform/Storage/Storage.h"
 
 namespace SolVendar {
@@ -90,6 +92,11 @@ SDKSettings& SDKCore::Settings() {
     return *Core().settings;
 }
 
+::SolVendar::Analytics::Analytics& SDKCore::Analytics() { return ::SolVendar::Analytics::Analytics::Shared(); }
+void SDKCore::SetAnalytics(std::shared_ptr<::SolVendar::Analytics::Analytics> analytics) {
+    ::SolVendar::Analytics::Analytics::SetShared(std::move(analytics));
+}
+
 Engine::GameObject* SDKCore::SceneObject() noexcept { return Core().sceneObject; }
 AppLifecycleHelper* SDKCore::LifecycleHelper() noexcept { return Core().lifecycleHelper; }
 bool SDKCore::Initialized() noexcept { return s_initialized; }
@@ -127,6 +134,7 @@ void SDKCore::UnitTestCleanup() {
     Core().settings.reset();
     Core().stats.reset();
     Core().remoteConfig.reset();
+    ::SolVendar::Analytics::Analytics::SetShared(nullptr);
     if (Core().sceneObject) Engine::Object::DestroyImmediate(Core().sceneObject);
     Core().sceneObject = nullptr;
     Core().lifecycleHelper = nullptr;
@@ -171,6 +179,19 @@ void SDK::Init() {
         if (AppLifecycleHelper* lifecycle = SDKCore::LifecycleHelper()) Storage::Init(*lifecycle);
     });
     run("Stats", [] { Stats().Init(); });
+    run("Analytics", [] {
+        ::SolVendar::Analytics::Analytics& analytics = Analytics();
+        analytics.Services.settings = &Engine::Runtime::Current().Settings();
+        analytics.Services.lifecycle = SDKCore::LifecycleHelper();
+        analytics.Services.remoteConfig = [] { return &SDKCore::RemoteConfig(); };
+        analytics.Services.memoryInfo = [] {
+            const MemoryInfo memory = MemoryPlugin::GetMemoryInfo();
+            return ::SolVendar::Analytics::AnalyticsServices::Memory{memory.TotalMemoryMb(), memory.AvailableMemoryMb(), memory.IsLowMemory};
+        };
+        analytics.Services.appVersion = SDKCore::ApplicationVersion;
+        analytics.Init();
+    });
+    run("StartupAnalytics", [] { ::SolVendar::Analytics::AnalyticsExtensions::LogStartupEvents(Analytics(), Stats()); });
     run("CrashMetadata", [] { SetDefaultCrashMetadata(); });
 }
 

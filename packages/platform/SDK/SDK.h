@@ -11,6 +11,7 @@
 
 #include "engine/Tasks/CancellationToken.h"
 #include "engine/Tasks/Task.h"
+#include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Display/Display.h"
 #include "packages/platform/Lifecycle/AppLifecycleHelper.h"
 #include "packages/platform/Lifecycle/SDKStats.h"
@@ -53,6 +54,9 @@ public:
     static DataRegulationsManager& DataRegulations();
     static void SetDataRegulations(std::shared_ptr<DataRegulationsManager> manager);
     static SDKSettings& Settings();
+    // The shared analytics facade (made on first read; the platform layers below log into it).
+    static ::SolVendar::Analytics::Analytics& Analytics();
+    static void SetAnalytics(std::shared_ptr<::SolVendar::Analytics::Analytics> analytics);
     static Engine::GameObject* SceneObject() noexcept;
     static AppLifecycleHelper* LifecycleHelper() noexcept;
     static bool Initialized() noexcept;
@@ -86,6 +90,7 @@ public:
     static SDKStats& Stats() { return SDKCore::Stats(); }
     static DataRegulationsManager& DataRegulations() { return SDKCore::DataRegulations(); }
     static SDKSettings& Settings() { return SDKCore::Settings(); }
+    static ::SolVendar::Analytics::Analytics& Analytics() { return SDKCore::Analytics(); }
     static Engine::GameObject* SceneObject() noexcept { return SDKCore::SceneObject(); }
     static AppLifecycleHelper* LifecycleHelper() noexcept { return SDKCore::LifecycleHelper(); }
     static bool Initialized() noexcept { return SDKCore::Initialized(); }

@@ -9,6 +9,7 @@
 #include "engine/Device/Device.h"
 #include "engine/Storage/Resources.h"
 #include "packages/platform/Plugins/NativePlugins.h"
+#include "packages/platform/Analytics/SolVendarAnalyticsTracker.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/platform/Storage/Storage.h"
 #include "tests/packages/platform/PlatformTest.h"
@@ -44,7 +45,7 @@ TEST_F(SDKTest, InitRunsTheStepsInOrderOnce) {
     EXPECT_FALSE(SDK::Initialized());
 
     SDK::Init();
-    EXPECT_EQ(steps, (std::vector<std::string>{"RemoteLogLevel", "SceneObject", "Storage", "Stats", "CrashMetadata"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"RemoteLogLevel", "SceneObject", "Storage", "Stats", "Analytics", "StartupAnalytics", "CrashMetadata"}));
     EXPECT_TRUE(SDK::Initialized());
     EXPECT_EQ(&SDK::RemoteConfig(), &readEarly);
     ASSERT_NE(SDK::SceneObject(), nullptr);
@@ -67,7 +68,7 @@ TEST_F(SDKTest, AFailingStepIsLoggedAndTheLaterStepsStillRun) {
         if (step == "Storage") throw Engine::InvalidOperationError("storage broke");
     };
     SDK::Init();
-    EXPECT_EQ(steps, (std::vector<std::string>{"RemoteLogLevel", "SceneObject", "Storage", "Stats", "CrashMetadata"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"RemoteLogLevel", "SceneObject", "Storage", "Stats", "Analytics", "StartupAnalytics", "CrashMetadata"}));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"[SVDSDK] Init step Storage failed", "<exception>"}));
     EXPECT_EQ(SDK::Stats().AppStartCount(), 1);
     EXPECT_FALSE(CrashReports::ServicePairs().empty());
@@ -171,6 +172,24 @@ TEST_F(SDKTest, TestHookWaitsForReadyAndSetsOverrides) {
     EXPECT_EQ(SDK::RemoteConfig().GetInt("k"), 7);
     AltTesterHelper::EnableDebugLogs();
     EXPECT_EQ(Logger::GetLogLevel(), LogLevel::Info);
+}
+
+// Init starts the analytics facade with the own tracker after the statistics, then logs the
+// start-up events; the session helper's lengths reach the statistics.
+TEST_F(SDKTest, InitStartsAnalyticsAndLogsTheStartUpEvents) {
+    SDK::Init();
+    ASSERT_TRUE(SDK::Analytics().Initialized());
+    ASSERT_EQ(SDK::Analytics().ActiveTrackers().size(), 1u);
+    const auto* own = dynamic_cast<const Analytics::SolVendarAnalyticsTracker*>(SDK::Analytics().ActiveTrackers()[0].get());
+    ASSERT_NE(own, nullptr);
+    std::vector<std::string> names;
+    for (const Analytics::Stat& record : own->Events()) names.push_back(record.Name);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
+              (std::vector<std::string>{"BinaryQueueLoaded", "Session_Start", "SessionStart_1", "App_Start_Time_First", "App_First_Open"}));
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "svd_analytics_binary_queue"));
+    clock->Advance(Engine::TimeSpan::FromSeconds(10));
+    EXPECT_NEAR(SDK::Stats().SessionLength(), 10.0f, 0.01f);
+    EXPECT_NEAR(SDK::Stats().LifetimeSessionLength(false), 10.0f, 0.01f);
 }
 
 } // namespace
