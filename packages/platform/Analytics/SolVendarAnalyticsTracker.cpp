@@ -25,7 +25,6 @@ void LogError(const std::string& line) {
     if (auto* logger = Solvendar::Logging::Logs().Error()) logger->Log(line);
 }
 
-bool Offline() { return Engine::Device::Reachability() == Engine::NetworkReachability::NotReachable; }
 
 std::string Quoted(const std::optional<std::string>& text) {
     std::string quoted = "\"";
@@ -79,6 +78,17 @@ std::filesystem::path SolVendarAnalyticsTracker::QueuePath() const { return m_se
 bool SolVendarAnalyticsTracker::ForceFlush() const {
     RemoteConfig::RemoteConfig* config = CurrentRemoteConfig();
     return config ? config->GetBoolWithExplicitDefaultValue("analytics_binary_queue_force_flush", true) : true;
+}
+
+Engine::NetworkReachability SolVendarAnalyticsTracker::Reachability() {
+    Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
+    if (!runtime) return Engine::Device::Reachability();
+    const int frame = runtime->Time().FrameCount();
+    if (frame != m_reachabilityFrame) {
+        m_reachability = Engine::Device::Reachability();
+        m_reachabilityFrame = frame;
+    }
+    return m_reachability;
 }
 
 bool SolVendarAnalyticsTracker::QueueIsEmpty() const noexcept {
@@ -175,7 +185,7 @@ void SolVendarAnalyticsTracker::DropDamagedRecords() {
 }
 
 void SolVendarAnalyticsTracker::LogEventImplementation(Event e, std::optional<Engine::DateTime> customTimestamp) {
-    const bool offline = Offline();
+    const bool offline = Reachability() == Engine::NetworkReachability::NotReachable;
     if (auto* logger = Solvendar::Logging::Logs().Info()) {
         std::string line = Prefix;
         line.append("Event ")
@@ -353,7 +363,7 @@ Engine::Task<> SolVendarAnalyticsTracker::Send(std::vector<Stat> events) {
 
 const std::string& SolVendarAnalyticsTracker::BuildRequest(const std::vector<Stat>& stats) {
     m_requestBuilder.clear();
-    const bool wifi = Engine::Device::Reachability() != Engine::NetworkReachability::Carrier;
+    const bool wifi = Reachability() != Engine::NetworkReachability::Carrier;
     GameServer::GameServer* server = CurrentGameServer();
     const std::string token = server ? server->Token() : std::string();
     m_requestBuilder.append("{ \"wifi\" : ").append(wifi ? "true" : "false");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Device/Device.h"
 #include "engine/Tasks/CancellationToken.h"
 #include "engine/Tasks/Task.h"
 #include "packages/platform/Analytics/Analytics.h"
@@ -86,6 +87,8 @@ private:
     void FillBinaryQueueExceptionData(ObjectPayload& payload, std::exception_ptr error) const;
     void LogSaveQueueWarning(Stat record);
 
+    // Reading the network interfaces costs tens of microseconds: one reading serves a frame.
+    Engine::NetworkReachability Reachability();
     GameServer::GameServer* CurrentGameServer() const;
     RemoteConfig::RemoteConfig* CurrentRemoteConfig() const;
     std::filesystem::path QueuePath() const;
@@ -98,6 +101,8 @@ private:
     std::int32_t m_eventCounter = 0;
     std::string m_requestBuilder;
     std::set<std::string, std::less<>> m_reportOncePerSession;
+    int m_reachabilityFrame = -1;
+    Engine::NetworkReachability m_reachability = Engine::NetworkReachability::NotReachable;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     Engine::CancellationTokenSource m_lifetime;
 };

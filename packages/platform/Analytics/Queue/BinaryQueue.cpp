@@ -146,6 +146,7 @@ void BinaryQueue::ReadHeader() {
     const auto inRing = [&](std::int64_t offset) { return offset >= HeaderSize && offset <= ringEnd; };
     if (!inRing(first) || !inRing(lastUnringed) || !inRing(last)) Fail(m_filePath, "header: an offset lies outside the ring");
     if (last < first && lastUnringed < first) Fail(m_filePath, "header: the wrapped part ends before the read position");
+    if (last >= first && lastUnringed != last) Fail(m_filePath, "header: an unwrapped queue with two ends");
     if (count < 0) Fail(m_filePath, "header: negative element count");
     const std::int64_t used = last - first + (last < first ? bufferSize : 0);
     if (count > used / 4) Fail(m_filePath, "header: more elements than bytes");
@@ -231,6 +232,8 @@ void BinaryQueue::ForEach(const std::function<void(BinaryReader&)>& action) {
         action(reader);
         at += 4 + static_cast<std::size_t>(length);
     }
+    // The elements fill the live bytes exactly, or the header doesn't describe them.
+    if (at != live.size()) Fail(m_filePath, "the elements don't fill the live bytes");
 }
 
 void BinaryQueue::Dequeue(std::int64_t count) {

@@ -200,6 +200,8 @@ TEST_F(BinaryQueueTest, CorruptFilesThrow) {
         {"huge length", [&](std::string& b) { length(b, 40, INT32_MAX); }},
         {"second length past the data", [&](std::string& b) { length(b, 46, 3); }},
         {"wrapped part before the read position", [&](std::string& b) { field(b, 1, 48); field(b, 2, 44); field(b, 3, 44); }},
+        {"unwrapped with two ends", [&](std::string& b) { field(b, 2, 46); }},
+        {"elements short of the write position", [&](std::string& b) { field(b, 2, 60); field(b, 3, 60); }},
     };
     {
         BinaryQueue queue(true, file);

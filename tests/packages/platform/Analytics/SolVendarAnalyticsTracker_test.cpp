@@ -277,11 +277,14 @@ TEST_F(TrackerTest, TheBodyHasItsExactSpacingAndTheTokenIsEscaped) {
               R"("argument_type":null,"argument_value":null,"subgame":null,"payload":null,"created_at":"2024-03-05T22:00:00.0000000Z",)"
               R"("app_version":"","offline":false,"session_id":0}, {"id":2}] })");
     device.reachability = Engine::NetworkReachability::Carrier;
+    Frames(1); // reachability is read once a frame
     EXPECT_EQ(tracker->BuildRequest({}).substr(0, 17), R"({ "wifi" : false,)");
     device.reachability = Engine::NetworkReachability::LocalNetwork;
+    Frames(1);
 
     // Mended: the token arrives intact and the batch is accepted.
     server->CompleteInitCall();
+    const std::string createdAt = clock->UtcNow().ToRoundTripString();
     Log("Level_Won", MakePayload({{"n", 1}}));
     ASSERT_TRUE(Until([&] { return tracker->Events().empty(); }));
     const std::vector<Engine::Json> bodies = PostedBodies();
@@ -291,7 +294,8 @@ TEST_F(TrackerTest, TheBodyHasItsExactSpacingAndTheTokenIsEscaped) {
     EXPECT_EQ(record["name"], "Level_Won");
     EXPECT_EQ(record["payload"], Engine::Json::parse(R"({"n":1})"));
     EXPECT_EQ(record["app_version"], "2.3.4");
-    EXPECT_EQ(record["created_at"], "2024-03-05T22:00:00.0000000Z");
+    EXPECT_EQ(record["created_at"], createdAt);
+    EXPECT_EQ(createdAt, "2024-03-05T22:00:00.0200000Z");
     EXPECT_EQ(record["offline"], false);
 }
 
@@ -299,6 +303,7 @@ TEST_F(TrackerTest, OfflineRecordsAndTheirLogLine) {
     Logger::SetLogLevel(LogLevel::Info);
     StartTracker();
     device.reachability = Engine::NetworkReachability::NotReachable;
+    Frames(1);
     log->Clear();
     Event e;
     e.Name = "Screen_Shown";
