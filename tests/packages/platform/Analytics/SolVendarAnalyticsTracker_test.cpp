@@ -99,6 +99,7 @@ struct TrackerTest : FakeServerFirst, SolVendar::Testing::RuntimeTest {
         return bodies;
     }
     std::int64_t FileCount() {
+        EXPECT_TRUE(std::filesystem::exists(file));
         BinaryQueue queue(true, file);
         queue.Initialize();
         return queue.ElementCount();
@@ -122,6 +123,7 @@ TEST_F(TrackerTest, SeventyRecordsLeaveAsFiftyThenAtOnceTwenty) {
     EXPECT_EQ(bodies[0]["events"][1]["id"], 1);
     EXPECT_EQ(bodies[1]["events"][19]["id"], 69);
     EXPECT_FALSE(tracker->SendLoopIsActive());
+    EXPECT_NE(tracker->Queue(), nullptr); // no dequeue failed
     EXPECT_EQ(FileCount(), 0); // 49 and 20 dequeued: the diagnostic record was never in the file
     EXPECT_EQ(settings->GetInt(SolVendarAnalyticsTracker::EventCounterPrefsKey), 69);
 }
