@@ -10,6 +10,8 @@
 #include "engine/Device/Device.h"
 #include "engine/Net/Http/EngineHttpClient.h"
 #include "engine/Net/WebClient.h"
+#include "engine/Time/Clock.h"
+#include "engine/Time/IClock.h"
 #include "packages/platform/Analytics/Queue/BinaryQueue.h"
 #include "packages/platform/GameServer/GameServer.h"
 #include "tests/packages/platform/Analytics/AnalyticsTestSupport.h"
@@ -126,6 +128,38 @@ TEST_F(TrackerTest, SeventyRecordsLeaveAsFiftyThenAtOnceTwenty) {
     EXPECT_NE(tracker->Queue(), nullptr); // no dequeue failed
     EXPECT_EQ(FileCount(), 0); // 49 and 20 dequeued: the diagnostic record was never in the file
     EXPECT_EQ(settings->GetInt(SolVendarAnalyticsTracker::EventCounterPrefsKey), 69);
+}
+
+// A wall clock that moves 150 ms at every reading: every save looks slow.
+struct SlowWallClock final : Engine::IClock {
+    explicit SlowWallClock(std::shared_ptr<Engine::FakeClock> inner) : inner(std::move(inner)) {}
+    Engine::DateTime UtcNow() const override { return inner->UtcNow() + Engine::TimeSpan::FromMilliseconds(150.0 * ++readings); }
+    Engine::DateTime Now() const override { return inner->Now(); }
+    std::chrono::nanoseconds Monotonic() const override { return inner->Monotonic(); }
+    std::shared_ptr<Engine::FakeClock> inner;
+    mutable int readings = 0;
+};
+
+TEST_F(TrackerTest, ASlowSaveIsReportedOnceAndDiagnosticRecordsLeaveTheFileAlone) {
+    StartTracker();
+    {
+        Engine::ScopedClock slow(std::make_shared<SlowWallClock>(clock));
+        Log("A");
+        Log("B");
+    }
+    std::vector<std::string> names;
+    for (const Stat& record : tracker->Events()) names.push_back(record.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"BinaryQueueLoaded", "A", "Analytics_SaveQueue_TooMuchTime", "B"}));
+    const Stat& slowSave = tracker->Events()[2];
+    EXPECT_EQ((*slowSave.Payload)["ms"], "150");
+    EXPECT_EQ((*slowSave.Payload)["event_count"], "2");
+    for (int i = 0; i < 46; ++i) Log("Level_Step");
+    EXPECT_EQ(FileCount(), 48);
+    server->CompleteInitCall();
+    ASSERT_TRUE(Until([&] { return tracker->Events().empty(); }));
+    EXPECT_EQ(Posts(), 1u); // one batch of 50: two diagnostic records and 48 others
+    EXPECT_NE(tracker->Queue(), nullptr);
+    EXPECT_EQ(FileCount(), 0);
 }
 
 TEST_F(TrackerTest, ARefusedUploadResendsTheSameRecordsAfterThirtySeconds) {
