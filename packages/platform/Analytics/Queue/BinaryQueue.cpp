@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Text.h"
+#include "engine/Di/TypeName.h"
 
 namespace SolVendar::Analytics {
 
@@ -298,7 +300,7 @@ std::string BinaryQueue::GetDebugData() const {
         try {
             text.append(Engine::Text::ToString(FileLength()));
         } catch (const std::exception& error) {
-            text.append("IoError:").append(error.what());
+            text.append(Engine::TypeName(typeid(error))).append(":").append(error.what());
         }
     }
     return text;
