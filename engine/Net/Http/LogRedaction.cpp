@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json/Json.h"
+
 namespace Engine {
 
 namespace {
@@ -54,10 +56,11 @@ bool IsTokenName(std::string_view name) {
 }
 
 std::string RedactTokens(std::string_view text) {
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_structured()) {
-        if (!RedactMembers(parsed)) return std::string(text);
-        return parsed.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    // Nesting is bounded (the walk and the dump recurse); deeper text is scanned as text.
+    JsonParseResult parsed = TryParseJson(text);
+    if (parsed.Value && parsed.Value->is_structured()) {
+        if (!RedactMembers(*parsed.Value)) return std::string(text);
+        return parsed.Value->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
     return RedactByPattern(std::string(text));
 }
