@@ -316,5 +316,16 @@ TEST(HttpLogRedaction, TokenMembersAndParametersAtAnyDepth) {
     }
 }
 
+// Outside text of any length (an answer is capped at 16 MiB): a long unterminated token value
+// or parameter is redacted without deep recursion.
+TEST(HttpLogRedaction, LongTextIsRedactedWithoutOverflow) {
+    std::string member = R"({"token":")";
+    member.append(1000000, 'a');
+    EXPECT_EQ(RedactTokens(member), R"({"token":"<redacted>")");
+    std::string parameter = "https://h/x?id=1&user_token=";
+    parameter.append(1000000, 'b');
+    EXPECT_EQ(RedactTokens(parameter), "https://h/x?id=1&user_token=<redacted>");
+}
+
 } // namespace
 } // namespace Engine::Testing
