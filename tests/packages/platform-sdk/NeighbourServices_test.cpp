@@ -87,13 +87,13 @@ TEST_F(NeighbourServicesTest, AssetBundlesReadTheirSavedListsAndListenToTheInitC
 
 TEST_F(NeighbourServicesTest, PushNotificationsNeedTheirConfiguration) {
     const struct {
-        const char* text; // none: no resource
+        const char* text;
         bool started;
-    } cases[] = {{nullptr, false}, {"[1, 2]", false}, {"{not json", false}, {R"({"local": true})", true}};
+    } cases[] = {{"", false}, {"[1, 2]", false}, {"{not json", false}, {R"({"local": true})", true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text ? c.text : "missing");
+        SCOPED_TRACE(c.text);
         Engine::ScopedResourceCatalogue resources;
-        if (c.text) resources.Set("PushNotificationsConfig", c.text);
+        resources.Set("PushNotificationsConfig", c.text);
         log->Clear();
         const std::shared_ptr<PushNotifications::IPushNotifications> push = PushNotifications::PushNotificationsFactory::Create();
         push->Init();
