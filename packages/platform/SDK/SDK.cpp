@@ -316,8 +316,13 @@ void AltTesterHelper::EnableDebugLogs() { Logger::SetLogLevel(LogLevel::Info); }
 std::vector<std::string> AltTesterHelper::GetLoggedAnalyticsEvents() { return std::exchange(AltTesterEvents(), {}); }
 
 void AltTesterHelper::RecordAnalyticsEvents() {
+    // The installed wrapper holds `recording`; once another sink replaces it, it has gone.
+    static std::weak_ptr<int> installed;
+    if (!installed.expired()) return;
+    auto recording = std::make_shared<int>(0);
+    installed = recording;
     Analytics::Analytics::Sink previous = Analytics::Analytics::SetSink({});
-    Analytics::Analytics::SetSink([previous = std::move(previous)](const Analytics::AnalyticsEvent& event) {
+    Analytics::Analytics::SetSink([previous = std::move(previous), recording](const Analytics::AnalyticsEvent& event) {
         Engine::Json text = Engine::Json::object();
         text["Name"] = event.name;
         text["GameType"] = nullptr;

@@ -149,7 +149,8 @@ struct AltTesterHelper final {
     // "GameType", "ScreenName", "ArgumentType", "ArgumentValue", "Subgame", "Payload"; absent
     // values null), recorded only while RecordAnalyticsEvents is in force.
     static std::vector<std::string> GetLoggedAnalyticsEvents();
-    // Starts recording: wraps the analytics sink in place now (events still reach it).
+    // Starts recording: wraps the analytics sink in place now (events still reach it). While
+    // that wrapper is installed, later calls change nothing.
     static void RecordAnalyticsEvents();
 };
 

@@ -370,6 +370,7 @@ TEST_F(SDKTest, TestHookReturnsTheEventsLoggedSinceTheLastCall) {
     Analytics::ScopedAnalyticsSink sink([&](const Analytics::AnalyticsEvent& event) { delivered.push_back(event.name); });
     Analytics::Analytics::LogEvent("Before");
     AltTesterHelper::RecordAnalyticsEvents();
+    AltTesterHelper::RecordAnalyticsEvents(); // once: no event recorded twice
     Analytics::Analytics::LogEvent("GS_Request_Completed", "endpoint", "/rewards/consume", Engine::Json{{"http_code", 200}});
     Analytics::Analytics::LogEvent("App_Start_Time");
     EXPECT_EQ(AltTesterHelper::GetLoggedAnalyticsEvents(),
