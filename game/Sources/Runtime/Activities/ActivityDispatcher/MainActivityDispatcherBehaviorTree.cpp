@@ -91,23 +91,6 @@ void MainActivityDispatcherBehaviorTree::Awake() {
         gameField.emplace_back("DebugInfo");
     m_data->activities = {{std::string(MainActivities::GameField), std::move(gameField)},
                           {std::string(MainActivities::Lobby), {"Lobby", "LobbyNavigation"}}};
-
-    const AssetSceneLoader& loader = Engine::Deref(m_assetSceneLoader, "MainActivityDispatcherBehaviorTree scene loader");
-    std::weak_ptr<Data> data = m_data;
-    m_prepared->clear();
-    for (const auto& [activity, scenes] : m_data->activities) {
-        auto list = m_allLoadedActivitiesList;
-        m_prepared->emplace(activity, std::make_shared<BehaviorTree::Sequence>(NodeList{
-            Action([data, activity, scenes] {
-                if (auto held = data.lock()) held->sceneTable.insert_or_assign(activity, scenes);
-            }),
-            Action([list, activity] { Engine::Deref(list, "AllLoadedActivitiesList").Add(activity); }),
-            LoadScenes(loader, scenes),
-            Action([data, activity] {
-                if (auto held = data.lock()) held->lastLoaded = activity;
-            }),
-        }));
-    }
 }
 
 NodePtr MainActivityDispatcherBehaviorTree::LoadBranch() {
@@ -177,6 +160,19 @@ NodePtr MainActivityDispatcherBehaviorTree::ReloadBranch() {
 }
 
 NodePtr MainActivityDispatcherBehaviorTree::Build() {
+    // One load subtree per activity, prepared with the loop and kept by it.
+    m_prepared = std::make_shared<PreparedLoads>();
+    const AssetSceneLoader& loader = Engine::Deref(m_assetSceneLoader, "MainActivityDispatcherBehaviorTree scene loader");
+    auto data = m_data;
+    for (const auto& [activity, scenes] : m_data->activities) {
+        auto list = m_allLoadedActivitiesList;
+        m_prepared->emplace(activity, std::make_shared<BehaviorTree::Sequence>(NodeList{
+            Action([data, activity, scenes] { data->sceneTable.insert_or_assign(activity, scenes); }),
+            Action([list, activity] { Engine::Deref(list, "AllLoadedActivitiesList").Add(activity); }),
+            LoadScenes(loader, scenes),
+            Action([data, activity] { data->lastLoaded = activity; }),
+        }));
+    }
     auto pass = std::make_shared<BehaviorTree::Selector>(NodeList{LoadBranch(), UnloadBranch(), ReloadBranch()});
     return std::make_shared<BehaviorTree::UntilSuccess>(std::make_shared<BehaviorTree::AlwaysFailure>(std::move(pass)));
 }

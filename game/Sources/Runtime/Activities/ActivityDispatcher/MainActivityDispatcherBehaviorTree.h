@@ -35,9 +35,11 @@ using ActivityTable = std::map<std::string, std::vector<std::string>, std::less<
 // - Reload, when ReloadActivityState is set: clears the switch flag and the request, then
 //   unloads and loads again the scenes the current activity was loaded with (none raises
 //   KeyNotFoundError); the table, the list and the last loaded activity stay.
-// The activity table is read once, when the component wakes: "GameField" is "Activity_Main",
+// The activity table is made once, when the component wakes: "GameField" is "Activity_Main",
 // followed by "DebugInfo" when the debug switch is on at that moment; "Lobby" is "Lobby",
-// "LobbyNavigation". The request states are set by the scene; the rest comes from the
+// "LobbyNavigation". Build prepares one load subtree per activity with the loop; a rebuilt
+// loop (ClearCache) keeps the dispatcher's state: the table, the scene table and the last
+// loaded activity. The request states are set by the scene; the rest comes from the
 // container when the component is injected.
 class MainActivityDispatcherBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:
