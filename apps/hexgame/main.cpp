@@ -14,6 +14,7 @@
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
 
 namespace {
@@ -59,6 +60,9 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());
     }
+    // The application-wide states, seen by every scene for the whole run.
+    Client::Runtime::SharedStateInstaller sharedStates;
+    runtime.InstallApplication(sharedStates);
     OpenBootScene(runtime);
 
     long ran = runtime.Run(frames);
