@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "packages/behaviortree/Extensions/Commands/Extensions/CommandExtensions.h"
 #include "tests/game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherTest.h"
 
 namespace Client::Runtime::Testing {
@@ -137,7 +138,8 @@ TEST_F(ActivityDispatcherTest, ActivitySceneResolvesTheDispatcherBindings) {
     EXPECT_EQ(Context("Lobby").Resolve<IUnloadActivityCommand>(), Dispatcher<IUnloadActivityCommand>());
 
     TakeTrace();
-    tree->loadNextActivity->Execute("GameField");
+    // as a lobby tree asks for the switch
+    BehaviorTree::CommandExtensions::ExecuteAsNode(tree->loadNextActivity, std::string("GameField"))->Execute();
     driver.Step(20);
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"changed:GameField", "+Activity_Main"}));
     EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
