@@ -1,5 +1,6 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/MainActivityDispatcherBehaviorTree.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -73,8 +74,6 @@ std::string Message(const char* before, const std::optional<std::string>& name, 
 
 MainActivityDispatcherBehaviorTree::MainActivityDispatcherBehaviorTree()
     : m_data(std::make_shared<Data>()), m_prepared(std::make_shared<PreparedLoads>()) {}
-
-const ActivityTable& MainActivityDispatcherBehaviorTree::Activities() const { return m_data->activities; }
 
 void MainActivityDispatcherBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);

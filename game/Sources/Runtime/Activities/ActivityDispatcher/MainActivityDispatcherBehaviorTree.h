@@ -54,9 +54,6 @@ public:
 
     MainActivityDispatcherBehaviorTree();
 
-    // The activity table as the component woke (empty before).
-    const ActivityTable& Activities() const;
-
 protected:
     void Inject(Engine::DiContainer& container) override;
     void Awake() override;
