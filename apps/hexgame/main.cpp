@@ -56,13 +56,13 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     options.resourcesPath = folders.resources;
     options.settings = Engine::OpenSettingsStore(folders.persistentData / "settings.sqlite3");
     Engine::Runtime runtime(std::move(options));
+    // The application-wide states, seen by every scene for the whole run.
+    Client::Runtime::SharedStateInstaller sharedStates;
+    runtime.InstallApplication(sharedStates);
     if (window) {
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());
     }
-    // The application-wide states, seen by every scene for the whole run.
-    Client::Runtime::SharedStateInstaller sharedStates;
-    runtime.InstallApplication(sharedStates);
     OpenBootScene(runtime);
 
     long ran = runtime.Run(frames);
