@@ -159,5 +159,24 @@ TEST_F(ActivityDispatcherTest, ReloadBeforeAnyLoadRaisesOnceAndTheLoopGoesOn) {
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"changed:Lobby", "+Lobby", "+LobbyNavigation"}));
 }
 
+// There is no time-out: a scene that never reports loaded keeps the load branch running, and
+// no other request is served meanwhile. Here the loader's table already names
+// "LobbyNavigation", so the queue refuses it and the engine never opens it.
+TEST_F(ActivityDispatcherTest, SceneThatNeverLoadsHoldsTheDispatcher) {
+    App<BTE::Assets::LoadedScenesState>()->Scenes().emplace("LobbyNavigation", Engine::AssetSceneHandle());
+    StartDispatcher();
+    Dispatcher<ILoadNextActivityCommand>()->Execute("Lobby");
+    driver.Step(30);
+    EXPECT_TRUE(log->Contains("The scene LobbyNavigation is already loaded!"));
+    EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"changed:Lobby", "+Lobby"}));
+
+    Dispatcher<IUnloadActivityCommand>()->Execute("Lobby");
+    Dispatcher<IReloadCurrentActivityCommand>()->Execute();
+    driver.Step(30);
+    EXPECT_EQ(TakeTrace(), std::vector<std::string>{});
+    EXPECT_EQ(LoadedActivities(), std::vector<std::string>{"Lobby"});
+    EXPECT_TRUE(scenes.GetSceneByName("Lobby").IsLoaded());
+}
+
 } // namespace
 } // namespace Client::Runtime::Testing
