@@ -23,6 +23,7 @@ struct Holder {
     std::shared_ptr<SDKStats> stats;
     std::shared_ptr<DataRegulationsManager> dataRegulations;
     std::shared_ptr<SDKSettings> settings;
+    std::shared_ptr<Rewards::RewardsManager> rewards;
     Engine::GameObject* sceneObject = nullptr;
     AppLifecycleHelper* lifecycleHelper = nullptr;
 };
@@ -85,6 +86,9 @@ void SDKCore::SetDataRegulations(std::shared_ptr<DataRegulationsManager> manager
     Core().dataRegulations = std::move(manager);
 }
 
+Rewards::RewardsManager* SDKCore::Rewards() noexcept { return Core().rewards.get(); }
+void SDKCore::SetRewards(std::shared_ptr<Rewards::RewardsManager> rewards) { Core().rewards = std::move(rewards); }
+
 SDKSettings& SDKCore::Settings() {
     if (!Core().settings) Core().settings = std::make_shared<SDKSettings>();
     return *Core().settings;
@@ -127,6 +131,7 @@ void SDKCore::UnitTestCleanup() {
     Core().settings.reset();
     Core().stats.reset();
     Core().remoteConfig.reset();
+    Core().rewards.reset();
     if (Core().sceneObject) Engine::Object::DestroyImmediate(Core().sceneObject);
     Core().sceneObject = nullptr;
     Core().lifecycleHelper = nullptr;
@@ -171,6 +176,9 @@ void SDK::Init() {
         if (AppLifecycleHelper* lifecycle = SDKCore::LifecycleHelper()) Storage::Init(*lifecycle);
     });
     run("Stats", [] { Stats().Init(); });
+    run("Rewards", [] {
+        if (Rewards::RewardsManager* rewards = SDKCore::Rewards()) rewards->Init();
+    });
     run("CrashMetadata", [] { SetDefaultCrashMetadata(); });
 }
 

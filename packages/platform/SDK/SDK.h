@@ -15,6 +15,7 @@
 #include "packages/platform/Lifecycle/AppLifecycleHelper.h"
 #include "packages/platform/Lifecycle/SDKStats.h"
 #include "packages/platform/RemoteConfig/RemoteConfig.h"
+#include "packages/platform/Rewards/RewardsManager.h"
 
 namespace Engine {
 class GameObject;
@@ -52,6 +53,9 @@ public:
     static void SetStats(std::shared_ptr<SDKStats> stats);
     static DataRegulationsManager& DataRegulations();
     static void SetDataRegulations(std::shared_ptr<DataRegulationsManager> manager);
+    // The server rewards; none until installed (it is built over the game-server client).
+    static Rewards::RewardsManager* Rewards() noexcept;
+    static void SetRewards(std::shared_ptr<Rewards::RewardsManager> rewards);
     static SDKSettings& Settings();
     static Engine::GameObject* SceneObject() noexcept;
     static AppLifecycleHelper* LifecycleHelper() noexcept;
@@ -68,7 +72,7 @@ public:
     static Engine::Task<> RetryCooldown(float seconds, float maxCooldown, Engine::CancellationTokenSource* cts = nullptr);
     // Sets the pair on the crash-report handler, then on the crash-report service. Never throws.
     static void SetCrashMetadata(const std::string& key, const std::string& value) noexcept;
-    // Forgets settings, stats and remote configuration, destroys the scene object at once,
+    // Forgets settings, stats, remote configuration and rewards, destroys the scene object at once,
     // cooldownScale 100, not initialized. The data-regulations manager stays.
     static void UnitTestCleanup();
 
@@ -85,6 +89,7 @@ public:
     static RemoteConfig::RemoteConfig& RemoteConfig() { return SDKCore::RemoteConfig(); }
     static SDKStats& Stats() { return SDKCore::Stats(); }
     static DataRegulationsManager& DataRegulations() { return SDKCore::DataRegulations(); }
+    static Rewards::RewardsManager* Rewards() noexcept { return SDKCore::Rewards(); }
     static SDKSettings& Settings() { return SDKCore::Settings(); }
     static Engine::GameObject* SceneObject() noexcept { return SDKCore::SceneObject(); }
     static AppLifecycleHelper* LifecycleHelper() noexcept { return SDKCore::LifecycleHelper(); }

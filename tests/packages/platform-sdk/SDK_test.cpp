@@ -9,6 +9,7 @@
 #include "engine/Device/Device.h"
 #include "engine/Storage/Resources.h"
 #include "packages/platform/Plugins/NativePlugins.h"
+#include "packages/platform/GameServer/GameServer.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/platform/Storage/Storage.h"
 #include "tests/packages/platform/PlatformTest.h"
@@ -44,7 +45,7 @@ TEST_F(SDKTest, InitRunsTheStepsInOrderOnce) {
     EXPECT_FALSE(SDK::Initialized());
 
     SDK::Init();
-    EXPECT_EQ(steps, (std::vector<std::string>{"RemoteLogLevel", "SceneObject", "Storage", "Stats", "CrashMetadata"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"RemoteLogLevel", "SceneObject", "Storage", "Stats", "Rewards", "CrashMetadata"}));
     EXPECT_TRUE(SDK::Initialized());
     EXPECT_EQ(&SDK::RemoteConfig(), &readEarly);
     ASSERT_NE(SDK::SceneObject(), nullptr);
@@ -61,13 +62,26 @@ TEST_F(SDKTest, InitRunsTheStepsInOrderOnce) {
     EXPECT_EQ(SDK::Stats().AppStartCount(), 1);
 }
 
+// The rewards step starts an installed manager: its stored ids are loaded then.
+TEST_F(SDKTest, TheRewardsStepStartsTheInstalledManager) {
+    GameServer::GameServer server(*settings);
+    settings->SetString(Rewards::RewardsManager::UnreportedIdsPrefsKey, "[4, 8]");
+    SDKCore::SetRewards(std::make_shared<Rewards::RewardsManager>(server, *settings));
+    ASSERT_NE(SDK::Rewards(), nullptr);
+    EXPECT_TRUE(SDK::Rewards()->UnreportedIds().empty());
+    SDK::Init();
+    EXPECT_EQ(SDK::Rewards()->UnreportedIds(), (std::vector<std::int64_t>{4, 8}));
+    SDKCore::UnitTestCleanup();
+    EXPECT_EQ(SDK::Rewards(), nullptr);
+}
+
 TEST_F(SDKTest, AFailingStepIsLoggedAndTheLaterStepsStillRun) {
     SDK::StepStarted = [this](std::string_view step) {
         steps.emplace_back(step);
         if (step == "Storage") throw Engine::InvalidOperationError("storage broke");
     };
     SDK::Init();
-    EXPECT_EQ(steps, (std::vector<std::string>{"RemoteLogLevel", "SceneObject", "Storage", "Stats", "CrashMetadata"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"RemoteLogLevel", "SceneObject", "Storage", "Stats", "Rewards", "CrashMetadata"}));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"[SVDSDK] Init step Storage failed", "<exception>"}));
     EXPECT_EQ(SDK::Stats().AppStartCount(), 1);
     EXPECT_FALSE(CrashReports::ServicePairs().empty());
