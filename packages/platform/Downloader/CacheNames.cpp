@@ -92,8 +92,10 @@ std::string UriPathExtension(std::string_view url) {
     return extension;
 }
 
-std::string FileName(std::string_view url) {
-    std::string name = HashName(url);
+std::string FileName(std::string_view url) { return FileName(url, HashName(url)); }
+
+std::string FileName(std::string_view url, std::string hashName) {
+    std::string name = std::move(hashName);
     if (!HasExtension(url)) return name;
     const std::string extension = UriPathExtension(url);
     name.push_back('.');

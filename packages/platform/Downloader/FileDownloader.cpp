@@ -62,7 +62,7 @@ fs::path Resolved(const fs::path& path) {
 }
 
 void MigrateFile(const fs::path& from, const fs::path& to) {
-    if (Exists(to) || !Exists(from)) return;
+    if (!Exists(from) || Exists(to)) return; // an old file is the rare case: look for it first
     Logger::Log("[FD] File migrated \nfrom: {} \nto: {}", from.string(), to.string());
     std::error_code error;
     fs::rename(from, to, error);
@@ -130,7 +130,7 @@ std::string FileDownloader::LocalFilenameForUrl(std::string_view url) {
     const std::string hashName = CacheNames::HashName(url);
     const fs::path plainPath = m_downloadPath / hashName;
     const bool hasExtension = CacheNames::HasExtension(url);
-    const fs::path result = hasExtension ? m_downloadPath / CacheNames::FileName(url) : plainPath;
+    const fs::path result = hasExtension ? m_downloadPath / CacheNames::FileName(url, hashName) : plainPath;
 
     WriteBuiltInResource(url, result);
 

@@ -133,6 +133,8 @@ std::string UriPathExtension(std::string_view url);
 // The file name of `url` in the cache: the hash name, then "." and the extension without its
 // dot when the URL text has one (a trailing "." when its path has none).
 std::string FileName(std::string_view url);
+// The same for the URL's hash name computed already.
+std::string FileName(std::string_view url, std::string hashName);
 // The name older versions used: the URL with ".", ":", "?" and "/" made "_", then the
 // extension of the URL text (from its last "." after its last "/"; none when that is last).
 std::string LegacyFileName(std::string_view url);
