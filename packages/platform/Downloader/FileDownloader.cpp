@@ -267,7 +267,7 @@ Engine::Task<std::optional<std::string>> FileDownloader::Transfer(std::string ur
     while (m_activeDownloads.size() >= static_cast<std::size_t>(slots)) {
         std::vector<Engine::Task<std::optional<std::string>>> running;
         for (const auto& active : m_activeDownloads) running.push_back(active->completion.Task());
-        co_await Engine::WhenAny(running);
+        (void)co_await Engine::WhenAny(running);
         if (token.IsCancellationRequested()) co_return std::nullopt;
     }
     if (token.IsCancellationRequested()) co_return std::nullopt;
@@ -385,7 +385,7 @@ Engine::Task<std::shared_ptr<Engine::Sprite>> FileDownloader::DownloadSprite(std
     const std::shared_ptr<Engine::Texture2D> texture = co_await DownloadTexture(std::move(url), std::move(progress));
     if (!texture) co_return nullptr;
     const Engine::Rect rect(0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
-    co_return Engine::Sprite::Create(texture, rect, Engine::Vector2(0.0f, 0.0f), 100.0f);
+    co_return Engine::Sprite::Create(texture, rect, Engine::Vector2{0.0f, 0.0f}, 100.0f);
 }
 
 bool FileDownloader::RemoveFromCache(std::string_view url) {
