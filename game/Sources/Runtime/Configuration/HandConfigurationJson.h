@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 #include "game/Sources/Runtime/Configuration/OrderedMap.h"
 
@@ -89,13 +90,17 @@ OrderedMap<int, V> NumberKeyed(const Json& value, std::string_view record, std::
 // The record from text: none, logged, when the text is no JSON object.
 template <typename T>
 std::optional<T> ParseRecord(std::string_view text, std::string_view record) {
-    Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    Engine::JsonParseResult parsed = Engine::TryParseJson(text);
+    if (!parsed.Value) {
+        Engine::Log::Error("{}: the text is not JSON: {}", record, parsed.Error);
+        return std::nullopt;
+    }
+    if (!parsed.Value->is_object()) {
         Engine::Log::Error("{}: the text is not a JSON object", record);
         return std::nullopt;
     }
     T value;
-    from_json(json, value);
+    from_json(*parsed.Value, value);
     return value;
 }
 

@@ -35,12 +35,13 @@ HandStacks ShuffleAndList(KindStacks pairs, StacksTypeState& state) {
 }
 
 template <typename Draw>
-ChipArray DrawDistinct(Draw draw, std::initializer_list<const ChipArray*> others) {
+ChipArray DrawDistinct(InvisibleHandContext& context, Draw draw, std::initializer_list<const ChipArray*> others) {
     ChipArray stack = draw();
     for (int draws = 1; draws < MaxDistinctDraws; ++draws) {
         bool clash = false;
         for (const ChipArray* o : others) clash = clash || stack == *o;
         if (!clash) break;
+        ++context.Redraws;
         stack = draw();
     }
     return stack;
@@ -80,7 +81,7 @@ HandStacks GenerateBanksGoodCommand::Execute(const InvisibleHandInput& input) {
     pairs[0] = {InvisibleHandConstants::StackGood, m_s.Good->Execute(input)};
     pairs[1] = {InvisibleHandConstants::StackRandom, m_s.Random->Execute(input)};
     pairs[2] = {InvisibleHandConstants::StackRandom,
-                DrawDistinct([&] { return m_s.Random->Execute(input); }, {&pairs[1].second})};
+                DrawDistinct(*m_s.Context, [&] { return m_s.Random->Execute(input); }, {&pairs[1].second})};
     return ShuffleAndList(std::move(pairs), *m_s.StacksType);
 }
 
@@ -89,7 +90,7 @@ HandStacks GenerateBanksBadCommand::Execute(const InvisibleHandInput& input) {
     pairs[0] = {InvisibleHandConstants::StackBad, m_s.Bad->Execute(input)};
     pairs[1] = {InvisibleHandConstants::StackRandom, m_s.Random->Execute(input)};
     pairs[2] = {InvisibleHandConstants::StackRandom,
-                DrawDistinct([&] { return m_s.Random->Execute(input); }, {&pairs[1].second})};
+                DrawDistinct(*m_s.Context, [&] { return m_s.Random->Execute(input); }, {&pairs[1].second})};
     return ShuffleAndList(std::move(pairs), *m_s.StacksType);
 }
 
@@ -105,8 +106,8 @@ HandStacks GenerateBanksRandomCommand::Execute(const InvisibleHandInput& input) 
     HandStacks stacks;
     const auto draw = [&] { return m_s.Random->Execute(input); };
     stacks[0] = draw();
-    stacks[1] = DrawDistinct(draw, {&stacks[0]});
-    stacks[2] = DrawDistinct(draw, {&stacks[0], &stacks[1]});
+    stacks[1] = DrawDistinct(*m_s.Context, draw, {&stacks[0]});
+    stacks[2] = DrawDistinct(*m_s.Context, draw, {&stacks[0], &stacks[1]});
     const Kind r = InvisibleHandConstants::StackRandom;
     SetKinds(*m_s.StacksType, {r, r, r});
     return stacks;
@@ -262,7 +263,7 @@ HandStacks GenerateBanksVarietyCommand::Execute(const InvisibleHandInput& input)
             if (list.empty()) list = m_initial;
             const auto holds = [&](Chip c) { return std::find(stack.begin(), stack.end(), c) != stack.end(); };
             const int drawn = RandomUtils::GetRandomIndexByWeights(list, [](const auto& p) { return p.second; });
-            Chip colour = FallbackColor(*m_s.Context);
+            Chip colour = drawn < 0 ? FallbackColor(*m_s.Context) : Chip{0};
             if (drawn >= 0) {
                 colour = list[static_cast<std::size_t>(drawn)].first;
                 std::optional<std::size_t> fromList;

@@ -43,6 +43,9 @@ struct InvisibleHandContext {
         Engine::Log::Warning(f, std::forward<A>(args)...);
     }
 
+    // Redraws of stacks drawn until distinct, over the context's life (diagnostics).
+    long long Redraws = 0;
+
     int Brc() const { return BanksRefreshCount ? BanksRefreshCount->Value() : 0; }
     static int Read(const BehaviorTree::ReadOnlyPropertyPtr<int>& p) { return p ? p->Value() : 0; }
 
