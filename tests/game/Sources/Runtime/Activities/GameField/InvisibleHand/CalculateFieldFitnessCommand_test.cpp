@@ -111,6 +111,11 @@ TEST(CalculateBankFitnessCommand, GemsSeparateRunsAndTakeNoIndex) {
     EXPECT_FLOAT_EQ(At(result[0].second, 'a'), 0.3f * 2); // index 2, length 2, replacing index 1's 0.5
     EXPECT_TRUE(result[1].second.empty());
     EXPECT_FLOAT_EQ(At(result[2].second, 'a'), 0.5f * 2);
+
+    // A run deeper than its symbol's list adds nothing (b's list has three entries).
+    const auto deep = bank.Execute({Chips("babab")});
+    EXPECT_FLOAT_EQ(At(deep[0].second, 'b'), 0.25f);
+    EXPECT_FLOAT_EQ(At(deep[0].second, 'a'), 0.5f); // index 3 of a's list does not exist: index 1 stays
 }
 
 } // namespace

@@ -229,6 +229,8 @@ TEST(GenerateBanksCommand, AdversarialConfigurationsEndWithinBoundedDraws) {
         {"predefined empty stack", R"(, "PredefinedHandBRC": {"0": ["", "a", "b"]})", PatternsJson(), {}},
         {"predefined short", R"(, "PredefinedHandBRC": {"0": ["a"]})", PatternsJson(), {}},
         {"unknown override", "", PatternsJson(), {std::string("lucky"), true}},
+        {"savior on a full board", R"(, "Colors": ["a"])", PatternsJson(), {std::string("savior"), true}},
+        {"variety with one colour for two letters", R"(, "Colors": ["a"])", PatternsJson(), {std::string("variety"), true}},
         {"no patterns served", "", Json::parse(R"({"StackPatterns": {}})"), {}},
     };
     for (const Case& c : cases) {

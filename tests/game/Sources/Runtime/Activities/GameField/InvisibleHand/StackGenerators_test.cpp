@@ -74,6 +74,18 @@ TEST(GenerateRandomStackCommand, EachRunDrawsAColourThatThenLeavesTheDraw) {
     }
 }
 
+TEST(GenerateRandomStackCommand, ABoardWithoutAvailableColoursOffersTheLevelsFirstColour) {
+    Json tuning = TuningJson();
+    tuning["ColorsWeightsByBRC"] = {{"0", {0, 0, 0}}};
+    Rig rig(Level(R"(, "Colors": ["c", "a"])"), tuning);
+    const InvisibleHandInput input = rig.Input();
+    ASSERT_TRUE(input.FieldFitnessData.AvailableColorsWeights.empty());
+    ScopedScriptedRandom random({0.5}); // the pattern; the colour draws have a total of 0
+    const std::string stack = Text(rig.Services.Random->Execute(input));
+    EXPECT_FALSE(stack.empty());
+    EXPECT_EQ(stack.find_first_not_of('c'), std::string::npos) << stack;
+}
+
 TEST(GenerateBadStackCommand, FilterPatternsByTheWorstColoursRunAndTheColourCount) {
     Rig rig;
     const auto patternsOf = [](std::initializer_list<const char*> names) {
