@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/Math/Random.h"
+#include "engine/Storage/Resources.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandConstants.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/InvisibleHand/HandFixture.h"
 
@@ -240,6 +241,57 @@ TEST(GenerateBanksCommand, AdversarialConfigurationsEndWithinBoundedDraws) {
         rig.Override->SetValue(c.override);
         for (int hand = 0; hand < 3; ++hand) ExpectThreeUsableStacks(rig.Generator->Execute());
         EXPECT_LT(random.Source->Draws, 3 * (GenerateBanksCommand::MaxReruns + 2) * 3 * MaxDistinctDraws * 8);
+    }
+}
+
+// Each kind of downloaded record that fails its check is served as absent: the built-in
+// record makes the hands.
+TEST(GenerateBanksCommand, InvalidDownloadedRecordsLeaveTheBuiltInToServe) {
+    Engine::ScopedResourceCatalogue resources;
+    resources.Set("InvisibleHandConfiguration", Json{{"InvisibleHands", {{"t", TuningJson()}}}}.dump());
+    resources.Set("StackGenerationConfiguration", PatternsJson().dump());
+    resources.Set("BankStackInjectionConfiguration", InjectionsJson().dump());
+    struct Case {
+        std::string name;
+        std::function<void(Json& tuning, Json& patterns, Json& injections)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"a BRC table starting above 0", [](Json& t, Json&, Json&) { t["ColorsWeightsByBRC"] = {{"2", {1, 1, 1}}}; }},
+        {"an unknown hand name", [](Json& t, Json&, Json&) { t["HandsWeightsByBRC"]["0"]["lucky"] = 5; }},
+        {"a missing factor", [](Json& t, Json&, Json&) { t["stack_size_brc"]["0"].erase("3"); }},
+        {"no patterns", [](Json&, Json& p, Json&) { p["StackPatterns"] = Json::object(); }},
+        {"blocks unlike the runs", [](Json&, Json& p, Json&) { p["StackPatterns"]["AAB"]["stack_blocks"] = 1; }},
+        {"chip symbols as letters", [](Json&, Json& p, Json&) {
+             p["StackPatterns"]["xx"] = {{"stack_size", 2}, {"stack_blocks", 1}, {"stack_discord", 1}};
+         }},
+        {"no Number", [](Json&, Json&, Json& i) { i.erase("Number"); }},
+        {"no Positions key 0", [](Json&, Json&, Json& i) { i["Positions"] = {{"4", {1}}}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json tuning = TuningJson(), patterns = PatternsJson(), injections = InjectionsJson();
+        c.spoil(tuning, patterns, injections);
+        auto patternProvider = std::make_shared<StackGenerationConfigurationProvider>();
+        InvisibleHandsConfigurationProvider handProvider(patternProvider);
+        auto injectionProvider = std::make_shared<BankStackInjectionsConfigurationProvider>();
+        patternProvider->SetDownloaded(StackGenerationConfiguration::Parse(patterns.dump()));
+        handProvider.SetDownloaded(InvisibleHandsConfiguration::Parse(Json{{"InvisibleHands", {{"t", tuning}}}}.dump()));
+        injectionProvider->SetDownloaded(BankStackInjectionsConfiguration::Parse(injections.dump()));
+
+        const auto hands = handProvider.Get();
+        ASSERT_TRUE(hands);
+        InvisibleHandConfiguration builtIn;
+        from_json(TuningJson(), builtIn);
+        EXPECT_EQ(hands->InvisibleHands.front().second, builtIn);
+        ASSERT_TRUE(patternProvider->Get());
+        EXPECT_EQ(patternProvider->Get()->StackPatterns.size(), 2u);
+
+        Rig rig(Level(R"(, "TargetGems": 4)"));
+        rig.Context->Configuration = std::make_shared<const InvisibleHandConfiguration>(hands->InvisibleHands.front().second);
+        rig.Context->StackGeneration = patternProvider;
+        rig.Context->BankStackInjections = injectionProvider;
+        Seeded random(5);
+        for (int hand = 0; hand < 3; ++hand) ExpectThreeUsableStacks(rig.Generator->Execute());
     }
 }
 
