@@ -15,6 +15,7 @@
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
 #include "packages/platform/Json/JSON.h"
 #include "packages/platform/Display/SdlNativeDialogs.h"
@@ -71,6 +72,9 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     options.resourcesPath = folders.resources;
     options.settings = Engine::OpenSettingsStore(folders.persistentData / "settings.sqlite3");
     Engine::Runtime runtime(std::move(options));
+    // The application-wide states, seen by every scene for the whole run.
+    Client::Runtime::SharedStateInstaller sharedStates;
+    runtime.InstallApplication(sharedStates);
     if (window) {
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());
