@@ -14,6 +14,7 @@
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
 
 namespace {
@@ -60,6 +61,10 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         runtime.SetInputSource(window->InputSource());
     }
     OpenBootScene(runtime);
+    // The audio scene lives for the whole run; it installs the player, the switches and the
+    // haptics into the application context.
+    Client::Runtime::SystemAudioScene::Register(runtime.Scenes().Registry());
+    runtime.Scenes().LoadSceneAsync(Client::Runtime::SystemAudioScene::Name, Engine::LoadSceneMode::Additive);
 
     long ran = runtime.Run(frames);
     runtime.Settings().Save();
