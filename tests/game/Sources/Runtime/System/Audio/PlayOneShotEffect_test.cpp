@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/System/Audio/GeneratedClips.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
+#include "packages/effects/Nodes/EffectExtensions.h"
 #include "tests/game/Sources/Runtime/System/Audio/AudioTest.h"
 
 namespace Client::Runtime::Testing {
@@ -123,6 +124,17 @@ TEST_F(PlayerTest, AChannelValueOutsideTheFiveIsAnOutOfRangeError) {
     EXPECT_THROW(player->Play(Sfx::GameWin), ::Engine::ArgumentOutOfRangeError);
     player->m_audioSourceRaceAmbient.Reset();
     EXPECT_THROW(player->PlayClip(click, Type::RaceAmbient, 1.0f), ::Engine::MissingObjectError);
+}
+
+TEST_F(PlayerTest, TreesPlayAnIdThroughTheEffectPlayNode) {
+    namespace Nodes = ::BehaviorTree::Engine::Effects::EffectExtensions;
+    ::Engine::Ref<::Effects::IPlayableEffect<Sfx>> effect(player);
+    EXPECT_EQ(RunOnce(Nodes::PlayAsNode<Sfx>(effect, Sfx::StreakAmbience)), ::BehaviorTree::NodeStatus::Success);
+    EXPECT_EQ(player->m_audioSourceStreakAmbient->Clip(), streak);
+    EXPECT_THROW(RunOnce(Nodes::PlayAsNode<Sfx>(effect, Sfx::GameWin)), ::Engine::InvalidOperationError)
+        << "a missing id leaves the tick";
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(player->Duration(), 0.0f);
 }
 
 TEST_F(PlayerTest, ClipNodesPlayOnAChannelAndTheStopNodesStopTheirOwn) {
