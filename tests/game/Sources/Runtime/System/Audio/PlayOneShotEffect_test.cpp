@@ -5,7 +5,12 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Errors.h"
+#include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Audio/GeneratedClips.h"
+#include "game/Sources/Runtime/System/Audio/SettingsState.h"
+#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticService.h"
+#include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
+#include "packages/platform/GameServer/GameServer.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "packages/effects/Nodes/EffectExtensions.h"
@@ -194,6 +199,32 @@ TEST_F(AudioTest, TheAudioSceneHoldsEveryIdWithAClipOnARoutedChannel) {
     ASSERT_NE(mixer, nullptr) << "the scene keeps its mixer";
     float value = 1.0f;
     EXPECT_FALSE(mixer->GetFloat("RaceVolume", value)) << "the mixer exposes only the five";
+}
+
+// The game-server client with its init call completed by hand.
+struct InitCallServer final : SolVendar::GameServer::GameServer {
+    using GameServer::GameServer;
+    void CompleteInitCall() { ProcessSuccessfullInitResponse(SolVendar::GameServer::InitCallResponse{}); }
+};
+
+TEST_F(AudioTest, TheAudioSceneInstallsItsServicesApplicationWide) {
+    auto server = std::make_shared<InitCallServer>(runtime.Settings());
+    runtime.ApplicationContext().BindInstance<SolVendar::GameServer::GameServer>(server);
+    PlayOneShotEffect& player = LoadSystemAudio();
+    ::Engine::DiContainer& application = runtime.ApplicationContext();
+    EXPECT_EQ(application.Resolve<PlayOneShotEffect>().get(), &player);
+    EXPECT_NE(application.Resolve<SettingsState>(), nullptr);
+    EXPECT_NE(application.Resolve<Haptic::PlayOneShotHaptic>(), nullptr);
+    EXPECT_NE(application.Resolve<HapticsConfigurationProvider>(), nullptr);
+
+    Haptic::HapticService* service = Haptic::HapticService::Instance().Get();
+    ASSERT_NE(service, nullptr);
+    EXPECT_TRUE(service->m_hapticClipsLibrary);
+    auto* plugin = dynamic_cast<Haptic::LinuxHapticsPlugin*>(service->m_plugin.get());
+    ASSERT_NE(plugin, nullptr) << "the recording stand-in headless";
+    SolVendar::SDK::RemoteConfig().SetLocalOverrides(R"({"iOSHapticStrength": 0.25})");
+    server->CompleteInitCall();
+    EXPECT_EQ(plugin->OutputLevel(), 0.25f) << "the service hears the bound game server";
 }
 
 TEST(GeneratedClipsTest, LoopingChannelsGetSeamlessLoopsAndDistinctIdsDistinctClips) {
