@@ -12,6 +12,7 @@ namespace {
 using Type = HapticConfig::EntryType;
 using Clip = DefaultHapticClipsLibrary::Clip;
 using Entry = HapticConfig::HapticEntry;
+using AudioTestOfHaptics = Client::Runtime::Testing::AudioTest;
 
 TEST(HapticConfigTest, EnumsKeepTheirNumbersAndTheTableReadsByMemberName) {
     EXPECT_EQ(::Engine::Enum::Count<Type>(), 50u);
@@ -74,6 +75,20 @@ TEST_F(HapticTest, TheProviderServesTheBuiltInTableAndReportsAMissingOne) {
     EXPECT_EQ(unreadable.Configuration(), nullptr);
     EXPECT_TRUE(log->Contains("Failed to load JSON file: HapticsConfiguration"));
     EXPECT_FALSE(unreadable.FirstEntry(Type::PlaceStack));
+}
+
+TEST_F(AudioTestOfHaptics, TheShippedTableReadsCleanlyWithEveryRowTyped) {
+    HapticsConfigurationProvider provider;
+    const std::shared_ptr<const HapticConfig> table = provider.Configuration();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(log->Count(::Engine::LogLevel::Error) + log->Count(::Engine::LogLevel::Warning), 0u);
+    ASSERT_FALSE(table->Entries.empty());
+    for (const Entry& row : table->Entries) {
+        EXPECT_NE(row.Type, Type::None);
+        EXPECT_GE(row.FallbackHapticPreset, -1);
+        EXPECT_LE(row.FallbackHapticPreset, 8);
+    }
+    EXPECT_TRUE(table->FirstEntry(Type::HapticSettingEnable)) << "the switch vibrates when switched on";
 }
 
 TEST_F(HapticTest, EntriesAreReadAfreshAndEmptyWhileAbsent) {
