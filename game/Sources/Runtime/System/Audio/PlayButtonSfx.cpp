@@ -1,5 +1,6 @@
 #include "game/Sources/Runtime/System/Audio/PlayButtonSfx.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/GameObject.h"
 
@@ -12,7 +13,12 @@ void ButtonClickSound::Awake() {
     m_click = button->onClick.Connect([self = ::Engine::Ref<ButtonClickSound>(this)] {
         ButtonClickSound* sound = self.Get();
         if (!sound) return;
-        sound->Player()->Play(PlayOneShotEffect::SoundEffect::ButtonClicks);
+        // A click sound never keeps the button's other listeners from running.
+        try {
+            sound->Player()->Play(PlayOneShotEffect::SoundEffect::ButtonClicks);
+        } catch (const std::exception& error) {
+            ::Engine::Log::Exception(error, "Button click sound");
+        }
     });
 }
 

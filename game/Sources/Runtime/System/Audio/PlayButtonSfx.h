@@ -9,7 +9,8 @@ namespace Client::Runtime {
 
 // The click sound of a button: when created, takes the button on its own object and adds a
 // click listener that plays ButtonClicks on `m_playOneShotEffect`; the listener goes when
-// the component is destroyed. Without a button it does nothing.
+// the component is destroyed. Without a button it does nothing; a failed play (no player) is
+// logged and the click's other listeners still run.
 class ButtonClickSound : public ::Engine::Behaviour {
 public:
     ::Engine::Ref<::Engine::Button> m_button;

@@ -87,6 +87,15 @@ TEST_F(SoundComponentTest, ClickSoundsListenWhileTheyLiveAndNeedAButton) {
 
     ::Engine::GameObject& bare = ::Engine::GameObject::Create("NoButton");
     EXPECT_NO_THROW(Injected<PlayButtonSfx>(bare));
+
+    ::Engine::GameObject& lone = ::Engine::GameObject::Create("OfferIcon");
+    auto& icon = lone.AddComponent<::Engine::Button>();
+    lone.AddComponent<PlaySpecialOfferButtonSfx>(); // the loader never set the player
+    bool opened = false;
+    icon.onClick.AddListener([&] { opened = true; });
+    EXPECT_NO_THROW(icon.onClick.Invoke());
+    EXPECT_TRUE(opened) << "the button's own action still runs";
+    EXPECT_GE(log->ExceptionCount(), 1u);
 }
 
 // Counts plays and completes.
