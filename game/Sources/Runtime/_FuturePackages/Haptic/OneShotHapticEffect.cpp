@@ -58,12 +58,17 @@ void OneShotHapticEffect::Play() {
         ::Engine::Log::Error("Playing haptic failed: there is no haptic service.");
         return;
     }
-    if (m_clip != DefaultHapticClipsLibrary::Clip::None)
-        service->PlayClip(m_clip, m_fallbackHapticPreset);
-    else if (m_fallbackHapticPreset != -1)
-        service->PlayPreset(m_fallbackHapticPreset);
-    else if (m_amplitude != 0.0f && m_duration != 0.0f)
-        service->PlayConstant(m_amplitude, 0.0f, m_duration);
+    try {
+        if (m_clip != DefaultHapticClipsLibrary::Clip::None)
+            service->PlayClip(m_clip, m_fallbackHapticPreset);
+        else if (m_fallbackHapticPreset != -1)
+            service->PlayPreset(m_fallbackHapticPreset);
+        else if (m_amplitude != 0.0f && m_duration != 0.0f)
+            service->PlayConstant(m_amplitude, 0.0f, m_duration);
+    } catch (const std::exception& error) {
+        ::Engine::Log::Error("Playing haptic failed: {}", error.what());
+        ::Engine::Log::Exception(error);
+    }
 }
 
 ::Engine::Task<> OneShotHapticEffect::PlayAsync() {

@@ -18,7 +18,9 @@ namespace Client::Runtime::Haptic {
 //   clip becomes None and the preset -1, amplitude and duration stay. Then the effect base's
 //   play-on-awake.
 // - Play: the clip (with the preset as fallback), else the preset when not -1, else a
-//   constant vibration when amplitude and duration are both non-zero, else nothing.
+//   constant vibration when amplitude and duration are both non-zero, else nothing. A
+//   failure (no service, a failing plug-in) is logged as "Playing haptic failed: ..." and
+//   goes no further.
 // - PlayAsync: while haptics are on and there is something to play, marks playing, plays,
 //   and waits the plug-in's length of its current clip (monotonic time), then clears the mark;
 //   the wait is returned when `m_waitForCompletion`, else a finished task. Otherwise a

@@ -99,6 +99,12 @@ TEST_F(HapticTest, AFailingPluginIsLoggedAndTheFlowGoesOn) {
     EXPECT_TRUE(log->Contains("Playing haptic failed: no vibrator"));
     EXPECT_GE(log->ExceptionCount(), 1u) << "with the stack";
 
+    auto& effect = runtime.ApplicationContext().InstantiateComponent<OneShotHapticEffect>(::Engine::GameObject::Create("Effect"));
+    effect.m_fallbackHapticPreset = 4;
+    log->Clear();
+    EXPECT_NO_THROW(effect.Play());
+    EXPECT_TRUE(log->Contains("Playing haptic failed: no vibrator")) << "effects keep failures from the flows too";
+
     ::Engine::Object::DestroyImmediate(HapticService::Instance().Get());
     log->Clear();
     EXPECT_NO_THROW(command->Execute(Row(Type::PlaceStack)));
