@@ -46,9 +46,9 @@ void HapticService::Awake() {
     if (!m_plugin) m_plugin = std::make_shared<LinuxHapticsPlugin>();
     m_plugin->Initialize();
     m_plugin->SetOutputLevel(1.0f);
-    if (m_gameServer)
-        m_initCallHandler = m_gameServer->RegisterInitCallHandler(
-            [plugin = m_plugin](const SolVendar::GameServer::InitCallResponse&) { plugin->SetOutputLevel(HapticStrength()); });
+    SolVendar::GameServer::GameServer& server = m_gameServer ? *m_gameServer : SolVendar::SDK::GameServer();
+    m_initCallHandler = server.RegisterInitCallHandler(
+        [plugin = m_plugin](const SolVendar::GameServer::InitCallResponse&) { plugin->SetOutputLevel(HapticStrength()); });
 }
 
 void HapticService::OnDestroy() { m_initCallHandler.Disconnect(); }

@@ -16,8 +16,9 @@ namespace Client::Runtime::Haptic {
 
 // The one haptics service of the running application (scene "System_Audio").
 // - When awakened it becomes Instance, initialises the plug-in, sets the output level to 1 and
-//   registers with the game server (when one is bound) a handler for every completed init
-//   call, run at once when one has completed: the output level becomes HapticStrength().
+//   registers with the game server (the one injected, else the platform's) a handler for
+//   every completed init call, run at once when one has completed: the output level becomes
+//   HapticStrength().
 // - PlayClip, PlayPreset, PlayConstant do nothing while HapticEnabled is false; otherwise
 //   they stop a running vibration first. Stop stops a running one whatever the setting.
 // The plug-in is injected (IHapticsPlugin) or set before Awake; the recording Linux stand-in
