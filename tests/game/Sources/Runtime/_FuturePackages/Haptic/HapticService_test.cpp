@@ -24,6 +24,17 @@ TEST_F(HapticTest, TheServiceStartsThePluginAtFullStrengthAndFollowsTheRemoteStr
     EXPECT_EQ(plugin->OutputLevel(), 0.7f) << "after every init call";
 }
 
+TEST_F(HapticTest, WithoutAnInjectedServerTheServiceListensToThePlatformsOne) {
+    auto platformServer = std::make_shared<TestGameServer>(runtime.Settings());
+    SolVendar::SDKCore::SetGameServer(platformServer);
+    server.reset();
+    SolVendar::SDK::RemoteConfig().SetLocalOverrides(R"({"iOSHapticStrength": 0.6})");
+    Service();
+    platformServer->CompleteInitCall();
+    EXPECT_EQ(plugin->OutputLevel(), 0.6f);
+    SolVendar::SDKCore::SetGameServer(nullptr);
+}
+
 TEST_F(HapticTest, AServiceCreatedAfterTheInitCallTakesTheStrengthAtOnce) {
     server->CompleteInitCall();
     struct Case {
