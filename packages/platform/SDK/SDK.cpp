@@ -225,6 +225,8 @@ void SDKCore::UnitTestCleanup() {
 void SDKCore::ReleaseServices() {
     Facade() = {};
     Core().rewards.reset();
+    // The facade's trackers hold loops on the runtime's clock and the client.
+    ::SolVendar::Analytics::Analytics::SetShared(nullptr);
     Core().gameServer.reset();
     Core().stats.reset();
     Core().remoteConfig.reset();
