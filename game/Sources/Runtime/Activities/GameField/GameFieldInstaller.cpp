@@ -1,0 +1,48 @@
+#include "game/Sources/Runtime/Activities/GameField/GameFieldInstaller.h"
+
+#include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/GameField/CalculateGameBoardSize.h"
+#include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
+#include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
+#include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
+
+namespace Client::Runtime {
+
+void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
+    container.Bind<StacksDropCoordinates>().AsSingle();
+    container.Bind<ChangedCellsState>().AsSingle();
+    container.Bind<PlacedComboStacksState>().AsSingle();
+    container.Bind<MovesInfoState>().AsSingle();
+    container.Bind<MergeCheckRequestedState>().AsSingle();
+    container.Bind<FieldIsReadyState>().AsSingle();
+    container.Bind<FieldChangesDisplayInProgressState>().AsSingle();
+    container.Bind<FieldChangesResultState>().AsSingle();
+    container.Bind<WasMergingOnGameFieldState>().AsSingle();
+    container.Bind<AwakeSleepingTileState>().AsSingle();
+    container.Bind<CalculatedScoreAdditionState>().AsSingle();
+    container.Bind<CalculatedWoodAdditionState>().AsSingle();
+    container.Bind<CalculatedEggsAdditionState>().AsSingle();
+    container.Bind<CalculatedEggsBrownAdditionState>().AsSingle();
+    container.Bind<CalculatedSleepingTileAdditionState>().AsSingle();
+    container.Bind<GoldenCoinsAdditionState>().AsSingle();
+    container.Bind<GemsAdditionState>().AsSingle();
+    container.Bind<HeartGemsAdditionState>().AsSingle();
+    container.Bind<StarGemsAdditionState>().AsSingle();
+    container.Bind<CurrentFieldModeState>()
+        .FromMethod([field = m_gameFieldView](Engine::DiContainer&) {
+            return std::make_shared<CurrentFieldModeState>([field] {
+                FieldModel model;
+                if (field) model.FillFromFieldView(*field);
+                return model;
+            });
+        })
+        .AsSingle();
+    container.Bind<CalculateGameBoardSize>().AsSingle();
+    container.Bind<ICellsFactory>()
+        .FromMethod([cell = m_cellTemplate, content = m_cellContentTemplate](Engine::DiContainer& scene) {
+            return std::make_shared<CellsFactory>(cell, content, &scene);
+        })
+        .AsSingle();
+}
+
+} // namespace Client::Runtime
