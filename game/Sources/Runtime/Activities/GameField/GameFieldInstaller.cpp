@@ -4,9 +4,22 @@
 #include "game/Sources/Runtime/Activities/GameField/CalculateGameBoardSize.h"
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
+#include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
+#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 
 namespace Client::Runtime {
+namespace {
+
+// A level counter capped by the scene's level (none bound: no target).
+template <typename TCounter>
+void BindCounter(Engine::DiContainer& container) {
+    container.Bind<TCounter>()
+        .FromMethod([](Engine::DiContainer& scene) { return std::make_shared<TCounter>(scene.TryResolve<LevelConfiguration>()); })
+        .AsSingle();
+}
+
+} // namespace
 
 void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<StacksDropCoordinates>().AsSingle();
@@ -28,6 +41,20 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<GemsAdditionState>().AsSingle();
     container.Bind<HeartGemsAdditionState>().AsSingle();
     container.Bind<StarGemsAdditionState>().AsSingle();
+    BindCounter<LevelScoreState>(container);
+    BindCounter<NumOfRemovedWoodenPlanksState>(container);
+    BindCounter<CollectCoinsState>(container);
+    BindCounter<CollectGemsState>(container);
+    BindCounter<CollectHeartGemsState>(container);
+    BindCounter<CollectStarGemsState>(container);
+    BindCounter<CollectEggsState>(container);
+    BindCounter<CollectEggsBrownState>(container);
+    BindCounter<CollectSleepingTileState>(container);
+    container.Bind<LevelMovesState>().AsSingle();
+    container.Bind<BanksRefreshCountState>().AsSingle();
+    container.Bind<UseShuffleState>().AsSingle();
+    container.Bind<LoseLevelState>().AsSingle();
+    container.Bind<LevelAppearedState>().AsSingle();
     container.Bind<CurrentFieldModeState>()
         .FromMethod([field = m_gameFieldView](Engine::DiContainer&) {
             return std::make_shared<CurrentFieldModeState>([field] {

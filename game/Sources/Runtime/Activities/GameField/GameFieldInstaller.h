@@ -9,7 +9,8 @@
 
 namespace Client::Runtime {
 
-// Binds, once per board scene, the turn states, the board-size calculation and the cells
+// Binds, once per board scene, the turn states, the level counters (capped by the scene's
+// level when one is bound) and level states, the board-size calculation and the cells
 // factory (the installer's cell template with the cell content template). The current
 // field model snapshots m_gameFieldView while no turn has stored a model.
 class GameFieldInstaller final : public Engine::MonoInstaller {

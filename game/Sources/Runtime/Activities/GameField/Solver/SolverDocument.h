@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
+#include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+
 namespace Client::Runtime::SolverDocument {
 
 // Bounds on what one document may ask for; the search's recursion grows with the
@@ -13,6 +16,12 @@ struct Limits {
     std::size_t MaxCells = 1000;
     std::size_t MaxChips = 4000;
 };
+
+// The board a level record starts, as the game builds it: the presets and each cell's one
+// lock (the first that its cell string sets, in the board's order of lock rules); score
+// locks hold the score still needed after levelScore. FormatError for a cell without a
+// position or two cells at one position.
+FieldModel BoardFromLevel(const LevelConfiguration& level, const nlohmann::ordered_json& scoreTable, int levelScore);
 
 // Solves one turn described by a JSON document (docs/solver.md): a level record,
 // optional generic settings and game configuration, the cells as they stand now,
