@@ -7,6 +7,7 @@
 #include "engine/Render/Shader.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "game/Sources/Runtime/Activities/GameField/CellHighlightRunner.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipTemplates.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldConstants.h"
@@ -64,6 +65,7 @@ Engine::Ref<CellView> BuildCellTemplate(GameObject& parent) {
     unlock.m_cellView = cell;
     auto& bombs = cellObject.AddComponent<PepperBombsView>();
     auto& hide = cellObject.AddComponent<HideCollectibleIndicatorsCommand>();
+    cellObject.AddComponent<CellHighlightRunner>().m_cellView = cell;
     cell.m_stackView = stack;
     cell.m_lockCellCommand = lock;
     cell.m_unlockCellCommand = unlock;
