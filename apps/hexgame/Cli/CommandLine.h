@@ -20,6 +20,10 @@ struct CommandLine {
     std::optional<long> frames; // none: until the window closes (headless: one frame)
     std::optional<std::string> dataDir;
     std::optional<std::string> resourcesDir;
+    // --show-level FILE ID: the board of one level of a levels file, to look at.
+    std::optional<std::string> showLevelFile;
+    std::optional<std::string> showLevelId;
+    std::optional<std::string> screenshot; // PNG of the last frame (with --show-level)
 };
 
 struct ParsedCommandLine {

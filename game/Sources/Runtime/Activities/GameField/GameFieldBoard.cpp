@@ -28,7 +28,7 @@ GameObject& Child(const std::string& name, GameObject& parent, bool active = tru
 Engine::SpriteRenderer& AddHexagon(GameObject& object, float radius, Engine::Color color) {
     auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
     renderer.SetSprite(Engine::Sprite::CreateRegularPolygon(6, radius, 0.0f, object.Name()));
-    renderer.SetColor(color);
+    renderer.SetColor({1, 1, 1, 1}); // the look is the material's
     auto material = std::make_shared<Engine::Material>(Engine::Shader::Find("Sprites/Default"), object.Name());
     material->SetColor(color);
     renderer.SetSharedMaterial(std::move(material));
@@ -129,6 +129,7 @@ GameFieldBoard GameFieldBoard::Build(std::shared_ptr<ChipColorSettings> colors) 
     interfaceCamera.SetOrthographic(true);
     interfaceCamera.SetClearFlags(Engine::CameraClearFlags::Depth);
     interfaceCamera.SetDepth(1);
+    interfaceCamera.SetCullingMask(1 << 5); // the interface's own layer only
     board.interfaceCamera = interfaceCamera;
 
     GameObject& templates = Child("Templates", root, false);

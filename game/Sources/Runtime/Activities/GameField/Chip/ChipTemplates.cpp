@@ -19,7 +19,7 @@ namespace {
 Engine::SpriteRenderer& AddShape(Engine::GameObject& object, const ChipColorData& data, float scale) {
     auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
     renderer.SetSprite(data.Sprite);
-    renderer.SetColor(data.Color());
+    renderer.SetColor({1, 1, 1, 1}); // the look is the material's, so a fake model can wear another chip's
     auto material = std::make_shared<Engine::Material>(Engine::Shader::Find("Sprites/Default"), "Chip " + ChipText::ToUtf8(data.Id));
     material->SetColor(data.Color());
     renderer.SetSharedMaterial(std::move(material));
