@@ -157,6 +157,7 @@ GameFieldBoard GameFieldBoard::Build(std::shared_ptr<ChipColorSettings> colors) 
     installer.m_cellTemplate = board.cellTemplate;
     installer.m_cellContentTemplate = board.cellContentTemplate;
     installer.m_gameFieldView = view;
+    installer.m_chipsPool = pool;
     board.installer = installer;
     return board;
 }

@@ -3,6 +3,7 @@
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/CalculateGameBoardSize.h"
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
@@ -65,6 +66,10 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
         })
         .AsSingle();
     container.Bind<CalculateGameBoardSize>().AsSingle();
+    if (m_chipsPool) {
+        container.Bind<ISpawnChipsCommand>().FromInstance(std::make_shared<SpawnChipsCommand>(m_chipsPool));
+        container.Bind<IDespawnChipsCommand>().FromInstance(std::make_shared<DespawnChipsCommand>(m_chipsPool));
+    }
     container.Bind<ICellsFactory>()
         .FromMethod([cell = m_cellTemplate, content = m_cellContentTemplate](Engine::DiContainer& scene) {
             return std::make_shared<CellsFactory>(cell, content, &scene);

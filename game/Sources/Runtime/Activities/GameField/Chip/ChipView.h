@@ -12,6 +12,9 @@
 
 namespace Client::Runtime {
 
+class PlayChipHideCommand;
+class SetChipModelLayerCommand;
+
 // One chip on the board or in the hand: its symbol, its look and the objects its
 // animations move. The model is scaled and hidden by the animations, the view (the
 // model's carrier) offset by them; the pool resets both when it hands the chip out.
@@ -26,6 +29,9 @@ public:
     Engine::Ref<Effects::Effect<>> m_playOnRotateEffect;
     Engine::Ref<Effects::Effect<>> m_appearEffect;
     float m_hideDuration = 0.5f;
+    Engine::Ref<Client::Runtime::PlayChipHideCommand> m_hideCommand;
+    Engine::Ref<Client::Runtime::PlayChipHideCommand> m_hidePlayOnCommand;
+    Engine::Ref<Client::Runtime::SetChipModelLayerCommand> m_setChipModelLayerCommand;
 
     // The chip's symbol; u'\0' when the chip has no colour state.
     Chip ChipColor() const { return m_chipColor ? m_chipColor->Value() : u'\0'; }
@@ -36,20 +42,16 @@ public:
     float HideDuration() const noexcept { return m_hideDuration; }
     const Engine::Ref<Effects::Effect<>>& PlayOnRotateEffect() const noexcept { return m_playOnRotateEffect; }
     const Engine::Ref<Effects::Effect<>>& AppearEffect() const noexcept { return m_appearEffect; }
+    const Engine::Ref<Client::Runtime::PlayChipHideCommand>& HideCommand() const noexcept { return m_hideCommand; }
+    const Engine::Ref<Client::Runtime::PlayChipHideCommand>& HidePlayOnCommand() const noexcept { return m_hidePlayOnCommand; }
+    const Engine::Ref<Client::Runtime::SetChipModelLayerCommand>& SetChipModelLayerCommand() const noexcept {
+        return m_setChipModelLayerCommand;
+    }
     // The renderer's own material instance; none without a renderer.
     std::shared_ptr<Engine::Material> ChipMaterial() const { return m_chipRenderer ? m_chipRenderer->GetMaterial() : nullptr; }
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<ChipView>(*this); }
-    void RemapReferences(const Engine::CloneMap& map) override {
-        map.Remap(m_chipColor);
-        map.Remap(m_chipHidingState);
-        map.Remap(m_model);
-        map.Remap(m_view);
-        map.Remap(m_chipRenderer);
-        map.Remap(m_hideEffect);
-        map.Remap(m_playOnRotateEffect);
-        map.Remap(m_appearEffect);
-    }
+    void RemapReferences(const Engine::CloneMap& map) override;
 };
 
 } // namespace Client::Runtime

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Sources/Runtime/Activities/GameField/CellViewExtensions.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipsStackExtensions.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 
@@ -99,6 +102,24 @@ TEST_F(CellViewTest, LockObjectsSitAboveTheStackAndUnlockOpens) {
     cell->SetLockType(CellLockType::Moves);
     cell->UnlockCell();
     EXPECT_EQ(cell->LockType(), CellLockType::None);
+}
+
+// The views re-read the property and the cell each time.
+TEST_F(CellViewTest, ExtensionViewsReadOnEveryAccess) {
+    GameFieldBoard fresh = NewBoard();
+    Build(fresh, Level({"pos:0.0;m:2", "pos:1.0;stack:ab"}));
+    auto held = std::make_shared<BehaviorTree::StateProperty<Engine::Ref<CellView>>>(fresh.fieldView->GetCell({0, 0}));
+    const auto lock = CellViewExtensions::LockType(held);
+    const auto coordinates = CellViewExtensions::FieldCoordinates(held);
+    const auto count = ChipsStackExtensions::ChipsCount(CellViewExtensions::StackView(held));
+    EXPECT_EQ(lock->Value(), CellLockType::Moves);
+    EXPECT_EQ(count->Value(), 0);
+    held->SetValue(fresh.fieldView->GetCell({1, 0}));
+    EXPECT_EQ(lock->Value(), CellLockType::None);
+    EXPECT_EQ(coordinates->Value(), (FieldCoordinates{1, 0}));
+    EXPECT_EQ(count->Value(), 2);
+    Push(fresh, *held->Value(), u'c');
+    EXPECT_EQ(count->Value(), 3);
 }
 
 } // namespace
