@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "game/Sources/Runtime/Activities/GameField/Chip/GoldCoinCollectEffect.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/MoveChipsStackEffect.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipFlipCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ShowChipCollectCommand.h"
@@ -167,6 +168,27 @@ TEST_F(ChipEffectsTest, RewardsPoolTheirFlightsAndCountOnLanding) {
     EXPECT_TRUE(fly.IsPlaying()) << "the template, first in the pool, flies again";
     driver.StepFor(600ms, 10ms);
     EXPECT_EQ(counter->count, 4);
+}
+
+// Chip k of a stack moves k x 0.3 along +z at 0.6 a second; one chip does not spread.
+TEST_F(ChipEffectsTest, StackSpreadMovesEachChipByItsIndex) {
+    GameObject& stack = GameObject::Create("Stack");
+    auto& spread = stack.AddComponent<MoveChipsStackEffect>();
+    spread.m_chipsParent = stack.GetTransform();
+    GameObject& first = GameObject::Create("Chip0", &stack.GetTransform());
+    first.AddComponent<ChipView>();
+    EXPECT_TRUE(spread.PlayAsync().IsCompleted()) << "one chip: nothing to spread";
+    for (int i = 1; i < 3; ++i) GameObject::Create("Chip" + std::to_string(i), &stack.GetTransform()).AddComponent<ChipView>();
+    Engine::Task<> task = spread.PlayAsync();
+    EXPECT_TRUE(spread.IsPlaying());
+    EXPECT_NEAR(spread.Duration(), 0.6f / 0.6f, 1e-5f) << "the last tween: 0.6 units at 0.6 a second";
+    driver.StepFor(1100ms, 10ms);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(spread.IsPlaying());
+    const auto& t = stack.GetTransform();
+    EXPECT_NEAR(t.GetChild(0).Position().z, 0.0f, 1e-5f);
+    EXPECT_NEAR(t.GetChild(1).Position().z, 0.3f, 1e-4f);
+    EXPECT_NEAR(t.GetChild(2).Position().z, 0.6f, 1e-4f);
 }
 
 } // namespace
