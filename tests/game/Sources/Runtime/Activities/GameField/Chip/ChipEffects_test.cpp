@@ -4,6 +4,8 @@
 
 #include "game/Sources/Runtime/Activities/GameField/Chip/GoldCoinCollectEffect.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/MoveChipsStackEffect.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ShowFlyChipsEffectCommand.h"
+#include "tests/support/ScopedScriptedRandom.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipFlipCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ShowChipCollectCommand.h"
@@ -168,6 +170,32 @@ TEST_F(ChipEffectsTest, RewardsPoolTheirFlightsAndCountOnLanding) {
     EXPECT_TRUE(fly.IsPlaying()) << "the template, first in the pool, flies again";
     driver.StepFor(600ms, 10ms);
     EXPECT_EQ(counter->count, 4);
+}
+
+// The fly image takes the symbol's look; its side comes from the engine's random source.
+TEST_F(ChipEffectsTest, FlyChipImageTakesTheSymbolsLookAndARandomSide) {
+    auto colors = std::make_shared<ChipColorSettings>(ChipColorSettings::FromJsonText(R"([{"Id": "a", "Color": [255, 0, 0, 255]}])"));
+    GameObject& holder = GameObject::Create("Fly");
+    GameObject& from = GameObject::Create("From");
+    auto& image = GameObject::Create("Image").AddComponent<Engine::Image>();
+    auto& glow = GameObject::Create("Glow").AddComponent<Engine::Image>();
+    auto& path = holder.AddComponent<Internal::Effects::MoveFromTargetToTargetWithOffsetEffect>();
+    auto& command = holder.AddComponent<ShowFlyChipsEffectCommand>();
+    command.m_currentActivityState = board;
+    command.m_fromTransform = from.GetTransform();
+    command.m_chipColorSettings = colors;
+    command.m_image = image;
+    command.m_glow = glow;
+    command.m_moveEffect = path;
+    TestSupport::ScopedScriptedRandom random({0, 1});
+    command.Execute({1, 2, 3}, u'a');
+    EXPECT_EQ(path.m_xOffsetMultiplier, -1);
+    EXPECT_EQ(from.GetTransform().Position(), (Engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(image.GetSprite(), colors->Find(u'a')->Sprite);
+    EXPECT_EQ(glow.GetColor(), (Engine::Color{1, 0, 0, 1}));
+    command.Execute({0, 0, 0}, u'a');
+    EXPECT_EQ(path.m_xOffsetMultiplier, 1);
+    EXPECT_THROW(command.Execute({0, 0, 0}, u'q'), Engine::InvalidOperationError);
 }
 
 // Chip k of a stack moves k x 0.3 along +z at 0.6 a second; one chip does not spread.
