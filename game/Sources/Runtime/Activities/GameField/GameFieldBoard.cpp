@@ -97,7 +97,7 @@ Engine::Ref<GameObject> BuildContentTemplate(GameObject& parent) {
 
 } // namespace
 
-GameFieldBoard GameFieldBoard::Build(std::shared_ptr<ChipColorSettings> colors) {
+GameFieldBoard GameFieldBoard::Build(std::shared_ptr<ChipColorSettings> colors, std::shared_ptr<ActivityNameProperty> activity) {
     GameLayers::Register();
     GameFieldBoard board;
     GameObject& root = GameObject::Create("GameFieldBoard");
@@ -133,7 +133,7 @@ GameFieldBoard GameFieldBoard::Build(std::shared_ptr<ChipColorSettings> colors) 
     board.interfaceCamera = interfaceCamera;
 
     GameObject& templates = Child("Templates", root, false);
-    if (board.colorSettings) ChipTemplates::Build(templates.GetTransform(), *board.colorSettings);
+    if (board.colorSettings) ChipTemplates::Build(templates.GetTransform(), *board.colorSettings, std::move(activity));
     board.cellTemplate = BuildCellTemplate(templates);
     board.cellContentTemplate = BuildContentTemplate(templates);
 

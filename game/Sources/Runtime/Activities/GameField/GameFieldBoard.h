@@ -5,6 +5,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Scenes/GameObject.h"
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ActivityGate.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsPool.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldInstaller.h"
@@ -39,7 +40,9 @@ struct GameFieldBoard {
     // Builds the objects; the chip templates come from `colors` (ChipTemplates). Nothing is
     // injected: a scene builder lists `installer` and lets the load inject; Wire() connects
     // the parts directly for code that runs without a scene load.
-    static GameFieldBoard Build(std::shared_ptr<ChipColorSettings> colors);
+    // `activity` is what the chip animations read (they play only in "GameField").
+    static GameFieldBoard Build(std::shared_ptr<ChipColorSettings> colors,
+                                std::shared_ptr<ActivityNameProperty> activity = nullptr);
     void Wire(std::shared_ptr<const LevelConfiguration> level = nullptr,
               std::shared_ptr<const CellUnlockScoreTableConfiguration> scoreTable = nullptr);
 };

@@ -14,6 +14,8 @@ void ChipView::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_hideEffect);
     map.Remap(m_playOnRotateEffect);
     map.Remap(m_appearEffect);
+    map.Remap(m_appearScaleEffect);
+    map.Remap(m_appearMoveEffect);
     map.Remap(m_hideCommand);
     map.Remap(m_hidePlayOnCommand);
     map.Remap(m_setChipModelLayerCommand);

@@ -28,6 +28,8 @@ public:
     Engine::Ref<Effects::Effect<>> m_hideEffect;
     Engine::Ref<Effects::Effect<>> m_playOnRotateEffect;
     Engine::Ref<Effects::Effect<>> m_appearEffect;
+    Engine::Ref<Effects::Effect<>> m_appearScaleEffect;
+    Engine::Ref<Effects::Effect<>> m_appearMoveEffect;
     float m_hideDuration = 0.5f;
     Engine::Ref<Client::Runtime::PlayChipHideCommand> m_hideCommand;
     Engine::Ref<Client::Runtime::PlayChipHideCommand> m_hidePlayOnCommand;

@@ -4,7 +4,10 @@
 
 #include <random>
 
+#include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipFlipCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 
 namespace Client::Runtime {
@@ -90,6 +93,34 @@ TEST_F(GameFieldBoardTest, PrefillAndUnknownSymbols) {
     }
     pool.MutableSettings().push_back({u'z', {}, 1});
     EXPECT_THROW(pool.Create(u'z'), Engine::InvalidOperationError);
+}
+
+// The code-built templates carry working effects: a pooled chip hides (its model shrinks)
+// and flips to a new place in the board activity, and comes back from the pool whole.
+TEST_F(GameFieldBoardTest, TemplateChipsHideAndFlip) {
+    using namespace std::chrono_literals;
+    auto activity = std::make_shared<ValueState<std::optional<std::string>>>(std::string("GameField"));
+    GameFieldBoard animated = GameFieldBoard::Build(colors, activity);
+    Engine::Ref<ChipView> chip = animated.pool->Spawn(u'a');
+    chip->HideCommand()->Execute(1.0f, 0.0f);
+    EXPECT_TRUE(chip->ChipHidingState()->Value());
+    driver.StepFor(600ms, 10ms);
+    EXPECT_NEAR(chip->Model()->GetTransform().LocalScale().x, 0.0f, 1e-5f);
+    animated.pool->Despawn(chip);
+    chip = animated.pool->Spawn(u'a');
+    EXPECT_EQ(chip->Model()->GetTransform().LocalScale(), (Engine::Vector3{1, 1, 1}));
+
+    auto flip = chip->GetComponent<ChipFlippableView>()->ChipFlipCommand();
+    Engine::Task<> task = flip->Execute({60.0f, {1.5f, 0.866f, -0.2f}, 1.0f, 0.0f, 300}, {});
+    EXPECT_EQ(chip->GetTransform().Position(), (Engine::Vector3{1.5f, 0.866f, -0.2f}));
+    driver.StepFor(400ms, 10ms);
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_NEAR(chip->View()->GetTransform().Position().x, 1.5f, 1e-4f) << "the view has come to rest on the chip";
+
+    activity->SetValue(std::string("Lobby"));
+    chip->HideCommand()->Execute(1.0f, 0.0f);
+    driver.StepFor(600ms, 10ms);
+    EXPECT_EQ(chip->Model()->GetTransform().LocalScale(), (Engine::Vector3{1, 1, 1})) << "no animation off the board";
 }
 
 TEST_F(GameFieldBoardTest, StackGrowsAlongMinusZ) {
