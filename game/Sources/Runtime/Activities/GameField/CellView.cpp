@@ -142,6 +142,15 @@ void CellView::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_stackView);
     map.Remap(m_lockCellCommand);
     map.Remap(m_unlockCellCommand);
+    map.Remap(m_showFlyChipsEffectCommand);
+    map.Remap(m_showChipCollectCommand);
+    map.Remap(m_showGemCollectCommand);
+    map.Remap(m_showHeartGemCollectCommand);
+    map.Remap(m_showStarGemCollectCommand);
+    map.Remap(m_playSleepingTileReward);
+    map.Remap(PlayStarGemReward);
+    map.Remap(PlayHeartGemReward);
+    map.Remap(PlayRegularGemReward);
     map.Remap(m_collider);
     map.Remap(m_goldenChipAppearanceEffect);
     map.Remap(m_startSwapEffect);

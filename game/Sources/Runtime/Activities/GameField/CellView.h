@@ -10,6 +10,8 @@
 #include "engine/Scenes/GameObject.h"
 #include "game/Sources/Runtime/Activities/GameField/CellLockType.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsStackView.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ShowChipCollectCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ShowFlyChipsEffectCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBombsView.h"
 #include "game/Sources/Runtime/Activities/GameField/UpdateCollectibleIndicatorCommand.h"
@@ -34,6 +36,12 @@ public:
     Engine::Ref<Client::Runtime::ChipsStackView> m_stackView;
     Engine::Ref<Client::Runtime::LockCellCommand> m_lockCellCommand;
     Engine::Ref<Client::Runtime::UnlockCellCommand> m_unlockCellCommand;
+    Engine::Ref<Client::Runtime::ShowFlyChipsEffectCommand> m_showFlyChipsEffectCommand;
+    Engine::Ref<ShowChipCollectCommand> m_showChipCollectCommand;
+    Engine::Ref<ShowChipCollectCommand> m_showGemCollectCommand;
+    Engine::Ref<ShowChipCollectCommand> m_showHeartGemCollectCommand;
+    Engine::Ref<ShowChipCollectCommand> m_showStarGemCollectCommand;
+    Engine::Ref<PlayChipRewardCommand> m_playSleepingTileReward;
     Engine::Ref<Engine::Collider> m_collider;
     Engine::Ref<Effects::Effect<>> m_goldenChipAppearanceEffect;
     Engine::Ref<Effects::Effect<>> m_startSwapEffect;
@@ -48,6 +56,10 @@ public:
     Engine::Ref<Engine::Transform> m_cellContentParent;
     Engine::Ref<Client::Runtime::PepperBombsView> m_pepperBombsView;
     Engine::Ref<Client::Runtime::HideCollectibleIndicatorsCommand> m_hideCollectibleIndicatorsCommand;
+    // Reward flights of the gems; settable, may be unset.
+    Engine::Ref<PlayChipRewardCommand> PlayStarGemReward;
+    Engine::Ref<PlayChipRewardCommand> PlayHeartGemReward;
+    Engine::Ref<PlayChipRewardCommand> PlayRegularGemReward;
     // Injected (Inject resolves them when bound; tests may set them).
     std::shared_ptr<const CellUnlockScoreTableConfiguration> m_cellUnlockScoreTable;
     std::shared_ptr<const LevelConfiguration> m_levelConfiguration;
@@ -76,6 +88,14 @@ public:
     const Engine::Ref<Client::Runtime::UnlockCellCommand>& UnlockCellCommand() const noexcept { return m_unlockCellCommand; }
     const Engine::Ref<Client::Runtime::LockCellCommand>& LockCellCommand() const noexcept { return m_lockCellCommand; }
     const Engine::Ref<Engine::Collider>& Collider() const noexcept { return m_collider; }
+    const Engine::Ref<Client::Runtime::ShowFlyChipsEffectCommand>& ShowFlyChipsEffectCommand() const noexcept {
+        return m_showFlyChipsEffectCommand;
+    }
+    const Engine::Ref<ShowChipCollectCommand>& ShowCoinCollectCommand() const noexcept { return m_showChipCollectCommand; }
+    const Engine::Ref<ShowChipCollectCommand>& ShowGemCollectCommand() const noexcept { return m_showGemCollectCommand; }
+    const Engine::Ref<ShowChipCollectCommand>& ShowHeartGemCollectCommand() const noexcept { return m_showHeartGemCollectCommand; }
+    const Engine::Ref<ShowChipCollectCommand>& ShowStarGemCollectCommand() const noexcept { return m_showStarGemCollectCommand; }
+    const Engine::Ref<PlayChipRewardCommand>& PlaySleepingTileReward() const noexcept { return m_playSleepingTileReward; }
     const Engine::Ref<Effects::Effect<>>& GoldenChipAppearanceEffect() const noexcept { return m_goldenChipAppearanceEffect; }
     const Engine::Ref<Effects::Effect<>>& StartSwapEffect() const noexcept { return m_startSwapEffect; }
     const Engine::Ref<Effects::Effect<>>& EndSwapEffect() const noexcept { return m_endSwapEffect; }
