@@ -35,8 +35,8 @@ struct SnapshotCase {
     Json extra = Json::object();
 };
 
-// The board built from a level record snapshots to the board the solver's document reader
-// builds from the same record: presets bottom first and one lock per cell.
+// The board built from a level record snapshots to the board that the solver's document
+// reader (solve_cli) builds from the same record: presets bottom first and one lock per cell.
 TEST_F(GameFieldBoardTest, BuiltBoardSnapshotsToTheLevelsModel) {
     const SnapshotCase cases[] = {
         {"collectible presets", {"pos:0.0;stack:ab0", "pos:1.0;stack:xvws", "pos:0.1;stack:s", "pos:1.-1"}},
@@ -55,7 +55,9 @@ TEST_F(GameFieldBoardTest, BuiltBoardSnapshotsToTheLevelsModel) {
         const auto level = Level(c.cells, c.extra);
         Build(fresh, level, table);
         const FieldModel built = Snapshot(*fresh.fieldView);
-        const FieldModel read = SolverDocument::BoardFromLevel(*level, Json{{"gate", 120}}, 0);
+        Json levelJson;
+        to_json(levelJson, *level);
+        const FieldModel read = SolverDocument::Read(Json{{"Level", levelJson}, {"ScoreTable", {{"gate", 120}}}}).Board;
         EXPECT_EQ(built, read) << c.name << "\nbuilt:\n" << Describe(built) << "read:\n" << Describe(read);
     }
 }
