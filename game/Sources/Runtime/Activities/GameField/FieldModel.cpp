@@ -51,11 +51,13 @@ void FieldModel::RemovePepperBomb(const FieldCoordinates& c) { Decrement(m_field
 void FieldModel::FillFromFieldView(const GameFieldView& fieldView) {
     m_fieldCellsDictionary.Clear();
     m_fieldCellsDictionary.Reserve(fieldView.FieldCells().size());
+    ChipArray topFirst; // reused, so each cell's stack is one allocation
     for (const auto& [coordinates, view] : fieldView.FieldCells()) {
         CellModel cell;
         const ChipsStackView& stack = *view->ChipsStackView();
-        for (const Engine::Ref<ChipView>& chip : stack.Chips()) cell.Chips.push_back(chip->ChipColor());
-        std::reverse(cell.Chips.begin(), cell.Chips.end());
+        topFirst.clear();
+        for (const Engine::Ref<ChipView>& chip : stack.Chips()) topFirst.push_back(chip->ChipColor());
+        cell.Chips.assign(topFirst.rbegin(), topFirst.rend());
         const CellLockType lock = view->LockType();
         if (lock != CellLockType::None) {
             cell.ScoreToUnlock = view->ScoreToUnlockCell();
