@@ -1,0 +1,369 @@
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Core/Enum.h"
+#include "engine/Core/Log.h"
+#include "engine/Json/Json.h"
+#include "engine/Time/DateTime.h"
+#include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
+#include "game/Sources/Runtime/Configuration/OrderedMap.h"
+
+// The game's own JSON records (the player profile and the records it holds), described once
+// by a member function that visits their keys in the written order:
+//
+//   template <typename Self, typename Visitor>
+//   static void VisitJson(Self& self, Visitor& v) {
+//       v.Field("Unlocked", self.m_unlocked);                  // written and read
+//       v.WriteOnly("Id", self.m_id);                          // written, ignored when read
+//       v.Property("Version", self.m_version,                  // written, read through a setter
+//                  [&](int value) { self.SetVersion(value); });
+//   }
+//
+// Writing (RecordJson::Write): every key in that order, nulls included, enums as integers,
+// map keys as strings (timestamps in their ISO form), timestamps with the zone of their kind,
+// floats as the shortest text that reads back to the same float ("1.0" for a whole number).
+// Reading (RecordJson::Read): keys match in any letter case (an exact match first), unknown
+// keys are ignored, a missing key or a null keeps the member's value (an optional or a
+// shared record becomes empty), a value of the wrong type is logged and keeps the value.
+// Reading never throws for data errors. Later keys are read after earlier ones, so a
+// Property key that follows its field overrides the field.
+namespace Client::Runtime::RecordJson {
+
+using Json = nlohmann::ordered_json;
+
+template <typename T>
+struct Value;
+
+// A record declares its name for log lines (static constexpr std::string_view JsonName) and
+// VisitJson; records held by std::shared_ptr may add static std::shared_ptr<T> ReadJson(const
+// Json&) when they are built from their keys in another way.
+template <typename T>
+concept Record = requires { T::JsonName; };
+
+template <typename T>
+Json ToJson(const T& value) {
+    return Value<T>::Write(value);
+}
+
+// Reads into target; false (logged, target unchanged) when the value does not fit.
+template <typename T>
+bool FromJson(const Json& json, T& target, std::string_view record, std::string_view key) {
+    return Value<T>::Read(json, target, record, key);
+}
+
+class Writer final {
+public:
+    Json object = Json::object();
+
+    template <typename T>
+    void Field(const char* key, const T& member) {
+        object[key] = ToJson(member);
+    }
+    template <typename T>
+    void WriteOnly(const char* key, const T& value) {
+        object[key] = ToJson(value);
+    }
+    template <typename T, typename Set>
+    void Property(const char* key, const T& current, Set&&) {
+        object[key] = ToJson(current);
+    }
+};
+
+class Reader final {
+public:
+    Reader(const Json& object, std::string_view record) : m_object(object), m_record(record) {}
+
+    template <typename T>
+    void Field(const char* key, T& member) {
+        const Json* found = ConfigurationJson::Find(m_object, key);
+        if (!found) return;
+        FromJson(*found, member, m_record, key);
+    }
+    template <typename T>
+    void WriteOnly(const char*, const T&) {}
+    template <typename T, typename Set>
+    void Property(const char* key, const T& current, Set&& set) {
+        const Json* found = ConfigurationJson::Find(m_object, key);
+        if (!found) return;
+        T value = current;
+        if (FromJson(*found, value, m_record, key) && !found->is_null()) set(std::move(value));
+    }
+
+private:
+    const Json& m_object;
+    std::string_view m_record;
+};
+
+// The record's keys as one object.
+template <Record T>
+Json WriteRecord(const T& record) {
+    Writer writer;
+    T::VisitJson(const_cast<T&>(record), writer); // the writer only reads
+    return std::move(writer.object);
+}
+
+// Reads the keys of object into record, then calls its AfterJsonRead() when it has one;
+// false (logged) when object is not an object.
+template <Record T>
+bool ReadRecord(const Json& object, T& record, std::string_view name) {
+    if (!object.is_object()) {
+        ConfigurationJson::WarnType(name, "<record>", object, "an object");
+        return false;
+    }
+    Reader reader(object, name);
+    T::VisitJson(record, reader);
+    if constexpr (requires { record.AfterJsonRead(); }) record.AfterJsonRead();
+    return true;
+}
+
+// The shortest text that reads back to the same float, as a JSON number that the writer
+// prints that way ("0.1", "1.0", "0.33333334"); NaN and infinities have no JSON form (null).
+Json FloatJson(float value);
+
+namespace Detail {
+void WarnKey(std::string_view record, std::string_view key, std::string_view entryKey);
+void WarnSameKey(std::string_view record, std::string_view key, std::string_view entryKey);
+} // namespace Detail
+
+// ---- values ----
+
+template <>
+struct Value<int> {
+    static Json Write(int value) { return value; }
+    static bool Read(const Json& json, int& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) return true;
+        if (const auto v = ConfigurationJson::AsInt(json)) {
+            target = *v;
+            return true;
+        }
+        ConfigurationJson::WarnType(record, key, json, "a 32-bit integer");
+        return false;
+    }
+};
+
+template <>
+struct Value<bool> {
+    static Json Write(bool value) { return value; }
+    static bool Read(const Json& json, bool& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) return true;
+        if (json.is_boolean()) {
+            target = json.get<bool>();
+            return true;
+        }
+        ConfigurationJson::WarnType(record, key, json, "true or false");
+        return false;
+    }
+};
+
+template <>
+struct Value<float> {
+    static Json Write(float value) { return FloatJson(value); }
+    static bool Read(const Json& json, float& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) return true;
+        if (const auto v = ConfigurationJson::AsFloat(json)) {
+            target = *v;
+            return true;
+        }
+        ConfigurationJson::WarnType(record, key, json, "a number within float range");
+        return false;
+    }
+};
+
+template <>
+struct Value<std::string> {
+    static Json Write(const std::string& value) { return value; }
+    static bool Read(const Json& json, std::string& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) return true;
+        if (json.is_string()) {
+            target = json.get<std::string>();
+            return true;
+        }
+        ConfigurationJson::WarnType(record, key, json, "a string");
+        return false;
+    }
+};
+
+template <>
+struct Value<Engine::DateTime> {
+    static Json Write(const Engine::DateTime& value) { return value.ToIsoString(); }
+    static bool Read(const Json& json, Engine::DateTime& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) return true;
+        if (json.is_string())
+            if (const auto parsed = Engine::DateTime::TryParse(json.get_ref<const std::string&>())) {
+                target = *parsed;
+                return true;
+            }
+        ConfigurationJson::WarnType(record, key, json, "an ISO 8601 date and time");
+        return false;
+    }
+};
+
+// Enums travel as their integer values; the member name is read as well.
+template <typename E>
+    requires std::is_enum_v<E>
+struct Value<E> {
+    static Json Write(E value) { return static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(value)); }
+    static bool Read(const Json& json, E& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) return true;
+        if (const auto v = ConfigurationJson::AsInt(json)) {
+            using U = std::underlying_type_t<E>;
+            if (*v >= static_cast<std::int64_t>(std::numeric_limits<U>::min()) &&
+                *v <= static_cast<std::int64_t>(std::numeric_limits<U>::max())) {
+                target = static_cast<E>(static_cast<U>(*v));
+                return true;
+            }
+        }
+        if constexpr (Engine::DeclaredEnum<E>) {
+            if (json.is_string())
+                if (const auto parsed = Engine::Enum::Parse<E>(json.get_ref<const std::string&>(), Engine::Enum::IgnoreCase)) {
+                    target = *parsed;
+                    return true;
+                }
+        }
+        ConfigurationJson::WarnType(record, key, json, "an enum value");
+        return false;
+    }
+};
+
+template <typename T>
+struct Value<std::optional<T>> {
+    static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json(nullptr); }
+    static bool Read(const Json& json, std::optional<T>& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) {
+            target.reset();
+            return true;
+        }
+        T value = target ? *target : T{};
+        if (!FromJson(json, value, record, key)) return false;
+        target = std::move(value);
+        return true;
+    }
+};
+
+// A record held by reference: null when empty; read into a new record.
+template <typename T>
+struct Value<std::shared_ptr<T>> {
+    static Json Write(const std::shared_ptr<T>& value) { return value ? ToJson(*value) : Json(nullptr); }
+    static bool Read(const Json& json, std::shared_ptr<T>& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) {
+            target.reset();
+            return true;
+        }
+        if (!json.is_object()) {
+            ConfigurationJson::WarnType(record, key, json, "an object");
+            return false;
+        }
+        if constexpr (requires { T::ReadJson(json); }) {
+            target = T::ReadJson(json);
+        } else {
+            auto read = std::make_shared<T>();
+            ReadRecord(json, *read, T::JsonName);
+            target = std::move(read);
+        }
+        return true;
+    }
+};
+
+template <Record T>
+struct Value<T> {
+    static Json Write(const T& value) { return WriteRecord(value); }
+    static bool Read(const Json& json, T& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) return true;
+        if (!json.is_object()) {
+            ConfigurationJson::WarnType(record, key, json, "an object");
+            return false;
+        }
+        T read{};
+        ReadRecord(json, read, T::JsonName);
+        target = std::move(read);
+        return true;
+    }
+};
+
+// Arrays: an entry that does not fit is skipped (logged); a null entry of a shared record is kept.
+template <typename T>
+struct Value<std::vector<T>> {
+    static Json Write(const std::vector<T>& values) {
+        Json array = Json::array();
+        for (const auto& value : values) array.push_back(ToJson(value));
+        return array;
+    }
+    static bool Read(const Json& json, std::vector<T>& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) return true;
+        if (!json.is_array()) {
+            ConfigurationJson::WarnType(record, key, json, "an array");
+            return false;
+        }
+        std::vector<T> read;
+        for (const auto& entry : json) {
+            T value{};
+            if (FromJson(entry, value, record, key)) read.push_back(std::move(value));
+        }
+        target = std::move(read);
+        return true;
+    }
+};
+
+// Map keys: text as is, whole numbers, timestamps.
+template <typename K>
+struct MapKey;
+template <>
+struct MapKey<std::string> {
+    static std::string ToKey(const std::string& key) { return key; }
+    static std::optional<std::string> FromKey(const std::string& text) { return text; }
+};
+template <>
+struct MapKey<int> {
+    static std::string ToKey(int key) { return std::to_string(key); }
+    static std::optional<int> FromKey(const std::string& text) { return ConfigurationJson::NumberKey(text); }
+};
+template <>
+struct MapKey<Engine::DateTime> {
+    static std::string ToKey(const Engine::DateTime& key) { return key.ToIsoString(); }
+    static std::optional<Engine::DateTime> FromKey(const std::string& text) { return Engine::DateTime::TryParse(text); }
+};
+
+// Maps keep the order of their text; an entry whose key or value does not fit is skipped
+// (logged); keys naming one key ("1", "01") are one entry, the later value kept in place.
+template <typename K, typename V>
+struct Value<OrderedMap<K, V>> {
+    static Json Write(const OrderedMap<K, V>& map) {
+        Json object = Json::object();
+        for (const auto& [key, value] : map) object[MapKey<K>::ToKey(key)] = ToJson(value);
+        return object;
+    }
+    static bool Read(const Json& json, OrderedMap<K, V>& target, std::string_view record, std::string_view key) {
+        if (json.is_null()) return true;
+        if (!json.is_object()) {
+            ConfigurationJson::WarnType(record, key, json, "an object");
+            return false;
+        }
+        OrderedMap<K, V> read;
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            const auto entryKey = MapKey<K>::FromKey(it.key());
+            if (!entryKey) {
+                Detail::WarnKey(record, key, it.key());
+                continue;
+            }
+            V value{};
+            if (!FromJson(*it, value, record, key)) continue;
+            if (read.Contains(*entryKey)) Detail::WarnSameKey(record, key, it.key());
+            read.Set(*entryKey, std::move(value));
+        }
+        target = std::move(read);
+        return true;
+    }
+};
+
+} // namespace Client::Runtime::RecordJson
