@@ -22,32 +22,6 @@ using Engine::DateTime;
 using Engine::DateTimeKind;
 using Engine::TimeSpan;
 
-// Every event of the profile, as "Name value", in order.
-struct EventLog {
-    std::vector<std::string> lines;
-    std::vector<Engine::Connection> connections;
-    explicit EventLog(PlayerProfile& p) {
-        const auto add = [this](auto& event, std::string name) {
-            connections.push_back(event.Connect([this, name](auto value) {
-                using V = decltype(value);
-                if constexpr (std::is_same_v<V, bool>) lines.push_back(name + (value ? " true" : " false"));
-                else if constexpr (std::is_same_v<V, int>) lines.push_back(name + " " + std::to_string(value));
-                else if constexpr (std::is_same_v<V, std::string>) lines.push_back(name + " " + value);
-                else lines.push_back(name + " " + value.value_or("null"));
-            }));
-        };
-        add(p.PlayerNameChanged, "PlayerName");
-        add(p.PlayerAvatarIdChanged, "AvatarId");
-        add(p.PlayerLivesChanged, "PlayerLives");
-        add(p.InfiniteLivesChanged, "InfiniteLives");
-        add(p.SoftCurrencyChanged, "SoftCurrency");
-        add(p.CurrentLevelLooseNumberChanged, "LoseNumber");
-        add(p.HammerPowerupsNumberChanged, "Hammer");
-        add(p.ShufflePowerupsNumberChanged, "Shuffle");
-        add(p.HandPowerupsNumberChanged, "Hand");
-    }
-};
-
 struct PlayerProfileTest : ProfileTest {
     DateTime Now() { return clock->UtcNow(); }
 };

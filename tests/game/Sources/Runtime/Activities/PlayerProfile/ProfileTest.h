@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Log.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "engine/Time/Clock.h"
 #include "engine/Time/FakeClock.h"
 
@@ -67,6 +68,32 @@ struct ProfileTest : ::testing::Test {
         for (const auto& entry : log->Entries())
             if (entry.level == Engine::LogLevel::Error) lines.push_back(entry.message);
         return lines;
+    }
+};
+
+// Every event of the profile, as "Name value", in order.
+struct EventLog {
+    std::vector<std::string> lines;
+    std::vector<Engine::Connection> connections;
+    explicit EventLog(PlayerProfile& p) {
+        const auto add = [this](auto& event, std::string name) {
+            connections.push_back(event.Connect([this, name](auto value) {
+                using V = decltype(value);
+                if constexpr (std::is_same_v<V, bool>) lines.push_back(name + (value ? " true" : " false"));
+                else if constexpr (std::is_same_v<V, int>) lines.push_back(name + " " + std::to_string(value));
+                else if constexpr (std::is_same_v<V, std::string>) lines.push_back(name + " " + value);
+                else lines.push_back(name + " " + value.value_or("null"));
+            }));
+        };
+        add(p.PlayerNameChanged, "PlayerName");
+        add(p.PlayerAvatarIdChanged, "AvatarId");
+        add(p.PlayerLivesChanged, "PlayerLives");
+        add(p.InfiniteLivesChanged, "InfiniteLives");
+        add(p.SoftCurrencyChanged, "SoftCurrency");
+        add(p.CurrentLevelLooseNumberChanged, "LoseNumber");
+        add(p.HammerPowerupsNumberChanged, "Hammer");
+        add(p.ShufflePowerupsNumberChanged, "Shuffle");
+        add(p.HandPowerupsNumberChanged, "Hand");
     }
 };
 
