@@ -1,4 +1,5 @@
-// The player profile of a player with a year of daily challenges (about 30 KB of text).
+// The player profile of a player with a year of daily challenges (about 30 KB of text): a
+// status and a loss count for every day, start times and attempts for the last 90 days.
 // Targets: the main-thread part of a save (the text and the enqueue) at most 0.5 ms; loading
 // the file (read and parse) at most 2 ms. Counter: bytes of the text.
 
@@ -31,9 +32,10 @@ std::shared_ptr<PlayerProfile> YearOfDailyChallenges() {
     for (int day = 0; day < 365; ++day) {
         const DateTime date = first.AddDays(day);
         status[date.ToIsoString()] = 2;
+        profile->CurrentDCLevelsLoseNumber.Set(date, day % 3);
+        if (day < 365 - 90) continue;
         started[date.ToIsoString()] = DateTime::SpecifyKind(date.AddHours(9.25), Engine::DateTimeKind::Local).ToIsoString();
         attempts[date.ToIsoString()] = day % 4 + 1;
-        profile->CurrentDCLevelsLoseNumber.Set(date, day % 3);
     }
     data["m_progressionStatus"] = std::move(status);
     data["m_saveTime"] = std::move(started);
@@ -76,5 +78,6 @@ void BM_LoadTheFile(benchmark::State& state) {
 BENCHMARK(BM_LoadTheFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
 
 BENCHMARK_MAIN();

@@ -56,6 +56,13 @@ Json ToJson(const T& value) {
     return Value<T>::Write(value);
 }
 
+// Adds a key the object does not hold yet at its end, without the key search of
+// operator[] (which would make writing a large map quadratic).
+inline void AppendNew(Json& object, std::string key, Json value) {
+    auto& entries = static_cast<std::vector<std::pair<const std::string, Json>>&>(*object.get_ptr<Json::object_t*>());
+    entries.emplace_back(std::move(key), std::move(value));
+}
+
 // Reads into target; false (logged, target unchanged) when the value does not fit.
 template <typename T>
 bool FromJson(const Json& json, T& target, std::string_view record, std::string_view key) {
@@ -66,17 +73,18 @@ class Writer final {
 public:
     Json object = Json::object();
 
+    // Keys of a record are distinct.
     template <typename T>
     void Field(const char* key, const T& member) {
-        object[key] = ToJson(member);
+        AppendNew(object, key, ToJson(member));
     }
     template <typename T>
     void WriteOnly(const char* key, const T& value) {
-        object[key] = ToJson(value);
+        AppendNew(object, key, ToJson(value));
     }
     template <typename T, typename Set>
     void Property(const char* key, const T& current, Set&&) {
-        object[key] = ToJson(current);
+        AppendNew(object, key, ToJson(current));
     }
 };
 
@@ -126,6 +134,19 @@ bool ReadRecord(const Json& object, T& record, std::string_view name) {
     if constexpr (requires { record.AfterJsonRead(); }) record.AfterJsonRead();
     return true;
 }
+
+// A timestamp as written: "yyyy-MM-ddTHH:mm:ss", a point and one to seven fraction digits
+// (trailing zeros dropped, nothing for a zero fraction), then "Z" (Utc), the local offset
+// "+hh:mm" (Local) or nothing (Unspecified). The same text as DateTime::ToIsoString, made
+// without the C library's formatting; the offset of a local value is the process clock's
+// offset at the instant the value names.
+std::string TimestampText(const Engine::DateTime& value);
+
+// Parses JSON text as the records are read: objects keep their keys in order and repeated
+// keys are all kept (a record reads the first, a map the later), built without searching
+// the keys, so large maps parse in linear time. Nesting deeper than Engine::MaxJsonDepth is
+// an error. nullopt with error set on bad text.
+std::optional<Json> ParseText(std::string_view text, std::string& error);
 
 // The shortest text that reads back to the same float, as a JSON number that the writer
 // prints that way ("0.1", "1.0", "0.33333334"); NaN and infinities have no JSON form (null).
@@ -196,7 +217,7 @@ struct Value<std::string> {
 
 template <>
 struct Value<Engine::DateTime> {
-    static Json Write(const Engine::DateTime& value) { return value.ToIsoString(); }
+    static Json Write(const Engine::DateTime& value) { return TimestampText(value); }
     static bool Read(const Json& json, Engine::DateTime& target, std::string_view record, std::string_view key) {
         if (json.is_null()) return true;
         if (json.is_string())
@@ -330,7 +351,7 @@ struct MapKey<int> {
 };
 template <>
 struct MapKey<Engine::DateTime> {
-    static std::string ToKey(const Engine::DateTime& key) { return key.ToIsoString(); }
+    static std::string ToKey(const Engine::DateTime& key) { return TimestampText(key); }
     static std::optional<Engine::DateTime> FromKey(const std::string& text) { return Engine::DateTime::TryParse(text); }
 };
 
@@ -340,7 +361,8 @@ template <typename K, typename V>
 struct Value<OrderedMap<K, V>> {
     static Json Write(const OrderedMap<K, V>& map) {
         Json object = Json::object();
-        for (const auto& [key, value] : map) object[MapKey<K>::ToKey(key)] = ToJson(value);
+        // Distinct keys give distinct texts.
+        for (const auto& [key, value] : map) AppendNew(object, MapKey<K>::ToKey(key), ToJson(value));
         return object;
     }
     static bool Read(const Json& json, OrderedMap<K, V>& target, std::string_view record, std::string_view key) {

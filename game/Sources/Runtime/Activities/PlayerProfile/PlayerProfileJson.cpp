@@ -21,9 +21,10 @@ ParseResult Parse(std::string_view text) {
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (text.starts_with(bom)) text.remove_prefix(bom.size());
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {nullptr, "the text is empty"};
-    Engine::JsonParseResult parsed = Engine::TryParseJson(text);
-    if (!parsed.Value) return {nullptr, "the text is not JSON: " + parsed.Error};
-    const Engine::Json& json = *parsed.Value;
+    std::string error;
+    const std::optional<Engine::Json> parsed = RecordJson::ParseText(text, error);
+    if (!parsed) return {nullptr, "the text is not JSON: " + error};
+    const Engine::Json& json = *parsed;
     if (json.is_null()) return {nullptr, "the text is JSON null"};
     if (!json.is_object()) return {nullptr, std::string("the text is a JSON ") + json.type_name() + ", not an object"};
 
