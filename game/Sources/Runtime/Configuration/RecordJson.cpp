@@ -160,6 +160,45 @@ std::string TimestampText(const Engine::DateTime& value) {
     return out;
 }
 
+struct TextWriter::Serializer {
+    explicit Serializer(std::string& out)
+        : serializer(nlohmann::detail::output_adapter<char, std::string>(out), ' ', Json::error_handler_t::replace) {}
+    nlohmann::detail::serializer<Json> serializer;
+};
+
+TextWriter::TextWriter(std::string& out) : m_out(out), m_serializer(std::make_unique<Serializer>(out)) {}
+
+TextWriter::~TextWriter() = default;
+
+void TextWriter::Separate() {
+    if (!m_out.empty() && m_out.back() != '{' && m_out.back() != '[') m_out.push_back(',');
+}
+
+void TextWriter::Key(std::string_view key) {
+    Separate();
+    m_serializer->serializer.dump(Json(std::string(key)), false, false, 0);
+    m_out.push_back(':');
+}
+
+void TextWriter::PlainKey(std::string_view key) {
+    Separate();
+    m_out.push_back('"');
+    m_out.append(key);
+    m_out.append("\":");
+}
+
+void TextWriter::Element() { Separate(); }
+
+void TextWriter::String(const std::string& text) { m_serializer->serializer.dump(Json(text), false, false, 0); }
+
+void TextWriter::Float(float value) { m_serializer->serializer.dump(FloatJson(value), false, false, 0); }
+
+void TextWriter::Int(std::int64_t value) {
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    m_out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
 std::optional<Json> ParseText(std::string_view text, std::string& error) {
     AppendingBuilder builder;
     const bool ok = Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true, false);

@@ -88,6 +88,51 @@ public:
     }
 };
 
+// Writes the same text as DumpJson(WriteRecord(record)) straight into a string, without
+// building the JSON value first (the profile is written on the main thread).
+class TextWriter final {
+public:
+    explicit TextWriter(std::string& out);
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    template <typename T>
+    void Field(const char* key, const T& member) {
+        Key(key);
+        Value<T>::WriteText(*this, member);
+    }
+    template <typename T>
+    void WriteOnly(const char* key, const T& value) {
+        Field(key, value);
+    }
+    template <typename T, typename Set>
+    void Property(const char* key, const T& current, Set&&) {
+        Field(key, current);
+    }
+
+    // Pieces: a separator is put before each member and array element as needed.
+    void Key(std::string_view key);     // "key": (the key escaped)
+    void PlainKey(std::string_view key); // a key that needs no escaping
+    void Element();                     // before an array element
+    void Raw(std::string_view text) { m_out.append(text); }
+    void String(const std::string& text); // escaped, invalid UTF-8 replaced
+    void Float(float value);
+    void Int(std::int64_t value);
+    std::string& Out() noexcept { return m_out; }
+
+private:
+    void Separate();
+    std::string& m_out;
+    struct Serializer;
+    std::unique_ptr<Serializer> m_serializer;
+};
+
+template <typename T>
+void WriteText(TextWriter& writer, const T& value) {
+    Value<T>::WriteText(writer, value);
+}
+
 class Reader final {
 public:
     Reader(const Json& object, std::string_view record) : m_object(object), m_record(record) {}
@@ -119,6 +164,16 @@ Json WriteRecord(const T& record) {
     Writer writer;
     T::VisitJson(const_cast<T&>(record), writer); // the writer only reads
     return std::move(writer.object);
+}
+
+// The record as compact JSON text; equal to DumpJson(WriteRecord(record)).
+template <Record T>
+std::string RecordText(const T& record) {
+    std::string out;
+    out.reserve(4096);
+    TextWriter writer(out);
+    WriteText(writer, record);
+    return out;
 }
 
 // Reads the keys of object into record, then calls its AfterJsonRead() when it has one;
@@ -162,6 +217,7 @@ void WarnSameKey(std::string_view record, std::string_view key, std::string_view
 template <>
 struct Value<int> {
     static Json Write(int value) { return value; }
+    static void WriteText(TextWriter& w, int value) { w.Int(value); }
     static bool Read(const Json& json, int& target, std::string_view record, std::string_view key) {
         if (json.is_null()) return true;
         if (const auto v = ConfigurationJson::AsInt(json)) {
@@ -176,6 +232,7 @@ struct Value<int> {
 template <>
 struct Value<bool> {
     static Json Write(bool value) { return value; }
+    static void WriteText(TextWriter& w, bool value) { w.Raw(value ? "true" : "false"); }
     static bool Read(const Json& json, bool& target, std::string_view record, std::string_view key) {
         if (json.is_null()) return true;
         if (json.is_boolean()) {
@@ -190,6 +247,7 @@ struct Value<bool> {
 template <>
 struct Value<float> {
     static Json Write(float value) { return FloatJson(value); }
+    static void WriteText(TextWriter& w, float value) { w.Float(value); }
     static bool Read(const Json& json, float& target, std::string_view record, std::string_view key) {
         if (json.is_null()) return true;
         if (const auto v = ConfigurationJson::AsFloat(json)) {
@@ -204,6 +262,7 @@ struct Value<float> {
 template <>
 struct Value<std::string> {
     static Json Write(const std::string& value) { return value; }
+    static void WriteText(TextWriter& w, const std::string& value) { w.String(value); }
     static bool Read(const Json& json, std::string& target, std::string_view record, std::string_view key) {
         if (json.is_null()) return true;
         if (json.is_string()) {
@@ -218,6 +277,11 @@ struct Value<std::string> {
 template <>
 struct Value<Engine::DateTime> {
     static Json Write(const Engine::DateTime& value) { return TimestampText(value); }
+    static void WriteText(TextWriter& w, const Engine::DateTime& value) {
+        w.Raw("\"");
+        w.Raw(TimestampText(value));
+        w.Raw("\"");
+    }
     static bool Read(const Json& json, Engine::DateTime& target, std::string_view record, std::string_view key) {
         if (json.is_null()) return true;
         if (json.is_string())
@@ -235,6 +299,7 @@ template <typename E>
     requires std::is_enum_v<E>
 struct Value<E> {
     static Json Write(E value) { return static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(value)); }
+    static void WriteText(TextWriter& w, E value) { w.Int(static_cast<std::int64_t>(static_cast<std::underlying_type_t<E>>(value))); }
     static bool Read(const Json& json, E& target, std::string_view record, std::string_view key) {
         if (json.is_null()) return true;
         if (const auto v = ConfigurationJson::AsInt(json)) {
@@ -260,6 +325,10 @@ struct Value<E> {
 template <typename T>
 struct Value<std::optional<T>> {
     static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json(nullptr); }
+    static void WriteText(TextWriter& w, const std::optional<T>& value) {
+        if (value) Value<T>::WriteText(w, *value);
+        else w.Raw("null");
+    }
     static bool Read(const Json& json, std::optional<T>& target, std::string_view record, std::string_view key) {
         if (json.is_null()) {
             target.reset();
@@ -276,6 +345,10 @@ struct Value<std::optional<T>> {
 template <typename T>
 struct Value<std::shared_ptr<T>> {
     static Json Write(const std::shared_ptr<T>& value) { return value ? ToJson(*value) : Json(nullptr); }
+    static void WriteText(TextWriter& w, const std::shared_ptr<T>& value) {
+        if (value) Value<T>::WriteText(w, *value);
+        else w.Raw("null");
+    }
     static bool Read(const Json& json, std::shared_ptr<T>& target, std::string_view record, std::string_view key) {
         if (json.is_null()) {
             target.reset();
@@ -299,6 +372,11 @@ struct Value<std::shared_ptr<T>> {
 template <Record T>
 struct Value<T> {
     static Json Write(const T& value) { return WriteRecord(value); }
+    static void WriteText(TextWriter& w, const T& value) {
+        w.Raw("{");
+        T::VisitJson(const_cast<T&>(value), w); // the writer only reads
+        w.Raw("}");
+    }
     static bool Read(const Json& json, T& target, std::string_view record, std::string_view key) {
         if (json.is_null()) return true;
         if (!json.is_object()) {
@@ -319,6 +397,14 @@ struct Value<std::vector<T>> {
         Json array = Json::array();
         for (const auto& value : values) array.push_back(ToJson(value));
         return array;
+    }
+    static void WriteText(TextWriter& w, const std::vector<T>& values) {
+        w.Raw("[");
+        for (const auto& value : values) {
+            w.Element();
+            Value<T>::WriteText(w, value);
+        }
+        w.Raw("]");
     }
     static bool Read(const Json& json, std::vector<T>& target, std::string_view record, std::string_view key) {
         if (json.is_null()) return true;
@@ -364,6 +450,15 @@ struct Value<OrderedMap<K, V>> {
         // Distinct keys give distinct texts.
         for (const auto& [key, value] : map) AppendNew(object, MapKey<K>::ToKey(key), ToJson(value));
         return object;
+    }
+    static void WriteText(TextWriter& w, const OrderedMap<K, V>& map) {
+        w.Raw("{");
+        for (const auto& [key, value] : map) {
+            if constexpr (std::is_same_v<K, std::string>) w.Key(key);
+            else w.PlainKey(MapKey<K>::ToKey(key)); // digits and timestamps need no escaping
+            Value<V>::WriteText(w, value);
+        }
+        w.Raw("}");
     }
     static bool Read(const Json& json, OrderedMap<K, V>& target, std::string_view record, std::string_view key) {
         if (json.is_null()) return true;

@@ -15,7 +15,7 @@ void NewWhenNull(std::shared_ptr<T>& record) {
 
 } // namespace
 
-std::string ToText(const PlayerProfile& profile) { return Engine::DumpJson(RecordJson::WriteRecord(profile)); }
+std::string ToText(const PlayerProfile& profile) { return RecordJson::RecordText(profile); }
 
 ParseResult Parse(std::string_view text) {
     constexpr std::string_view bom = "\xEF\xBB\xBF";

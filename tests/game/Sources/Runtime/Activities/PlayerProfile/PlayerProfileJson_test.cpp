@@ -133,7 +133,9 @@ TEST_F(PlayerProfileJsonTest, GoldenFilesAreWrittenByteForByteAndReadBackToTheSa
     const std::string newProfile = Fixture("new_profile.json");
     const std::string fullProfile = Fixture("full_profile.json");
     EXPECT_EQ(PlayerProfileJson::ToText(PlayerProfile("Player 42")), newProfile);
-    EXPECT_EQ(PlayerProfileJson::ToText(*FullProfile(*this)), fullProfile);
+    const auto full = FullProfile(*this);
+    EXPECT_EQ(PlayerProfileJson::ToText(*full), fullProfile);
+    EXPECT_EQ(Engine::DumpJson(RecordJson::WriteRecord(*full)), fullProfile) << "the value form agrees with the text";
     for (const std::string* text : {&newProfile, &fullProfile}) {
         auto parsed = Parsed(*text);
         ASSERT_TRUE(parsed);
