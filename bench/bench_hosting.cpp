@@ -1,6 +1,8 @@
 // Frame cost of trees hosted in a scene: run instructions ticking running trees on the
 // frame loop. Target: 1,000 instructions each ticking a 10-node running tree cost at most
 // 1 ms per frame (the whole frame, engine phases included).
+// The activity dispatcher's pass without a request, which runs at every frame of the whole
+// run: at most 1 us, with no allocation.
 
 #include "packages/behaviortree/Core/Decorators/Inverter.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
@@ -14,6 +16,14 @@
 #include "engine/Time/FakeClock.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeLateUpdateInstruction.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+
+#include "bench/support/CountingAllocator.h"
+#include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/MainActivityDispatcherBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
+#include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
+#include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,8 +84,51 @@ void IdleObjectsFrame(benchmark::State& state) {
     for (auto _ : state) driver.Step(1);
 }
 
+struct NoQueue final : BehaviorTree::Engine::Assets::ILoadSceneAsAssetCommand,
+                       BehaviorTree::Engine::Assets::IUnloadSceneAsAssetCommand {
+    void Execute(std::string) override {}
+};
+
+// The real dispatcher scene over the shared states, with no request: each iteration is one
+// tick of its loop, that is one pass (load, unload and reload each find nothing to do).
+void IdleDispatcherPass(benchmark::State& state) {
+    namespace Assets = BehaviorTree::Engine::Assets;
+    auto clock = std::make_shared<::Engine::FakeClock>();
+    ::Engine::ScopedClock scopedClock{clock};
+    ::Engine::ScopedMainThreadDispatcher dispatcher;
+    ::Engine::Log::SetLevel(::Engine::LogLevel::Error);
+    ::Engine::Runtime runtime;
+    ::Engine::FrameDriver driver{runtime, *clock};
+    runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("ProjectContext"));
+
+    Client::Runtime::SharedStateInstaller sharedStates;
+    runtime.InstallApplication(sharedStates);
+    ::Engine::DiContainer& app = runtime.ApplicationContext();
+    auto queue = std::make_shared<NoQueue>();
+    app.Bind<Assets::AssetSceneLoader>()
+        .FromInstance(std::make_shared<Assets::AssetSceneLoader>(std::make_shared<Assets::LoadedScenesState>(), queue, queue))
+        .AsSingle();
+    auto& debugSwitch = ::Engine::GameObject::Create("Debug").AddComponent<Client::Runtime::EnableDebugMenuState>();
+    app.Bind<Client::Runtime::EnableDebugMenuState>().FromInstance(::Engine::Ref<Client::Runtime::EnableDebugMenuState>(&debugSwitch)).AsSingle();
+    runtime.Scenes().Registry().Register(Client::Runtime::ActivityScenes::DispatcherScene,
+                                         Client::Runtime::ActivityScenes::BuildActivityDispatcher);
+    runtime.Scenes().LoadSceneAsync(Client::Runtime::ActivityScenes::DispatcherScene, ::Engine::LoadSceneMode::Additive);
+    driver.Step(3);
+
+    ::Engine::Ref<Client::Runtime::MainActivityDispatcherBehaviorTree> component;
+    for (const auto& root : runtime.Scenes().GetSceneByName(Client::Runtime::ActivityScenes::DispatcherScene).GetRootGameObjects())
+        if (auto found = root->GetComponent<Client::Runtime::MainActivityDispatcherBehaviorTree>()) component = found;
+    if (!component) {
+        state.SkipWithError("the dispatcher scene has no dispatcher");
+        return;
+    }
+    NodePtr loop = component->Execute(); // the graph its instruction is running
+    BenchSupport::MeasureAllocations(state, "allocs_per_pass", [&] { benchmark::DoNotOptimize(loop->Execute()); });
+}
+
 } // namespace
 
+BENCHMARK(IdleDispatcherPass)->Unit(benchmark::kNanosecond);
 BENCHMARK(YieldInstructionFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LateUpdateInstructionFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdleObjectsFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);

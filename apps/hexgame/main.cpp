@@ -7,6 +7,7 @@
 #include "apps/hexgame/Cli/Frame.h"
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Device/Device.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/SdlRenderer.h"
 #include "engine/Scenes/GameObject.h"
@@ -14,7 +15,11 @@
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
+#include "packages/platform/Json/JSON.h"
+#include "packages/platform/Display/SdlNativeDialogs.h"
+#include "packages/platform/SDK/SDK.h"
 
 namespace {
 
@@ -39,6 +44,18 @@ void OpenBootScene(Engine::Runtime& runtime) {
     camera.SetBackgroundColor(Hexgame::kBackground);
 }
 
+// The platform services: the game server of the built-in configuration unless the development
+// override names another.
+void StartPlatform(const Hexgame::CommandLine& command, Engine::Runtime& runtime) {
+    SolVendar::JSON::SetApplicationIdentifier(Engine::Device::ApplicationIdentifier());
+    std::optional<SolVendar::GameServer::GameServerConfig> config;
+    if (const std::optional<std::string> url = Hexgame::GameServerUrl(command)) {
+        config = SolVendar::GameServer::GameServerConfig::LoadDefault();
+        if (config) config->SetServerUrl(runtime.Settings(), *url);
+    }
+    SolVendar::SDK::Init(std::move(config));
+}
+
 int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>& arguments) {
     const Engine::DataFolders folders = Engine::DataFolders::Resolve(arguments);
     Engine::DataFolders::EnsureExists(folders.persistentData);
@@ -55,13 +72,20 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     options.resourcesPath = folders.resources;
     options.settings = Engine::OpenSettingsStore(folders.persistentData / "settings.sqlite3");
     Engine::Runtime runtime(std::move(options));
+    // The application-wide states, seen by every scene for the whole run.
+    Client::Runtime::SharedStateInstaller sharedStates;
+    runtime.InstallApplication(sharedStates);
     if (window) {
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());
+        SolVendar::NativePopups::SetDialogs(std::make_shared<SolVendar::SdlNativeDialogs>());
     }
+    runtime.App().SetTargetFrameRate(60);
     OpenBootScene(runtime);
+    StartPlatform(command, runtime);
 
     long ran = runtime.Run(frames);
+    SolVendar::SDKCore::ReleaseServices();
     runtime.Settings().Save();
     runtime.Shutdown();
     std::printf("hexgame: ran %ld frames %s\n", ran, window ? "in a window" : "headless");

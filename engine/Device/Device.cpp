@@ -103,4 +103,8 @@ NetworkReachability Device::Reachability() {
     return result;
 }
 
+std::string Device::ApplicationVersion() { return HEX_APP_VERSION; }
+std::string Device::ApplicationIdentifier() { return HEX_APP_IDENTIFIER; }
+std::string Device::BuildNumber() { return HEX_APP_BUILD_NUMBER; }
+
 } // namespace Engine

@@ -41,6 +41,13 @@ public:
     static DateTime ProcessStartTime();
     // LocalNetwork while a non-loopback interface is up, else NotReachable.
     static NetworkReachability Reachability();
+    // The running build's version text, application identifier and build number, as the build
+    // sets them (HEX_APP_VERSION, HEX_APP_IDENTIFIER, HEX_APP_BUILD_NUMBER).
+    static std::string ApplicationVersion();
+    static std::string ApplicationIdentifier();
+    static std::string BuildNumber();
+    // The package installer that installed the application: none on Linux.
+    static std::optional<std::string> InstallerName() { return std::nullopt; }
 
     Device() = delete;
 };

@@ -1,6 +1,7 @@
 #include "apps/hexgame/Cli/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace Hexgame {
 
@@ -53,6 +54,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
             if (error.empty()) options.dataDir = value;
         } else if (TakeValue(arguments, i, "--resources-dir", value, error)) {
             if (error.empty()) options.resourcesDir = value;
+        } else if (TakeValue(arguments, i, "--game-server-url", value, error)) {
+            if (error.empty()) options.gameServerUrl = value;
         } else if (!arg.empty() && arg.front() == '-') {
             error.append("unknown option '").append(arg).append("'");
         } else {
@@ -81,17 +84,28 @@ std::string UsageText() {
            "                         until it is closed and the headless loop runs one frame\n"
            "  --data-dir DIR         the persistent-data folder (settings, saves, caches)\n"
            "  --resources-dir DIR    the folder of the built-in data\n"
+           "  --game-server-url URL  the game server to talk to (development)\n"
            "  Values may also follow an equals sign: --frames=10.\n"
            "\n"
            "Data folder: --data-dir, else $HEXGAME_DATA_DIR, else $XDG_DATA_HOME/hexgame (when\n"
            "XDG_DATA_HOME is an absolute path), else ~/.local/share/hexgame; it is created\n"
            "(mode 0700) when missing. Resources: --resources-dir, else $HEXGAME_RESOURCES_DIR,\n"
-           "else the repository's resources/ folder. Empty values count as absent.\n"
+           "else the repository's resources/ folder. Game server: --game-server-url, else\n"
+           "$HEXGAME_GAME_SERVER_URL, else the built-in configuration's, whose reserved hosts\n"
+           "never answer (the game then plays offline); only https, or http to a loopback\n"
+           "host, is accepted. Empty values count as absent.\n"
            "\n"
            "Exit codes:\n"
            "  0  the game ended normally (window closed, --frames reached) or --help\n"
            "  1  the game could not start\n"
            "  2  bad command line (unknown option, missing or malformed value)\n";
+}
+
+std::optional<std::string> GameServerUrl(const CommandLine& options) {
+    if (options.gameServerUrl && !options.gameServerUrl->empty()) return options.gameServerUrl;
+    const char* variable = std::getenv("HEXGAME_GAME_SERVER_URL");
+    if (variable != nullptr && *variable != '\0') return std::string(variable);
+    return std::nullopt;
 }
 
 } // namespace Hexgame

@@ -20,6 +20,7 @@ struct CommandLine {
     std::optional<long> frames; // none: until the window closes (headless: one frame)
     std::optional<std::string> dataDir;
     std::optional<std::string> resourcesDir;
+    std::optional<std::string> gameServerUrl;
 };
 
 struct ParsedCommandLine {
@@ -35,5 +36,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 // The text --help prints: every flag, the data-folder rule and the exit codes.
 std::string UsageText();
+
+// The development override of the game server's URL: --game-server-url, else
+// $HEXGAME_GAME_SERVER_URL; none when both are absent or empty.
+std::optional<std::string> GameServerUrl(const CommandLine& options);
 
 } // namespace Hexgame

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "engine/Net/Http/HttpMessages.h"
@@ -61,7 +62,10 @@ Task<ResponseMessage<TSuccess, TError>> IHttpClient::SendAsync(std::string path,
         co_await Delay(std::chrono::milliseconds(1));
         bool read = false;
         try {
-            const Json json = Json::parse(body);
+            // Nesting is bounded: reading and logging the value walk it recursively.
+            JsonParseResult parsed = TryParseJson(body);
+            if (!parsed.Value) throw FormatError(parsed.Error);
+            const Json json = std::move(*parsed.Value);
             if (exchange.httpStatusCode < 400) {
                 envelope.data = json.get<TSuccess>();
             } else {

@@ -1,15 +1,17 @@
 #include "engine/Net/Http/LogRedaction.h"
 
 #include <cctype>
-#include <regex>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/Json/Json.h"
 
 namespace Engine {
 
 namespace {
 
-bool RedactMembers(nlohmann::ordered_json& value) {
+bool RedactJsonMembers(nlohmann::ordered_json& value) {
     bool changed = false;
     if (value.is_object()) {
         for (auto& [key, member] : value.items()) {
@@ -17,29 +19,108 @@ bool RedactMembers(nlohmann::ordered_json& value) {
                 member = std::string(kRedacted);
                 changed = true;
             } else {
-                changed = RedactMembers(member) || changed;
+                changed = RedactJsonMembers(member) || changed;
             }
         }
     } else if (value.is_array()) {
-        for (auto& element : value) changed = RedactMembers(element) || changed;
+        for (auto& element : value) changed = RedactJsonMembers(element) || changed;
     }
     return changed;
 }
 
-// Quoted members ("x_token" : "...", escaped quotes included) and query parameters
-// (x_token=...).
-std::string RedactByPattern(std::string text) {
-    static const std::regex member(R"re(("(?:[A-Za-z0-9_]*_)?token"\s*:\s*)("(?:[^"\\]|\\.)*"|[^,}\]\s]+))re",
-                                   std::regex::ECMAScript | std::regex::icase);
-    static const std::regex parameter(R"re((^|[?&;\s])((?:[A-Za-z0-9_.%-]*_)?token=)([^&#\s]*))re",
-                                      std::regex::ECMAScript | std::regex::icase);
-    std::string placeholder = "$1\"";
-    placeholder.append(kRedacted).append("\"");
-    text = std::regex_replace(text, member, placeholder);
-    std::string parameterPlaceholder = "$1$2";
-    parameterPlaceholder.append(kRedacted);
-    return std::regex_replace(text, parameter, parameterPlaceholder);
+bool EndsWithTokenName(std::string_view name) {
+    if (name.size() < 5) return false;
+    std::string tail(name.substr(name.size() - 5));
+    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == "token" && (name.size() == 5 || name[name.size() - 6] == '_');
 }
+
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsMemberNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+bool IsParameterNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.' || c == '%' || c == '-';
+}
+
+// Quoted members ("x_token" : "...", escaped quotes included; an unquoted or unterminated value
+// runs to the next ",", "}", "]" or blank). One linear pass: outside text may be long.
+std::string RedactMembers(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '"') {
+            out.push_back(text[i++]);
+            continue;
+        }
+        std::size_t name = i + 1;
+        while (name < text.size() && IsMemberNameChar(text[name])) ++name;
+        std::size_t at = name;
+        if (at >= text.size() || text[at] != '"' || !EndsWithTokenName(text.substr(i + 1, name - i - 1))) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        ++at;
+        while (at < text.size() && IsSpace(text[at])) ++at;
+        if (at >= text.size() || text[at] != ':') {
+            out.push_back(text[i++]);
+            continue;
+        }
+        ++at;
+        while (at < text.size() && IsSpace(text[at])) ++at;
+        std::size_t valueEnd = std::string_view::npos;
+        if (at < text.size() && text[at] == '"') {
+            for (std::size_t k = at + 1; k < text.size(); ++k) {
+                if (text[k] == '\\') {
+                    ++k;
+                } else if (text[k] == '"') {
+                    valueEnd = k + 1;
+                    break;
+                }
+            }
+        }
+        if (valueEnd == std::string_view::npos) {
+            std::size_t k = at;
+            while (k < text.size() && text[k] != ',' && text[k] != '}' && text[k] != ']' && !IsSpace(text[k])) ++k;
+            if (k > at) valueEnd = k;
+        }
+        if (valueEnd == std::string_view::npos) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        out.append(text.substr(i, at - i)).append("\"").append(kRedacted).append("\"");
+        i = valueEnd;
+    }
+    return out;
+}
+
+// Query parameters (x_token=...) at the start or after "?", "&", ";" or a blank; the value runs
+// to the next "&", "#" or blank.
+std::string RedactParameters(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const bool boundary = i == 0 || text[i - 1] == '?' || text[i - 1] == '&' || text[i - 1] == ';' || IsSpace(text[i - 1]);
+        if (!boundary || !IsParameterNameChar(text[i])) {
+            out.push_back(text[i++]);
+            continue;
+        }
+        std::size_t name = i;
+        while (name < text.size() && IsParameterNameChar(text[name])) ++name;
+        if (name >= text.size() || text[name] != '=' || !EndsWithTokenName(text.substr(i, name - i))) {
+            out.append(text.substr(i, name - i));
+            i = name;
+            continue;
+        }
+        std::size_t value = name + 1;
+        while (value < text.size() && text[value] != '&' && text[value] != '#' && !IsSpace(text[value])) ++value;
+        out.append(text.substr(i, name + 1 - i)).append(kRedacted);
+        i = value;
+    }
+    return out;
+}
+
+std::string RedactByPattern(std::string_view text) { return RedactParameters(RedactMembers(text)); }
 
 } // namespace
 
@@ -54,12 +135,13 @@ bool IsTokenName(std::string_view name) {
 }
 
 std::string RedactTokens(std::string_view text) {
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_structured()) {
-        if (!RedactMembers(parsed)) return std::string(text);
-        return parsed.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    // Nesting is bounded (the walk and the dump recurse); deeper text is scanned as text.
+    JsonParseResult parsed = TryParseJson(text);
+    if (parsed.Value && parsed.Value->is_structured()) {
+        if (!RedactJsonMembers(*parsed.Value)) return std::string(text);
+        return parsed.Value->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
-    return RedactByPattern(std::string(text));
+    return RedactByPattern(text);
 }
 
 } // namespace Engine

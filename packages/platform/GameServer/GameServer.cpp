@@ -9,12 +9,14 @@
 #include "engine/App/Runtime.h"
 #include "engine/Core/Errors.h"
 #include "engine/Crypto/Crypto.h"
+#include "engine/Device/Device.h"
 #include "engine/Net/Http/EngineHttpClient.h"
 #include "engine/Net/WebClient.h"
 #include "engine/Tasks/Delay.h"
 #include "engine/Time/Clock.h"
 #include "packages/platform/GameServer/ErrorCodes.h"
 #include "packages/platform/Lifecycle/IAppLifecycleHelper.h"
+#include "packages/platform/RemoteConfig/RemoteConfig.h"
 
 namespace SolVendar::GameServer {
 
@@ -46,6 +48,11 @@ void GameServer::Init(std::optional<GameServerConfig> config, GameServerHooks ho
     if (hooks.advertisingIdRefreshed) {
         m_connections.push_back(hooks.advertisingIdRefreshed->Connect([this] { m_shouldReinit = true; }));
     }
+    if (hooks.remoteConfig) {
+        m_remoteConfig = std::move(hooks.remoteConfig);
+        m_connections.push_back(RemoteSettingsFetched.Connect(
+            [this](const std::optional<Engine::Json>& values) { m_remoteConfig().NewValuesFetched(values); }));
+    }
     InitializeServiceClient(hooks.web);
     m_loop = InitCallLoop();
 }
@@ -73,8 +80,17 @@ void GameServer::Reinit() {
         m_shouldReinit = true;
 }
 
-void GameServer::FillBase(BaseInitCallRequest& request) const {
-    const InitCallDeviceFacts facts = deviceFacts ? deviceFacts() : InitCallDeviceFacts{};
+Engine::Task<InitCallDeviceFacts> GameServer::DeviceFacts() const {
+    const Engine::CancellationToken lifetime = m_lifetime.Token();
+    if (!deviceFacts) co_return InitCallDeviceFacts{};
+    const Engine::Task<InitCallDeviceFacts> facts = deviceFacts();
+    InitCallDeviceFacts result = co_await facts;
+    // The client may be gone by now: end without touching it.
+    if (lifetime.IsCancellationRequested()) throw Engine::OperationCanceledError();
+    co_return result;
+}
+
+void GameServer::FillBase(BaseInitCallRequest& request, const InitCallDeviceFacts& facts) const {
     request.OperatingSystem = facts.operatingSystem;
     request.LanguageCode = facts.languageCode;
     request.IDFA = facts.advertisingId;
@@ -97,23 +113,28 @@ void GameServer::FillBase(BaseInitCallRequest& request) const {
     request.RamCapacity = facts.ramCapacityMb;
 }
 
-InitCallRequest GameServer::PrepareInitCallRequest() const {
+Engine::Task<InitCallRequest> GameServer::PrepareInitCallRequest() {
     InitCallRequest request;
     request.Token = Token();
-    FillBase(request);
-    return request;
+    const InitCallDeviceFacts facts = co_await DeviceFacts();
+    FillBase(request, facts);
+    co_return request;
 }
 
-InstallInitCallRequest GameServer::PrepareInstallInitCallRequest() {
+Engine::Task<InstallInitCallRequest> GameServer::PrepareInstallInitCallRequest() {
     InstallInitCallRequest request;
     request.AppId = m_config ? m_config->AppId(m_settings) : std::string();
     request.ExternalId = ExternalId();
     request.InstallId = InstallId();
-    const InitCallDeviceFacts facts = deviceFacts ? deviceFacts() : InitCallDeviceFacts{};
+    const InitCallDeviceFacts facts = co_await DeviceFacts();
     request.InstallDate = facts.installDate;
-    FillBase(request);
-    return request;
+    FillBase(request, facts);
+    co_return request;
 }
+
+std::string GameServer::GetOperatingSystem() const { return Engine::Device::OperatingSystem(); }
+
+bool GameServer::DebugMode() const { return m_remoteConfig && m_remoteConfig().GetBool("debug/enabled"); }
 
 void GameServer::LogInitCall(std::string_view analyticsEvent, std::int32_t httpStatusCode,
                              const std::optional<GameServerErrorResponse>& error, std::int32_t retryCount,
@@ -131,7 +152,7 @@ void GameServer::ProcessSuccessfullInitResponse(const InitCallResponse& response
     m_initCallCompletedTime = Engine::DateTime::UtcNow();
     SetShowForceUpdatePopup(false);
     // The server accepted the call: a failing listener is logged and the steps go on.
-    RemoteSettingsFetched.SafeInvoke(response.Settings.value_or(Engine::Json::object()));
+    RemoteSettingsFetched.SafeInvoke(response.Settings);
     InitCallCompleted.SafeInvoke(response);
     m_initCallTcs.TrySetResult(response);
 }
@@ -151,9 +172,9 @@ Engine::Task<> GameServer::InitCall() {
             std::optional<InstallInitCallRequest> installRequest;
             std::optional<InitCallRequest> initRequest;
             if (firstInit) {
-                installRequest = PrepareInstallInitCallRequest();
+                installRequest = co_await PrepareInstallInitCallRequest();
             } else {
-                initRequest = PrepareInitCallRequest();
+                initRequest = co_await PrepareInitCallRequest();
             }
             m_shouldReinit = false;
             const std::string endpoint = firstInit ? "/install_init" : "/init";

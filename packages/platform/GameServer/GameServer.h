@@ -31,15 +31,20 @@ class WebClient;
 namespace SolVendar {
 class IAppLifecycleHelper;
 }
+namespace SolVendar::RemoteConfig {
+class RemoteConfig;
+}
 
 namespace SolVendar::GameServer {
 
 // What Init hooks into; every member may be null. Without `web`, the HTTP client is built on
-// the current runtime's web client.
+// the current runtime's web client. `remoteConfig` (asked at each use, so a replaced one is
+// followed) receives the settings of every successful init call and answers DebugMode.
 struct GameServerHooks {
     IAppLifecycleHelper* lifecycle = nullptr;
     Engine::Event<>* advertisingIdRefreshed = nullptr;
     Engine::WebClient* web = nullptr;
+    std::function<RemoteConfig::RemoteConfig&()> remoteConfig;
 };
 
 // The client of the game server: its configuration, the installation's ids and token, the
@@ -103,12 +108,15 @@ public:
     void SetCustomAttribute(std::string key, std::string value);
     const std::map<std::string, std::string>& CustomAttributes() const noexcept { return m_customAttributes; }
 
-    // What init requests tell about the device; the platform facade fills it. Attribution
-    // comes from "SVD_AppsFlyer_MediaSource" and "SVD_AppsFlyer_Campaign" meanwhile.
-    std::function<InitCallDeviceFacts()> deviceFacts;
-    // Raised with the answer's "settings" after each successful init call, before
-    // InitCallCompleted (the remote configuration listens); a throwing handler is logged.
-    Engine::Event<const Engine::Json&> RemoteSettingsFetched;
+    // What init requests tell about the device, asked once per attempt while the request is
+    // prepared (the platform facade waits for the advertising id and the app-set id there; it
+    // must complete within a bounded time). Attribution comes from "SVD_AppsFlyer_MediaSource"
+    // and "SVD_AppsFlyer_Campaign" meanwhile.
+    std::function<Engine::Task<InitCallDeviceFacts>()> deviceFacts;
+    // Raised with the answer's "settings" (none when it had none) after each successful init
+    // call, before InitCallCompleted; Init connects the remote configuration of its hooks. A
+    // throwing handler is logged and the success goes on.
+    Engine::Event<const std::optional<Engine::Json>&> RemoteSettingsFetched;
 
     // Subscribes `handler` to InitCallCompleted and, when an init call has already
     // succeeded, runs it at once with that answer (an exception then is logged).
@@ -121,6 +129,9 @@ public:
 
     // The stored marker equals ApplicationVersion (so it lapses with an update).
     bool ShowForceUpdatePopup() const;
+    // The remote "debug/enabled" of the configuration Init was given (false without one; the
+    // program never runs inside an editor).
+    bool DebugMode() const;
 
     // HMAC-SHA256 under the configuration's signature key, 64 lower-case hex digits.
     // InvalidOperationError without a configuration or a key.
@@ -137,13 +148,18 @@ protected:
 
     // One init call with its retries; completes on success or give-up.
     virtual Engine::Task<> InitCall();
-    InitCallRequest PrepareInitCallRequest() const;
-    InstallInitCallRequest PrepareInstallInitCallRequest();
+    // The requests of one attempt, after the device facts have been waited for. When the
+    // client is destroyed meanwhile they end cancelled without touching it.
+    Engine::Task<InitCallRequest> PrepareInitCallRequest();
+    Engine::Task<InstallInitCallRequest> PrepareInstallInitCallRequest();
     void LogInitCall(std::string_view analyticsEvent, std::int32_t httpStatusCode,
                      const std::optional<GameServerErrorResponse>& error, std::int32_t retryCount,
                      std::int64_t initCallStartTime, const Engine::DateTime& requestStartTime) const;
     void ProcessSuccessfullInitResponse(const InitCallResponse& response);
     Engine::Task<> InitCallLoop();
+    std::string GetOperatingSystem() const;
+    void CheckForAppIdChange() {}
+    bool ShouldLoop() const noexcept { return true; }
 
     Engine::TaskCompletionSource<InitCallResponse> m_initCallTcs;
     Engine::DateTime m_initCallCompletedTime{};
@@ -154,12 +170,14 @@ private:
                                  const std::optional<GameServerErrorResponse>& error, bool successful,
                                  const Engine::DateTime& requestStartTime);
     std::string StoredGuid(std::string_view key);
-    void FillBase(BaseInitCallRequest& request) const;
+    Engine::Task<InitCallDeviceFacts> DeviceFacts() const;
+    void FillBase(BaseInitCallRequest& request, const InitCallDeviceFacts& facts) const;
     void RaiseInitCallFailed(std::int64_t code);
 
     Engine::ISettingsStore& m_settings;
     std::shared_ptr<Engine::IHttpClient> m_httpClient;
     std::optional<GameServerConfig> m_config;
+    std::function<RemoteConfig::RemoteConfig&()> m_remoteConfig;
     std::map<std::string, std::string> m_customAttributes;
     std::vector<Engine::Connection> m_connections;
     std::unique_ptr<Engine::CancellationTokenSource> m_initCallCooldownCts;

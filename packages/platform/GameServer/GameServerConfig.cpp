@@ -57,6 +57,18 @@ const ServerEnvironmentSettings* GameServerConfig::EnvironmentSettings(const Eng
     return chosen->has_value() ? &**chosen : nullptr;
 }
 
+void GameServerConfig::SetServerUrl(const Engine::ISettingsStore& settings, std::string url) {
+    std::optional<ServerEnvironmentSettings>* chosen = nullptr;
+    switch (Environment(settings)) {
+    case 0: chosen = &productionEnvironment; break;
+    case 1: chosen = &stagingEnvironment; break;
+    case 2: chosen = &developmentEnvironment; break;
+    default: return;
+    }
+    if (!chosen->has_value()) chosen->emplace();
+    (*chosen)->ServerUrl = std::move(url);
+}
+
 std::string GameServerConfig::AppId(const Engine::ISettingsStore& settings) const {
     const ServerEnvironmentSettings* env = EnvironmentSettings(settings);
     if (env && !env->AppId.empty()) return env->AppId;

@@ -36,6 +36,9 @@ public:
     // The override's number when stored, else `environment`'s.
     std::int32_t Environment(const Engine::ISettingsStore& settings) const;
     const ServerEnvironmentSettings* EnvironmentSettings(const Engine::ISettingsStore& settings) const;
+    // Points the environment in force at `url` (a development override of the server); its
+    // settings are made when missing. An unknown environment number changes nothing.
+    void SetServerUrl(const Engine::ISettingsStore& settings, std::string url);
     std::string AppId(const Engine::ISettingsStore& settings) const;
     std::optional<std::string> ServerUrl(const Engine::ISettingsStore& settings) const;
     std::optional<std::string> SignatureKey(const Engine::ISettingsStore& settings) const;

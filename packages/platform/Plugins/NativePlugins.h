@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Device/Device.h"
+
 namespace SolVendar {
 
 // The device side of the platform plug-ins: synchronous facts and asynchronous answers through
@@ -50,11 +52,11 @@ public:
 
 // The Linux stand-in: answers at once and records every call by name in Calls. Carrier, device
 // and install data empty; memory, start-up time and language from the engine's device facts;
-// the build number given; an empty app-set id answer; no push token; an empty referrer; no
+// the build number given (the build's by default); an empty app-set id answer; no push token; an empty referrer; no
 // installed apps; the zero advertising id.
 class LinuxNativePlugins : public INativePlugins {
 public:
-    explicit LinuxNativePlugins(std::string buildNumber = "1") : m_buildNumber(std::move(buildNumber)) {}
+    explicit LinuxNativePlugins(std::string buildNumber = Engine::Device::BuildNumber()) : m_buildNumber(std::move(buildNumber)) {}
 
     std::vector<std::string> Calls;
 

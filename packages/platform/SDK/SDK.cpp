@@ -2,16 +2,21 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/App/Runtime.h"
+#include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
 #include "engine/Device/Device.h"
+#include "engine/Render/Screen.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Tasks/Delay.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "engine/Time/Clock.h"
+#include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Logging/Logs.h"
+#include "packages/platform/Plugins/Plugins.h"
 #include "packages/platform/Storage/Storage.h"
 
 namespace SolVendar {
@@ -22,6 +27,7 @@ struct Holder {
     std::shared_ptr<RemoteConfig::RemoteConfig> remoteConfig;
     std::shared_ptr<SDKStats> stats;
     std::shared_ptr<DataRegulationsManager> dataRegulations;
+    std::shared_ptr<GameServer::GameServer> gameServer;
     std::shared_ptr<SDKSettings> settings;
     Engine::GameObject* sceneObject = nullptr;
     AppLifecycleHelper* lifecycleHelper = nullptr;
@@ -31,11 +37,23 @@ Holder& Core() {
     return holder;
 }
 
+// The facade's own services (the neighbouring packages').
+struct FacadeServices {
+    std::shared_ptr<Ads::AdManager> ads;
+    std::shared_ptr<PushNotifications::IPushNotifications> pushNotifications;
+    std::shared_ptr<AssetBundles::AssetBundleManager> assetBundles;
+};
+FacadeServices& Facade() {
+    static FacadeServices services;
+    return services;
+}
+
 void Info(std::string_view line) {
     if (auto* logger = Solvendar::Logging::Logs().Info()) logger->Log(line);
 }
 
 Engine::Task<> CrashMetadataRoutine() {
+    SDKCore::SetCrashMetadata("external_id", SDK::GameServer().ExternalId());
     SDKCore::SetCrashMetadata("idfv", Engine::Device::Identifier(Engine::Runtime::Current().Settings()));
     CrashReports::HandlerPairs().push_back({"total_disk_space", FileSystem::GetTotalDiskSpacePretty()});
     CrashReports::HandlerPairs().push_back({"free_disk_space", FileSystem::GetFreeDiskSpacePretty()});
@@ -46,6 +64,26 @@ Engine::Task<> CrashMetadataRoutine() {
 Engine::TaskCompletionSource<bool>& AltTesterReadySignal() {
     static Engine::TaskCompletionSource<bool> ready;
     return ready;
+}
+
+std::vector<std::string>& AltTesterEvents() {
+    static std::vector<std::string> events;
+    return events;
+}
+
+Engine::Json OrNull(const std::optional<std::string>& text) { return text ? Engine::Json(*text) : Engine::Json(nullptr); }
+
+// One fact of an init request: a failure to read it is logged and leaves it none.
+template <typename T, typename Read>
+std::optional<T> Fact(const char* name, Read read) {
+    try {
+        return read();
+    } catch (...) {
+        std::string context = "[SVDSDK] Reading the device fact ";
+        context.append(name);
+        Engine::Log::Exception(std::current_exception(), context);
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -83,6 +121,44 @@ DataRegulationsManager& SDKCore::DataRegulations() {
 }
 void SDKCore::SetDataRegulations(std::shared_ptr<DataRegulationsManager> manager) {
     Core().dataRegulations = std::move(manager);
+}
+
+GameServer::GameServer& SDKCore::GameServer() {
+    if (!Core().gameServer) {
+        Core().gameServer = std::make_shared<GameServer::GameServer>(Engine::Runtime::Current().Settings());
+        Core().gameServer->ApplicationVersion = ApplicationVersion;
+        Core().gameServer->deviceFacts = [] { return InitCallDeviceFacts(); };
+    }
+    return *Core().gameServer;
+}
+void SDKCore::SetGameServer(std::shared_ptr<GameServer::GameServer> gameServer) { Core().gameServer = std::move(gameServer); }
+
+Engine::Task<GameServer::InitCallDeviceFacts> SDKCore::InitCallDeviceFacts() {
+    GameServer::InitCallDeviceFacts facts;
+    try {
+        facts.advertisingId = co_await IDFAHelper::GetAsync();
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception(), "[SVDSDK] Reading the device fact idfa");
+        facts.advertisingId = IDFAHelper::Get();
+    }
+    try {
+        facts.setAppId = co_await SetAppIdPlugin::RequestSetAppId();
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception(), "[SVDSDK] Reading the device fact set_app_id");
+    }
+    facts.operatingSystem = Engine::Device::OperatingSystem();
+    facts.languageCode = LanguageCode::Get();
+    facts.deviceId = Fact<std::string>("idfv", [] { return Engine::Device::Identifier(Engine::Runtime::Current().Settings()); });
+    facts.deviceModel = Engine::Device::Model();
+    facts.screen.Width = Engine::Screen::Width();
+    facts.screen.Height = Engine::Screen::Height();
+    facts.screen.Dpi = Fact<float>("dpi", [] { return SVDScreen::dpi(RemoteConfig()); }).value_or(Engine::Screen::Dpi());
+    facts.sessionNumber = Fact<int>("session_id", [] { return Stats().SessionCount(); }).value_or(0);
+    facts.installedApps = Fact<std::vector<std::string>>("installed_applications", [] { return CrossPromoHelper::InstalledApps(); });
+    facts.installMode = Engine::Device::InstallerName();
+    facts.ramCapacityMb = Fact<std::int64_t>("ram_capacity", [] { return MemoryPlugin::GetMemoryInfo().TotalMemoryMb(); }).value_or(0);
+    facts.installDate = Fact<std::string>("installed_at", [] { return Stats().InstallDate().ToUniversalTime().ToRoundTripString(); });
+    co_return facts;
 }
 
 SDKSettings& SDKCore::Settings() {
@@ -127,11 +203,43 @@ void SDKCore::UnitTestCleanup() {
     Core().settings.reset();
     Core().stats.reset();
     Core().remoteConfig.reset();
+    Core().gameServer.reset();
     if (Core().sceneObject) Engine::Object::DestroyImmediate(Core().sceneObject);
     Core().sceneObject = nullptr;
     Core().lifecycleHelper = nullptr;
     cooldownScale = 100.0f;
     s_initialized = false;
+}
+
+void SDKCore::ReleaseServices() {
+    Facade() = {};
+    Core().gameServer.reset();
+    Core().stats.reset();
+    Core().remoteConfig.reset();
+    Core().dataRegulations.reset();
+    Core().settings.reset();
+}
+
+Ads::AdManager& SDK::Ads() {
+    if (!Facade().ads) Facade().ads = std::make_shared<Ads::AdManager>();
+    return *Facade().ads;
+}
+void SDK::SetAds(std::shared_ptr<Ads::AdManager> ads) { Facade().ads = std::move(ads); }
+
+PushNotifications::IPushNotifications& SDK::PushNotifications() {
+    if (!Facade().pushNotifications) Facade().pushNotifications = PushNotifications::PushNotificationsFactory::Create();
+    return *Facade().pushNotifications;
+}
+void SDK::SetPushNotifications(std::shared_ptr<PushNotifications::IPushNotifications> push) {
+    Facade().pushNotifications = std::move(push);
+}
+
+AssetBundles::AssetBundleManager& SDK::AssetBundles() {
+    if (!Facade().assetBundles) Facade().assetBundles = std::make_shared<AssetBundles::AssetBundleManager>();
+    return *Facade().assetBundles;
+}
+void SDK::SetAssetBundles(std::shared_ptr<AssetBundles::AssetBundleManager> bundles) {
+    Facade().assetBundles = std::move(bundles);
 }
 
 void SDK::SetLogLevelFromRemoteConfig() {
@@ -145,7 +253,7 @@ void SDK::SetLogLevelFromRemoteConfig() {
 
 void SDK::SetDefaultCrashMetadata() { CrashMetadataRoutine().Forget(); }
 
-void SDK::Init() {
+void SDK::Init(std::optional<GameServer::GameServerConfig> gameServerConfig) {
     if (SDKCore::s_initialized) {
         if (auto* logger = Solvendar::Logging::Logs().Error()) logger->Log("[SVDSDK] Already initialized");
         return;
@@ -171,6 +279,24 @@ void SDK::Init() {
         if (AppLifecycleHelper* lifecycle = SDKCore::LifecycleHelper()) Storage::Init(*lifecycle);
     });
     run("Stats", [] { Stats().Init(); });
+    run("Analytics", [] {});
+    run("GameServerApiLevel", [] { GameServer().ApiLevel = 4; });
+    run("GameServer", [&gameServerConfig] {
+        GameServer::GameServerHooks hooks;
+        hooks.lifecycle = SDKCore::LifecycleHelper();
+        hooks.advertisingIdRefreshed = &IDFAHelper::ForceRefreshed();
+        hooks.remoteConfig = []() -> RemoteConfig::RemoteConfig& { return SDK::RemoteConfig(); };
+        GameServer().Init(std::move(gameServerConfig), std::move(hooks));
+    });
+    run("Ads", [] {
+        AppLifecycleHelper* lifecycle = SDKCore::LifecycleHelper();
+        if (!lifecycle) throw Engine::InvalidOperationError("the ad manager needs the SDK's lifecycle component");
+        Ads().Init(*lifecycle, RemoteConfig());
+    });
+    run("Rewards", [] {});
+    run("PushNotifications", [] { PushNotifications().Init(); });
+    run("AssetBundles", [] { AssetBundles().Init(GameServer()); });
+    run("StartupAnalytics", [] {});
     run("CrashMetadata", [] { SetDefaultCrashMetadata(); });
 }
 
@@ -186,5 +312,28 @@ Engine::Task<> AltTesterHelper::WaitForAltTester() {
 }
 
 void AltTesterHelper::EnableDebugLogs() { Logger::SetLogLevel(LogLevel::Info); }
+
+std::vector<std::string> AltTesterHelper::GetLoggedAnalyticsEvents() { return std::exchange(AltTesterEvents(), {}); }
+
+void AltTesterHelper::RecordAnalyticsEvents() {
+    // The installed wrapper holds `recording`; once another sink replaces it, it has gone.
+    static std::weak_ptr<int> installed;
+    if (!installed.expired()) return;
+    auto recording = std::make_shared<int>(0);
+    installed = recording;
+    Analytics::Analytics::Sink previous = Analytics::Analytics::SetSink({});
+    Analytics::Analytics::SetSink([previous = std::move(previous), recording](const Analytics::AnalyticsEvent& event) {
+        Engine::Json text = Engine::Json::object();
+        text["Name"] = event.name;
+        text["GameType"] = nullptr;
+        text["ScreenName"] = nullptr;
+        text["ArgumentType"] = OrNull(event.argumentType);
+        text["ArgumentValue"] = OrNull(event.argumentValue);
+        text["Subgame"] = nullptr;
+        text["Payload"] = event.payload ? *event.payload : Engine::Json(nullptr);
+        AltTesterEvents().push_back(Engine::DumpJson(text));
+        if (previous) previous(event);
+    });
+}
 
 } // namespace SolVendar

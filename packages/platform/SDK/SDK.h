@@ -9,12 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Device/Device.h"
 #include "engine/Tasks/CancellationToken.h"
 #include "engine/Tasks/Task.h"
+#include "packages/ads/AdManager/AdManager.h"
+#include "packages/assetbundles/AssetBundles/AssetBundleManager.h"
 #include "packages/platform/Display/Display.h"
+#include "packages/platform/GameServer/GameServer.h"
 #include "packages/platform/Lifecycle/AppLifecycleHelper.h"
 #include "packages/platform/Lifecycle/SDKStats.h"
 #include "packages/platform/RemoteConfig/RemoteConfig.h"
+#include "packages/pushnotifications/PushNotifications/PushNotifications.h"
 
 namespace Engine {
 class GameObject;
@@ -52,13 +57,16 @@ public:
     static void SetStats(std::shared_ptr<SDKStats> stats);
     static DataRegulationsManager& DataRegulations();
     static void SetDataRegulations(std::shared_ptr<DataRegulationsManager> manager);
+    // Over the current runtime's settings store, with no HTTP client (Init makes it).
+    static GameServer::GameServer& GameServer();
+    static void SetGameServer(std::shared_ptr<GameServer::GameServer> gameServer);
     static SDKSettings& Settings();
     static Engine::GameObject* SceneObject() noexcept;
     static AppLifecycleHelper* LifecycleHelper() noexcept;
     static bool Initialized() noexcept;
 
     // The running application's version (the build's, unless the application sets another).
-    static inline std::string ApplicationVersion = "1.0.0";
+    static inline std::string ApplicationVersion = Engine::Device::ApplicationVersion();
     static inline float cooldownScale = 1000.0f;
 
     // "SolvendarSDK", kept across scene loads, with the lifecycle helper.
@@ -68,9 +76,18 @@ public:
     static Engine::Task<> RetryCooldown(float seconds, float maxCooldown, Engine::CancellationTokenSource* cts = nullptr);
     // Sets the pair on the crash-report handler, then on the crash-report service. Never throws.
     static void SetCrashMetadata(const std::string& key, const std::string& value) noexcept;
-    // Forgets settings, stats and remote configuration, destroys the scene object at once,
-    // cooldownScale 100, not initialized. The data-regulations manager stays.
+    // Forgets settings, stats, remote configuration and the game-server client, destroys the
+    // scene object at once, cooldownScale 100, not initialized. The data-regulations manager
+    // and the facade's own services stay.
     static void UnitTestCleanup();
+    // The application's end: drops the held services while the runtime they use still exists
+    // (work still in flight ends quietly). Nothing else.
+    static void ReleaseServices();
+    // What init requests tell about the device: the advertising id and then the app-set id are
+    // waited for (each bounded by its helper: 10 polls, 10 s), then the device facts, language,
+    // screen, session number, installed apps and memory are read. A fact that fails to read is
+    // logged and stays none.
+    static Engine::Task<GameServer::InitCallDeviceFacts> InitCallDeviceFacts();
 
     SDKCore() = delete;
 
@@ -85,15 +102,24 @@ public:
     static RemoteConfig::RemoteConfig& RemoteConfig() { return SDKCore::RemoteConfig(); }
     static SDKStats& Stats() { return SDKCore::Stats(); }
     static DataRegulationsManager& DataRegulations() { return SDKCore::DataRegulations(); }
+    static GameServer::GameServer& GameServer() { return SDKCore::GameServer(); }
     static SDKSettings& Settings() { return SDKCore::Settings(); }
+    // The services of the neighbouring packages, made on first read and kept in SDK.
+    static Ads::AdManager& Ads();
+    static void SetAds(std::shared_ptr<Ads::AdManager> ads);
+    static PushNotifications::IPushNotifications& PushNotifications();
+    static void SetPushNotifications(std::shared_ptr<PushNotifications::IPushNotifications> push);
+    static AssetBundles::AssetBundleManager& AssetBundles();
+    static void SetAssetBundles(std::shared_ptr<AssetBundles::AssetBundleManager> bundles);
     static Engine::GameObject* SceneObject() noexcept { return SDKCore::SceneObject(); }
     static AppLifecycleHelper* LifecycleHelper() noexcept { return SDKCore::LifecycleHelper(); }
     static bool Initialized() noexcept { return SDKCore::Initialized(); }
 
     // The start-up steps in their order; each runs in its place: an exception is logged (error
     // line naming the step, then the exception entry) and the next step runs. A second call
-    // only logs "[SVDSDK] Already initialized".
-    static void Init();
+    // only logs "[SVDSDK] Already initialized". Without a configuration the game-server client
+    // reads the built-in one.
+    static void Init(std::optional<GameServer::GameServerConfig> gameServerConfig = std::nullopt);
     // "debug/log_level" of the remote configuration as the log-level override.
     static void SetLogLevelFromRemoteConfig();
     // Starts the crash-metadata routine (not awaited).
@@ -117,7 +143,15 @@ struct AltTesterHelper final {
     static void AltTesterReady();
     static Engine::Task<> WaitForAltTester();
     static void EnableDebugLogs();
+    static void EnableAdsDebugLogs() { SDK::Ads().SetDebugLogsEnabled(true); }
     static void SetRemoteConfigOverrides(std::string_view json) { SDK::RemoteConfig().SetLocalOverrides(json); }
+    // The JSON text of each analytics event logged since the previous call (keys "Name",
+    // "GameType", "ScreenName", "ArgumentType", "ArgumentValue", "Subgame", "Payload"; absent
+    // values null), recorded only while RecordAnalyticsEvents is in force.
+    static std::vector<std::string> GetLoggedAnalyticsEvents();
+    // Starts recording: wraps the analytics sink in place now (events still reach it). While
+    // that wrapper is installed, later calls change nothing.
+    static void RecordAnalyticsEvents();
 };
 
 } // namespace SolVendar

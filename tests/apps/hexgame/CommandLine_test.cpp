@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +14,14 @@ namespace {
 ParsedCommandLine Parse(std::vector<std::string_view> arguments) { return ParseCommandLine(arguments); }
 
 TEST(CommandLine, ReadsEveryFlagInBothValueForms) {
-    ParsedCommandLine a = Parse({"--headless", "--frames", "12", "--data-dir", "/tmp/d", "--resources-dir", "/r"});
+    ParsedCommandLine a = Parse({"--headless", "--frames", "12", "--data-dir", "/tmp/d", "--resources-dir", "/r",
+                                 "--game-server-url", "http://127.0.0.1:8080"});
     ASSERT_EQ(a.error, "");
     EXPECT_TRUE(a.options.headless);
     EXPECT_EQ(a.options.frames, 12);
     EXPECT_EQ(a.options.dataDir, "/tmp/d");
     EXPECT_EQ(a.options.resourcesDir, "/r");
+    EXPECT_EQ(a.options.gameServerUrl, "http://127.0.0.1:8080");
     EXPECT_FALSE(a.options.help);
 
     ParsedCommandLine b = Parse({"--frames=0", "--data-dir=/x y", "--resources-dir=r"});
@@ -44,6 +48,7 @@ TEST(CommandLine, RefusesBadCommandLinesWithOneLineSayingWhy) {
         {{"level1"}, "unexpected argument 'level1'"},
         {{"--frames"}, "--frames needs a value"},
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
+        {{"--game-server-url"}, "--game-server-url needs a value"},
         {{"--frames", "ten"}, "--frames takes a whole number of 0 or more, got 'ten'"},
         {{"--frames", "-1"}, "--frames takes a whole number of 0 or more, got '-1'"},
         {{"--frames=5x"}, "--frames takes a whole number of 0 or more, got '5x'"},
@@ -71,8 +76,40 @@ TEST(CommandLine, UsageNamesEveryFlagTheDataFolderRuleAndTheExitCodes) {
     const std::string usage = UsageText();
     for (std::string_view part : {"--help", "--headless", "--frames N", "--data-dir DIR", "--resources-dir DIR",
                                   "HEXGAME_DATA_DIR", "XDG_DATA_HOME", "~/.local/share/hexgame",
-                                  "HEXGAME_RESOURCES_DIR", "Exit codes", "  0  ", "  1  ", "  2  "})
+                                  "HEXGAME_RESOURCES_DIR", "--game-server-url URL",
+                                  "HEXGAME_GAME_SERVER_URL", "Exit codes", "  0  ", "  1  ", "  2  "})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
+}
+
+// The flag wins over the variable; an empty value of either counts as absent.
+TEST(CommandLine, GameServerUrlFromTheFlagElseTheVariable) {
+    const struct {
+        const char* flag;
+        const char* variable;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {nullptr, nullptr, std::nullopt},
+        {"http://127.0.0.1:1", "http://127.0.0.1:2", "http://127.0.0.1:1"},
+        {nullptr, "http://127.0.0.1:2", "http://127.0.0.1:2"},
+        {"", "http://127.0.0.1:2", "http://127.0.0.1:2"},
+        {nullptr, "", std::nullopt},
+    };
+    const char* saved = std::getenv("HEXGAME_GAME_SERVER_URL");
+    const std::optional<std::string> kept = saved ? std::optional<std::string>(saved) : std::nullopt;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.value_or("none"));
+        CommandLine options;
+        if (c.flag) options.gameServerUrl = c.flag;
+        if (c.variable)
+            ::setenv("HEXGAME_GAME_SERVER_URL", c.variable, 1);
+        else
+            ::unsetenv("HEXGAME_GAME_SERVER_URL");
+        EXPECT_EQ(GameServerUrl(options), c.expected);
+    }
+    if (kept)
+        ::setenv("HEXGAME_GAME_SERVER_URL", kept->c_str(), 1);
+    else
+        ::unsetenv("HEXGAME_GAME_SERVER_URL");
 }
 
 } // namespace

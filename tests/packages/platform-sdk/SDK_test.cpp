@@ -7,17 +7,37 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Device/Device.h"
+#include "engine/Net/WebClient.h"
 #include "engine/Storage/Resources.h"
+#include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Plugins/NativePlugins.h"
+#include "packages/platform/Plugins/Plugins.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/platform/Storage/Storage.h"
 #include "tests/packages/platform/PlatformTest.h"
+#include "tools/fakes/gameserver/FakeGameServer.h"
 
 namespace SolVendar::Testing {
 namespace {
 
 using namespace std::chrono_literals;
 
+const std::vector<std::string> kAllSteps{
+    "RemoteLogLevel", "SceneObject", "Storage", "Stats", "Analytics", "GameServerApiLevel", "GameServer",
+    "Ads", "Rewards", "PushNotifications", "AssetBundles", "StartupAnalytics", "CrashMetadata"};
+
+constexpr const char* kAppId = "0b9f6c1e-2a3d-4e5f-8a9b-0c1d2e3f4a5b";
+
+// The game-server configuration naming `url` (staging).
+std::string ServerConfigText(const std::string& url) {
+    std::string text = R"({"appId": ")";
+    text.append(kAppId).append(R"(", "environment": "Staging", "stagingEnvironment": {"ServerUrl": ")");
+    text.append(url).append(R"("}})");
+    return text;
+}
+
+// A fresh holder and fresh facade services over the runtime; the built-in game-server
+// configuration names a closed loopback port, and the push configuration exists.
 struct SDKTest : RuntimeTest {
     Engine::ScopedResourceCatalogue resources;
     std::vector<std::string> steps;
@@ -28,13 +48,75 @@ struct SDKTest : RuntimeTest {
         CrashReports::HandlerPairs().clear();
         CrashReports::ServicePairs().clear();
         IDFAHelper::ResetForTests();
+        SetAppIdPlugin::ResetForTests();
+        SDK::SetAds(std::make_shared<Ads::AdManager>());
+        SDK::SetPushNotifications(PushNotifications::PushNotificationsFactory::Create());
+        SDK::SetAssetBundles(std::make_shared<AssetBundles::AssetBundleManager>());
+        resources.Set("GameServerConfig", ServerConfigText("http://127.0.0.1:9"));
+        resources.Set("PushNotificationsConfig", "{}");
         SDK::StepStarted = [this](std::string_view step) { steps.emplace_back(step); };
     }
-    ~SDKTest() override {
-        SDK::StepStarted = nullptr;
-        SDKCore::UnitTestCleanup();
+    ~SDKTest() override { Finish(); }
+
+    // The error and warning lines (the HTTP client's request lines are information).
+    std::vector<std::string> Problems() {
+        std::vector<std::string> lines;
+        for (const auto& entry : log->Entries())
+            if (entry.isException || entry.level == Engine::LogLevel::Error || entry.level == Engine::LogLevel::Warning)
+                lines.push_back(entry.isException ? "<exception>" : entry.message);
+        return lines;
     }
 
+    // The client goes first; frames then let transfers in flight end and their waits finish.
+    void Finish() {
+        SDK::StepStarted = nullptr;
+        SDKCore::UnitTestCleanup();
+        INativePlugins::Set(std::make_shared<LinuxNativePlugins>());
+        Engine::WebClient& web = runtime.Local<Engine::WebClient>();
+        for (int i = 0; i < 20; ++i) {
+            web.Wait(std::chrono::milliseconds(1));
+            driver.Step();
+        }
+    }
+    // Frames (the network polled on each) until `done` holds, bounded in real time.
+    bool Until(const std::function<bool()>& done) {
+        Engine::WebClient& web = runtime.Local<Engine::WebClient>();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            web.Wait(std::chrono::milliseconds(2));
+            driver.Step();
+        }
+        return done();
+    }
+};
+
+// One fake game server on loopback for the suite: it outlives every runtime, so no test waits
+// for a kept-alive connection to close.
+Fakes::FakeGameServer& SharedFake() {
+    static Fakes::FakeGameServer* fake = [] {
+        auto* made = new Fakes::FakeGameServer();
+        made->Start();
+        return made;
+    }();
+    return *fake;
+}
+
+// The start-up against the fake game server.
+struct SDKServerTest : SDKTest {
+    Fakes::FakeGameServer& fake = SharedFake();
+    SDKServerTest() {
+        fake.Http().ClearRequests();
+        fake.SetInitAnswer(Fakes::FakeGameServer::DefaultInitAnswer());
+        resources.Set("GameServerConfig", ServerConfigText(fake.BaseUrl()));
+    }
+    ~SDKServerTest() override { Finish(); }
+    bool Initialised() { return Until([] { return SDK::GameServer().InitCallTask().IsCompleted(); }); }
+};
+
+// Plug-ins that never answer the advertising id or the app-set id.
+struct SilentPlugins final : LinuxNativePlugins {
+    void GetIDFA(std::function<void(std::string)>, std::function<void(std::string)>) override { Record("getIDFA"); }
+    void GetSetAppId(std::function<void(std::string)>) override { Record("getSetAppId"); }
 };
 
 TEST_F(SDKTest, InitRunsTheStepsInOrderOnce) {
@@ -44,14 +126,30 @@ TEST_F(SDKTest, InitRunsTheStepsInOrderOnce) {
     EXPECT_FALSE(SDK::Initialized());
 
     SDK::Init();
-    EXPECT_EQ(steps, (std::vector<std::string>{"RemoteLogLevel", "SceneObject", "Storage", "Stats", "CrashMetadata"}));
+    EXPECT_EQ(steps, kAllSteps);
     EXPECT_TRUE(SDK::Initialized());
     EXPECT_EQ(&SDK::RemoteConfig(), &readEarly);
     ASSERT_NE(SDK::SceneObject(), nullptr);
     EXPECT_EQ(SDK::SceneObject()->Name(), "SolvendarSDK");
     EXPECT_NE(SDK::LifecycleHelper(), nullptr);
     EXPECT_EQ(SDK::Stats().AppStartCount(), 1);
+    EXPECT_EQ(SDK::Stats().AppVersion(), Engine::Device::ApplicationVersion());
     EXPECT_TRUE(settings->HasKey(Storage::LastTimeCheckedKey));
+    EXPECT_EQ(SDK::GameServer().ApiLevel, 4);
+    ASSERT_TRUE(SDK::GameServer().HttpClient()); // the init loop runs
+    ASSERT_NE(SDK::Ads().SceneObject(), nullptr);
+    EXPECT_NE(SDK::Ads().RoutineRunner(), nullptr);
+    EXPECT_TRUE(SDK::Ads().StatsInitialized());
+    EXPECT_TRUE(dynamic_cast<PushNotifications::PushNotifications&>(SDK::PushNotifications()).Config().has_value());
+    // The ad manager listens to the SDK's lifecycle component and the configuration in use.
+    SDK::LifecycleHelper()->OnApplicationPauseEvent().Invoke(true, 0.0f);
+    EXPECT_EQ(SDK::Ads().PauseEventsSeen(), 1);
+    SDK::RemoteConfig().Updated.Invoke();
+    EXPECT_EQ(SDK::Ads().SettingsLoads(), 1);
+    // The asset bundles listen to the client's init-call completion.
+    SDK::GameServer().InitCallCompleted.Invoke(GameServer::InitCallResponse{});
+    EXPECT_EQ(SDK::AssetBundles().InitCallsSeen(), 1);
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
 
     log->Clear();
     steps.clear();
@@ -67,9 +165,27 @@ TEST_F(SDKTest, AFailingStepIsLoggedAndTheLaterStepsStillRun) {
         if (step == "Storage") throw Engine::InvalidOperationError("storage broke");
     };
     SDK::Init();
-    EXPECT_EQ(steps, (std::vector<std::string>{"RemoteLogLevel", "SceneObject", "Storage", "Stats", "CrashMetadata"}));
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"[SVDSDK] Init step Storage failed", "<exception>"}));
+    EXPECT_EQ(steps, kAllSteps);
+    EXPECT_EQ(Problems(), (std::vector<std::string>{"[SVDSDK] Init step Storage failed", "<exception>"}));
     EXPECT_EQ(SDK::Stats().AppStartCount(), 1);
+    EXPECT_NE(SDK::Ads().SceneObject(), nullptr);
+    EXPECT_FALSE(CrashReports::ServicePairs().empty());
+}
+
+// A missing configuration or plug-in fails its own service only.
+TEST_F(SDKTest, MissingConfigurationsFailOnlyTheirServices) {
+    resources.Set("PushNotificationsConfig", "");
+    resources.Set("GameServerConfig", "");
+    SDK::Init();
+    EXPECT_EQ(steps, kAllSteps);
+    EXPECT_FALSE(SDK::GameServer().HttpClient()); // dormant
+    EXPECT_FALSE(dynamic_cast<PushNotifications::PushNotifications&>(SDK::PushNotifications()).Config().has_value());
+    std::size_t errors = 0;
+    for (const auto& entry : log->Entries())
+        if (entry.message.find("PushNotificationsConfig") != std::string::npos) ++errors;
+    EXPECT_EQ(errors, 1u);
+    EXPECT_NE(SDK::Ads().SceneObject(), nullptr);
+    EXPECT_EQ(SDK::AssetBundles().InitCallsSeen(), 0);
     EXPECT_FALSE(CrashReports::ServicePairs().empty());
 }
 
@@ -117,16 +233,89 @@ TEST_F(SDKTest, RetryCooldownWaitsInVirtualTime) {
     EXPECT_TRUE(cancelled.IsCompletedSuccessfully());
 }
 
-TEST_F(SDKTest, HeadlessInitGetsTheAdvertisingIdWithoutAPoll) {
+TEST_F(SDKTest, CrashMetadataInItsOrder) {
     SDK::Init();
     const std::vector<CrashReports::Pair> expected{
+        {"external_id", SDK::GameServer().ExternalId()},
         {"idfv", Engine::Device::Identifier(*settings)},
         {"idfa", IDFAPlugin::ZeroIDFA},
     };
     EXPECT_EQ(CrashReports::ServicePairs(), expected);
-    ASSERT_EQ(CrashReports::HandlerPairs().size(), 4u);
-    EXPECT_EQ(CrashReports::HandlerPairs()[1].key, "total_disk_space");
-    EXPECT_EQ(CrashReports::HandlerPairs()[2].key, "free_disk_space");
+    ASSERT_EQ(CrashReports::HandlerPairs().size(), 5u);
+    EXPECT_EQ(CrashReports::HandlerPairs()[2].key, "total_disk_space");
+    EXPECT_EQ(CrashReports::HandlerPairs()[3].key, "free_disk_space");
+}
+
+// With the default stand-ins the advertising id and the app-set id answer at once: the first
+// request goes out before the clock has moved by one poll, with every device fact.
+TEST_F(SDKServerTest, HeadlessInitSendsTheDeviceFactsWithoutAPoll) {
+    fake.SetInitAnswer([] {
+        auto answer = Fakes::FakeGameServer::DefaultInitAnswer();
+        answer["settings"] = {{"ads", {{"interval", 45}}}, {"debug", {{"enabled", true}}}};
+        return answer;
+    }());
+    const auto start = clock->Monotonic();
+    SDK::Init();
+    ASSERT_TRUE(Initialised());
+    EXPECT_LT(clock->Monotonic() - start, std::chrono::seconds(1));
+    const auto posts = fake.Http().Requests("/api/v4/install_init");
+    ASSERT_EQ(posts.size(), 1u);
+    const Engine::Json body = Engine::Json::parse(posts[0].body);
+    EXPECT_EQ(body["idfa"], IDFAPlugin::ZeroIDFA);
+    EXPECT_TRUE(body["set_app_id"].is_null()); // the stand-in's empty answer
+    EXPECT_EQ(body["os"], Engine::Device::OperatingSystem());
+    EXPECT_EQ(body["language_code"], LanguageCode::Get());
+    EXPECT_EQ(body["idfv"], Engine::Device::Identifier(*settings));
+    EXPECT_EQ(body["device_model"], Engine::Device::Model());
+    EXPECT_EQ(body["app_version"], Engine::Device::ApplicationVersion());
+    EXPECT_EQ(body["screen"], Engine::Json::parse(R"({"width": 720, "height": 1280, "dpi": 96.0})"));
+    EXPECT_EQ(body["session_id"], SDK::Stats().SessionCount());
+    EXPECT_EQ(body["installed_at"], SDK::Stats().InstallDate().ToUniversalTime().ToRoundTripString());
+    EXPECT_EQ(body["installed_applications"], Engine::Json::array());
+    EXPECT_TRUE(body["install_mode"].is_null());
+    EXPECT_EQ(body["ram_capacity"], Engine::Device::MemoryInfo().total / 1048576);
+    EXPECT_EQ(body["external_id"], SDK::GameServer().ExternalId());
+    // The answer's settings became the downloaded layer of the configuration in use.
+    EXPECT_EQ(SDK::RemoteConfig().GetInt("ads/interval"), 45);
+    EXPECT_TRUE(SDK::GameServer().DebugMode());
+    EXPECT_EQ(SDK::AssetBundles().InitCallsSeen(), 1);
+}
+
+// Plug-ins that never answer hold the first request for ten advertising-id polls and then the
+// app-set id's 10 s, no longer: it goes out with the zero id and no app-set id.
+TEST_F(SDKServerTest, SilentPluginsDelayTheFirstRequestOnlyUntilTheirBounds) {
+    INativePlugins::Set(std::make_shared<SilentPlugins>());
+    SDK::Init();
+    driver.StepFor(std::chrono::seconds(19), std::chrono::milliseconds(500));
+    EXPECT_EQ(fake.Http().Requests("/api/v4/install_init").size(), 0u);
+    driver.StepFor(std::chrono::seconds(2), std::chrono::milliseconds(500));
+    ASSERT_TRUE(Initialised());
+    const Engine::Json body = Engine::Json::parse(fake.Http().Requests("/api/v4/install_init").at(0).body);
+    EXPECT_EQ(body["idfa"], IDFAPlugin::ZeroIDFA);
+    EXPECT_TRUE(body["set_app_id"].is_null());
+}
+
+// A missing plug-in leaves its facts at their defaults; the init call still goes out.
+TEST_F(SDKServerTest, MissingPluginStillSendsTheInitCall) {
+    INativePlugins::Set(nullptr);
+    SDK::Init();
+    ASSERT_TRUE(Initialised());
+    const Engine::Json body = Engine::Json::parse(fake.Http().Requests("/api/v4/install_init").at(0).body);
+    EXPECT_EQ(body["idfa"], IDFAPlugin::ZeroIDFA);
+    EXPECT_EQ(body["language_code"], LanguageCode::EnglishDefaultCode);
+    EXPECT_EQ(body["ram_capacity"], 0);
+}
+
+TEST_F(SDKTest, HolderMakesTheGameServerOnceUntilCleanup) {
+    GameServer::GameServer& first = SDK::GameServer();
+    EXPECT_EQ(&SDK::GameServer(), &first);
+    EXPECT_FALSE(first.HttpClient()); // no HTTP client before Init
+    EXPECT_FALSE(first.DebugMode());
+    EXPECT_EQ(first.ApplicationVersion, SDKCore::ApplicationVersion);
+    SDKCore::UnitTestCleanup();
+    auto replacement = std::make_shared<GameServer::GameServer>(*settings);
+    SDKCore::SetGameServer(replacement);
+    EXPECT_EQ(&SDK::GameServer(), replacement.get());
 }
 
 // The holder's manager outlives runtimes: it uses the current runtime's settings each time.
@@ -171,6 +360,26 @@ TEST_F(SDKTest, TestHookWaitsForReadyAndSetsOverrides) {
     EXPECT_EQ(SDK::RemoteConfig().GetInt("k"), 7);
     AltTesterHelper::EnableDebugLogs();
     EXPECT_EQ(Logger::GetLogLevel(), LogLevel::Info);
+    AltTesterHelper::EnableAdsDebugLogs();
+    EXPECT_TRUE(SDK::Ads().DebugLogsEnabled());
+    EXPECT_EQ(settings->GetInt(Ads::AdManager::DebugLogsPrefsKey, 0), 1);
+}
+
+TEST_F(SDKTest, TestHookReturnsTheEventsLoggedSinceTheLastCall) {
+    std::vector<std::string> delivered;
+    Analytics::ScopedAnalyticsSink sink([&](const Analytics::AnalyticsEvent& event) { delivered.push_back(event.name); });
+    Analytics::Analytics::LogEvent("Before");
+    AltTesterHelper::RecordAnalyticsEvents();
+    AltTesterHelper::RecordAnalyticsEvents(); // once: no event recorded twice
+    Analytics::Analytics::LogEvent("GS_Request_Completed", "endpoint", "/rewards/consume", Engine::Json{{"http_code", 200}});
+    Analytics::Analytics::LogEvent("App_Start_Time");
+    EXPECT_EQ(AltTesterHelper::GetLoggedAnalyticsEvents(),
+              (std::vector<std::string>{
+                  R"({"Name":"GS_Request_Completed","GameType":null,"ScreenName":null,"ArgumentType":"endpoint","ArgumentValue":"/rewards/consume","Subgame":null,"Payload":{"http_code":200}})",
+                  R"({"Name":"App_Start_Time","GameType":null,"ScreenName":null,"ArgumentType":null,"ArgumentValue":null,"Subgame":null,"Payload":null})",
+              }));
+    EXPECT_TRUE(AltTesterHelper::GetLoggedAnalyticsEvents().empty());
+    EXPECT_EQ(delivered, (std::vector<std::string>{"Before", "GS_Request_Completed", "App_Start_Time"}));
 }
 
 } // namespace

@@ -284,6 +284,22 @@ TEST_F(HttpClientTest, NoLoggedLineHoldsAToken) {
     EXPECT_EQ(server.Requests("/layouts").at(0).query, "user_token=QUERY-SECRET&id=7") << "only logged copies change";
 }
 
+// Reading and logging an answer walk it recursively: an answer nested a million deep is
+// unreadable (Failed, logged without its token), never a stack overflow.
+TEST_F(HttpClientTest, AnAnswerNestedTooDeepIsUnreadable) {
+    const std::size_t depth = 1000000;
+    std::string body = R"({"token":"DEEP-SECRET","x":)";
+    body.append(depth, '[').append(depth, ']').append("}");
+    server.Default("POST", "/deep", Answer::Reply(200, body));
+    Log::SetLevel(LogLevel::Verbose);
+    const Envelope envelope = Post("/deep");
+    EXPECT_EQ(envelope.statusCode, StatusCode::Failed);
+    EXPECT_EQ(envelope.httpStatusCode, 200);
+    EXPECT_FALSE(envelope.data);
+    EXPECT_EQ(log->ExceptionCount(), 1u);
+    for (const std::string& line : Lines()) EXPECT_EQ(line.find("DEEP-SECRET"), std::string::npos);
+}
+
 TEST(HttpLogRedaction, TokenMembersAndParametersAtAnyDepth) {
     struct Case {
         const char* text;
@@ -298,6 +314,17 @@ TEST(HttpLogRedaction, TokenMembersAndParametersAtAnyDepth) {
                           Case{"https://h/x?tokens=abc", "https://h/x?tokens=abc"}, Case{"plain text", "plain text"}}) {
         EXPECT_EQ(RedactTokens(c.text), c.redacted) << c.text;
     }
+}
+
+// Outside text of any length (an answer is capped at 16 MiB): a long unterminated token value
+// or parameter is redacted without deep recursion.
+TEST(HttpLogRedaction, LongTextIsRedactedWithoutOverflow) {
+    std::string member = R"({"token":")";
+    member.append(1000000, 'a');
+    EXPECT_EQ(RedactTokens(member), R"({"token":"<redacted>")");
+    std::string parameter = "https://h/x?id=1&user_token=";
+    parameter.append(1000000, 'b');
+    EXPECT_EQ(RedactTokens(parameter), "https://h/x?id=1&user_token=<redacted>");
 }
 
 } // namespace

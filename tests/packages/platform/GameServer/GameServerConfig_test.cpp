@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/Net/WebRequest.h"
@@ -94,6 +95,26 @@ TEST_F(GameServerConfigTest, OverrideChoosesEnvironmentAndItsAppId) {
     EXPECT_EQ(config.EnvironmentSettings(settings), nullptr);
     EXPECT_EQ(config.ServerUrl(settings), std::nullopt);
     EXPECT_EQ(config.AppId(settings), kGuid);
+}
+
+// The development override points the environment in force at another server.
+TEST_F(GameServerConfigTest, ServerUrlOverrideReplacesTheEnvironmentInForce) {
+    const struct {
+        std::optional<int> override;
+        std::optional<std::string> expected;
+    } cases[] = {{std::nullopt, "http://127.0.0.1:8080"}, {2, "http://127.0.0.1:8080"}, {7, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.override.value_or(-1));
+        Engine::MemorySettingsStore store;
+        if (c.override) store.SetInt(GameServerConfig::ServerEnvironmentPrefsKey, *c.override);
+        GameServerConfig config = Config(kGuid, "https://staging.example.net");
+        config.SetServerUrl(store, "http://127.0.0.1:8080");
+        EXPECT_EQ(config.ServerUrl(store), c.expected);
+        EXPECT_EQ(config.Validate(store), c.expected.has_value());
+        if (c.override == 2) {
+            EXPECT_EQ(config.StagingUrl(), "https://staging.example.net"); // made the development one
+        }
+    }
 }
 
 TEST_F(GameServerConfigTest, SaveHookFillsOnlyAnEmptyProductionUrl) {

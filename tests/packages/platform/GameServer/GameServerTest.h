@@ -21,6 +21,7 @@
 #include "engine/Time/FakeClock.h"
 #include "packages/platform/GameServer/GameServer.h"
 #include "packages/platform/Lifecycle/AppLifecycleHelper.h"
+#include "packages/platform/RemoteConfig/RemoteConfig.h"
 #include "tests/packages/platform/PlatformTest.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
 
@@ -80,7 +81,10 @@ struct GameServerTest : SolVendar::Testing::LoggerTest {
         config.stagingEnvironment = ServerEnvironmentSettings{{}, std::move(url), "key"};
         return config;
     }
-    void InitAgainstFake() { server.Init(Config(fake.BaseUrl()), GameServerHooks{&Lifecycle(), &adIdRefreshed, &web}); }
+    void InitAgainstFake() {
+        server.Init(Config(fake.BaseUrl()),
+                    GameServerHooks{&Lifecycle(), &adIdRefreshed, &web, [this]() -> RemoteConfig::RemoteConfig& { return remoteConfig; }});
+    }
     // A client whose HTTP client reaches the fake, for calls with the init call done by hand.
     std::shared_ptr<Engine::EngineHttpClient> FakeClient() {
         auto client = std::make_shared<Engine::EngineHttpClient>(web);
@@ -132,12 +136,14 @@ struct GameServerTest : SolVendar::Testing::LoggerTest {
         [this](const Analytics::AnalyticsEvent& event) { events.push_back(LoggedEvent{event, clock->UtcNow()}); }};
     Fakes::FakeGameServer fake; // outlives the runtime's web client
     std::shared_ptr<Engine::MemorySettingsStore> settings = std::make_shared<Engine::MemorySettingsStore>();
-    Engine::Runtime runtime{Engine::RuntimeOptions{true, {}, {}, settings}};
+    SolVendar::Testing::TempFolder folder; // the persistent data (the saved remote configuration)
+    Engine::Runtime runtime{Engine::RuntimeOptions{true, folder.path, {}, settings}};
     Engine::FrameDriver driver{runtime, *clock};
     Engine::WebClient& web = runtime.Local<Engine::WebClient>();
     Engine::Scene scene = runtime.Scenes().CreateScene("SDK");
     Engine::GameObject& object = Engine::GameObject::Create("SVDSDK");
     Engine::Event<> adIdRefreshed;
+    RemoteConfig::RemoteConfig remoteConfig; // what InitAgainstFake hands the client
     std::unique_ptr<TestGameServer> owned = std::make_unique<TestGameServer>(*settings);
     TestGameServer& server = *owned;
 };

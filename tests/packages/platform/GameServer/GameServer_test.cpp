@@ -22,7 +22,7 @@ TEST_F(GameServerTest, InitStopsEarlyWithoutAValidConfigurationAndOtherwiseStart
     EXPECT_TRUE(fake.Http().Requests().empty());
 
     TestGameServer fresh{*settings};
-    fresh.Init(Config(fake.BaseUrl()), GameServerHooks{&Lifecycle(), &adIdRefreshed, &web});
+    fresh.Init(Config(fake.BaseUrl()), GameServerHooks{&Lifecycle(), &adIdRefreshed, &web, {}});
     ASSERT_NE(fresh.HttpClient(), nullptr);
     EXPECT_TRUE(Until([&] { return fresh.InitCallTask().IsCompleted(); }));
     EXPECT_EQ(Posts("/api/v4/install_init"), 1u);
@@ -35,7 +35,7 @@ TEST_F(GameServerTest, InitStopsEarlyWithoutAValidConfigurationAndOtherwiseStart
 TEST_F(GameServerTest, InitWithoutConfigurationReadsTheBuiltInOne) {
     Engine::ScopedResourceCatalogue catalogue;
     catalogue.Set("GameServerConfig", Engine::DumpJson(Config(fake.BaseUrl()).ToJson()));
-    server.Init(std::nullopt, GameServerHooks{nullptr, nullptr, &web});
+    server.Init(std::nullopt, GameServerHooks{nullptr, nullptr, &web, {}});
     ASSERT_TRUE(server.Config().has_value());
     const auto* client = dynamic_cast<const Engine::EngineHttpClient*>(server.HttpClient().get());
     ASSERT_NE(client, nullptr);
@@ -142,7 +142,7 @@ TEST_F(GameServerTest, ForceUpdateMarkerLapsesWithTheVersion) {
 
 TEST_F(GameServerTest, ComputeSignatureNeedsTheConfiguredKey) {
     EXPECT_THROW(server.ComputeSignature("x"), Engine::InvalidOperationError);
-    server.Init(Config(fake.BaseUrl()), GameServerHooks{nullptr, nullptr, &web});
+    server.Init(Config(fake.BaseUrl()), GameServerHooks{nullptr, nullptr, &web, {}});
     // HMAC-SHA256("key", "The quick brown fox jumps over the lazy dog").
     EXPECT_EQ(server.ComputeSignature("The quick brown fox jumps over the lazy dog"),
               "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");

@@ -74,7 +74,7 @@ TEST_F(InitCallTest, FreshInstallationGetsItsTokenAndTheNextStartSendsIt) {
     // The next start of the installation.
     owned.reset();
     TestGameServer next{*settings};
-    next.Init(Config(fake.BaseUrl()), GameServerHooks{nullptr, nullptr, &web});
+    next.Init(Config(fake.BaseUrl()), GameServerHooks{nullptr, nullptr, &web, {}});
     ASSERT_TRUE(Until([&] { return next.InitCallTask().IsCompleted(); }));
     const auto init = fake.Http().Requests("/api/v4/init");
     ASSERT_EQ(init.size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(InitCallTest, RefusalsThatGiveUp) {
         std::vector<Answer> answers;
         for (std::int64_t code : c.codes) answers.push_back(Answer::Reply(422, Refusal(code)));
         fake.Http().Script("POST", "/api/v4/install_init", answers);
-        owned->Init(Config(fake.BaseUrl()), GameServerHooks{nullptr, nullptr, &web});
+        owned->Init(Config(fake.BaseUrl()), GameServerHooks{nullptr, nullptr, &web, {}});
         ASSERT_TRUE(Until([&] {
             Advance(1s);
             return !failures.empty();
@@ -213,7 +213,7 @@ TEST_F(InitCallTest, ResumeReinitsOnlyAfterTheCooldown) {
         owned.reset();
         owned = std::make_unique<TestGameServer>(*settings);
         fake.Http().ClearRequests();
-        owned->Init(Config(fake.BaseUrl()), GameServerHooks{&Lifecycle(), nullptr, &web});
+        owned->Init(Config(fake.BaseUrl()), GameServerHooks{&Lifecycle(), nullptr, &web, {}});
         ASSERT_TRUE(Until([&] { return owned->InitCallTask().IsCompleted(); }));
         const std::size_t before = Posts("/api/v4/init");
         clock->Advance(c.away);
@@ -250,12 +250,71 @@ TEST_F(InitCallTest, HangingAnswerTimesOutAndIsRetried) {
     TestGameServer timed{*settings, client};
     owned.reset();
     fake.Http().Script("POST", "/api/v4/install_init", Answer::NeverReply());
-    timed.Init(Config(fake.BaseUrl()), GameServerHooks{nullptr, nullptr, &web});
+    timed.Init(Config(fake.BaseUrl()), GameServerHooks{nullptr, nullptr, &web, {}});
     ASSERT_TRUE(Until([&] { return events.size() == 1u; }));
     EXPECT_EQ((*events[0].event.payload)["http_code"], 0);
     Advance(10s);
     EXPECT_TRUE(Until([&] { return timed.InitCallTask().IsCompleted(); }));
     EXPECT_EQ(Posts("/api/v4/install_init"), 2u);
+}
+
+// Each success hands the answer's settings to the configuration Init was given: applied,
+// saved and read back by a restart; an answer without settings changes nothing.
+TEST_F(InitCallTest, SuccessHandsTheSettingsToTheRemoteConfiguration) {
+    auto answer = Fakes::FakeGameServer::DefaultInitAnswer();
+    answer["settings"] = {{"debug", {{"enabled", true}}}, {"lives", {{"max", 7}}}};
+    fake.SetInitAnswer(answer);
+    int updates = 0;
+    auto updated = remoteConfig.Updated.Connect([&] { ++updates; });
+    EXPECT_FALSE(server.DebugMode());
+    Start();
+    ASSERT_TRUE(Initialised());
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(remoteConfig.GetInt("lives/max"), 7);
+    EXPECT_TRUE(server.DebugMode());
+    EXPECT_TRUE(remoteConfig.FetchingTask().IsCompleted());
+    RemoteConfig::RemoteConfig restarted;
+    EXPECT_EQ(restarted.GetInt("lives/max"), 7);
+
+    answer.erase("settings");
+    fake.SetInitAnswer(answer);
+    server.ForceReinit();
+    ASSERT_TRUE(Until([&] { return Named("Init_Call_Completed").size() == 1u && server.InitCallTask().IsCompleted(); }));
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(remoteConfig.GetInt("lives/max"), 7);
+}
+
+// The device facts are waited for while the request is prepared: nothing is sent before they
+// come, a re-init asked for meanwhile is absorbed by that attempt, and a client destroyed
+// meanwhile is never touched again.
+TEST_F(InitCallTest, RequestWaitsForTheDeviceFacts) {
+    Engine::TaskCompletionSource<InitCallDeviceFacts> facts;
+    server.deviceFacts = [&] { return facts.Task(); };
+    Start();
+    Frames(20);
+    EXPECT_EQ(Posts("/api/v4/install_init"), 0u);
+    server.ForceReinit();
+    InitCallDeviceFacts answer;
+    answer.advertisingId = "ad-id";
+    answer.setAppId = "set-id";
+    answer.installDate = "2024-03-05T22:00:00.0000000Z";
+    facts.TrySetResult(answer);
+    ASSERT_TRUE(Initialised());
+    const Engine::Json body = Engine::Json::parse(fake.Http().Requests("/api/v4/install_init").at(0).body);
+    EXPECT_EQ(body["idfa"], "ad-id");
+    EXPECT_EQ(body["set_app_id"], "set-id");
+    EXPECT_EQ(body["installed_at"], "2024-03-05T22:00:00.0000000Z");
+    Advance(3s);
+    EXPECT_EQ(Posts("/api/v4/init"), 0u);
+
+    Engine::TaskCompletionSource<InitCallDeviceFacts> late;
+    auto gone = std::make_unique<TestGameServer>(*settings);
+    gone->deviceFacts = [&] { return late.Task(); };
+    gone->Init(Config(fake.BaseUrl()), GameServerHooks{nullptr, nullptr, &web, {}});
+    gone.reset();
+    late.TrySetResult(InitCallDeviceFacts{});
+    Frames(5);
+    EXPECT_EQ(Posts("/api/v4/init"), 0u);
 }
 
 TEST(InitCallResponseTest, CustomSectionsAndConfigUrls) {

@@ -7,7 +7,7 @@
 
 namespace Client::Runtime {
 
-// A plain value holder of the board scene: SetValue stores, Value reads.
+// A plain value holder: SetValue stores, Value reads, nothing is raised.
 template <typename T>
 class ValueState : public BehaviorTree::BaseStateProperty<T> {
 public:

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+
+namespace Client::Runtime {
+
+// A level was won in this run (false at every start, whatever the player's progress).
+class AnyLevelWasPassedState final : public ValueState<bool> {};
+
+} // namespace Client::Runtime

@@ -1,0 +1,49 @@
+#include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
+#include "game/Sources/Runtime/Activities/GameField/States/GameFieldEnterSourceState.h"
+#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
+#include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
+#include "game/Sources/Runtime/Configuration/DebugLoadLevelId.h"
+#include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
+#include "game/Sources/Runtime/System/State/AnyLevelWasPassedState.h"
+#include "game/Sources/Runtime/System/State/ExitToLobbySourceState.h"
+#include "game/Sources/Runtime/System/State/InitCallSucceeded.h"
+#include "game/Sources/Runtime/System/State/LTEAutoShowNumberState.h"
+
+namespace Client::Runtime {
+
+void SharedStateInstaller::InstallBindings(Engine::DiContainer& container) {
+    container.Bind<AnyLevelWasPassedState>().AsSingle();
+    container.Bind<ChapterProgressState>().AsSingle();
+    container.Bind<CurrentActivityState, ICurrentActivityState, BehaviorTree::IReadOnlyStateProperty<std::optional<std::string>>>()
+        .To<CurrentActivityState>()
+        .AsSingle();
+    container.Bind<SelectedLobbyNavigationState>().AsSingle();
+    container.Bind<SpeedUpBlocksRemoveState>().AsSingle();
+    container.Bind<SpeedUpFlipsAnimationState>().AsSingle();
+    container.Bind<CollectibleFlyDelayState>().AsSingle();
+    container.Bind<SpeedUpFlipsDelayState>().AsSingle();
+    container.Bind<NumOfLobbyVisitsState>().AsSingle();
+    container.Bind<LTEAutoShowNumberState>().AsSingle();
+    container.Bind<NextActivityIsReadyState>().AsSingle();
+    container.Bind<ExitToLobbySourceState>().AsSingle();
+    container.Bind<InitCallSucceeded>().AsSingle();
+    container.Bind<DownloadConfigurationReadyState>().AsSingle();
+    container.Bind<DownloadChaptersReadyState>().AsSingle();
+    auto gameMode = std::make_shared<GameModeState>();
+    gameMode->SetValue(GameMode::Journey);
+    container.Bind<GameModeState>().FromInstance(gameMode).AsSingle();
+    container.Bind<GameFieldEnterSourceState>().AsSingle();
+    container.Bind<DebugDailyChallengeLoadLevelId>().AsSingle();
+    container.Bind<DebugLoadLevelId>().AsSingle();
+}
+
+} // namespace Client::Runtime
