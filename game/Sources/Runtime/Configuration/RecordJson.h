@@ -341,6 +341,11 @@ struct Value<std::optional<T>> {
     }
 };
 
+template <typename T>
+struct IsShared : std::false_type {};
+template <typename T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
 // A record held by reference: null when empty; read into a new record.
 template <typename T>
 struct Value<std::shared_ptr<T>> {
@@ -390,7 +395,8 @@ struct Value<T> {
     }
 };
 
-// Arrays: an entry that does not fit is skipped (logged); a null entry of a shared record is kept.
+// Arrays: an entry that does not fit is skipped (logged); an entry of shared records that does
+// not fit, like a null one, keeps its place as null (chests are read by position).
 template <typename T>
 struct Value<std::vector<T>> {
     static Json Write(const std::vector<T>& values) {
@@ -416,6 +422,7 @@ struct Value<std::vector<T>> {
         for (const auto& entry : json) {
             T value{};
             if (FromJson(entry, value, record, key)) read.push_back(std::move(value));
+            else if constexpr (IsShared<T>::value) read.push_back(nullptr);
         }
         target = std::move(read);
         return true;

@@ -24,7 +24,8 @@ public:
     ProfileEvent(const ProfileEvent&) = delete;
     ProfileEvent& operator=(const ProfileEvent&) = delete;
     ~ProfileEvent() {
-        for (const auto& slot : *Snapshot()) slot->connected.store(false);
+        const auto slots = Snapshot();
+        for (const auto& slot : *slots) slot->connected.store(false);
     }
 
     Engine::Connection Connect(Handler handler) {
@@ -41,7 +42,10 @@ public:
     }
 
     void Invoke(Args... args) const {
-        for (const auto& slot : *Snapshot())
+        // The snapshot is held for the whole raise: a range-for over *Snapshot() would drop
+        // the list at once, and a Connect on another thread could free it mid-raise.
+        const auto slots = Snapshot();
+        for (const auto& slot : *slots)
             if (slot->connected.load()) slot->handler(args...);
     }
 

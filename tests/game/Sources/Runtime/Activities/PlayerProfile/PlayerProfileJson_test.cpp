@@ -204,7 +204,7 @@ TEST_F(PlayerProfileJsonTest, NullableMembersStayNullAndBadValuesKeepTheirDefaul
     const auto profile = Parsed(R"({"PlayerLives":"many","HasInfiniteLives":1,"LeagueStartDate":"yesterday",
         "Streak":{"m_rewards":null},"DailyChallengeData":{"m_milestones":null,"LevelsAttempts":null},
         "RaceData":{"CurrentRaceStage":null},"CurrentDCLevelsLoseNumber":{"not a date":1,"2024-03-01T00:00:00":2},
-        "SoftCurrency":4294967296})");
+        "SoftCurrency":4294967296,"WeeklyQuests":{"m_weeklyRewards":[{"Target":1},7,{"Target":3}]}})");
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->PlayerLives(), 0);
     EXPECT_FALSE(profile->HasInfiniteLives());
@@ -215,7 +215,12 @@ TEST_F(PlayerProfileJsonTest, NullableMembersStayNullAndBadValuesKeepTheirDefaul
     EXPECT_FALSE(profile->DailyChallengeData()->LevelsAttempts);
     EXPECT_FALSE(profile->RaceData->CurrentRaceStage);
     EXPECT_EQ(profile->CurrentDCLevelsLoseNumber, (OrderedMap<DateTime, int>{{DateTime(2024, 3, 1), 2}}));
-    EXPECT_EQ(log->Count(Engine::LogLevel::Warning), 5u);
+    const auto& chests = profile->WeeklyQuests()->WeeklyRewards();
+    ASSERT_EQ(chests.size(), 3u) << "a bad chest keeps its place";
+    EXPECT_EQ(chests[0]->Target, 1);
+    EXPECT_FALSE(chests[1]);
+    EXPECT_EQ(chests[2]->Target, 3);
+    EXPECT_EQ(log->Count(Engine::LogLevel::Warning), 6u);
 }
 
 TEST_F(PlayerProfileJsonTest, TextsThatHoldNoProfileSayWhy) {
