@@ -223,6 +223,26 @@ TEST_F(PlayerProfileJsonTest, NullableMembersStayNullAndBadValuesKeepTheirDefaul
     EXPECT_EQ(log->Count(Engine::LogLevel::Warning), 6u);
 }
 
+TEST_F(PlayerProfileJsonTest, MilestoneTiersBecomeBoostersInPlaceAndACollisionIsLogged) {
+    struct Case {
+        const char* rewards;
+        OrderedMap<std::string, int> expected;
+        std::size_t errors;
+    };
+    for (const Case& c : {Case{R"({"powerup_high":2,"coins":100})", {{"powerup_hand", 2}, {"coins", 100}}, 0},
+                          Case{R"({"coins":1,"powerup_low":3,"powerup_medium":4})", {{"coins", 1}, {"powerup_shuffle", 3}, {"powerup_hammer", 4}}, 0},
+                          Case{R"({"powerup_low":1,"powerup_shuffle":2})", {{"powerup_shuffle", 2}}, 1}}) {
+        SCOPED_TRACE(c.rewards);
+        log->Clear();
+        DailyChallengeMilestone milestone;
+        RecordJson::ReadRecord(*Engine::ParseJson(std::string(R"({"Target":3,"Rewards":)") + c.rewards + "}"), milestone, "test");
+        milestone.AfterJsonRead(); // ReadRecord ran it once already; a second run changes nothing
+        EXPECT_EQ(milestone.Target, 3);
+        EXPECT_EQ(milestone.Rewards, c.expected);
+        EXPECT_EQ(Errors().size(), c.errors);
+    }
+}
+
 TEST_F(PlayerProfileJsonTest, TextsThatHoldNoProfileSayWhy) {
     for (const char* text : {"", "  \n", "\xEF\xBB\xBF", "null", "[1]", "{\"PlayerName\":", "garbage"}) {
         const auto result = PlayerProfileJson::Parse(text);
