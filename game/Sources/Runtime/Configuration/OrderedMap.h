@@ -8,68 +8,67 @@
 
 namespace Client::Runtime {
 
-// A map that keeps its entries in insertion order, as the game's records and configurations
-// list them (reward maps are granted in that order, configuration maps are read by position).
-// Lookups are linear: the maps held are small.
+// A small map that keeps its entries in insertion order (the order of a record's
+// JSON text). Lookups walk the entries; the maps of the hand generation hold a
+// few dozen entries at most.
 template <typename K, typename V>
-class OrderedMap {
+class OrderedMap final {
 public:
-    using value_type = std::pair<K, V>;
-    using key_type = K;
-    using mapped_type = V;
-    using iterator = typename std::vector<value_type>::iterator;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using Entry = std::pair<K, V>;
+    using iterator = typename std::vector<Entry>::iterator;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
 
     OrderedMap() = default;
-    OrderedMap(std::initializer_list<value_type> entries) {
-        for (const auto& [key, value] : entries) Set(key, value);
+    OrderedMap(std::initializer_list<Entry> entries) {
+        for (const Entry& e : entries) Set(e.first, e.second);
     }
 
     std::size_t size() const noexcept { return m_entries.size(); }
     bool empty() const noexcept { return m_entries.empty(); }
-    iterator begin() noexcept { return m_entries.begin(); }
-    iterator end() noexcept { return m_entries.end(); }
     const_iterator begin() const noexcept { return m_entries.begin(); }
     const_iterator end() const noexcept { return m_entries.end(); }
+    iterator begin() noexcept { return m_entries.begin(); }
+    iterator end() noexcept { return m_entries.end(); }
+    const Entry& operator[](std::size_t index) const { return m_entries[index]; }
+    const Entry& front() const { return m_entries.front(); }
+    const Entry& back() const { return m_entries.back(); }
+    void reserve(std::size_t n) { m_entries.reserve(n); }
+    void clear() noexcept { m_entries.clear(); }
 
-    iterator find(const K& key) {
-        return std::find_if(m_entries.begin(), m_entries.end(), [&](const value_type& e) { return e.first == key; });
+    const V* Find(const K& key) const {
+        for (const Entry& e : m_entries)
+            if (e.first == key) return &e.second;
+        return nullptr;
     }
-    const_iterator find(const K& key) const {
-        return std::find_if(m_entries.begin(), m_entries.end(), [&](const value_type& e) { return e.first == key; });
+    V* Find(const K& key) {
+        for (Entry& e : m_entries)
+            if (e.first == key) return &e.second;
+        return nullptr;
     }
-    bool Contains(const K& key) const { return find(key) != end(); }
-    // The value of key, or null.
-    const V* TryGet(const K& key) const {
-        const auto it = find(key);
-        return it == end() ? nullptr : &it->second;
+    bool Contains(const K& key) const { return Find(key) != nullptr; }
+    // Replaces the value in its place, or appends a new entry.
+    V& Set(const K& key, V value) {
+        if (V* found = Find(key)) return *found = std::move(value);
+        m_entries.emplace_back(key, std::move(value));
+        return m_entries.back().second;
     }
-    V* TryGet(const K& key) {
-        const auto it = find(key);
-        return it == end() ? nullptr : &it->second;
+    // Appends an entry for a key the caller knows is new.
+    V& Append(K key, V value) {
+        m_entries.emplace_back(std::move(key), std::move(value));
+        return m_entries.back().second;
     }
-    // Replaces the value of a present key in its place, else appends the entry.
-    void Set(const K& key, V value) {
-        if (V* present = TryGet(key)) *present = std::move(value);
-        else m_entries.emplace_back(key, std::move(value));
-    }
-    // The value of key, appended with a default value when absent.
-    V& operator[](const K& key) {
-        if (V* present = TryGet(key)) return *present;
-        return m_entries.emplace_back(key, V{}).second;
-    }
+    // Removes the key, keeping the order of the others; false when it is not there.
     bool Remove(const K& key) {
-        const auto it = find(key);
-        if (it == end()) return false;
+        const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.first == key; });
+        if (it == m_entries.end()) return false;
         m_entries.erase(it);
         return true;
     }
-    void clear() noexcept { m_entries.clear(); }
 
     friend bool operator==(const OrderedMap&, const OrderedMap&) = default;
 
 private:
-    std::vector<value_type> m_entries;
+    std::vector<Entry> m_entries;
 };
 
 } // namespace Client::Runtime
