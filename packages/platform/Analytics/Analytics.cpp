@@ -70,7 +70,10 @@ void Analytics::SetShared(std::shared_ptr<Analytics> analytics) { SharedSlot() =
 void Analytics::SetTrackers(Trackers trackers) { m_trackersToInitialize = std::move(trackers); }
 
 Analytics::Trackers Analytics::SetupTrackerList() {
-    return Trackers{std::make_shared<SolVendarAnalyticsTracker>(Services)};
+    Trackers trackers{std::make_shared<SolVendarAnalyticsTracker>(Services)};
+    if (Services.outsideTrackers)
+        for (std::shared_ptr<AnalyticsTracker>& tracker : Services.outsideTrackers()) trackers.push_back(std::move(tracker));
+    return trackers;
 }
 
 void Analytics::Init() {

@@ -51,6 +51,9 @@ struct AnalyticsServices {
     std::function<Memory()> memoryInfo;
     std::optional<std::filesystem::path> persistentDataPath;
     std::string appVersion = "1.0.0";
+    // The trackers that follow the own one in SetupTrackerList (the facade's holder gives the
+    // outside trackers); none when empty.
+    std::function<std::vector<std::shared_ptr<AnalyticsTracker>>()> outsideTrackers;
 
     Engine::ISettingsStore& Settings() const;
     std::filesystem::path PersistentDataPath() const;
@@ -93,7 +96,7 @@ public:
     AnalyticsSessionHelper* SessionHelper() const noexcept { return m_sessionHelper.get(); }
 
     void SetTrackers(Trackers trackers);
-    // The own tracker.
+    // The own tracker, then Services.outsideTrackers.
     virtual Trackers SetupTrackerList();
     void Init();
     bool Initialized() const noexcept { return m_initialized; }

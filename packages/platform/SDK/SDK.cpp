@@ -17,6 +17,8 @@
 #include "packages/platform/AnalyticsExtensions/AnalyticsExtensions.h"
 #include "packages/platform/Analytics/AltTesterTracker.h"
 #include "packages/platform/Analytics/Analytics.h"
+#include "packages/platform/AppsFlyer/AppsFlyerAnalyticsTracker.h"
+#include "packages/platform/Firebase/FirebaseAnalyticsTracker.h"
 #include "packages/platform/Logging/Logs.h"
 #include "packages/platform/Plugins/Plugins.h"
 #include "packages/platform/Storage/Storage.h"
@@ -32,6 +34,7 @@ struct Holder {
     std::shared_ptr<GameServer::GameServer> gameServer;
     std::shared_ptr<SDKSettings> settings;
     std::shared_ptr<Rewards::RewardsManager> rewards;
+    std::shared_ptr<AppsFlyerManager> appsFlyer;
     Engine::GameObject* sceneObject = nullptr;
     AppLifecycleHelper* lifecycleHelper = nullptr;
 };
@@ -64,6 +67,12 @@ Engine::Task<> CrashMetadataRoutine() {
     SDKCore::SetCrashMetadata("idfa", idfa);
 }
 
+Engine::Task<> SetFirebaseCrashlyticsMetadata(std::string key, std::string value) {
+    const Engine::Task<bool> checked = ::SolVendar::Analytics::FirebaseAnalyticsTracker::CheckDependenciesTCS().Task();
+    co_await checked;
+    Firebase::IFirebaseService::Instance().SetCustomKey(key, value);
+}
+
 Engine::TaskCompletionSource<bool>& AltTesterReadySignal() {
     static Engine::TaskCompletionSource<bool> ready;
     return ready;
@@ -93,10 +102,7 @@ std::vector<CrashReports::Pair>& CrashReports::HandlerPairs() {
     static std::vector<Pair> pairs;
     return pairs;
 }
-std::vector<CrashReports::Pair>& CrashReports::ServicePairs() {
-    static std::vector<Pair> pairs;
-    return pairs;
-}
+std::vector<CrashReports::Pair>& CrashReports::ServicePairs() { return Firebase::FirebaseStandIn::Shared().customKeys; }
 
 RemoteConfig::RemoteConfig& SDKCore::RemoteConfig() {
     if (!Core().remoteConfig) Core().remoteConfig = std::make_shared<RemoteConfig::RemoteConfig>();
@@ -170,6 +176,21 @@ SDKSettings& SDKCore::Settings() {
     return *Core().settings;
 }
 
+AppsFlyerManager& SDKCore::AppsFlyer() {
+    if (!Core().appsFlyer) {
+        AppsFlyerServices services;
+        services.sdk = std::make_shared<AppsFlyerStandIn>();
+        services.remoteConfig = []() -> RemoteConfig::RemoteConfig& { return SDKCore::RemoteConfig(); };
+        services.gameServer = []() -> GameServer::GameServer& { return SDKCore::GameServer(); };
+        services.stats = []() -> SDKStats& { return SDKCore::Stats(); };
+        services.analytics = []() -> ::SolVendar::Analytics::Analytics& { return SDKCore::Analytics(); };
+        services.persistentObject = [] { return SDKCore::SceneObject(); };
+        Core().appsFlyer = std::make_shared<AppsFlyerManager>(std::move(services));
+    }
+    return *Core().appsFlyer;
+}
+void SDKCore::SetAppsFlyer(std::shared_ptr<AppsFlyerManager> appsFlyer) { Core().appsFlyer = std::move(appsFlyer); }
+
 ::SolVendar::Analytics::Analytics& SDKCore::Analytics() { return ::SolVendar::Analytics::Analytics::Shared(); }
 void SDKCore::SetAnalytics(std::shared_ptr<::SolVendar::Analytics::Analytics> analytics) {
     ::SolVendar::Analytics::Analytics::SetShared(std::move(analytics));
@@ -202,7 +223,7 @@ Engine::Task<> SDKCore::RetryCooldown(float seconds, float maxCooldown, Engine::
 void SDKCore::SetCrashMetadata(const std::string& key, const std::string& value) noexcept {
     try {
         CrashReports::HandlerPairs().push_back({key, value});
-        CrashReports::ServicePairs().push_back({key, value});
+        SetFirebaseCrashlyticsMetadata(key, value).Forget();
     } catch (...) {
         Engine::Log::Exception(std::current_exception(), "SetCrashMetadata");
     }
@@ -214,6 +235,7 @@ void SDKCore::UnitTestCleanup() {
     Core().remoteConfig.reset();
     Core().rewards.reset(); // before the client it calls
     ::SolVendar::Analytics::Analytics::SetShared(nullptr);
+    Core().appsFlyer.reset();
     Core().gameServer.reset();
     if (Core().sceneObject) Engine::Object::DestroyImmediate(Core().sceneObject);
     Core().sceneObject = nullptr;
@@ -227,6 +249,7 @@ void SDKCore::ReleaseServices() {
     Core().rewards.reset();
     // The facade's trackers hold loops on the runtime's clock and the client.
     ::SolVendar::Analytics::Analytics::SetShared(nullptr);
+    Core().appsFlyer.reset();
     Core().gameServer.reset();
     Core().stats.reset();
     Core().remoteConfig.reset();
@@ -304,6 +327,11 @@ void SDK::Init(std::optional<GameServer::GameServerConfig> gameServerConfig) {
             return ::SolVendar::Analytics::AnalyticsServices::Memory{memory.TotalMemoryMb(), memory.AvailableMemoryMb(), memory.IsLowMemory};
         };
         analytics.Services.appVersion = SDKCore::ApplicationVersion;
+        analytics.Services.outsideTrackers = [] {
+            return ::SolVendar::Analytics::Analytics::Trackers{
+                std::make_shared<::SolVendar::Analytics::FirebaseAnalyticsTracker>(),
+                std::make_shared<::SolVendar::Analytics::AppsFlyerAnalyticsTracker>([]() -> AppsFlyerManager& { return SDKCore::AppsFlyer(); })};
+        };
         analytics.Init();
     });
     run("GameServerApiLevel", [] { GameServer().ApiLevel = 4; });

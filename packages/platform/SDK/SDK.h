@@ -14,6 +14,8 @@
 #include "engine/Tasks/Task.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/ads/AdManager/AdManager.h"
+#include "packages/platform/AppsFlyer/AppsFlyerManager.h"
+#include "packages/platform/Firebase/FirebaseService.h"
 #include "packages/assetbundles/AssetBundles/AssetBundleManager.h"
 #include "packages/platform/Display/Display.h"
 #include "packages/platform/GameServer/GameServer.h"
@@ -37,13 +39,10 @@ public:
     void SetDebugLogsEnabled(bool enabled) noexcept;
 };
 
-// Crash-report metadata as the engine's crash-report handler and the crash-report service
-// would receive it (recording stand-ins; the attribution and trackers work grows the service).
+// Crash-report metadata as the engine's crash-report handler receives it, and the custom keys
+// the crash-report service's stand-in (Firebase::FirebaseStandIn::Shared()) has received.
 struct CrashReports final {
-    struct Pair {
-        std::string key, value;
-        bool operator==(const Pair&) const = default;
-    };
+    using Pair = Firebase::FirebaseStandIn::KeyValue;
     static std::vector<Pair>& HandlerPairs();
     static std::vector<Pair>& ServicePairs();
 };
@@ -66,6 +65,10 @@ public:
     static Rewards::RewardsManager& Rewards();
     static void SetRewards(std::shared_ptr<Rewards::RewardsManager> rewards);
     static SDKSettings& Settings();
+    // Over the runtime's settings, the held remote configuration, game server, statistics,
+    // analytics facade and scene object, with its own attribution-service stand-in.
+    static AppsFlyerManager& AppsFlyer();
+    static void SetAppsFlyer(std::shared_ptr<AppsFlyerManager> appsFlyer);
     // The shared analytics facade (made on first read; the platform layers below log into it).
     static ::SolVendar::Analytics::Analytics& Analytics();
     static void SetAnalytics(std::shared_ptr<::SolVendar::Analytics::Analytics> analytics);
@@ -82,7 +85,8 @@ public:
     // min(seconds, maxCooldown) × cooldownScale milliseconds (negative or not a number: 0);
     // ends early when cts is cancelled; always completes normally.
     static Engine::Task<> RetryCooldown(float seconds, float maxCooldown, Engine::CancellationTokenSource* cts = nullptr);
-    // Sets the pair on the crash-report handler, then on the crash-report service. Never throws.
+    // Sets the pair on the crash-report handler at once, and on the crash-report service once its
+    // dependency check has ended. Never throws.
     static void SetCrashMetadata(const std::string& key, const std::string& value) noexcept;
     // Forgets settings, stats, remote configuration, the rewards manager and the game-server
     // client, destroys the scene object at once, cooldownScale 100, not initialized. The
@@ -114,6 +118,7 @@ public:
     static Rewards::RewardsManager& Rewards() { return SDKCore::Rewards(); }
     static SDKSettings& Settings() { return SDKCore::Settings(); }
     static ::SolVendar::Analytics::Analytics& Analytics() { return SDKCore::Analytics(); }
+    static AppsFlyerManager& AppsFlyer() { return SDKCore::AppsFlyer(); }
     // The services of the neighbouring packages, made on first read and kept in SDK.
     static Ads::AdManager& Ads();
     static void SetAds(std::shared_ptr<Ads::AdManager> ads);

@@ -396,12 +396,14 @@ TEST_F(SDKTest, TestHookReturnsTheEventsLoggedSinceTheLastCall) {
     EXPECT_EQ(delivered, (std::vector<std::string>{"Before", "GS_Request_Completed", "App_Start_Time"}));
 }
 
-// Init starts the analytics facade with the own tracker after the statistics, then logs the
-// start-up events; the session helper's lengths reach the statistics.
+// Init starts the analytics facade with the own tracker and the two outside ones after the
+// statistics, then logs the start-up events; the session helper's lengths reach the statistics.
 TEST_F(SDKTest, InitStartsAnalyticsAndLogsTheStartUpEvents) {
     SDK::Init();
     ASSERT_TRUE(SDK::Analytics().Initialized());
-    ASSERT_EQ(SDK::Analytics().ActiveTrackers().size(), 1u);
+    std::vector<std::string> trackers;
+    for (const auto& tracker : SDK::Analytics().ActiveTrackers()) trackers.push_back(tracker->Name());
+    ASSERT_EQ(trackers, (std::vector<std::string>{"SolVendarAnalyticsTracker", "FirebaseAnalyticsTracker", "AppsFlyerAnalyticsTracker"}));
     const auto* own = dynamic_cast<const Analytics::SolVendarAnalyticsTracker*>(SDK::Analytics().ActiveTrackers()[0].get());
     ASSERT_NE(own, nullptr);
     std::vector<std::string> names;
