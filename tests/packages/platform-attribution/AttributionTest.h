@@ -30,6 +30,7 @@ struct AttributionTest : GameServer::Testing::GameServerTest {
 
     AttributionTest() {
         device.reachability = Engine::NetworkReachability::LocalNetwork;
+        Logger::SetLogLevel(LogLevel::Info);
         Firebase::IFirebaseService::Set(firebase);
         Analytics::FirebaseAnalyticsTracker::ResetForTests();
         IDFAHelper::ResetForTests();
