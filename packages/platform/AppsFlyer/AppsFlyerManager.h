@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Core/Decimal.h"
@@ -125,6 +126,12 @@ public:
     // padded with false.
     std::vector<bool> DaysRetentionTargetReached() const;
     bool CustomRetentionEventWasSent() const;
+
+    // The readers of the stored lists: a JSON array of decimals (numbers or numeric texts), of
+    // numbers, of booleans; none (retention: 15 false, readable false) for anything else.
+    static std::optional<std::vector<Engine::Decimal>> ParseDecimalList(std::string_view text);
+    static std::optional<std::vector<double>> ParseDoubleList(std::string_view text);
+    static std::vector<bool> ParseRetentionList(std::string_view text, bool& readable);
 
     Engine::Event<const Engine::Json&> OnConversionDataReceived;
     Engine::Event<const Engine::Json&> OnAppOpenAttribution;

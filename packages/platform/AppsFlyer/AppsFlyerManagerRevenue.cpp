@@ -57,8 +57,9 @@ std::string DecimalListText(const std::vector<Engine::Decimal>& values) {
     return text.append("]");
 }
 
-Engine::Json ParseStored(const Engine::ISettingsStore& store, const char* key) {
-    return Engine::Json::parse(store.GetString(key, ""), nullptr, false);
+Engine::Json ParseText(std::string_view text) {
+    Engine::JsonParseResult parsed = Engine::TryParseJson(text);
+    return parsed.Value ? std::move(*parsed.Value) : Engine::Json();
 }
 
 } // namespace
@@ -83,37 +84,47 @@ int AppsFlyerManager::CompletedGamesCount() const { return Settings().GetInt(Com
 bool AppsFlyerManager::GcProEventLogged() const { return Flag(GcProEventLoggedPrefsKey); }
 bool AppsFlyerManager::CustomRetentionEventWasSent() const { return Flag(CustomRetentionEventWasSentPrefsKey); }
 
+std::optional<std::vector<Engine::Decimal>> AppsFlyerManager::ParseDecimalList(std::string_view text) { return DecimalList(ParseText(text)); }
+
+std::optional<std::vector<double>> AppsFlyerManager::ParseDoubleList(std::string_view text) {
+    const Engine::Json array = ParseText(text);
+    if (!array.is_array() || !std::all_of(array.begin(), array.end(), [](const Engine::Json& v) { return v.is_number(); })) return std::nullopt;
+    std::vector<double> values;
+    for (const Engine::Json& value : array) values.push_back(value.get<double>());
+    return values;
+}
+
+std::vector<bool> AppsFlyerManager::ParseRetentionList(std::string_view text, bool& readable) {
+    const Engine::Json array = ParseText(text);
+    std::vector<bool> days;
+    readable = array.is_array() && std::all_of(array.begin(), array.end(), [](const Engine::Json& v) { return v.is_boolean(); });
+    if (readable)
+        for (const Engine::Json& value : array) days.push_back(value.get<bool>());
+    // A list shorter than the time frame (a damaged setting) reads padded, never indexed past its end.
+    if (days.size() < static_cast<std::size_t>(MaximumRetentionTimeframe)) days.resize(MaximumRetentionTimeframe, false);
+    return days;
+}
+
 std::optional<std::vector<Engine::Decimal>> AppsFlyerManager::SavedRevenueThresholds() const {
     if (!Settings().HasKey(SavedRevenueThresholdsPrefsKey)) return std::nullopt;
-    std::optional<std::vector<Engine::Decimal>> values = DecimalList(ParseStored(Settings(), SavedRevenueThresholdsPrefsKey));
+    std::optional<std::vector<Engine::Decimal>> values = ParseDecimalList(Settings().GetString(SavedRevenueThresholdsPrefsKey, ""));
     if (!values) LogUnreadable(SavedRevenueThresholdsPrefsKey);
     return values;
 }
 
 std::vector<double> AppsFlyerManager::RevenueValues() const {
     if (!Settings().HasKey(CpmValuesPrefsKey)) return {};
-    const Engine::Json array = ParseStored(Settings(), CpmValuesPrefsKey);
-    std::vector<double> values;
-    if (array.is_array() && std::all_of(array.begin(), array.end(), [](const Engine::Json& v) { return v.is_number(); })) {
-        for (const Engine::Json& value : array) values.push_back(value.get<double>());
-        return values;
-    }
+    std::optional<std::vector<double>> values = ParseDoubleList(Settings().GetString(CpmValuesPrefsKey, ""));
+    if (values) return *values;
     LogUnreadable(CpmValuesPrefsKey);
-    return values;
+    return {};
 }
 
 std::vector<bool> AppsFlyerManager::DaysRetentionTargetReached() const {
-    std::vector<bool> days;
-    if (Settings().HasKey(DaysRetentionTargetReachedPrefsKey)) {
-        const Engine::Json array = ParseStored(Settings(), DaysRetentionTargetReachedPrefsKey);
-        if (array.is_array() && std::all_of(array.begin(), array.end(), [](const Engine::Json& v) { return v.is_boolean(); })) {
-            for (const Engine::Json& value : array) days.push_back(value.get<bool>());
-        } else {
-            LogUnreadable(DaysRetentionTargetReachedPrefsKey);
-        }
-    }
-    // A list shorter than the time frame (a damaged setting) reads padded, never indexed past its end.
-    if (days.size() < static_cast<std::size_t>(MaximumRetentionTimeframe)) days.resize(MaximumRetentionTimeframe, false);
+    bool readable = true;
+    if (!Settings().HasKey(DaysRetentionTargetReachedPrefsKey)) return ParseRetentionList("[]", readable);
+    std::vector<bool> days = ParseRetentionList(Settings().GetString(DaysRetentionTargetReachedPrefsKey, ""), readable);
+    if (!readable) LogUnreadable(DaysRetentionTargetReachedPrefsKey);
     return days;
 }
 

@@ -16,9 +16,9 @@ std::string Call(const char* name, const std::string& argument) {
 }
 
 Engine::Json ParseObject(std::string_view json) {
-    Engine::Json parsed = Engine::Json::parse(json.begin(), json.end(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) return Engine::Json::object();
-    return parsed;
+    Engine::JsonParseResult parsed = Engine::TryParseJson(json);
+    if (!parsed.Value || !parsed.Value->is_object()) return Engine::Json::object();
+    return std::move(*parsed.Value);
 }
 
 } // namespace
