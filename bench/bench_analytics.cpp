@@ -1,7 +1,9 @@
 // Analytics costs. Targets: one LogEvent through the facade into the own tracker (record,
 // JSON, file append and header write, counter write; no fsync) at most 100 us; BuildRequest of
 // 50 records at most 100 us; loading a 10,000-record queue file, checks included, at most
-// 150 ms.
+// 150 ms; one LogEvent through the facade with all three trackers and both processors at most
+// 120 us; one SendAdRevenue with the service stand-ins and the SQLite settings store at most
+// 500 us.
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +20,15 @@
 #include "packages/platform/Analytics/Queue/BinaryQueue.h"
 #include "packages/platform/Analytics/Queue/Stat.h"
 #include "packages/platform/Analytics/SolVendarAnalyticsTracker.h"
+#include "packages/platform/AppsFlyer/AppsFlyerAnalyticsTracker.h"
+#include "packages/platform/AppsFlyer/AppsFlyerManager.h"
+#include "packages/platform/Firebase/FirebaseAnalyticsTracker.h"
+#include "packages/platform/GameServer/GameServer.h"
+#include "packages/platform/Lifecycle/SDKStats.h"
 #include "packages/platform/Logging/Logger.h"
+#include "packages/platform/RemoteConfig/RemoteConfig.h"
+#include "engine/Storage/Resources.h"
+#include "engine/Storage/SqliteSettingsStore.h"
 
 namespace {
 
@@ -110,6 +120,82 @@ void BM_LoadQueueOf10000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadQueueOf10000)->Unit(benchmark::kMillisecond);
+
+
+// The attribution manager over `settings` with its own stand-in; its analytics facade is `analytics`.
+struct Attribution {
+    Engine::ScopedResourceCatalogue resources{{{"AppsFlyerConfig", R"({"devKey": "bench-key"})"}}};
+    SolVendar::RemoteConfig::RemoteConfig remoteConfig;
+    std::unique_ptr<SolVendar::GameServer::GameServer> gameServer;
+    std::unique_ptr<SolVendar::SDKStats> stats;
+    std::unique_ptr<SolVendar::AppsFlyerManager> manager;
+
+    Attribution(Engine::ISettingsStore& settings, Analytics& analytics) {
+        gameServer = std::make_unique<SolVendar::GameServer::GameServer>(settings);
+        stats = std::make_unique<SolVendar::SDKStats>(settings, "1.0.0");
+        stats->Init();
+        SolVendar::AppsFlyerServices services;
+        services.settings = &settings;
+        services.remoteConfig = [this]() -> SolVendar::RemoteConfig::RemoteConfig& { return remoteConfig; };
+        services.gameServer = [this]() -> SolVendar::GameServer::GameServer& { return *gameServer; };
+        services.stats = [this]() -> SolVendar::SDKStats& { return *stats; };
+        services.analytics = [&analytics]() -> Analytics& { return analytics; };
+        manager = std::make_unique<SolVendar::AppsFlyerManager>(std::move(services));
+    }
+};
+
+void BM_LogEventThroughAllTrackers(benchmark::State& state) {
+    Folder folder;
+    BenchSupport::BenchRuntime bench;
+    SolVendar::Logger::Reset();
+    auto settings = std::make_shared<Engine::MemorySettingsStore>();
+    Analytics analytics;
+    Attribution attribution(*settings, analytics);
+    attribution.remoteConfig.SetLocalOverrides(R"({"appsflyer_event_allowlist": ["level_step"]})");
+    analytics.Services = Services(*settings, folder.path);
+    analytics.Services.outsideTrackers = [&attribution] {
+        return Analytics::Trackers{std::make_shared<FirebaseAnalyticsTracker>(),
+                                   std::make_shared<AppsFlyerAnalyticsTracker>([&attribution]() -> SolVendar::AppsFlyerManager& {
+                                       return *attribution.manager;
+                                   })};
+    };
+    analytics.Init();
+    analytics.LogEvent("Warm_Up");
+    auto& sent = SolVendar::Firebase::FirebaseStandIn::Shared().events;
+    auto& service = dynamic_cast<SolVendar::AppsFlyerStandIn&>(attribution.manager->Sdk());
+    int level = 0;
+    for (auto _ : state) {
+        analytics.LogEvent("Level_Step", "level", std::to_string(++level % 500), "journey", "Game_Screen",
+                           MakePayload({{"moves", level % 40}, {"score", 12345}, {"booster", "hammer"}, {"won", true}}));
+        if (sent.size() > 1000) {
+            sent.clear(); // the stand-ins' records stay small
+            service.events.clear();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LogEventThroughAllTrackers)->Unit(benchmark::kMicrosecond);
+
+void BM_SendAdRevenueIntoSqlite(benchmark::State& state) {
+    Folder folder;
+    BenchSupport::BenchRuntime bench;
+    SolVendar::Logger::Reset();
+    std::unique_ptr<Engine::SqliteSettingsStore> settings = Engine::SqliteSettingsStore::Open(folder.path / "settings.db");
+    Analytics analytics;
+    Attribution attribution(*settings, analytics);
+    attribution.remoteConfig.SetLocalOverrides(R"({"appsflyer_retention_event_settings": {"TargetReturnTimes": 3, "TargetTimeFrame": 6}})");
+    auto& sent = SolVendar::Firebase::FirebaseStandIn::Shared().events;
+    auto& service = dynamic_cast<SolVendar::AppsFlyerStandIn&>(attribution.manager->Sdk());
+    for (auto _ : state) {
+        attribution.manager->SendAdRevenue("max", "network", "unit", "interstitial", 0.0123);
+        if (service.events.size() > 1000) {
+            sent.clear();
+            service.events.clear();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SendAdRevenueIntoSqlite)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
