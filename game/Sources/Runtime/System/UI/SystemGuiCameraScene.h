@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Scenes/SceneRegistry.h"
+
+namespace Client::Runtime::SystemGuiCameraScene {
+
+inline constexpr const char* Name = "System_GUI_Camera";
+
+// The GUI camera scene, which lives for the whole run: the GUI camera, the overlay's canvas
+// with its full-screen raw image (inactive) and the LoadingOverlay (disabled), and the
+// UICameraInstaller, run on the application context.
+void Build(Engine::SceneBuildContext& context);
+
+} // namespace Client::Runtime::SystemGuiCameraScene

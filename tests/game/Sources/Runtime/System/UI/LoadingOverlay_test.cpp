@@ -1,0 +1,91 @@
+#include "game/Sources/Runtime/System/UI/LoadingOverlay.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Di/DiContainer.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/HeadlessRenderer.h"
+#include "engine/Render/Screen.h"
+#include "engine/Scenes/SceneManager.h"
+#include "game/Sources/Runtime/System/UI/SystemGuiCameraScene.h"
+#include "tests/engine/App/EngineTest.h"
+
+namespace Client::Runtime {
+namespace {
+
+// The GUI camera scene loaded on a headless renderer with a 64x32 screen.
+struct LoadingOverlayTest : Engine::Testing::EngineTest {
+    LoadingOverlayTest() {
+        Engine::Screen::SetSize(64, 32);
+        runtime.SetRenderer(std::make_shared<Engine::HeadlessRenderer>());
+        runtime.Scenes().Registry().Register(SystemGuiCameraScene::Name, SystemGuiCameraScene::Build);
+        runtime.Scenes().LoadSceneAsync(SystemGuiCameraScene::Name, Engine::LoadSceneMode::Additive);
+        driver.Step(2);
+        overlay = runtime.ApplicationContext().Resolve<LoadingOverlay>().get();
+        camera = runtime.ApplicationContext().Resolve<Engine::Camera>().get();
+    }
+    ~LoadingOverlayTest() override { Engine::Screen::SetSize(720, 1280); }
+
+    Engine::RawImage& Image() { return overlay->m_rawImage.Value(); }
+
+    LoadingOverlay* overlay = nullptr;
+    Engine::Camera* camera = nullptr;
+};
+
+TEST_F(LoadingOverlayTest, TheSceneBindsAnIdleOverlayAndTheGuiCamera) {
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(overlay->Enabled());
+    EXPECT_FALSE(Image().GetGameObject().ActiveSelf());
+    driver.Step();
+    EXPECT_FALSE(overlay->Ready()) << "a disabled overlay captures nothing";
+}
+
+TEST_F(LoadingOverlayTest, ShowCapturesOneFrameAtTheEndOfThatFrame) {
+    camera->SetBackgroundColor(Engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    const BehaviorTree::NodePtr ready = overlay->ReadyAsNode();
+    overlay->ShowAsNode()->Execute();
+    EXPECT_TRUE(overlay->Enabled());
+    EXPECT_EQ(ready->Execute(), BehaviorTree::NodeStatus::Failure);
+
+    driver.Step();
+    EXPECT_TRUE(overlay->Ready());
+    EXPECT_EQ(ready->Execute(), BehaviorTree::NodeStatus::Success);
+    EXPECT_FALSE(overlay->Enabled());
+    EXPECT_TRUE(Image().GetGameObject().ActiveSelf());
+    const auto texture = std::dynamic_pointer_cast<Engine::Texture2D>(Image().GetTexture());
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 64);
+    EXPECT_EQ(texture->Height(), 32);
+    EXPECT_EQ(static_cast<Engine::Color32>(texture->GetPixel(3, 3)), (Engine::Color32{0, 255, 0, 255}));
+
+    Image().SetColor(Engine::Color(1, 1, 1, 0.5f));
+    overlay->HideAsNode()->Execute();
+    EXPECT_TRUE(texture->IsDestroyed());
+    EXPECT_FALSE(Image().GetTexture());
+    EXPECT_FALSE(Image().GetGameObject().ActiveSelf());
+    EXPECT_EQ(Image().GetColor(), Engine::Color(1, 1, 1, 1));
+    EXPECT_TRUE(overlay->Ready()) << "Hide keeps Ready";
+}
+
+TEST_F(LoadingOverlayTest, HideWithoutShowLeavesItIdle) {
+    overlay->Hide();
+    EXPECT_FALSE(overlay->Ready());
+    EXPECT_FALSE(Image().GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Image().GetTexture());
+}
+
+TEST_F(LoadingOverlayTest, ASecondCaptureReleasesTheFirst) {
+    overlay->Show();
+    driver.Step();
+    const auto first = Image().GetTexture();
+    overlay->Show();
+    EXPECT_FALSE(overlay->Ready());
+    driver.Step();
+    EXPECT_TRUE(overlay->Ready());
+    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_NE(Image().GetTexture(), first);
+}
+
+} // namespace
+} // namespace Client::Runtime
