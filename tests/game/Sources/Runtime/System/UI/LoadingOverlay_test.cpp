@@ -6,6 +6,13 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/HeadlessRenderer.h"
 #include "engine/Render/Screen.h"
+#include "engine/Render/SdlRenderer.h"
+#include "engine/Render/SdlWindow.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/RectTransform.h"
+
+#include <cstdlib>
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/System/UI/SystemGuiCameraScene.h"
 #include "tests/engine/App/EngineTest.h"
@@ -85,6 +92,44 @@ TEST_F(LoadingOverlayTest, ASecondCaptureReleasesTheFirst) {
     EXPECT_TRUE(overlay->Ready());
     EXPECT_TRUE(first->IsDestroyed());
     EXPECT_NE(Image().GetTexture(), first);
+}
+
+// Under xvfb-run: the frozen frame is the window's last frame.
+TEST_F(LoadingOverlayTest, InAWindowTheImageHoldsTheCapturedFrame) {
+    if (!Engine::SdlWindow::DisplayAvailable()) {
+        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
+        GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    Engine::SdlWindowOptions options;
+    options.width = 64;
+    options.height = 32;
+    options.software = true;
+    options.audio = false;
+    auto window = Engine::SdlRenderer::Create(options);
+    ASSERT_NE(window, nullptr);
+    runtime.SetRenderer(window);
+    runtime.SetInputSource(window->InputSource());
+    driver.Step();
+
+    Engine::GameObject& canvasObject = Engine::GameObject::Create<Engine::RectTransform>("Content");
+    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    canvas.RefreshRootRect();
+    Engine::GameObject& block = Engine::GameObject::Create<Engine::RectTransform>("Block", &canvasObject.GetTransform());
+    auto& rect = dynamic_cast<Engine::RectTransform&>(block.GetTransform());
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta({16, 16}); // x 0..16, y 0..16 of the screen
+    block.AddComponent<Engine::Image>().SetColor(Engine::Color(0, 0, 1, 1));
+
+    overlay->Show();
+    driver.Step();
+    ASSERT_TRUE(overlay->Ready());
+    const auto texture = std::dynamic_pointer_cast<Engine::Texture2D>(Image().GetTexture());
+    ASSERT_TRUE(texture);
+    ASSERT_EQ(texture->Width(), 64);
+    EXPECT_EQ(static_cast<Engine::Color32>(texture->GetPixel(8, 8)), (Engine::Color32{0, 0, 255, 255}));
+    EXPECT_NE(static_cast<Engine::Color32>(texture->GetPixel(40, 20)), (Engine::Color32{0, 0, 255, 255})) << "outside the block";
 }
 
 } // namespace
