@@ -37,4 +37,6 @@ void SystemGuiCameraScene::Build(Engine::SceneBuildContext& context) {
     Engine::Runtime::Current().InstallApplication(installer);
 }
 
+void SystemGuiCameraScene::AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) { table.SetBuilder(Name, Build); }
+
 } // namespace Client::Runtime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scenes/SceneRegistry.h"
+#include "packages/behaviortree-engine/Assets/GameScenes.h"
 
 namespace Client::Runtime::SystemGuiCameraScene {
 
@@ -10,5 +11,8 @@ inline constexpr const char* Name = "System_GUI_Camera";
 // with its full-screen raw image (inactive) and the LoadingOverlay (disabled), and the
 // UICameraInstaller, run on the application context.
 void Build(Engine::SceneBuildContext& context);
+
+// Sets the builder of the asset scene Name.
+void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table);
 
 } // namespace Client::Runtime::SystemGuiCameraScene

@@ -20,13 +20,15 @@
 namespace Client::Runtime {
 namespace {
 
-// The GUI camera scene loaded on a headless renderer with a 64x32 screen.
+// The GUI camera asset scene loaded on a headless renderer with a 64x32 screen.
 struct LoadingOverlayTest : Engine::Testing::EngineTest {
     LoadingOverlayTest() {
         Engine::Screen::SetSize(64, 32);
         runtime.SetRenderer(std::make_shared<Engine::HeadlessRenderer>());
-        runtime.Scenes().Registry().Register(SystemGuiCameraScene::Name, SystemGuiCameraScene::Build);
-        runtime.Scenes().LoadSceneAsync(SystemGuiCameraScene::Name, Engine::LoadSceneMode::Additive);
+        BehaviorTree::Engine::Assets::GameSceneTable table;
+        SystemGuiCameraScene::AddBuilders(table);
+        table.RegisterInto(runtime.Scenes());
+        runtime.Scenes().AssetCatalogue().LoadSceneAsync(SystemGuiCameraScene::Name);
         driver.Step(2);
         overlay = runtime.ApplicationContext().Resolve<LoadingOverlay>().get();
         camera = runtime.ApplicationContext().Resolve<Engine::Camera>().get();
