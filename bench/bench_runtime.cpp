@@ -1,8 +1,10 @@
 // The game's runtime utilities.
-// Targets: a scene-lifetime source request at most 2 us; a frame of 100 AttachToTarget
-// components following moved targets at most 20 us.
+// Targets: a weighted pick and a ShuffleDictionary over 100 entries at most 10 us each (the
+// pick without allocation); a scene-lifetime source request at most 2 us; a frame of 100
+// AttachToTarget components following moved targets at most 20 us.
 #include <chrono>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -14,10 +16,38 @@
 #include "engine/Tasks/MainThreadDispatcher.h"
 #include "engine/Time/Clock.h"
 #include "engine/Time/FakeClock.h"
+#include "bench/support/CountingAllocator.h"
+#include "engine/Math/Random.h"
 #include "game/Sources/Runtime/System/Async/AsyncExtensions.h"
+#include "game/Sources/Runtime/System/RandomUtils.h"
 #include "game/Sources/Runtime/System/UI/AttachToTarget.h"
 
 namespace {
+
+void BM_WeightedPick100(benchmark::State& state) {
+    std::vector<float> weights(100);
+    for (std::size_t i = 0; i < weights.size(); ++i) weights[i] = static_cast<float>(i % 7);
+    BenchSupport::MeasureAllocations(state, "allocs_per_pick", [&] {
+        benchmark::DoNotOptimize(Client::Runtime::RandomUtils::GetRandomIndexByWeights(std::span<const float>(weights)));
+    });
+}
+BENCHMARK(BM_WeightedPick100);
+
+void BM_WeightedPickIntegers100(benchmark::State& state) {
+    std::vector<int> weights(100);
+    for (std::size_t i = 0; i < weights.size(); ++i) weights[i] = static_cast<int>(i % 7);
+    BenchSupport::MeasureAllocations(state, "allocs_per_pick", [&] {
+        benchmark::DoNotOptimize(Client::Runtime::RandomUtils::GetRandomIndexByWeights(std::span<const int>(weights)));
+    });
+}
+BENCHMARK(BM_WeightedPickIntegers100);
+
+void BM_ShuffleDictionary100(benchmark::State& state) {
+    Client::Runtime::OrderedMap<int, int> map;
+    for (int i = 0; i < 100; ++i) map.Append(i, i * 3);
+    for (auto _ : state) benchmark::DoNotOptimize(Client::Runtime::RandomUtils::ShuffleDictionary(map));
+}
+BENCHMARK(BM_ShuffleDictionary100);
 
 struct Host {
     std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>();
