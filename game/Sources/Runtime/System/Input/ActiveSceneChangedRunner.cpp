@@ -1,7 +1,6 @@
 #include "game/Sources/Runtime/System/Input/ActiveSceneChangedRunner.h"
 
 #include "engine/App/Runtime.h"
-#include "engine/Input/Input.h"
 #include "engine/Scenes/SceneManager.h"
 
 namespace Client::Runtime {
@@ -9,7 +8,5 @@ namespace Client::Runtime {
 void ActiveSceneChangedRunner::OnEnable() {
     m_subscription = Engine::SceneManager::Current().ActiveSceneChanged.Connect([this](Engine::Scene, Engine::Scene) { Execute(); });
 }
-
-void DisableMultitouch::Awake() { Engine::Input::Current().SetMultiTouchEnabled(false); }
 
 } // namespace Client::Runtime

@@ -25,13 +25,4 @@ private:
     Engine::Connection m_subscription;
 };
 
-// Switches the engine's multi-touch input off when created, for the rest of the run.
-class DisableMultitouch final : public Engine::Behaviour {
-public:
-    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<DisableMultitouch>(*this); }
-
-protected:
-    void Awake() override;
-};
-
 } // namespace Client::Runtime

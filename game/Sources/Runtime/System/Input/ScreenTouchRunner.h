@@ -25,11 +25,4 @@ protected:
 };
 } // namespace Detail
 
-// Runs its tree on a frame where the first touch began.
-class TapOnScreenRunner final : public Detail::ScreenTouchRunner<Engine::TouchPhase::Began, TapOnScreenRunner> {};
-// Runs its tree on a frame where the first touch moved.
-class MoveOnScreenRunner final : public Detail::ScreenTouchRunner<Engine::TouchPhase::Moved, MoveOnScreenRunner> {};
-// Runs its tree on a frame where the first touch ended.
-class UntapOnScreenRunner final : public Detail::ScreenTouchRunner<Engine::TouchPhase::Ended, UntapOnScreenRunner> {};
-
 } // namespace Client::Runtime
