@@ -33,7 +33,9 @@ Engine::GameObject* FindActive(std::string_view name) {
 } // namespace
 
 void ModifyCameraSizeCommand::Inject(Engine::DiContainer& container) {
-    m_calculateGameBoardSize = container.Resolve<CalculateGameBoardSize>();
+    if (!m_calculateGameBoardSize) m_calculateGameBoardSize = container.TryResolve<CalculateGameBoardSize>();
+    // The measure is stateless: without a binding an own instance does the same.
+    if (!m_calculateGameBoardSize) m_calculateGameBoardSize = std::make_shared<CalculateGameBoardSize>();
 }
 
 void ModifyCameraSizeCommand::Awake() {
