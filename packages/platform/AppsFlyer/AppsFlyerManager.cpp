@@ -59,7 +59,10 @@ AppsFlyerManager::AppsFlyerManager(AppsFlyerServices services) : m_services(std:
         std::make_unique<Configs::RemoteConfigConfigProvider<std::vector<GcProEventConfig>>>(m_services.remoteConfig(), "appsflyer_gc_pro_events");
 }
 
-AppsFlyerManager::~AppsFlyerManager() { *m_alive = false; }
+AppsFlyerManager::~AppsFlyerManager() {
+    *m_alive = false;
+    m_lifetime.Cancel();
+}
 
 Engine::ISettingsStore& AppsFlyerManager::Settings() const {
     return m_services.settings ? *m_services.settings : Engine::Runtime::Current().Settings();
@@ -124,10 +127,10 @@ void AppsFlyerManager::Init() {
 Engine::Task<> AppsFlyerManager::RegisterUninstallToken() {
     const std::shared_ptr<IAppsFlyerService> sdk = m_services.sdk;
     try {
-        const std::optional<std::string> token = co_await PushTokenUtils::GetAndroidPushToken(10);
+        const std::optional<std::string> token = co_await PushTokenUtils::GetAndroidPushToken(10, m_lifetime.Token());
         if (token && !token->empty()) sdk->UpdateServerUninstallToken(*token);
     } catch (...) {
-        // Not retried in this process.
+        // Not retried in this process (also the end of the manager).
     }
 }
 

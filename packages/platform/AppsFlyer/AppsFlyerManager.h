@@ -12,6 +12,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Json/JsonFields.h"
 #include "engine/Scenes/Ref.h"
+#include "engine/Tasks/CancellationToken.h"
 #include "packages/platform/Analytics/AnalyticsTracker.h"
 #include "packages/platform/AppsFlyer/AppsFlyerConversionDataHelper.h"
 #include "packages/platform/AppsFlyer/AppsFlyerService.h"
@@ -164,6 +165,8 @@ private:
     AppsFlyerServices m_services;
     std::unique_ptr<Configs::RemoteConfigConfigProvider<std::vector<GcProEventConfig>>> gcProRemoteConfigProvider;
     Engine::Connection m_idfaRefreshed;
+    // Ends the uninstall-token waits when the manager goes.
+    Engine::CancellationTokenSource m_lifetime;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -97,11 +97,11 @@ Engine::Task<std::optional<std::string>> SetAppIdPlugin::RequestSetAppId() {
 
 void SetAppIdPlugin::ResetForTests() { AppIdState() = {}; }
 
-Engine::Task<std::optional<std::string>> PushTokenUtils::GetAndroidPushToken(int attemptsCount) {
+Engine::Task<std::optional<std::string>> PushTokenUtils::GetAndroidPushToken(int attemptsCount, Engine::CancellationToken token) {
     INativePlugins::Get().GetPushToken([](std::string token) { LastPushToken() = std::move(token); });
     for (int attempt = 0; attempt < attemptsCount; ++attempt) {
         if (NonEmpty(LastPushToken())) co_return LastPushToken();
-        co_await Engine::Delay(std::chrono::milliseconds(1000));
+        co_await Engine::Delay(std::chrono::milliseconds(1000), token);
     }
     co_return std::nullopt;
 }

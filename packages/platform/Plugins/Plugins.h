@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Tasks/CancellationToken.h"
 #include "engine/Tasks/Task.h"
 #include "packages/platform/Plugins/NativePlugins.h"
 
@@ -57,7 +58,9 @@ struct SetAppIdPlugin final {
 
 struct PushTokenUtils final {
     // Asks the plug-in, then checks `attemptsCount` times one second apart; none when no token.
-    static Engine::Task<std::optional<std::string>> GetAndroidPushToken(int attemptsCount);
+    // A cancelled token ends the waits (the task is cancelled).
+    static Engine::Task<std::optional<std::string>> GetAndroidPushToken(int attemptsCount,
+                                                                        Engine::CancellationToken token = Engine::CancellationToken::None());
     // The last token the plug-in reported (kept for the process).
     static std::optional<std::string> PushToken();
     static void ResetForTests();
