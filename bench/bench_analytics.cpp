@@ -187,7 +187,7 @@ void BM_SendAdRevenueIntoSqlite(benchmark::State& state) {
     auto& sent = SolVendar::Firebase::FirebaseStandIn::Shared().events;
     auto& service = dynamic_cast<SolVendar::AppsFlyerStandIn&>(attribution.manager->Sdk());
     for (auto _ : state) {
-        attribution.manager->SendAdRevenue("max", "network", "unit", "interstitial", 0.0123);
+        attribution.manager->SendAdRevenue("mediation", "network", "unit", "interstitial", 0.0123);
         if (service.events.size() > 1000) {
             sent.clear();
             service.events.clear();

@@ -17,7 +17,7 @@ namespace SolVendar::Analytics {
 // Forwards the allowed events to the attribution service through the attribution manager.
 // - Init starts the manager, then fixes the allow-list: the remote array
 //   "appsflyer_event_allowlist" when present, else the comma-separated remote text
-//   "appsflyer_event_whitelist" (pieces kept as they are, empty ones too).
+//   "appsflyer_event_whitelist" (the texts between commas kept as they are, empty ones too).
 // - An event goes out when the lower-cased adapted name is listed; it is sent under the
 //   adapted name, in its own case, with an empty payload.
 class AppsFlyerAnalyticsTracker final : public AnalyticsTracker {

@@ -218,7 +218,7 @@ TEST_F(AttributionRevenueTest, EveryImpressionRunsTheFiveSteps) {
         for (const Impression& impression : c.impressions) {
             if (impression.remote) remoteConfig.SetLocalOverrides(impression.remote);
             clock->SetUtcNow(installedAt + Engine::TimeSpan::FromHours(impression.hours));
-            manager->SendAdRevenue("max", "net", "unit", impression.format, impression.revenue);
+            manager->SendAdRevenue("mediation", "net", "unit", impression.format, impression.revenue);
         }
         EXPECT_EQ(Sent(c.withRevenueEvents), c.sent);
         if (!c.remainder.empty()) {

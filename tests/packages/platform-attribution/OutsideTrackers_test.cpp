@@ -81,8 +81,8 @@ TEST_F(OutsideTrackersTest, PayloadValuesConvertByKind) {
 }
 
 TEST_F(OutsideTrackersTest, AdRevenueGoesOutUnderSixNamesOnlyWhileAvailable) {
-    FirebaseAnalyticsTracker::SendAdRevenue("max", "net", "unit", "interstitial", 0.25);
-    const std::vector<Parameter> parameters{{"ad_platform", std::string("max")}, {"ad_source", std::string("net")},
+    FirebaseAnalyticsTracker::SendAdRevenue("mediation", "net", "unit", "interstitial", 0.25);
+    const std::vector<Parameter> parameters{{"ad_platform", std::string("mediation")}, {"ad_source", std::string("net")},
                                             {"ad_unit_name", std::string("unit")}, {"ad_format", std::string("interstitial")},
                                             {"value", 0.25},                       {"currency", std::string("USD")}};
     std::vector<Firebase::FirebaseStandIn::LoggedEvent> expected;
@@ -99,7 +99,7 @@ TEST_F(OutsideTrackersTest, AdRevenueGoesOutUnderSixNamesOnlyWhileAvailable) {
     FirebaseAnalyticsTracker tracker;
     tracker.Init();
     EXPECT_TRUE(FirebaseAnalyticsTracker::CheckDependenciesTCS().Task().IsCompleted());
-    FirebaseAnalyticsTracker::SendAdRevenue("max", "net", "unit", "interstitial", 0.25);
+    FirebaseAnalyticsTracker::SendAdRevenue("mediation", "net", "unit", "interstitial", 0.25);
     FirebaseAnalyticsTracker::SendGcProEvent();
     Log(tracker, "Level_Won");
     IDFAHelper::ForceRefreshed().Invoke();
