@@ -4,6 +4,7 @@
 
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
+#include "game/Sources/Runtime/Configuration/HandConfigurationJson.h"
 
 namespace Client::Runtime {
 
@@ -91,6 +92,10 @@ void from_json(const Json& json, GameConfiguration& c) {
         Engine::Log::Warning("{}: MergeSearchCallBudget {} is below 1; {} is used", record, c.MergeSearchCallBudget, budget);
         c.MergeSearchCallBudget = budget;
     }
+}
+
+std::optional<GameConfiguration> GameConfiguration::Parse(std::string_view text) {
+    return HandConfigurationJson::ParseRecord<GameConfiguration>(text, TypeName);
 }
 
 } // namespace Client::Runtime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace Client::Runtime {
 // case; missing keys keep the defaults below. The developer menu may change the
 // playback timings while the game runs.
 struct GameConfiguration {
+    static constexpr std::string_view ConfigName = "game_configuration";
+    static constexpr std::string_view ResourceName = "GameConfiguration";
+    static constexpr std::string_view TypeName = "GameConfiguration";
+
     int ScorePerChip = 0;
     float TargetProgressionWeight = 1000.0f;
     float MovementSolverMergeWeight = 1.0f;
@@ -31,6 +36,9 @@ struct GameConfiguration {
     float MaxMergeTime = 0.0f;         // seconds for one flip sequence
     // Combo stacks placed -> timing factors, in the order of the text.
     std::optional<std::vector<std::pair<int, MultipliersConfiguration>>> TimingsMultipliers;
+
+    // None, logged, when the text is no JSON object.
+    static std::optional<GameConfiguration> Parse(std::string_view text);
 };
 
 void to_json(nlohmann::ordered_json& json, const GameConfiguration& configuration);
