@@ -37,6 +37,12 @@ public:
         return it == m_entries.end() ? nullptr : std::static_pointer_cast<const T>(it->second);
     }
 
+    // The record registered under the type name; null when absent or not registered.
+    std::shared_ptr<const void> Find(std::string_view typeName) const {
+        const auto it = m_entries.find(typeName);
+        return it == m_entries.end() ? nullptr : it->second;
+    }
+
     std::size_t Count() const noexcept { return m_entries.size(); }
 
 private:

@@ -56,6 +56,7 @@ public:
         Engine::CancellationToken cancellationToken = Engine::CancellationToken::None());
 
     const std::vector<ConfigurationRow>& Rows() const noexcept { return m_rows; }
+    const DownloadGameServerConfigurationsDependencies& Dependencies() const noexcept { return m_dependencies; }
 
 private:
     void ApplySettings(const InitCallResponse& response);
