@@ -96,6 +96,7 @@ struct ConfigurationDownloadWorld {
         dependencies.levelsLoading = levelsLoading;
         dependencies.ready = ready = std::make_shared<DownloadConfigurationReadyState>();
         dependencies.rows = std::move(rows);
+        dependencies.downloader = downloaderInUse;
         command = std::make_unique<DownloadGameServerConfigurationsCommand>(std::move(dependencies));
         auto registry = command->Dependencies().downloaded;
         command->Execute();
@@ -128,6 +129,7 @@ struct ConfigurationDownloadWorld {
     std::shared_ptr<GenericLevelConfigurationProvider> genericLevel = std::make_shared<GenericLevelConfigurationProvider>();
     std::shared_ptr<LevelsLoadingConfiguration> levelsLoading = std::make_shared<LevelsLoadingConfiguration>();
     bool debugMenuEnabled = false;
+    std::shared_ptr<SolVendar::IFileDownloader> downloaderInUse; // null: the application's download cache
     std::shared_ptr<DownloadConfigurationReadyState> ready;
     std::unique_ptr<DownloadGameServerConfigurationsCommand> command;
 };

@@ -56,6 +56,32 @@ struct StartupWorld : ConfigurationDownloadWorld {
 
 struct StartupDownload : ::testing::Test, StartupWorld {};
 
+// The application's download cache of the moment, except that a URL holding "raise" makes DownloadFile
+// throw, as a failing cache would.
+class RaisingDownloader final : public SolVendar::IFileDownloader {
+public:
+    const std::filesystem::path& DownloadPath() const noexcept override { return Inner()->DownloadPath(); }
+    void SetDownloadPath(std::filesystem::path path) override { Inner()->SetDownloadPath(std::move(path)); }
+    int MaxConcurrentDownloads() const noexcept override { return Inner()->MaxConcurrentDownloads(); }
+    void SetMaxConcurrentDownloads(int count) override { Inner()->SetMaxConcurrentDownloads(count); }
+    std::string LocalFilenameForUrl(std::string_view url) override { return Inner()->LocalFilenameForUrl(url); }
+    bool FileAlreadyDownloaded(std::string_view url) override { return Inner()->FileAlreadyDownloaded(url); }
+    Engine::Task<std::optional<std::string>> DownloadFile(std::string url, SolVendar::DownloadProgressCallback p) override {
+        if (url.find("raise") != std::string::npos) throw Engine::InvalidOperationError("the cache is broken");
+        return Inner()->DownloadFile(std::move(url), std::move(p));
+    }
+    Engine::Task<std::shared_ptr<Engine::Texture2D>> DownloadTexture(std::string url, SolVendar::DownloadProgressCallback p) override {
+        return Inner()->DownloadTexture(std::move(url), std::move(p));
+    }
+    Engine::Task<std::shared_ptr<Engine::Sprite>> DownloadSprite(std::string url, SolVendar::DownloadProgressCallback p) override {
+        return Inner()->DownloadSprite(std::move(url), std::move(p));
+    }
+    bool RemoveFromCache(std::string_view url) override { return Inner()->RemoveFromCache(url); }
+
+private:
+    static SolVendar::FileDownloader* Inner() { return &SolVendar::FileDownloader::Instance(); }
+};
+
 TEST_F(StartupDownload, AColdStartFetchesEachKeyOnceAndALaterStartOnlyAChangedUrl) {
     std::map<std::string, std::string> paths = PublishAll();
     auto registry = Start(Response(paths));
@@ -102,6 +128,7 @@ TEST_F(StartupDownload, AFailedKeyServesItsResourceAndTheOthersTheirDownloads) {
         const char* name;
         std::function<void(StartupWorld&)> script;
         std::optional<std::string> url; // in place of the host's URL
+        bool raises = false;
     };
     const std::vector<Case> cases = {
         {"404", [&](StartupWorld& t) { t.host.Respond(game, 404); }, {}},
@@ -110,13 +137,15 @@ TEST_F(StartupDownload, AFailedKeyServesItsResourceAndTheOthersTheirDownloads) {
         {"a stall past the time-out", [&](StartupWorld& t) { t.host.Stall(game); }, {}},
         {"a body cut short", [&](StartupWorld& t) { t.host.CutShort(game, 6); }, {}},
         {"invalid JSON", [&](StartupWorld& t) { t.host.Publish(game, "{\"ScorePerChip\": "); }, {}},
-        {"a URL the download cache raises on", {}, std::string("::not a url/game.json")},
+        {"a URL the download cache refuses", {}, std::string("::not a url/game.json")},
+        {"a URL the download cache raises on", {}, std::string("http://127.0.0.1:1/raise.json"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartupWorld t;
         std::map<std::string, std::string> paths = t.PublishAll();
         if (c.script) c.script(t);
+        t.downloaderInUse = std::make_shared<RaisingDownloader>();
         auto response = std::make_shared<SolVendar::GameServer::InitCallResponse>(*t.Response(paths));
         if (c.url) (*response->Configs)["game_configuration"] = SolVendar::GameServer::ConfigEntry{*c.url};
         auto registry = t.Start(response);
@@ -126,6 +155,8 @@ TEST_F(StartupDownload, AFailedKeyServesItsResourceAndTheOthersTheirDownloads) {
         EXPECT_EQ(t.ScorePerChip(registry), 3);
         EXPECT_EQ(t.RateUsUnlockLevel(registry), 40);
         EXPECT_NE(registry->Get<AnalyticsConfiguration>(), nullptr);
+        EXPECT_EQ(t.Logged("DownloadGameServerConfigurationsCommand: Fail to download configurationthe cache is broken"),
+                  c.raises);
     }
 }
 
