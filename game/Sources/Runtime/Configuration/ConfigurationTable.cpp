@@ -4,6 +4,8 @@
 #include "game/Sources/Runtime/Configuration/AnalyticsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/BankStackInjectionsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/CellUnlockScoreTableConfiguration.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeConfiguration.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeGeneralConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameServerConfigurationConst.h"
 #include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
@@ -41,6 +43,12 @@ const std::vector<ConfigurationRow>& GameServerConfigurationTable() {
         // Registered, never read: the provider takes the remote-configuration value, then the resource.
         rows.push_back(Row<AdBreakConfiguration>(9, 8, Kind::Special));
         rows.push_back(Row<RateUsConfiguration>(13, 13));
+        ConfigurationRow dailyChallenge{DailyChallengeConfiguration::ConfigName, DailyChallengeConfiguration::TypeName,
+                                        DailyChallengeConfiguration::DefaultResourceName, Kind::Special, false, 14, 14,
+                                        ConfigurationRows::ReaderOf<DailyChallengeConfiguration>(), {}};
+        dailyChallenge.DailyChallenge = true;
+        rows.push_back(std::move(dailyChallenge));
+        rows.push_back(Row<DailyChallengeGeneralConfiguration>(15, 15));
         rows.push_back(Row<BankStackInjectionsConfiguration>(17, 17, Kind::Plain, false,
                                                              ConfigurationRows::ValidatorOf<BankStackInjectionsConfiguration>()));
         // The haptics record comes with the audio layer; until its reader is named here the

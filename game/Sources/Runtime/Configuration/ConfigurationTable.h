@@ -31,6 +31,9 @@ struct ConfigurationRow {
     Reader Read;
     // Problems of a downloaded record; one makes the record registered absent.
     Checker Check;
+    // Fetched by the daily-challenge download (event list, then the month), also without
+    // an init-call response.
+    bool DailyChallenge = false;
 };
 
 namespace ConfigurationRows {

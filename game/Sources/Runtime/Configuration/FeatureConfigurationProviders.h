@@ -4,6 +4,7 @@
 
 #include "game/Sources/Runtime/Configuration/AnalyticsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/CellUnlockScoreTableConfiguration.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeGeneralConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameServerConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/NotificationsConfiguration.h"
@@ -35,6 +36,12 @@ public:
 
 class GameplayMechanicsConfigurationProvider final
     : public GameServerConfigurationProvider<GameplayMechanicsConfiguration> {
+public:
+    using GameServerConfigurationProvider::GameServerConfigurationProvider;
+};
+
+class DailyChallengeGeneralConfigurationProvider final
+    : public GameServerConfigurationProvider<DailyChallengeGeneralConfiguration> {
 public:
     using GameServerConfigurationProvider::GameServerConfigurationProvider;
 };

@@ -9,6 +9,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Tasks/WhenAll.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadConfigurationFromGameServerCommand.h"
+#include "game/Sources/Runtime/Activities/GameServer/DownloadDailyChallengeFromGameServerCommand.h"
 #include "packages/platform/Downloader/FileDownloader.h"
 
 namespace Client::Runtime {
@@ -75,7 +76,12 @@ Engine::Task<void> DownloadGameServerConfigurationsCommand::ExecuteAsync(Engine:
     try {
         std::shared_ptr<const InitCallResponse> response =
             m_dependencies.initCall ? m_dependencies.initCall->Execute() : nullptr;
-        if (response) records = co_await ProcessInitCall(std::move(response), cancellationToken);
+        if (response) {
+            records = co_await ProcessInitCall(std::move(response), cancellationToken);
+        } else {
+            for (std::size_t i = 0; i < m_rows.size(); ++i)
+                if (m_rows[i].DailyChallenge) records[i] = co_await DownloadOne(nullptr, m_rows[i]);
+        }
     } catch (...) {
         Engine::Log::Error("{}: Fail to download configuration{}", CommandName, ErrorText(std::current_exception()));
     }
@@ -110,8 +116,16 @@ Engine::Task<std::shared_ptr<const void>> DownloadGameServerConfigurationsComman
         if (!downloader) downloader = SolVendar::FileDownloader::InstanceShared();
         Engine::ISettingsStore& settings =
             m_dependencies.settings ? *m_dependencies.settings : Engine::Runtime::Current().Settings();
-        DownloadConfigurationFromGameServerCommand command(std::move(downloader), settings);
-        record = co_await command.Execute(std::move(response), row);
+        if (row.DailyChallenge) {
+            if (!m_dependencies.urls) m_dependencies.urls = GameServerConfigurationURLs::LoadBuiltIn();
+            std::filesystem::path folder = m_dependencies.persistentDataPath;
+            if (folder.empty()) folder = Engine::Runtime::Current().App().PersistentDataPath();
+            DownloadDailyChallengeFromGameServerCommand command(std::move(downloader), settings, std::move(folder));
+            record = co_await command.Execute(std::move(response), std::string(row.Key), m_dependencies.urls);
+        } else {
+            DownloadConfigurationFromGameServerCommand command(std::move(downloader), settings);
+            record = co_await command.Execute(std::move(response), row);
+        }
     } catch (...) {
         Engine::Log::Error("{}: Fail to download configuration{}", CommandName, ErrorText(std::current_exception()));
         co_return nullptr;

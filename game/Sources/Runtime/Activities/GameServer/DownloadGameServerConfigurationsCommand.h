@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "game/Sources/Runtime/Configuration/ConfigurationTable.h"
 #include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
+#include "game/Sources/Runtime/Configuration/GameServerConfigurationURLs.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/LevelsLoadingConfiguration.h"
 #include "packages/platform/Downloader/IFileDownloader.h"
@@ -28,13 +30,16 @@ struct DownloadGameServerConfigurationsDependencies {
     std::shared_ptr<SolVendar::IFileDownloader> downloader; // null: the application's download cache
     Engine::ISettingsStore* settings = nullptr;             // null: the current runtime's store
     std::optional<std::vector<ConfigurationRow>> rows;      // none: GameServerConfigurationTable()
+    std::shared_ptr<const GameServerConfigurationURLs> urls; // null: the built-in resource
+    std::filesystem::path persistentDataPath;               // empty: the current runtime's
 };
 
 // The start-up download of the remote feature configurations.
 // - With an init-call response: "generic_level_config" sets the generic level settings
 //   (scale 1.0) and "debug" with "enabled" true switches the debug menu on; a malformed
 //   setting is logged and keeps its defaults. Then every row is fetched at once.
-// - Without one (first start offline), every row is registered absent.
+// - Without one (first start offline), only the daily challenge runs (from its built-in
+//   event list); every other row is registered absent.
 // - Each download stands alone: one that ends with an error logs
 //   "DownloadGameServerConfigurationsCommand: Fail to download configuration<error>" and
 //   counts as absent. A record failing its row's check is logged and counts as absent;

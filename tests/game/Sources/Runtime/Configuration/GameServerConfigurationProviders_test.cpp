@@ -10,7 +10,10 @@
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/Resources.h"
 #include "game/Sources/Runtime/Configuration/AdBreakConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeConfiguration.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeConfigurationEventList.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/GameServerConfigurationURLs.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
@@ -186,6 +189,20 @@ TEST(FeatureConfigurationRecords, EveryShippedResourceParsesIntoItsRecord) {
     EXPECT_TRUE(RateUsConfiguration::Parse(text("RateUsConfiguration")));
     EXPECT_TRUE(GameplayMechanicsConfiguration::Parse(text("GameplayMechanicsConfiguration")));
     EXPECT_TRUE(Engine::TryParseJson(text("GenericLevelConfiguration")).Value);
+    const auto general = DailyChallengeGeneralConfiguration::Parse(text("DailyChallengeGeneralConfiguration"));
+    ASSERT_TRUE(general);
+    EXPECT_FALSE(general->RegularMilestones.empty());
+    const auto urls = GameServerConfigurationURLs::Parse(text("GameServerConfigurationURLs"));
+    ASSERT_TRUE(urls);
+    EXPECT_EQ(urls->DailyChallengeConfigurations.size(), 12u);
+    const auto events = DailyChallengeConfigurationEventList::Parse(text("DailyChallengeEvents"));
+    ASSERT_TRUE(events);
+    EXPECT_EQ(events->Events.size(), 12u);
+    for (int month = 1; month <= 12; ++month) {
+        const std::string name = DailyChallengeConfiguration::MonthResourceName(month);
+        EXPECT_TRUE(DailyChallengeConfiguration::Parse(text(name.c_str()))) << name;
+    }
+    EXPECT_TRUE(DailyChallengeConfiguration::Parse(text("DailyChallengeMonthDefaultConfiguration")));
     for (const auto& entry : log->Entries()) ADD_FAILURE() << "logged: " << entry.message;
 }
 

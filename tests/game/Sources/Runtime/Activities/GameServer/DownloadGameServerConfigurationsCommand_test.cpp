@@ -38,6 +38,12 @@ struct StartupWorld : ConfigurationDownloadWorld {
             if (row.Key == GameConfiguration::ConfigName) body = R"({"ScorePerChip": 7})";
             if (row.Key == RateUsConfiguration::ConfigName) body = R"({"UnlockLevel": 40})";
             if (row.DroppedForLocalLevels || row.Check) body = Shipped(std::string(row.Resource));
+            if (row.DailyChallenge) {
+                host.Publish("/configs/dc_may.json", R"({"Id": "may", "LevelsConfiguration": {"Levels": [{"Id": "d1"}]}})");
+                body = Engine::Json{{"events", {{{"id", 5}, {"daily_challenge_levels_url", host.Url("/configs/dc_may.json")},
+                                                 {"start_time", "2026-05-01T00:00:00Z"}}}}}
+                           .dump();
+            }
             host.Publish(PathOf(row.Key), body);
             paths[std::string(row.Key)] = PathOf(row.Key);
         }
