@@ -2,6 +2,7 @@
 #include "game/Sources/Runtime/Activities/GameServer/DownloadDailyChallengeFromGameServerCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/DailyChallengeData.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeGeneralConfiguration.h"
 #include "tests/game/Sources/Runtime/Activities/GameServer/ConfigurationDownloadTest.h"
 
@@ -195,6 +196,83 @@ TEST(DailyChallengeConfiguration, GetLevelConfigurationGivesTutorialsFirstThenTh
               "short_30");
     EXPECT_EQ(log->Entries().size(), 2u);
     EXPECT_FALSE(DailyChallengeConfiguration::Parse(R"({"Id": "empty", "LevelsConfiguration": {"Levels": []}})"));
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
+
+namespace Client::Runtime::Testing {
+namespace {
+
+struct DailyChallengeDataOperations : ::testing::Test, ConfigurationDownloadWorld {
+    DailyChallengeGeneralConfiguration General() {
+        return *DailyChallengeGeneralConfiguration::Parse(
+            R"({"RegularMilestones": [{"Target": 5, "Rewards": {"coins": 1}}], "RegularFTUEMilestones": [{"Target": 2, "Rewards": {"coins": 9}}]})");
+    }
+    static Engine::DateTime Day(int d) { return Engine::DateTime(2026, 5, d, 0, 0, 0, Engine::DateTimeKind::Local); }
+};
+
+TEST_F(DailyChallengeDataOperations, ACompletedDayKeepsItsStatus) {
+    DailyChallengeData data;
+    data.UpdateDayStatus(Day(3), DailyChallengeDayStatus::Unlocked);
+    EXPECT_EQ(data.SaveTime().size(), 1u);
+    data.UpdateDayStatus(Day(3), DailyChallengeDayStatus::Completed);
+    clock->Advance(Engine::TimeSpan::FromHours(1));
+    const Engine::DateTime started = *data.SaveTime().Find(Day(3));
+    for (DailyChallengeDayStatus again : {DailyChallengeDayStatus::Unlocked, DailyChallengeDayStatus::Completed,
+                                          DailyChallengeDayStatus::Default}) {
+        data.UpdateDayStatus(Engine::DateTime(2026, 5, 3, 18, 0, 0, Engine::DateTimeKind::Local), again);
+        EXPECT_EQ(*data.ProgressionStatus().Find(Day(3)), DailyChallengeDayStatus::Completed);
+        EXPECT_EQ(data.RewardProgress(), 1);
+        EXPECT_EQ(*data.SaveTime().Find(Day(3)), started);
+    }
+    data.RemoveProgression(Day(3));
+    data.RemoveProgression(Day(4));
+    EXPECT_TRUE(data.ProgressionStatus().empty());
+    EXPECT_TRUE(data.SaveTime().empty());
+}
+
+TEST_F(DailyChallengeDataOperations, TracksGoFirstThenRegular) {
+    DailyChallengeData data;
+    data.SetMilestonesRewards(General());
+    ASSERT_TRUE(data.Milestones());
+    EXPECT_EQ(data.Milestones()->front().Target, 2);
+    EXPECT_TRUE(data.IsFTUEMilestonesPassed);
+    data.UpdateDayStatus(Day(1), DailyChallengeDayStatus::Completed);
+    data.ReceivedRewardsNum = 1;
+    data.PreviousRewardProgress = 1;
+    data.AssignNewRewards(General());
+    EXPECT_EQ(data.Milestones()->front().Target, 5);
+    EXPECT_EQ(data.RewardProgress(), 0);
+    EXPECT_EQ(data.ReceivedRewardsNum, 0);
+    EXPECT_EQ(data.PreviousRewardProgress, 0);
+}
+
+TEST_F(DailyChallengeDataOperations, StartNewMonthKeepsTheTrackAndDeletesTheStartedDaysFiles) {
+    DailyChallengeData data;
+    data.AssignNewRewards(General());
+    const auto track = data.Milestones();
+    data.UpdateDayStatus(Day(2), DailyChallengeDayStatus::Unlocked);
+    data.UpdateDayStatus(Day(9), DailyChallengeDayStatus::Unlocked);
+    data.UpdateDayStatus(Day(9), DailyChallengeDayStatus::Completed);
+    for (int d : {2, 9, 10}) ASSERT_TRUE(Engine::AtomicFile::Write(DailyChallengeExtensions::DailyChallengeSavePath(Day(d)), "{}"));
+    EXPECT_EQ(DailyChallengeExtensions::DailyChallengeSavePath(Day(2)).filename(), "02-05-26_saved_level_dc.json");
+
+    clock->SetUtcNow(Engine::DateTime(2026, 6, 1, 8, 0, 0, Engine::DateTimeKind::Utc));
+    const auto june = DailyChallengeConfiguration::Parse(Month("june", 30));
+    data.StartNewMonth(*june, General());
+    EXPECT_EQ(data.Milestones(), track);
+    EXPECT_EQ(data.CurrentConfigId(), "june");
+    EXPECT_FALSE(std::filesystem::exists(DailyChallengeExtensions::DailyChallengeSavePath(Day(2))));
+    EXPECT_FALSE(std::filesystem::exists(DailyChallengeExtensions::DailyChallengeSavePath(Day(9))));
+    EXPECT_TRUE(std::filesystem::exists(DailyChallengeExtensions::DailyChallengeSavePath(Day(10))));
+    EXPECT_TRUE(data.SaveTime().empty());
+    ASSERT_TRUE(data.LevelsAttempts);
+    EXPECT_TRUE(data.LevelsAttempts->empty());
+    EXPECT_EQ(data.LastPlayedDayNum, -1);
+    EXPECT_EQ(data.ActiveMonth().Month(), 6);
+    EXPECT_EQ(data.ProgressionStatus().size(), 2u);
+    EXPECT_EQ(data.RewardProgress(), 1);
 }
 
 } // namespace
