@@ -277,3 +277,24 @@ TEST_F(DailyChallengeDataOperations, StartNewMonthKeepsTheTrackAndDeletesTheStar
 
 } // namespace
 } // namespace Client::Runtime::Testing
+
+namespace Client::Runtime::Testing {
+namespace {
+
+TEST(DailyChallengeExtensions, PropertiesForwardToTheData) {
+    auto data = std::make_shared<DailyChallengeData>();
+    DailyChallengeExtensions::LastPlayedDayNum(data)->SetValue(12);
+    DailyChallengeExtensions::IsNotificationsEnabled(data)->SetValue(false);
+    DailyChallengeExtensions::ReceivedRewardsNum(data)->SetValue(2);
+    EXPECT_EQ(data->LastPlayedDayNum, 12);
+    EXPECT_FALSE(data->IsNotificationsEnabled);
+    EXPECT_EQ(data->ReceivedRewardsNum, 2);
+    const auto progress = DailyChallengeExtensions::RewardProgress(data);
+    data->UpdateDayStatus(Engine::DateTime(2026, 5, 1, Engine::DateTimeKind::Local), DailyChallengeDayStatus::Completed);
+    EXPECT_EQ(progress->Value(), 1);
+    data->Unlocked = true;
+    EXPECT_TRUE(DailyChallengeExtensions::Unlocked(data)->Value());
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
