@@ -17,6 +17,9 @@
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/GameServerConfigurationURLsInstaller.h"
+#include "game/Sources/Runtime/Configuration/ShopConfigurationInstaller.h"
+#include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 
 namespace Client::Runtime {
 namespace {
@@ -203,7 +206,53 @@ TEST(FeatureConfigurationRecords, EveryShippedResourceParsesIntoItsRecord) {
         EXPECT_TRUE(DailyChallengeConfiguration::Parse(text(name.c_str()))) << name;
     }
     EXPECT_TRUE(DailyChallengeConfiguration::Parse(text("DailyChallengeMonthDefaultConfiguration")));
+    const auto shop = ShopConfiguration::Parse(text("ShopConfiguration"));
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->Items().size(), 3u);
     for (const auto& entry : log->Entries()) ADD_FAILURE() << "logged: " << entry.message;
+}
+
+} // namespace
+} // namespace Client::Runtime
+
+namespace Client::Runtime {
+namespace {
+
+TEST(ShopConfiguration, TheInstallerBindsTheBuiltInShopAndItemPropertiesReadTheHeldItem) {
+    Engine::ScopedLogCapture log;
+    Engine::ScopedResourceCatalogue resources;
+    {
+        Engine::DiContainer container;
+        ShopConfigurationInstaller().InstallBindings(container);
+        EXPECT_TRUE(container.Resolve<ShopConfiguration>()->Items().empty());
+        EXPECT_EQ(log->Entries().back().message, "Failed to load JSON file: ShopConfiguration");
+    }
+    resources.Set("ShopConfiguration", R"({"Items": [{"Id": "powerup_move", "Amount": 3, "SoftPrice": 500}, 7]})");
+    Engine::DiContainer container;
+    ShopConfigurationInstaller().InstallBindings(container);
+    const auto shop = container.Resolve<ShopConfiguration>();
+    ASSERT_EQ(shop->Items().size(), 1u);
+    EXPECT_EQ(shop->Items()[0].Id(), "powerup_move");
+
+    auto held = std::make_shared<BehaviorTree::FuncStateProperty<std::shared_ptr<const ShopItemConfiguration>>>(
+        [shop] { return std::make_shared<const ShopItemConfiguration>(shop->Items()[0]); });
+    EXPECT_EQ(ShopItemExtension::Amount(held)->Value(), 3);
+    EXPECT_EQ(ShopItemExtension::SoftPrice(held)->Value(), 500);
+}
+
+TEST(GameServerConfigurationURLs, TheInstallerBindsNothingWithoutItsResource) {
+    Engine::ScopedLogCapture log;
+    Engine::ScopedResourceCatalogue resources;
+    Engine::DiContainer empty;
+    GameServerConfigurationURLsInstaller().InstallBindings(empty);
+    EXPECT_EQ(empty.TryResolve<GameServerConfigurationURLs>(), nullptr);
+    EXPECT_EQ(log->Entries().back().message, "Failed to load JSON file: GameServerConfigurationURLs");
+    resources.Set("GameServerConfigurationURLs", R"({"DailyChallengeEvents": "e", "DailyChallengeConfigurations": {"5": "m5", "13": "x"}})");
+    Engine::DiContainer container;
+    GameServerConfigurationURLsInstaller().InstallBindings(container);
+    const auto urls = container.Resolve<GameServerConfigurationURLs>();
+    EXPECT_EQ(urls->DailyChallengeEvents, "e");
+    EXPECT_EQ(urls->DailyChallengeConfigurations, (std::map<int, std::string>{{5, "m5"}}));
 }
 
 } // namespace
