@@ -15,7 +15,12 @@ void from_json(const nlohmann::ordered_json& json, CellUnlockScoreTableConfigura
             ConfigurationJson::WarnType(record, name, value, "a whole number");
             return;
         }
-        c.ScoreTable.Set(name, *score);
+        for (auto& [key, value] : c.ScoreTable)
+            if (key == name) {
+                value = *score;
+                return;
+            }
+        c.ScoreTable.emplace_back(name, *score);
     });
 }
 

@@ -162,7 +162,7 @@ TEST(FeatureConfigurationRecords, MembersOfTheWrongShapeKeepTheirDefaults) {
     ASSERT_TRUE(scores);
     ASSERT_EQ(scores->ScoreTable.size(), 2u);
     EXPECT_EQ(scores->ScoreTable[0].first, "b");
-    EXPECT_EQ(*scores->ScoreTable.Find("c"), 5);
+    EXPECT_EQ(scores->Find("c"), 5);
 
     const auto mechanics = GameplayMechanicsConfiguration::Parse(
         R"({"PepperTargets": {"10": [{"Targets": ["Egg"]}], "x": [], "0": [{"Targets": ["Wood", "Egg"]}], "3": 4}})");
