@@ -1,0 +1,107 @@
+#include "game/Sources/Runtime/System/SDK/SVSDKBT.h"
+
+#include <chrono>
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
+#include "engine/Device/Device.h"
+#include "engine/Render/Screen.h"
+#include "engine/Tasks/Delay.h"
+#include "engine/Tasks/WhenAll.h"
+#include "game/Sources/Runtime/System/SDK/CacheInitCallResponseCommand.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/Commands/CommandExtension.h"
+#include "packages/behaviortree/Core/Composites/Sequence.h"
+#include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
+#include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
+#include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
+#include "packages/behaviortree/Core/State/Property/StateProperty.h"
+#include "packages/behaviortree/Extensions/Tasks/TaskWithResult.h"
+#include "packages/platform/SDK/SDK.h"
+
+namespace Client::Runtime::SVSDKBT {
+
+namespace {
+
+Engine::Task<> Completion(Engine::Task<bool> completion) { co_await completion; }
+
+} // namespace
+
+Engine::Task<> InitializeCommand::Execute(BehaviorTree::StatePropertyPtr<bool> completeState, Engine::CancellationToken token) {
+    m_completeState = std::move(completeState);
+    Engine::Screen::SetSleepTimeout(Engine::Screen::NeverSleep);
+    SolVendar::SDK::Ads().SetDebugLogsEnabled(true);
+    SolVendar::GameServer::GameServer& gameServer = SolVendar::SDK::GameServer();
+    m_completed = gameServer.InitCallCompleted.Connect(
+        [this](const SolVendar::GameServer::InitCallResponse& response) { InitCompleted(response); });
+    m_failed = gameServer.InitCallFailed.Connect([this](std::int64_t code) { SetTaskError(code); });
+    const bool reachable = Engine::Device::Reachability() != Engine::NetworkReachability::NotReachable;
+    SolVendar::SDK::Init();
+    const std::chrono::milliseconds wait(reachable ? InitWaitMilliseconds : OfflineWaitMilliseconds);
+    std::vector<Engine::Task<>> tasks{Completion(m_completion.Task()), Engine::Delay(wait, token)};
+    (void)co_await Engine::WhenAny(tasks);
+}
+
+void InitializeCommand::InitCompleted(const SolVendar::GameServer::InitCallResponse& response) {
+    // Unsubscribing first: the handlers may be the last owners of this command.
+    Unsubscribe();
+    if (m_completeState) m_completeState->SetValue(true);
+    try {
+        CacheInitCallResponseCommand().Execute(response);
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception(), "Caching the init-call response failed");
+    }
+    m_completion.TrySetResult(true);
+}
+
+void InitializeCommand::SetTaskError(std::int64_t code) {
+    Unsubscribe();
+    Engine::Log::Error("Init call failed with error code {}", code);
+}
+
+void InitializeCommand::Unsubscribe() {
+    m_completed.Disconnect();
+    m_failed.Disconnect();
+}
+
+BehaviorTree::NodePtr Init(BehaviorTree::StatePropertyPtr<bool> completeState) {
+    auto command = std::make_shared<InitializeCommand>();
+    return std::make_shared<BehaviorTree::AlwaysSuccess>(
+        CommandExtension::TryExecuteAsNode(std::move(command), BehaviorTree::Arg<BehaviorTree::StatePropertyPtr<bool>>(std::move(completeState)),
+                                           BehaviorTree::CancellationSourcePtr{}));
+}
+
+namespace PushNotifications {
+
+BehaviorTree::ReadOnlyPropertyPtr<PermissionStatus> PermissionStatusProperty() {
+    return std::make_shared<BehaviorTree::FuncStateProperty<PermissionStatus>>(
+        [] { return SolVendar::SDK::PushNotifications().GetPermissionStatus(); });
+}
+
+BehaviorTree::NodePtr AskForPermissions() {
+    auto granted = std::make_shared<BehaviorTree::StateProperty<bool>>(false);
+    return std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{
+        std::make_shared<BehaviorTree::TaskWithResult<bool>>(
+            [] { return SolVendar::SDK::PushNotifications().AskForPermissionsAsync(); }, granted),
+        std::make_shared<BehaviorTree::ConditionNode>([granted] { return granted->Value(); }),
+    });
+}
+
+} // namespace PushNotifications
+
+namespace RemoteConfig {
+
+BehaviorTree::ReadOnlyPropertyPtr<float> HapticStrength() {
+    return std::make_shared<BehaviorTree::FuncStateProperty<float>>([] {
+        const bool android = Engine::Device::OperatingSystem().starts_with("Android");
+        return SolVendar::SDK::RemoteConfig().GetFloatWithExplicitDefaultValue(
+            android ? "AndroidHapticStrength" : "iOSHapticStrength", 1.0f);
+    });
+}
+
+} // namespace RemoteConfig
+
+} // namespace Client::Runtime::SVSDKBT
