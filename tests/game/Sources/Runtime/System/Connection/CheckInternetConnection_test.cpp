@@ -8,6 +8,9 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Ui/Button.h"
+#include "packages/behaviortree-engine/Assets/GameScenes.h"
+#include "game/Sources/Runtime/System/Connection/CheckConnectionDispatcherScene.h"
 #include "game/Sources/Runtime/System/Connection/CheckInternetConnectionCommand.h"
 #include "game/Sources/Runtime/System/Connection/ConnectionLostPopupTrees.h"
 #include "game/Sources/Runtime/System/Connection/ConnectionLostRunner.h"
@@ -164,6 +167,34 @@ TEST_F(ConnectivityTest, TwoFailedChecksShowThePopupTwiceAlthoughItWasClosedBetw
         EXPECT_FALSE(popup.ActiveSelf());
     }
     EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PlatformNodesTest, TheDispatcherSceneShowsThePopupAtEveryLossAndItsButtonClosesIt) {
+    InternetReachabilityInstaller installer;
+    runtime.InstallApplication(installer);
+    auto state = runtime.ApplicationContext().Resolve<ConnectionLostState>();
+    BehaviorTree::Engine::Assets::GameSceneTable table;
+    CheckConnectionDispatcherScene::AddBuilder(table);
+    table.RegisterInto(runtime.Scenes());
+    runtime.Scenes().LoadSceneAsync(CheckConnectionDispatcherScene::SceneName, Engine::LoadSceneMode::Additive);
+    driver.Step(2, 1ms);
+    Engine::Scene scene = runtime.Scenes().GetSceneByName(CheckConnectionDispatcherScene::SceneName);
+    Engine::GameObject* popup = nullptr;
+    for (const auto& root : scene.GetRootGameObjects())
+        if (root->Name() == "ConnectionLostPopup") popup = root.Get();
+    ASSERT_NE(popup, nullptr);
+    Engine::GameObject& closeButton = popup->GetTransform().GetChild(1).GetGameObject();
+    ASSERT_EQ(closeButton.Name(), "CloseButton");
+    EXPECT_FALSE(popup->ActiveSelf());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        state->SetValue(true);
+        driver.Step(2, 1ms);
+        EXPECT_TRUE(popup->ActiveSelf());
+        closeButton.GetComponent<Engine::Button>()->onClick.Invoke();
+        driver.Step(2, 1ms);
+        EXPECT_FALSE(popup->ActiveSelf());
+    }
 }
 
 } // namespace
