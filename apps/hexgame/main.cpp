@@ -15,6 +15,7 @@
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
 #include "packages/platform/Json/JSON.h"
@@ -83,6 +84,10 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     runtime.App().SetTargetFrameRate(60);
     OpenBootScene(runtime);
     StartPlatform(command, runtime);
+    // The audio scene lives for the whole run; it installs the player, the switches and the
+    // haptics into the application context.
+    Client::Runtime::SystemAudioScene::Register(runtime.Scenes().Registry());
+    runtime.Scenes().LoadSceneAsync(Client::Runtime::SystemAudioScene::Name, Engine::LoadSceneMode::Additive);
 
     long ran = runtime.Run(frames);
     SolVendar::SDKCore::ReleaseServices();

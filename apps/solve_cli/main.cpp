@@ -1,7 +1,5 @@
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -30,19 +28,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::string text;
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "solve_cli: can't open '%s'\n", path.c_str());
-            return 2;
-        }
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-
     try {
+        const std::string text = Client::Runtime::SolverDocument::ReadInputFile(path);
         const auto output = Client::Runtime::SolverDocument::SolveText(text);
         std::cout << output.dump(compact ? -1 : 2) << '\n';
     } catch (const std::exception& error) {

@@ -44,7 +44,7 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::Play() {
-    m_calls.push_back("Play");
+    Record(CallKind::Play);
     if (!IsAttached() || !GetGameObject().ActiveInHierarchy() || !Enabled()) {
         Log::Warning("Can not play a disabled audio source");
         return;
@@ -56,30 +56,57 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    m_calls.push_back("Stop");
+    Record(CallKind::Stop);
     m_playing = false;
     m_paused = false;
     m_time = 0.0f;
 }
 
 void AudioSource::Pause() {
-    m_calls.push_back("Pause");
+    Record(CallKind::Pause);
     if (m_playing) m_paused = true;
 }
 
 void AudioSource::UnPause() {
-    m_calls.push_back("UnPause");
+    Record(CallKind::UnPause);
     m_paused = false;
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
-    m_calls.push_back("PlayOneShot " + (clip ? clip->Name() : std::string("<none>")));
+    Record(CallKind::PlayOneShot, clip);
     if (!clip) {
         Log::Warning("PlayOneShot was called with a null audio clip.");
         return;
     }
     m_oneShots.push_back({std::move(clip), volumeScale, ++g_nextId});
     m_oneShotTimes.push_back(0.0f);
+}
+
+void AudioSource::Record(CallKind kind, const std::shared_ptr<AudioClip>& clip) noexcept {
+    CallRecord& record = m_calls[m_callCount % CallRecordCapacity];
+    record.kind = kind;
+    record.clip = clip;
+    ++m_callCount;
+}
+
+std::vector<std::string> AudioSource::Calls() const {
+    std::vector<std::string> calls;
+    const std::size_t first = m_callCount > CallRecordCapacity ? m_callCount - CallRecordCapacity : 0;
+    for (std::size_t i = first; i < m_callCount; ++i) {
+        const CallRecord& record = m_calls[i % CallRecordCapacity];
+        switch (record.kind) {
+        case CallKind::Play: calls.emplace_back("Play"); break;
+        case CallKind::Stop: calls.emplace_back("Stop"); break;
+        case CallKind::Pause: calls.emplace_back("Pause"); break;
+        case CallKind::UnPause: calls.emplace_back("UnPause"); break;
+        case CallKind::PlayOneShot: {
+            const std::shared_ptr<AudioClip> clip = record.clip.lock();
+            calls.push_back("PlayOneShot " + (clip ? clip->Name() : std::string("<none>")));
+            break;
+        }
+        }
+    }
+    return calls;
 }
 
 float AudioSource::Gain() const {

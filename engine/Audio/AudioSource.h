@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,8 +49,11 @@ public:
     void UnPause();
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
 
-    // What was asked of the source, in order ("Play", "Stop", "PlayOneShot <clip>", ...).
-    const std::vector<std::string>& Calls() const noexcept { return m_calls; }
+    // What was asked of the source, oldest first ("Play", "Stop", "PlayOneShot <clip>", ...):
+    // the last CallRecordCapacity requests, so a source that plays for a whole run keeps a
+    // bounded record, written without allocating.
+    static constexpr std::size_t CallRecordCapacity = 64;
+    std::vector<std::string> Calls() const;
 
     // Every enabled source on an active object (for the audio back end).
     static const std::vector<AudioSource*>& Active();
@@ -87,7 +92,14 @@ private:
     long m_generation = 0;
     std::vector<OneShot> m_oneShots;
     std::vector<float> m_oneShotTimes;
-    std::vector<std::string> m_calls;
+    enum class CallKind : unsigned char { Play, Stop, Pause, UnPause, PlayOneShot };
+    struct CallRecord {
+        CallKind kind = CallKind::Play;
+        std::weak_ptr<AudioClip> clip;
+    };
+    void Record(CallKind kind, const std::shared_ptr<AudioClip>& clip = nullptr) noexcept;
+    std::array<CallRecord, CallRecordCapacity> m_calls{};
+    std::size_t m_callCount = 0; // ever recorded
     RuntimeRegistry<AudioSource> m_registration;
 };
 

@@ -386,4 +386,15 @@ bool WebClient::PollUntil(const std::function<bool()>& done, std::chrono::millis
 
 std::size_t WebClient::OpenCount() const noexcept { return m_open.size(); }
 
+std::optional<float> WebClient::DownloadProgress(WebRequestId id) const {
+    for (const auto& transfer : m_open) {
+        if (transfer->id != id) continue;
+        curl_off_t length = -1;
+        if (transfer->easy) curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length <= 0) return 0.0f;
+        return std::min(1.0f, static_cast<float>(static_cast<double>(transfer->answer.size()) / static_cast<double>(length)));
+    }
+    return std::nullopt;
+}
+
 } // namespace Engine

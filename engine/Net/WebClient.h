@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Net/WebRequest.h"
@@ -52,6 +53,9 @@ public:
     bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds max);
 
     std::size_t OpenCount() const noexcept;
+    // The share of an open transfer's answer body received so far, 0 to 1 (0 while the
+    // length is not known); none when `id` is not open.
+    std::optional<float> DownloadProgress(WebRequestId id) const;
 
 private:
     struct Transfer;

@@ -29,6 +29,7 @@ struct Holder {
     std::shared_ptr<DataRegulationsManager> dataRegulations;
     std::shared_ptr<GameServer::GameServer> gameServer;
     std::shared_ptr<SDKSettings> settings;
+    std::shared_ptr<Rewards::RewardsManager> rewards;
     Engine::GameObject* sceneObject = nullptr;
     AppLifecycleHelper* lifecycleHelper = nullptr;
 };
@@ -161,6 +162,14 @@ Engine::Task<GameServer::InitCallDeviceFacts> SDKCore::InitCallDeviceFacts() {
     co_return facts;
 }
 
+Rewards::RewardsManager& SDKCore::Rewards() {
+    if (!Core().rewards)
+        Core().rewards = std::make_shared<Rewards::RewardsManager>(GameServer(), Engine::Runtime::Current().Settings(),
+                                                                   &SDKCore::RetryCooldown);
+    return *Core().rewards;
+}
+void SDKCore::SetRewards(std::shared_ptr<Rewards::RewardsManager> rewards) { Core().rewards = std::move(rewards); }
+
 SDKSettings& SDKCore::Settings() {
     if (!Core().settings) Core().settings = std::make_shared<SDKSettings>();
     return *Core().settings;
@@ -203,6 +212,7 @@ void SDKCore::UnitTestCleanup() {
     Core().settings.reset();
     Core().stats.reset();
     Core().remoteConfig.reset();
+    Core().rewards.reset(); // before the client it calls
     Core().gameServer.reset();
     if (Core().sceneObject) Engine::Object::DestroyImmediate(Core().sceneObject);
     Core().sceneObject = nullptr;
@@ -213,6 +223,7 @@ void SDKCore::UnitTestCleanup() {
 
 void SDKCore::ReleaseServices() {
     Facade() = {};
+    Core().rewards.reset();
     Core().gameServer.reset();
     Core().stats.reset();
     Core().remoteConfig.reset();
@@ -293,7 +304,7 @@ void SDK::Init(std::optional<GameServer::GameServerConfig> gameServerConfig) {
         if (!lifecycle) throw Engine::InvalidOperationError("the ad manager needs the SDK's lifecycle component");
         Ads().Init(*lifecycle, RemoteConfig());
     });
-    run("Rewards", [] {});
+    run("Rewards", [] { Rewards().Init(); });
     run("PushNotifications", [] { PushNotifications().Init(); });
     run("AssetBundles", [] { AssetBundles().Init(GameServer()); });
     run("StartupAnalytics", [] {});

@@ -19,6 +19,7 @@
 #include "packages/platform/Lifecycle/AppLifecycleHelper.h"
 #include "packages/platform/Lifecycle/SDKStats.h"
 #include "packages/platform/RemoteConfig/RemoteConfig.h"
+#include "packages/platform/Rewards/RewardsManager.h"
 #include "packages/pushnotifications/PushNotifications/PushNotifications.h"
 
 namespace Engine {
@@ -60,6 +61,9 @@ public:
     // Over the current runtime's settings store, with no HTTP client (Init makes it).
     static GameServer::GameServer& GameServer();
     static void SetGameServer(std::shared_ptr<GameServer::GameServer> gameServer);
+    // Over GameServer(), the current runtime's settings store and RetryCooldown.
+    static Rewards::RewardsManager& Rewards();
+    static void SetRewards(std::shared_ptr<Rewards::RewardsManager> rewards);
     static SDKSettings& Settings();
     static Engine::GameObject* SceneObject() noexcept;
     static AppLifecycleHelper* LifecycleHelper() noexcept;
@@ -76,9 +80,9 @@ public:
     static Engine::Task<> RetryCooldown(float seconds, float maxCooldown, Engine::CancellationTokenSource* cts = nullptr);
     // Sets the pair on the crash-report handler, then on the crash-report service. Never throws.
     static void SetCrashMetadata(const std::string& key, const std::string& value) noexcept;
-    // Forgets settings, stats, remote configuration and the game-server client, destroys the
-    // scene object at once, cooldownScale 100, not initialized. The data-regulations manager
-    // and the facade's own services stay.
+    // Forgets settings, stats, remote configuration, the rewards manager and the game-server
+    // client, destroys the scene object at once, cooldownScale 100, not initialized. The
+    // data-regulations manager and the facade's own services stay.
     static void UnitTestCleanup();
     // The application's end: drops the held services while the runtime they use still exists
     // (work still in flight ends quietly). Nothing else.
@@ -103,6 +107,7 @@ public:
     static SDKStats& Stats() { return SDKCore::Stats(); }
     static DataRegulationsManager& DataRegulations() { return SDKCore::DataRegulations(); }
     static GameServer::GameServer& GameServer() { return SDKCore::GameServer(); }
+    static Rewards::RewardsManager& Rewards() { return SDKCore::Rewards(); }
     static SDKSettings& Settings() { return SDKCore::Settings(); }
     // The services of the neighbouring packages, made on first read and kept in SDK.
     static Ads::AdManager& Ads();

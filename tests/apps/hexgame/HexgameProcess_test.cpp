@@ -58,6 +58,7 @@ TEST(HexgameProcess, HeadlessRunEndsWithZero) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("hexgame: ran 3 frames headless"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(data / "settings.sqlite3"));
+    EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << "the audio scene loads without an error: " << run.output;
     std::filesystem::remove_all(data);
 }
 

@@ -237,6 +237,9 @@ TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("in a window"), std::string::npos) << text.str();
+    // The audio scene loaded and the audio output opened on SDL's dummy driver.
+    EXPECT_EQ(text.str().find("[Error]"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("Audio:"), std::string::npos) << text.str();
 }
 
 } // namespace

@@ -68,6 +68,16 @@ TEST_F(AudioTest, PlayOnAwakeDisabledSourcesAndOneShots) {
     EXPECT_TRUE(source.OneShots().empty());
 }
 
+TEST_F(AudioTest, TheCallRecordKeepsOnlyTheLatestRequests) {
+    auto shot = AudioClip::Create("Click", 480, 1, 48000);
+    for (int i = 0; i < 100; ++i) source.PlayOneShot(shot);
+    source.Stop();
+    const std::vector<std::string> calls = source.Calls();
+    ASSERT_EQ(calls.size(), AudioSource::CallRecordCapacity) << "a source playing for a whole run keeps a bounded record";
+    EXPECT_EQ(calls.front(), "PlayOneShot Click");
+    EXPECT_EQ(calls.back(), "Stop");
+}
+
 TEST_F(AudioTest, MixerParametersAndGroupGain) {
     auto mixer = std::make_shared<AudioMixer>("Main");
     mixer->ExposeParameter("EffectsVolume", 0.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -369,6 +370,32 @@ TEST(WebClientRuntime, TheRuntimesClientCompletesInTheNetworkPhase) {
     }
     ASSERT_TRUE(phase.has_value());
     EXPECT_EQ(*phase, FramePhase::Network);
+}
+
+} // namespace
+} // namespace Engine::Testing
+
+namespace Engine::Testing {
+namespace {
+
+TEST_F(WebClientTest, DownloadProgressIsTheShareOfTheBodyReceived) {
+    server.Default("GET", "/slow", Answer::Trickle(200, std::string(3000, 'x'), 1000, 60ms));
+    std::optional<WebResponse> got;
+    const WebRequestId id = client.Send(WebRequest{"GET", server.Url("/slow"), {}, {}, {}},
+                                        [&](WebResponse response) { got = std::move(response); });
+    std::vector<float> seen;
+    const auto end = std::chrono::steady_clock::now() + kSocketWait;
+    while (!got && std::chrono::steady_clock::now() < end) {
+        if (const auto share = client.DownloadProgress(id)) seen.push_back(*share);
+        client.Wait(5ms);
+        client.Poll();
+    }
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->body.size(), 3000u);
+    EXPECT_EQ(client.DownloadProgress(id), std::nullopt); // no longer open
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](float share) { return share > 0.2f && share < 0.9f; }));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/Storage/Resources.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Plugins/NativePlugins.h"
+#include "packages/platform/GameServer/GameServer.h"
 #include "packages/platform/Plugins/Plugins.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/platform/Storage/Storage.h"
@@ -157,6 +158,18 @@ TEST_F(SDKTest, InitRunsTheStepsInOrderOnce) {
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"[SVDSDK] Already initialized"}));
     EXPECT_EQ(SDK::Stats().AppStartCount(), 1);
+}
+
+// The rewards manager is made over the facade's client and settings; its step loads the ids
+// left unconfirmed by an earlier run.
+TEST_F(SDKTest, TheRewardsStepStartsTheManager) {
+    settings->SetString(Rewards::RewardsManager::UnreportedIdsPrefsKey, "[4, 8]");
+    Rewards::RewardsManager& rewards = SDK::Rewards();
+    EXPECT_TRUE(rewards.UnreportedIds().empty());
+    SDK::Init();
+    EXPECT_EQ(&SDK::Rewards(), &rewards);
+    EXPECT_EQ(rewards.UnreportedIds(), (std::vector<std::int64_t>{4, 8}));
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
 TEST_F(SDKTest, AFailingStepIsLoggedAndTheLaterStepsStillRun) {

@@ -94,6 +94,18 @@ Answer Answer::DropMidReply(std::string partialBody, std::size_t announcedLength
     return answer;
 }
 
+Answer Answer::Trickle(int status, std::string body, std::size_t chunkBytes, std::chrono::milliseconds interval,
+                       std::string contentType) {
+    Answer answer;
+    answer.kind = Kind::Trickle;
+    answer.status = status;
+    answer.body = std::move(body);
+    answer.contentType = std::move(contentType);
+    answer.chunkBytes = std::max<std::size_t>(1, chunkBytes);
+    answer.interval = interval;
+    return answer;
+}
+
 struct FakeServer::Impl {
     std::unique_ptr<httplib::Server> server;
 };
@@ -132,7 +144,17 @@ void FakeServer::Start() {
         Hold(answer.delay, answer.kind == Answer::Kind::NeverReply);
         out.status = answer.status;
         for (const auto& [name, value] : answer.headers) out.set_header(name, value);
-        if (answer.kind != Answer::Kind::Reply) {
+        if (answer.kind == Answer::Kind::Trickle) {
+            auto body = std::make_shared<std::string>(answer.body);
+            const std::size_t chunk = answer.chunkBytes;
+            const auto interval = answer.interval;
+            out.set_content_provider(body->size(), answer.contentType,
+                                     [this, body, chunk, interval](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                         if (Hold(interval, false)) return false; // stopping: cut here
+                                         const std::size_t size = std::min(chunk, body->size() - offset);
+                                         return sink.write(body->data() + offset, size);
+                                     });
+        } else if (answer.kind != Answer::Kind::Reply) {
             // Cut mid-answer; a reply held for ever and released by Stop is cut at once.
             auto partial = std::make_shared<std::string>(answer.kind == Answer::Kind::DropMidReply ? answer.body : "");
             out.set_content_provider(std::max<std::size_t>(answer.announcedLength, partial->size() + 1), answer.contentType,
@@ -208,6 +230,11 @@ void FakeServer::Script(std::string method, std::string path, std::vector<Answer
     for (Answer& answer : answers) queue.push_back(std::move(answer));
 }
 
+void FakeServer::Fallback(Handler handler) {
+    std::lock_guard lock(m_mutex);
+    m_fallback = std::move(handler);
+}
+
 Answer FakeServer::Choose(const RecordedRequest& request) {
     Handler handler;
     {
@@ -221,6 +248,7 @@ Answer FakeServer::Choose(const RecordedRequest& request) {
             return answer;
         }
         if (auto found = m_handlers.find(key); found != m_handlers.end()) handler = found->second;
+        else handler = m_fallback;
     }
     m_changed.notify_all();
     if (!handler) return Answer::Reply(404, "{\"error\":\"no such route\"}");
@@ -231,13 +259,14 @@ Answer FakeServer::Choose(const RecordedRequest& request) {
     }
 }
 
-void FakeServer::Hold(std::chrono::milliseconds wait, bool forever) {
+bool FakeServer::Hold(std::chrono::milliseconds wait, bool forever) {
     std::unique_lock lock(m_mutex);
     if (forever) {
         m_changed.wait(lock, [this] { return m_stopping; });
     } else if (wait.count() > 0) {
         m_changed.wait_for(lock, wait, [this] { return m_stopping; });
     }
+    return m_stopping;
 }
 
 std::vector<RecordedRequest> FakeServer::Requests() const {

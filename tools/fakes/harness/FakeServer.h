@@ -33,7 +33,7 @@ struct RecordedRequest {
 
 // What the server does with one request.
 struct Answer {
-    enum class Kind { Reply, NeverReply, DropMidReply };
+    enum class Kind { Reply, NeverReply, DropMidReply, Trickle };
 
     Kind kind = Kind::Reply;
     int status = 200;
@@ -42,6 +42,8 @@ struct Answer {
     Headers headers;
     std::chrono::milliseconds delay{0}; // before the reply starts
     std::size_t announcedLength = 0;    // DropMidReply: the Content-Length sent before `body` and the cut
+    std::size_t chunkBytes = 0;         // Trickle: `body` in pieces of this size ...
+    std::chrono::milliseconds interval{0}; // ... with this pause before each
 
     static Answer Reply(int status, std::string body, std::string contentType = "application/json");
     static Answer Redirect(int status, std::string location);
@@ -49,6 +51,10 @@ struct Answer {
     // Sends the status line, a Content-Length of `announcedLength`, then `partialBody`, and
     // closes the connection.
     static Answer DropMidReply(std::string partialBody, std::size_t announcedLength);
+    // The whole `body` (its full Content-Length announced) in pieces of `chunkBytes`, each
+    // after a pause of `interval`; Stop cuts it short.
+    static Answer Trickle(int status, std::string body, std::size_t chunkBytes, std::chrono::milliseconds interval,
+                          std::string contentType = "application/octet-stream");
     Answer&& After(std::chrono::milliseconds wait) && {
         delay = wait;
         return std::move(*this);
@@ -59,7 +65,8 @@ using Handler = std::function<Answer(const RecordedRequest&)>;
 
 // A real HTTP (or HTTPS) server on 127.0.0.1 with an ephemeral port, for tests. Each
 // route (method and exact path) answers with its scripted answers first, one per request in
-// order, then with its handler, then 404. Every request is kept. Thread-safe: the server
+// order, then with its handler, then with the fallback handler, then 404. Every request is
+// kept. Thread-safe: the server
 // answers on its own threads while the test scripts and reads from its own.
 class FakeServer final {
 public:
@@ -85,6 +92,8 @@ public:
     void Default(std::string method, std::string path, Answer answer); // a handler that always gives `answer`
     void Script(std::string method, std::string path, Answer answer); // the next request's answer
     void Script(std::string method, std::string path, std::vector<Answer> answers);
+    // Answers every request that no script or route answers (a file tree, say).
+    void Fallback(Handler handler);
 
     std::vector<RecordedRequest> Requests() const;
     std::vector<RecordedRequest> Requests(std::string_view path) const;
@@ -96,7 +105,8 @@ public:
 private:
     struct Impl;
     Answer Choose(const RecordedRequest& request);
-    void Hold(std::chrono::milliseconds wait, bool forever);
+    // Waits; true when the server is stopping.
+    bool Hold(std::chrono::milliseconds wait, bool forever);
 
     Options m_options;
     std::unique_ptr<Impl> m_impl;
@@ -108,6 +118,7 @@ private:
     bool m_stopping = false;
     std::map<std::pair<std::string, std::string>, std::deque<Answer>> m_scripts;
     std::map<std::pair<std::string, std::string>, Handler> m_handlers;
+    Handler m_fallback;
     std::vector<RecordedRequest> m_requests;
 };
 

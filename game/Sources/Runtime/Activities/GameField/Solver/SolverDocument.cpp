@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
 #include <limits>
 #include <string>
 
@@ -152,21 +157,23 @@ Json StepJson(const FieldChanges& step) {
 
 } // namespace
 
-Json Solve(const Json& input, const Limits& limits) {
+Document Read(const Json& input, const Limits& limits) {
     if (!input.is_object()) throw Engine::FormatError("The solver document must be a JSON object.");
 
     const Json* levelJson = Find(input, "Level");
     if (!levelJson || !levelJson->is_object()) throw Engine::FormatError("The solver document has no \"Level\" object.");
-    LevelConfiguration level = levelJson->get<LevelConfiguration>();
+    Document document;
+    LevelConfiguration& level = document.Level;
+    level = levelJson->get<LevelConfiguration>();
     if (!level.Field()) throw Engine::FormatError("The level has no \"Field\".");
     if (const Json* generic = Find(input, "Generic"); generic && !generic->is_null())
         OverrideLevelConfigurationExtension::UpdateFrom(level, generic->get<GenericLevelConfiguration>());
 
-    GameConfiguration configuration;
-    if (const Json* c = Find(input, "GameConfiguration"); c && !c->is_null()) configuration = c->get<GameConfiguration>();
+    if (const Json* c = Find(input, "GameConfiguration"); c && !c->is_null())
+        document.Configuration = c->get<GameConfiguration>();
 
     // Counters in the order of the target kinds.
-    TargetArray counters{};
+    TargetArray& counters = document.Counters;
     static constexpr std::string_view counterKeys[TargetKindCount] = {
         "LevelScore",  "CollectCoins", "RemovedWoodenPlanks", "CollectGems",        "CollectHeartGems",
         "CollectStarGems", "CollectEggs", "CollectEggsBrown", "CollectSleepingTile"};
@@ -177,7 +184,8 @@ Json Solve(const Json& input, const Limits& limits) {
 
     const Json* table = Find(input, "ScoreTable");
     const Json noTable = Json::object();
-    FieldModel board = BoardFromLevel(level, table ? *table : noTable, counters[0]); // no copy of outside input
+    FieldModel& board = document.Board;
+    board = BoardFromLevel(level, table ? *table : noTable, counters[0]); // no copy of outside input
     if (const Json* cells = Find(input, "Cells")) ApplyCells(board, *cells);
 
     std::size_t chips = 0;
@@ -186,20 +194,56 @@ Json Solve(const Json& input, const Limits& limits) {
         throw Engine::FormatError(fmt::format("The board has {} cells and {} chips; at most {} and {} are solved.",
                                               board.FieldCells().size(), chips, limits.MaxCells, limits.MaxChips));
 
-    FieldChangesTurn turn;
+    FieldChangesTurn& turn = document.Turn;
     if (const Json* drops = Find(input, "Drops"); drops && !drops->is_null()) {
         if (!drops->is_array()) WarnType(Record, "Drops", *drops, "an array of cells");
         else
             for (const Json& d : *drops)
                 if (const auto c = ReadCoordinates(d, "Drops")) {
-                    if (!board.FieldCells().Contains(*c))
-                        Engine::Log::Warning("{}: the drop cell {} is not on the board", Record, c->ToString());
+                    if (!board.FieldCells().Contains(*c)) {
+                        Engine::Log::Warning("{}: the drop cell {} is not on the board and is left out", Record,
+                                             c->ToString());
+                        continue;
+                    }
                     turn.ChangedCells.push_back(*c);
                 }
     }
     if (const Json* awake = Find(input, "AwakeSleepingTile"); awake && !awake->is_null())
         turn.AwakeSleepingTile = ReadCoordinates(*awake, "AwakeSleepingTile");
     ReadBool(input, "FirstMerge", turn.FirstMerge, Record);
+
+    return document;
+}
+
+std::string ReadInputFile(const std::string& path) {
+    if (path == "-") {
+        std::string text;
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        if (std::cin.bad()) throw Engine::FormatError("Standard input can't be read.");
+        return text;
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw Engine::FormatError("'" + path + "' is a folder, not a solver document.");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw Engine::FormatError("'" + path + "' can't be opened.");
+    std::ostringstream text;
+    try {
+        text << file.rdbuf();
+    } catch (const std::exception&) {
+        throw Engine::FormatError("'" + path + "' can't be read.");
+    }
+    if (file.bad()) throw Engine::FormatError("'" + path + "' can't be read.");
+    return text.str();
+}
+
+Json Solve(const Json& input, const Limits& limits) {
+    Document document = Read(input, limits);
+    const LevelConfiguration& level = document.Level;
+    const FieldModel& board = document.Board;
+    FieldChangesTurn& turn = document.Turn;
+    const TargetArray& counters = document.Counters;
+    const GameConfiguration& configuration = document.Configuration;
 
     FieldChangesSolver solver;
     const FieldChangesSolverSettings settings = FieldChangesSolverSettings::From(level, configuration);

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
+#include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
+#include "game/Sources/Runtime/Configuration/GameConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 
 namespace Client::Runtime::SolverDocument {
 
@@ -13,6 +19,26 @@ struct Limits {
     std::size_t MaxCells = 1000;
     std::size_t MaxChips = 4000;
 };
+
+// What a document describes: the level (with its generic settings applied), the game
+// configuration, the board as it stands now, the level counters in the order of the
+// target kinds and the turn (drop cells on the board, the awake tile, the flags).
+struct Document {
+    LevelConfiguration Level;
+    GameConfiguration Configuration;
+    FieldModel Board;
+    TargetArray Counters{};
+    FieldChangesTurn Turn;
+};
+
+// Reads a document (docs/solver.md) as Solve does: missing keys take defaults, values
+// of the wrong type are logged and defaulted, a drop cell that is not on the board is
+// logged and left out; Engine::FormatError for a document that describes no board.
+Document Read(const nlohmann::ordered_json& input, const Limits& limits = {});
+
+// The text of a document file, or of standard input for "-"; Engine::FormatError naming
+// the path when it is a folder or can't be read.
+std::string ReadInputFile(const std::string& path);
 
 // Solves one turn described by a JSON document (docs/solver.md): a level record,
 // optional generic settings and game configuration, the cells as they stand now,

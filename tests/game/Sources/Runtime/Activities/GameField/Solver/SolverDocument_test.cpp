@@ -48,6 +48,20 @@ TEST(SolverDocument, CellsOverrideTheLevelStartAndLocksFollowTheScore) {
     EXPECT_EQ(out["Steps"][0]["BlockRemoves"][0]["BlockSize"], 3);
     EXPECT_TRUE(log->Contains("7, 7"));
     EXPECT_TRUE(log->Contains("9, 9"));
+    // A drop off the board is left out of the changed cells after its warning.
+    for (const Json& cell : out["ChangedCells"]) EXPECT_NE(cell, Json::array({9, 9}));
+    for (const FieldCoordinates& c : SolverDocument::Read(input).Turn.ChangedCells) EXPECT_NE(c, FieldCoordinates(9, 9));
+}
+
+TEST(SolverDocument, AFolderOrAMissingFileIsAFormatError) {
+    const auto folder = std::filesystem::temp_directory_path();
+    try {
+        SolverDocument::ReadInputFile(folder.string());
+        ADD_FAILURE() << "a folder was read";
+    } catch (const Engine::FormatError& error) {
+        EXPECT_NE(std::string(error.what()).find("is a folder"), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(SolverDocument::ReadInputFile((folder / "no-such-solver-document.json").string()), Engine::FormatError);
 }
 
 // Three single 'a' stacks that gather into one block when none of them is locked.

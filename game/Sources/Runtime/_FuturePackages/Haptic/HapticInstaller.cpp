@@ -1,0 +1,14 @@
+#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticInstaller.h"
+
+#include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
+#include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
+
+namespace Client::Runtime::Haptic {
+
+void HapticInstaller::InstallBindings(::Engine::DiContainer& container) {
+    container.Bind<PlayOneShotHaptic>().AsSingle();
+    if (!container.HasBinding<HapticsConfigurationProvider>()) container.Bind<HapticsConfigurationProvider>().AsSingle();
+}
+
+} // namespace Client::Runtime::Haptic
