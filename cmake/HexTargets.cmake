@@ -24,11 +24,13 @@ function(hex_library name)
   endif()
 endfunction()
 
-# hex_tests(NAME DIRS <dir>... DEPS <target>... [LABELS <label>...])
+# hex_tests(NAME DIRS <dir>... DEPS <target>... [LABELS <label>...] [TSAN_TESTS <regex>])
 # One GoogleTest executable from every *_test.cpp under DIRS (plus any other
 # .cpp there, for fixtures). Nothing is made while the folders hold no test.
+# TSAN_TESTS labels only the tests whose names match the regex "tsan" (the suite is then
+# built for the ThreadSanitizer step, which runs just those).
 function(hex_tests name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TSAN_TESTS" "DIRS;DEPS;LABELS" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
@@ -54,8 +56,16 @@ function(hex_tests name)
     "if(DEFINED ${name}_TESTS)\n"
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS [==[${name};${ARG_LABELS}]==])\n"
     "endif()\n")
+  if(ARG_TSAN_TESTS)
+    file(APPEND "${labels_file}"
+      "foreach(test IN LISTS ${name}_TESTS)\n"
+      "  if(test MATCHES [==[${ARG_TSAN_TESTS}]==])\n"
+      "    set_tests_properties(\${test} PROPERTIES LABELS [==[${name};${ARG_LABELS};tsan]==])\n"
+      "  endif()\n"
+      "endforeach()\n")
+  endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
-  if("tsan" IN_LIST ARG_LABELS)
+  if("tsan" IN_LIST ARG_LABELS OR ARG_TSAN_TESTS)
     set_property(GLOBAL APPEND PROPERTY HEX_TSAN_SUITES ${name})
   endif()
 endfunction()

@@ -15,6 +15,7 @@
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelPreview.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
@@ -82,12 +83,33 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         SolVendar::NativePopups::SetDialogs(std::make_shared<SolVendar::SdlNativeDialogs>());
     }
     runtime.App().SetTargetFrameRate(60);
-    OpenBootScene(runtime);
-    StartPlatform(command, runtime);
-    // The audio scene lives for the whole run; it installs the player, the switches and the
-    // haptics into the application context.
-    Client::Runtime::SystemAudioScene::Register(runtime.Scenes().Registry());
-    runtime.Scenes().LoadSceneAsync(Client::Runtime::SystemAudioScene::Name, Engine::LoadSceneMode::Additive);
+    std::unique_ptr<Client::Runtime::LevelPreview::Preview> preview;
+    if (command.showLevelFile) {
+        std::string error;
+        preview = Client::Runtime::LevelPreview::Open(*command.showLevelFile, *command.showLevelId, error);
+        if (!preview) {
+            std::fprintf(stderr, "hexgame: %s\n", error.c_str());
+            return Hexgame::kExitFailure;
+        }
+        if (command.screenshot && !command.frames) frames = 3;
+        if (command.screenshot && window) {
+            if (frames > 1) runtime.Run(frames - 1);
+            window->RequestScreenshot(*command.screenshot);
+            frames = 1;
+        } else if (command.screenshot) {
+            std::fprintf(stderr, "hexgame: --screenshot needs a window; none is written\n");
+        }
+        for (const auto& mark : Client::Runtime::LevelPreview::Marks(*preview))
+            std::printf("cell %d,%d at %d,%d top '%s' #%02x%02x%02x\n", mark.cell.X, mark.cell.Y, mark.x, mark.y,
+                        mark.symbol.c_str(), mark.r, mark.g, mark.b);
+    } else {
+        OpenBootScene(runtime);
+        StartPlatform(command, runtime);
+        // The audio scene lives for the whole run; it installs the player, the switches and the
+        // haptics into the application context.
+        Client::Runtime::SystemAudioScene::Register(runtime.Scenes().Registry());
+        runtime.Scenes().LoadSceneAsync(Client::Runtime::SystemAudioScene::Name, Engine::LoadSceneMode::Additive);
+    }
 
     long ran = runtime.Run(frames);
     SolVendar::SDKCore::ReleaseServices();

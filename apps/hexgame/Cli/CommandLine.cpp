@@ -56,6 +56,15 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
             if (error.empty()) options.resourcesDir = value;
         } else if (TakeValue(arguments, i, "--game-server-url", value, error)) {
             if (error.empty()) options.gameServerUrl = value;
+        } else if (arg == "--show-level") {
+            if (i + 2 >= arguments.size()) {
+                error.append("--show-level needs a levels file and a level id");
+                break;
+            }
+            options.showLevelFile = std::string(arguments[++i]);
+            options.showLevelId = std::string(arguments[++i]);
+        } else if (TakeValue(arguments, i, "--screenshot", value, error)) {
+            if (error.empty()) options.screenshot = value;
         } else if (!arg.empty() && arg.front() == '-') {
             error.append("unknown option '").append(arg).append("'");
         } else {
@@ -63,6 +72,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         }
     }
     // A --help after an error still shows the usage, without the error.
+    if (error.empty() && options.screenshot && !options.showLevelFile)
+        error = "--screenshot needs --show-level";
     if (!error.empty())
         for (std::string_view arg : arguments)
             if (arg == "--help" || arg == "-h") {
@@ -85,6 +96,10 @@ std::string UsageText() {
            "  --data-dir DIR         the persistent-data folder (settings, saves, caches)\n"
            "  --resources-dir DIR    the folder of the built-in data\n"
            "  --game-server-url URL  the game server to talk to (development)\n"
+           "  --show-level FILE ID   build the board of level ID of the levels file FILE and\n"
+           "                         show it; prints where each cell's top chip is drawn\n"
+           "  --screenshot PNG       with --show-level: write the last frame to PNG (needs a\n"
+           "                         window; --frames defaults to 3)\n"
            "  Values may also follow an equals sign: --frames=10.\n"
            "\n"
            "Data folder: --data-dir, else $HEXGAME_DATA_DIR, else $XDG_DATA_HOME/hexgame (when\n"

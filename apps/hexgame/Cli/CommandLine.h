@@ -21,6 +21,10 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<std::string> resourcesDir;
     std::optional<std::string> gameServerUrl;
+    // --show-level FILE ID: the board of one level of a levels file, to look at.
+    std::optional<std::string> showLevelFile;
+    std::optional<std::string> showLevelId;
+    std::optional<std::string> screenshot; // PNG of the last frame (with --show-level)
 };
 
 struct ParsedCommandLine {

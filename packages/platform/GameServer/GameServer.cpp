@@ -145,7 +145,7 @@ void GameServer::LogInitCall(std::string_view analyticsEvent, std::int32_t httpS
     payload["count"] = retryCount;
     payload["time_from_startup"] = initCallStartTime;
     if (error) payload["error"] = error->ErrorCode;
-    Analytics::Analytics::LogEvent(analyticsEvent, std::move(payload));
+    Analytics::LogEvent(analyticsEvent, std::move(payload));
 }
 
 void GameServer::ProcessSuccessfullInitResponse(const InitCallResponse& response) {
@@ -313,7 +313,7 @@ void GameServer::LogCallCompleted(std::string_view endpoint, std::int32_t httpSt
     payload["time"] = (Engine::DateTime::UtcNow() - requestStartTime).TotalMilliseconds();
     payload["http_code"] = httpStatusCode;
     if (error) payload["error"] = error->ErrorCode;
-    Analytics::Analytics::LogEvent("GS_Request_Completed", "endpoint", endpoint, std::move(payload));
+    Analytics::LogEvent("GS_Request_Completed", "endpoint", endpoint, std::move(payload));
 
     if (successful) {
         Logger::Log("[SVDSDK][GameServer] {0} call completed {1}", endpoint, httpStatusCode);

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "packages/platform/Analytics/Analytics.h"
+#include "packages/platform/Analytics/AnalyticsSessionHelper.h"
 #include "packages/platform/Settings/SettingsStoreEx.h"
 
 namespace SolVendar {
@@ -25,5 +27,15 @@ int SDKStats::AppStartCount() const { return m_store.GetInt(AppStartCountKey, 0)
 void SDKStats::SetAppStartCount(int count) { m_store.SetInt(AppStartCountKey, count); }
 
 int SDKStats::SessionCount() const { return m_store.GetInt(SessionNumberKey, 0); }
+
+float SDKStats::SessionLength(bool includeBackgroundTime) const {
+    const Analytics::AnalyticsSessionHelper* helper = Analytics::Analytics::Shared().SessionHelper();
+    return helper ? helper->GetSessionLength(includeBackgroundTime) : 0.0f;
+}
+
+float SDKStats::LifetimeSessionLength(bool includeBackgroundTime) const {
+    const Analytics::AnalyticsSessionHelper* helper = Analytics::Analytics::Shared().SessionHelper();
+    return helper ? helper->GetLifetimeSessionLength(includeBackgroundTime) : 0.0f;
+}
 
 } // namespace SolVendar

@@ -33,6 +33,10 @@ public:
     int SessionCount() const;
     const std::string& AppVersion() const noexcept { return m_appVersion; }
     const std::string& PrevAppVersion() const noexcept { return m_prevAppVersion; }
+    // Seconds of the current analytics session and of all sessions of the installation, as
+    // the shared analytics facade's session helper counts them (0 before it started).
+    float SessionLength(bool includeBackgroundTime = true) const;
+    float LifetimeSessionLength(bool includeBackgroundTime = true) const;
 
 private:
     Engine::ISettingsStore& m_store;

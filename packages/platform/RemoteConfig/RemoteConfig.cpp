@@ -6,6 +6,7 @@
 #include "engine/Core/Text.h"
 #include "engine/Crypto/Crypto.h"
 #include "engine/Io/AtomicFile.h"
+#include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Json/JSON.h"
 #include "packages/platform/Logging/Logs.h"
 #include "packages/platform/Storage/Storage.h"
@@ -242,6 +243,7 @@ void RemoteConfig::ApplyFetchedValues() {
     Storage::Lifetime().Save(SimpleStorageKey, *m_downloadedValues);
     Json payload = Json::object();
     payload["hash"] = GetSavedConfigHash();
+    Analytics::LogEvent("RemoteConfigSaved", payload);
     AnalyticsEventLogged.SafeInvoke(std::string("RemoteConfigSaved"), payload);
     m_configFetched.TrySetResult(true);
     Updated.SafeInvoke();

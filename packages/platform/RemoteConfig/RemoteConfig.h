@@ -71,7 +71,8 @@ public:
     Engine::Event<> Fetched;
     // After every application of values (raised safely: a handler's error is logged).
     Engine::Event<> Updated;
-    // Analytics events this class logs (name, payload); the analytics service listens.
+    // Raised with each analytics event this class logs (name, payload) after the event went
+    // to the shared analytics facade.
     Engine::Event<const std::string&, const Engine::Json&> AnalyticsEventLogged;
 
     bool AutoApplyFetchedValues = true;

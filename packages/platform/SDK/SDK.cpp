@@ -14,6 +14,8 @@
 #include "engine/Tasks/Delay.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "engine/Time/Clock.h"
+#include "packages/platform/AnalyticsExtensions/AnalyticsExtensions.h"
+#include "packages/platform/Analytics/AltTesterTracker.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Logging/Logs.h"
 #include "packages/platform/Plugins/Plugins.h"
@@ -66,13 +68,6 @@ Engine::TaskCompletionSource<bool>& AltTesterReadySignal() {
     static Engine::TaskCompletionSource<bool> ready;
     return ready;
 }
-
-std::vector<std::string>& AltTesterEvents() {
-    static std::vector<std::string> events;
-    return events;
-}
-
-Engine::Json OrNull(const std::optional<std::string>& text) { return text ? Engine::Json(*text) : Engine::Json(nullptr); }
 
 // One fact of an init request: a failure to read it is logged and leaves it none.
 template <typename T, typename Read>
@@ -175,6 +170,11 @@ SDKSettings& SDKCore::Settings() {
     return *Core().settings;
 }
 
+::SolVendar::Analytics::Analytics& SDKCore::Analytics() { return ::SolVendar::Analytics::Analytics::Shared(); }
+void SDKCore::SetAnalytics(std::shared_ptr<::SolVendar::Analytics::Analytics> analytics) {
+    ::SolVendar::Analytics::Analytics::SetShared(std::move(analytics));
+}
+
 Engine::GameObject* SDKCore::SceneObject() noexcept { return Core().sceneObject; }
 AppLifecycleHelper* SDKCore::LifecycleHelper() noexcept { return Core().lifecycleHelper; }
 bool SDKCore::Initialized() noexcept { return s_initialized; }
@@ -213,6 +213,7 @@ void SDKCore::UnitTestCleanup() {
     Core().stats.reset();
     Core().remoteConfig.reset();
     Core().rewards.reset(); // before the client it calls
+    ::SolVendar::Analytics::Analytics::SetShared(nullptr);
     Core().gameServer.reset();
     if (Core().sceneObject) Engine::Object::DestroyImmediate(Core().sceneObject);
     Core().sceneObject = nullptr;
@@ -224,6 +225,8 @@ void SDKCore::UnitTestCleanup() {
 void SDKCore::ReleaseServices() {
     Facade() = {};
     Core().rewards.reset();
+    // The facade's trackers hold loops on the runtime's clock and the client.
+    ::SolVendar::Analytics::Analytics::SetShared(nullptr);
     Core().gameServer.reset();
     Core().stats.reset();
     Core().remoteConfig.reset();
@@ -290,7 +293,19 @@ void SDK::Init(std::optional<GameServer::GameServerConfig> gameServerConfig) {
         if (AppLifecycleHelper* lifecycle = SDKCore::LifecycleHelper()) Storage::Init(*lifecycle);
     });
     run("Stats", [] { Stats().Init(); });
-    run("Analytics", [] {});
+    run("Analytics", [] {
+        ::SolVendar::Analytics::Analytics& analytics = Analytics();
+        analytics.Services.settings = &Engine::Runtime::Current().Settings();
+        analytics.Services.lifecycle = SDKCore::LifecycleHelper();
+        analytics.Services.remoteConfig = [] { return &SDKCore::RemoteConfig(); };
+        analytics.Services.gameServer = []() -> GameServer::GameServer* { return &SDKCore::GameServer(); };
+        analytics.Services.memoryInfo = [] {
+            const MemoryInfo memory = MemoryPlugin::GetMemoryInfo();
+            return ::SolVendar::Analytics::AnalyticsServices::Memory{memory.TotalMemoryMb(), memory.AvailableMemoryMb(), memory.IsLowMemory};
+        };
+        analytics.Services.appVersion = SDKCore::ApplicationVersion;
+        analytics.Init();
+    });
     run("GameServerApiLevel", [] { GameServer().ApiLevel = 4; });
     run("GameServer", [&gameServerConfig] {
         GameServer::GameServerHooks hooks;
@@ -307,7 +322,7 @@ void SDK::Init(std::optional<GameServer::GameServerConfig> gameServerConfig) {
     run("Rewards", [] { Rewards().Init(); });
     run("PushNotifications", [] { PushNotifications().Init(); });
     run("AssetBundles", [] { AssetBundles().Init(GameServer()); });
-    run("StartupAnalytics", [] {});
+    run("StartupAnalytics", [] { ::SolVendar::Analytics::AnalyticsExtensions::LogStartupEvents(Analytics(), Stats()); });
     run("CrashMetadata", [] { SetDefaultCrashMetadata(); });
 }
 
@@ -324,27 +339,15 @@ Engine::Task<> AltTesterHelper::WaitForAltTester() {
 
 void AltTesterHelper::EnableDebugLogs() { Logger::SetLogLevel(LogLevel::Info); }
 
-std::vector<std::string> AltTesterHelper::GetLoggedAnalyticsEvents() { return std::exchange(AltTesterEvents(), {}); }
+std::vector<std::string> AltTesterHelper::GetLoggedAnalyticsEvents() { return ::SolVendar::Analytics::AltTesterTracker::GetLoggedEvents(); }
 
 void AltTesterHelper::RecordAnalyticsEvents() {
-    // The installed wrapper holds `recording`; once another sink replaces it, it has gone.
-    static std::weak_ptr<int> installed;
-    if (!installed.expired()) return;
-    auto recording = std::make_shared<int>(0);
-    installed = recording;
-    Analytics::Analytics::Sink previous = Analytics::Analytics::SetSink({});
-    Analytics::Analytics::SetSink([previous = std::move(previous), recording](const Analytics::AnalyticsEvent& event) {
-        Engine::Json text = Engine::Json::object();
-        text["Name"] = event.name;
-        text["GameType"] = nullptr;
-        text["ScreenName"] = nullptr;
-        text["ArgumentType"] = OrNull(event.argumentType);
-        text["ArgumentValue"] = OrNull(event.argumentValue);
-        text["Subgame"] = nullptr;
-        text["Payload"] = event.payload ? *event.payload : Engine::Json(nullptr);
-        AltTesterEvents().push_back(Engine::DumpJson(text));
-        if (previous) previous(event);
-    });
+    // One recorder per facade: while the shared facade has it, later calls change nothing.
+    static std::weak_ptr<::SolVendar::Analytics::Analytics> recorded;
+    const std::shared_ptr<::SolVendar::Analytics::Analytics> current = ::SolVendar::Analytics::Analytics::SharedPointer();
+    if (recorded.lock() == current) return;
+    recorded = current;
+    current->AddTracker(std::make_shared<::SolVendar::Analytics::AltTesterTracker>());
 }
 
 } // namespace SolVendar

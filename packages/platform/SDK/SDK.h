@@ -12,6 +12,7 @@
 #include "engine/Device/Device.h"
 #include "engine/Tasks/CancellationToken.h"
 #include "engine/Tasks/Task.h"
+#include "packages/platform/Analytics/Analytics.h"
 #include "packages/ads/AdManager/AdManager.h"
 #include "packages/assetbundles/AssetBundles/AssetBundleManager.h"
 #include "packages/platform/Display/Display.h"
@@ -65,6 +66,9 @@ public:
     static Rewards::RewardsManager& Rewards();
     static void SetRewards(std::shared_ptr<Rewards::RewardsManager> rewards);
     static SDKSettings& Settings();
+    // The shared analytics facade (made on first read; the platform layers below log into it).
+    static ::SolVendar::Analytics::Analytics& Analytics();
+    static void SetAnalytics(std::shared_ptr<::SolVendar::Analytics::Analytics> analytics);
     static Engine::GameObject* SceneObject() noexcept;
     static AppLifecycleHelper* LifecycleHelper() noexcept;
     static bool Initialized() noexcept;
@@ -109,6 +113,7 @@ public:
     static GameServer::GameServer& GameServer() { return SDKCore::GameServer(); }
     static Rewards::RewardsManager& Rewards() { return SDKCore::Rewards(); }
     static SDKSettings& Settings() { return SDKCore::Settings(); }
+    static ::SolVendar::Analytics::Analytics& Analytics() { return SDKCore::Analytics(); }
     // The services of the neighbouring packages, made on first read and kept in SDK.
     static Ads::AdManager& Ads();
     static void SetAds(std::shared_ptr<Ads::AdManager> ads);

@@ -31,6 +31,12 @@ TEST(CommandLine, ReadsEveryFlagInBothValueForms) {
     EXPECT_EQ(b.options.dataDir, "/x y");
     EXPECT_EQ(b.options.resourcesDir, "r");
 
+    ParsedCommandLine show = Parse({"--show-level", "levels.json", "7", "--screenshot=out.png"});
+    ASSERT_EQ(show.error, "");
+    EXPECT_EQ(show.options.showLevelFile, "levels.json");
+    EXPECT_EQ(show.options.showLevelId, "7");
+    EXPECT_EQ(show.options.screenshot, "out.png");
+
     ParsedCommandLine none = Parse({});
     ASSERT_EQ(none.error, "");
     EXPECT_FALSE(none.options.frames.has_value());
@@ -53,6 +59,8 @@ TEST(CommandLine, RefusesBadCommandLinesWithOneLineSayingWhy) {
         {{"--frames", "-1"}, "--frames takes a whole number of 0 or more, got '-1'"},
         {{"--frames=5x"}, "--frames takes a whole number of 0 or more, got '5x'"},
         {{"--frames="}, "--frames takes a whole number of 0 or more, got ''"},
+        {{"--show-level", "levels.json"}, "--show-level needs a levels file and a level id"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --show-level"},
         {{"--frames", "99999999999999999999999"},
          "--frames takes a whole number of 0 or more, got '99999999999999999999999'"},
     };

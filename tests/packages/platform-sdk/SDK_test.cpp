@@ -11,6 +11,7 @@
 #include "engine/Storage/Resources.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Plugins/NativePlugins.h"
+#include "packages/platform/Analytics/SolVendarAnalyticsTracker.h"
 #include "packages/platform/GameServer/GameServer.h"
 #include "packages/platform/Plugins/Plugins.h"
 #include "packages/platform/SDK/SDK.h"
@@ -381,11 +382,11 @@ TEST_F(SDKTest, TestHookWaitsForReadyAndSetsOverrides) {
 TEST_F(SDKTest, TestHookReturnsTheEventsLoggedSinceTheLastCall) {
     std::vector<std::string> delivered;
     Analytics::ScopedAnalyticsSink sink([&](const Analytics::AnalyticsEvent& event) { delivered.push_back(event.name); });
-    Analytics::Analytics::LogEvent("Before");
+    Analytics::LogEvent("Before");
     AltTesterHelper::RecordAnalyticsEvents();
     AltTesterHelper::RecordAnalyticsEvents(); // once: no event recorded twice
-    Analytics::Analytics::LogEvent("GS_Request_Completed", "endpoint", "/rewards/consume", Engine::Json{{"http_code", 200}});
-    Analytics::Analytics::LogEvent("App_Start_Time");
+    Analytics::LogEvent("GS_Request_Completed", "endpoint", "/rewards/consume", Engine::Json{{"http_code", 200}});
+    Analytics::LogEvent("App_Start_Time");
     EXPECT_EQ(AltTesterHelper::GetLoggedAnalyticsEvents(),
               (std::vector<std::string>{
                   R"({"Name":"GS_Request_Completed","GameType":null,"ScreenName":null,"ArgumentType":"endpoint","ArgumentValue":"/rewards/consume","Subgame":null,"Payload":{"http_code":200}})",
@@ -393,6 +394,24 @@ TEST_F(SDKTest, TestHookReturnsTheEventsLoggedSinceTheLastCall) {
               }));
     EXPECT_TRUE(AltTesterHelper::GetLoggedAnalyticsEvents().empty());
     EXPECT_EQ(delivered, (std::vector<std::string>{"Before", "GS_Request_Completed", "App_Start_Time"}));
+}
+
+// Init starts the analytics facade with the own tracker after the statistics, then logs the
+// start-up events; the session helper's lengths reach the statistics.
+TEST_F(SDKTest, InitStartsAnalyticsAndLogsTheStartUpEvents) {
+    SDK::Init();
+    ASSERT_TRUE(SDK::Analytics().Initialized());
+    ASSERT_EQ(SDK::Analytics().ActiveTrackers().size(), 1u);
+    const auto* own = dynamic_cast<const Analytics::SolVendarAnalyticsTracker*>(SDK::Analytics().ActiveTrackers()[0].get());
+    ASSERT_NE(own, nullptr);
+    std::vector<std::string> names;
+    for (const Analytics::Stat& record : own->Events()) names.push_back(record.Name);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
+              (std::vector<std::string>{"BinaryQueueLoaded", "Session_Start", "SessionStart_1", "App_Start_Time_First", "App_First_Open"}));
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "svd_analytics_binary_queue"));
+    clock->Advance(Engine::TimeSpan::FromSeconds(10));
+    EXPECT_NEAR(SDK::Stats().SessionLength(), 10.0f, 0.01f);
+    EXPECT_NEAR(SDK::Stats().LifetimeSessionLength(false), 10.0f, 0.01f);
 }
 
 } // namespace

@@ -79,7 +79,8 @@ TEST_F(InitCallTest, FreshInstallationGetsItsTokenAndTheNextStartSendsIt) {
     const auto init = fake.Http().Requests("/api/v4/init");
     ASSERT_EQ(init.size(), 1u);
     EXPECT_EQ(Engine::Json::parse(init[0].body)["token"], token);
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Install_Init_Call_Completed", "Init_Call_Completed"}));
+    // The first start's remote settings were saved: that event reaches the analytics facade too.
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Install_Init_Call_Completed", "RemoteConfigSaved", "Init_Call_Completed"}));
     EXPECT_EQ(next.Token(), token);
 }
 

@@ -163,7 +163,10 @@ NodePtr MainActivityDispatcherBehaviorTree::Build() {
     m_prepared = std::make_shared<PreparedLoads>();
     const AssetSceneLoader& loader = Engine::Deref(m_assetSceneLoader, "MainActivityDispatcherBehaviorTree scene loader");
     auto data = m_data;
-    for (const auto& [activity, scenes] : m_data->activities) {
+    for (const auto& entry : m_data->activities) {
+        // Named copies: lambdas may not capture structured bindings (clang 14 refuses them).
+        const auto activity = entry.first;
+        const auto scenes = entry.second;
         auto list = m_allLoadedActivitiesList;
         m_prepared->emplace(activity, std::make_shared<BehaviorTree::Sequence>(NodeList{
             Action([data, activity, scenes] { data->sceneTable.insert_or_assign(activity, scenes); }),

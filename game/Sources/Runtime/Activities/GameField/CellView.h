@@ -2,23 +2,155 @@
 
 #include <memory>
 
+#include "engine/Core/Event.h"
+#include "engine/Media/Collider.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Scenes/Behaviour.h"
+#include "engine/Scenes/GameObject.h"
+#include "game/Sources/Runtime/Activities/GameField/CellLockType.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipsStackView.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ShowChipCollectCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ShowFlyChipsEffectCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBombsView.h"
+#include "game/Sources/Runtime/Activities/GameField/UpdateCollectibleIndicatorCommand.h"
+#include "game/Sources/Runtime/Configuration/CellConfiguration.h"
+#include "game/Sources/Runtime/Configuration/CellUnlockScoreTableConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+#include "packages/effects/Core/Effect.h"
 
 namespace Client::Runtime {
 
+class LockCellCommand;
+class UnlockCellCommand;
+
 // The engine component of one board cell, on the cell object beside (or above) its prism
-// collider on the "Cell" layer. For now it carries the cell's coordinates; the lock, the
-// stack view and the cell's effects and commands come with the level session.
-class CellView : public Engine::Behaviour {
+// collider on the "Cell" layer: its coordinates, its one lock with the value that opens
+// it, its planks, and the views and commands that show locks, collectibles and the
+// highlight. Initialize sets it up from the cell's record; the lock type is only lowered
+// afterwards.
+class CellView final : public Engine::Behaviour {
 public:
+    // Set on the cell template.
+    Engine::Ref<Client::Runtime::ChipsStackView> m_stackView;
+    Engine::Ref<Client::Runtime::LockCellCommand> m_lockCellCommand;
+    Engine::Ref<Client::Runtime::UnlockCellCommand> m_unlockCellCommand;
+    Engine::Ref<Client::Runtime::ShowFlyChipsEffectCommand> m_showFlyChipsEffectCommand;
+    Engine::Ref<ShowChipCollectCommand> m_showChipCollectCommand;
+    Engine::Ref<ShowChipCollectCommand> m_showGemCollectCommand;
+    Engine::Ref<ShowChipCollectCommand> m_showHeartGemCollectCommand;
+    Engine::Ref<ShowChipCollectCommand> m_showStarGemCollectCommand;
+    Engine::Ref<PlayChipRewardCommand> m_playSleepingTileReward;
+    Engine::Ref<Engine::Collider> m_collider;
+    Engine::Ref<Effects::Effect<>> m_goldenChipAppearanceEffect;
+    Engine::Ref<Effects::Effect<>> m_startSwapEffect;
+    Engine::Ref<Effects::Effect<>> m_endSwapEffect;
+    Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> m_updateCoinIndicatorCommand;
+    Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> m_updateGemIndicatorCommand;
+    Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> m_updateHeartGemIndicatorCommand;
+    Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> m_updateStarGemIndicatorCommand;
+    Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> m_updateSleepingTileIndicatorCommand;
+    Engine::Ref<Effects::Effect<>> m_hideGoldenPillarEffect;
+    Engine::Ref<Engine::GameObject> m_woodenPlanks;
+    Engine::Ref<Engine::Transform> m_cellContentParent;
+    Engine::Ref<Client::Runtime::PepperBombsView> m_pepperBombsView;
+    Engine::Ref<Client::Runtime::HideCollectibleIndicatorsCommand> m_hideCollectibleIndicatorsCommand;
+    // Reward flights of the gems; settable, may be unset.
+    Engine::Ref<PlayChipRewardCommand> PlayStarGemReward;
+    Engine::Ref<PlayChipRewardCommand> PlayHeartGemReward;
+    Engine::Ref<PlayChipRewardCommand> PlayRegularGemReward;
+    // Injected (Inject resolves them when bound; tests may set them).
+    std::shared_ptr<const CellUnlockScoreTableConfiguration> m_cellUnlockScoreTable;
+    std::shared_ptr<const LevelConfiguration> m_levelConfiguration;
+
+    CellView() = default;
+    CellView(const CellView& other);
+
+    // Sets the cell up from its record: coordinates, the pepper bombs' total, and the first
+    // lock rule that applies (score, score percent, score table, moves, rewarded video,
+    // planks, nest, brown nest, pepper bombs), shown through LockCellCommand. A score-table
+    // name the table lacks is logged and the rule counts as not set.
+    void Initialize(const CellConfiguration& currentCellConfig, int initWoodenPlanks, int totalPepperBombs);
+    void UnlockCell() noexcept { m_lockType = CellLockType::None; }
+    void SetLockType(CellLockType lockType) noexcept { m_lockType = lockType; }
+
     const Client::Runtime::FieldCoordinates& FieldCoordinates() const noexcept { return m_fieldCoordinates; }
     void SetFieldCoordinates(Client::Runtime::FieldCoordinates coordinates) noexcept { m_fieldCoordinates = coordinates; }
+    CellLockType LockType() const noexcept { return m_lockType; }
+    int ScoreToUnlockCell() const noexcept { return m_scoreToUnlockCell; }
+    int MovesToUnlockCell() const noexcept { return m_movesToUnlockCell; }
+    int WoodPlanks() const noexcept { return m_woodPlanks; }
+    void SetWoodPlanks(int planks) noexcept { m_woodPlanks = planks; }
+    int InitWoodPlanks() const noexcept { return m_initWoodPlanks; }
+    void SetInitWoodPlanks(int planks) noexcept { m_initWoodPlanks = planks; }
+    const Engine::Ref<Client::Runtime::ChipsStackView>& ChipsStackView() const noexcept { return m_stackView; }
+    const Engine::Ref<Client::Runtime::UnlockCellCommand>& UnlockCellCommand() const noexcept { return m_unlockCellCommand; }
+    const Engine::Ref<Client::Runtime::LockCellCommand>& LockCellCommand() const noexcept { return m_lockCellCommand; }
+    const Engine::Ref<Engine::Collider>& Collider() const noexcept { return m_collider; }
+    const Engine::Ref<Client::Runtime::ShowFlyChipsEffectCommand>& ShowFlyChipsEffectCommand() const noexcept {
+        return m_showFlyChipsEffectCommand;
+    }
+    const Engine::Ref<ShowChipCollectCommand>& ShowCoinCollectCommand() const noexcept { return m_showChipCollectCommand; }
+    const Engine::Ref<ShowChipCollectCommand>& ShowGemCollectCommand() const noexcept { return m_showGemCollectCommand; }
+    const Engine::Ref<ShowChipCollectCommand>& ShowHeartGemCollectCommand() const noexcept { return m_showHeartGemCollectCommand; }
+    const Engine::Ref<ShowChipCollectCommand>& ShowStarGemCollectCommand() const noexcept { return m_showStarGemCollectCommand; }
+    const Engine::Ref<PlayChipRewardCommand>& PlaySleepingTileReward() const noexcept { return m_playSleepingTileReward; }
+    const Engine::Ref<Effects::Effect<>>& GoldenChipAppearanceEffect() const noexcept { return m_goldenChipAppearanceEffect; }
+    const Engine::Ref<Effects::Effect<>>& StartSwapEffect() const noexcept { return m_startSwapEffect; }
+    const Engine::Ref<Effects::Effect<>>& EndSwapEffect() const noexcept { return m_endSwapEffect; }
+    const Engine::Ref<Effects::Effect<>>& HideGoldenPillarEffect() const noexcept { return m_hideGoldenPillarEffect; }
+    const Engine::Ref<Engine::GameObject>& WoodenPlanks() const noexcept { return m_woodenPlanks; }
+    const Engine::Ref<Engine::Transform>& CellContentParent() const noexcept { return m_cellContentParent; }
+    const Engine::Ref<Client::Runtime::PepperBombsView>& PepperBombsView() const noexcept { return m_pepperBombsView; }
+    const Engine::Ref<Client::Runtime::HideCollectibleIndicatorsCommand>& HideCollectibleIndicatorsCommand() const noexcept {
+        return m_hideCollectibleIndicatorsCommand;
+    }
+    const Engine::Ref<Engine::GameObject>& CellContent() const noexcept { return m_cellContent; }
+    void SetCellContent(Engine::Ref<Engine::GameObject> content) noexcept { m_cellContent = std::move(content); }
+
+    // The indicator to run for the cell: that of the uppermost coin, gem or sleeping tile of
+    // the stack (remembered when the stack now holds none), for kinds the level targets, in
+    // the order coins, gems, heart gems, star gems, sleeping tiles; the coin indicator else.
+    Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> UpdateCollectibleIndicatorCommand();
+
+    // Switches the highlight; raises Highlight only on a change.
+    void SetHighlighted(bool highlighted);
+    bool IsHighlighted() const noexcept { return m_highlighted; }
+    Engine::Event<bool>& Highlight() noexcept { return m_highlight.event; }
+
+    // The mesh renderer of the content's direct child "CellModel" and the material of the
+    // child "HighlightMaterial", found on first use.
+    Engine::Ref<Engine::Renderer> Renderer();
+    std::shared_ptr<Engine::Material> HighlightMaterial();
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<CellView>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override;
+
+protected:
+    void Inject(Engine::DiContainer& container) override;
 
 private:
+    struct HighlightEvent {
+        Engine::Event<bool> event;
+        HighlightEvent() = default;
+        HighlightEvent(const HighlightEvent&) {}
+        HighlightEvent& operator=(const HighlightEvent&) { return *this; }
+    };
+    static constexpr Chip kNoCollectible = u'\xFFFF';
+
+    Engine::Ref<Engine::Renderer> m_renderer;
+    std::shared_ptr<Engine::Material> m_highlightMaterial;
+    Engine::Ref<Engine::GameObject> m_cellContent;
     Client::Runtime::FieldCoordinates m_fieldCoordinates;
+    CellLockType m_lockType = CellLockType::None;
+    int m_scoreToUnlockCell = 0;
+    int m_movesToUnlockCell = 0;
+    int m_woodPlanks = 0;
+    int m_initWoodPlanks = 0;
+    bool m_highlighted = false;
+    Chip m_lastCollectible = kNoCollectible;
+    HighlightEvent m_highlight;
 };
 
 } // namespace Client::Runtime

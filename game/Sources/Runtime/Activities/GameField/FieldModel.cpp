@@ -1,10 +1,12 @@
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/format.h>
 
 #include "engine/Core/Errors.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
 
 namespace Client::Runtime {
 
@@ -45,5 +47,31 @@ void Decrement(int& count) {
 void FieldModel::RemoveWoodPlank(const FieldCoordinates& c) { Decrement(m_fieldCellsDictionary.At(c).WoodPlanks); }
 
 void FieldModel::RemovePepperBomb(const FieldCoordinates& c) { Decrement(m_fieldCellsDictionary.At(c).PepperBombs); }
+
+void FieldModel::FillFromFieldView(const GameFieldView& fieldView) {
+    m_fieldCellsDictionary.Clear();
+    m_fieldCellsDictionary.Reserve(fieldView.FieldCells().size());
+    ChipArray topFirst; // reused, so each cell's stack is one allocation
+    for (const auto& [coordinates, view] : fieldView.FieldCells()) {
+        CellModel cell;
+        const ChipsStackView& stack = *view->ChipsStackView();
+        topFirst.clear();
+        for (const Engine::Ref<ChipView>& chip : stack.Chips()) topFirst.push_back(chip->ChipColor());
+        cell.Chips.assign(topFirst.rbegin(), topFirst.rend());
+        const CellLockType lock = view->LockType();
+        if (lock != CellLockType::None) {
+            cell.ScoreToUnlock = view->ScoreToUnlockCell();
+            cell.MovesToUnlock = view->MovesToUnlockCell();
+        }
+        cell.WoodPlanks = view->WoodPlanks();
+        cell.InitWoodPlanks = view->InitWoodPlanks();
+        cell.PepperBombs = view->PepperBombsView() ? view->PepperBombsView()->Current()->Value() : 0;
+        cell.CellHardLocked = stack.IsDragged();
+        cell.CellLockedByRv = lock == CellLockType::RV;
+        cell.CellLockedByChicken = lock == CellLockType::ChickenNest;
+        cell.CellLockedByChickenBrown = lock == CellLockType::ChickenNestBrown;
+        m_fieldCellsDictionary.Add(coordinates, std::move(cell));
+    }
+}
 
 } // namespace Client::Runtime

@@ -7,6 +7,8 @@
 
 namespace Client::Runtime {
 
+class GameFieldView;
+
 // The board model with the operations that change it. Every operation on a cell
 // that is not on the board raises KeyNotFoundError.
 class FieldModel final : public ReadonlyFieldModel {
@@ -17,6 +19,10 @@ public:
     // Appends a cell to the board (building); DuplicateKeyError when it is there.
     void Add(const FieldCoordinates& c, CellModel cell) { m_fieldCellsDictionary.Add(c, std::move(cell)); }
 
+    // Rebuilds the model from the board views, in the board view's order: each cell's chips
+    // bottom first, its lock values while it is locked, planks, pepper bombs still on it,
+    // the dragged flag and the rewarded-video and nest locks.
+    void FillFromFieldView(const GameFieldView& fieldView);
     // Replaces this model's cells with copies of the source's, in the source's order.
     void CopyFromAnotherFieldModel(const ReadonlyFieldModel& source);
 

@@ -65,41 +65,56 @@ void ReadCount(const Json& item, std::string_view key, int& count) {
     count = 0;
 }
 
-// The board as the level starts it: presets and the locks of the cell strings. A
-// score lock holds the score still needed, given the level score so far.
-FieldModel BoardFromLevel(const LevelConfiguration& level, const Json& scoreTable, int levelScore) {
+} // namespace
+
+// The board as the level starts it: presets and, per cell, the one lock the game shows:
+// the first of score, score percent, score table, moves, rewarded video, planks, nest,
+// brown nest and pepper bombs that the cell string sets. A score lock holds the score still
+// needed, given the level score so far; a table name the score table lacks counts as not
+// set, as on the board.
+FieldModel BoardFromLevel(const LevelConfiguration& level, const nlohmann::ordered_json& scoreTable, int levelScore) {
     FieldModel board;
     for (const CellConfiguration& cell : level.Field()->Cells()) {
         if (!cell.Position) throw Engine::FormatError("A cell of the level has no position.");
         if (board.FieldCells().Contains(cell.Coordinates()))
             throw Engine::FormatError("The level has two cells at " + cell.Coordinates().ToString() + ".");
-        int unlockScore = 0;
-        if (cell.ScoreToUnlock > 0) {
-            unlockScore = cell.ScoreToUnlock;
-        } else if (cell.ScorePercentToUnlock > 0) {
-            unlockScore = CellConfiguration::UnlockScorePercentToScore(cell, level.TargetScore());
-        } else if (cell.ScoreTableToUnlock && !cell.ScoreTableToUnlock->empty()) {
+        std::optional<int> tableScore;
+        if (cell.ScoreTableToUnlock && !cell.ScoreTableToUnlock->empty()) {
             const Json* entry = Find(scoreTable, *cell.ScoreTableToUnlock);
-            const auto score = entry ? AsInt(*entry) : std::nullopt;
-            if (!score) {
-                Engine::Log::Warning("{}: the score table has no score \"{}\"; the cell stays locked", Record,
+            tableScore = entry ? AsInt(*entry) : std::nullopt;
+            if (!tableScore && cell.ScoreToUnlock < 1 && cell.ScorePercentToUnlock < 1) {
+                Engine::Log::Warning("{}: the score table has no score \"{}\"; the cell's next lock decides", Record,
                                      *cell.ScoreTableToUnlock);
             }
-            unlockScore = score ? *score : std::numeric_limits<int>::max();
         }
         CellModel model;
         model.Chips = cell.Preset.value_or(ChipArray{});
-        model.MovesToUnlock = cell.MovesToUnlock;
-        model.ScoreToUnlock = ScoreStillNeeded(unlockScore, levelScore);
-        model.CellLockedByRv = cell.RVToUnlock;
-        model.WoodPlanks = model.InitWoodPlanks = cell.WoodPlanks;
-        model.PepperBombs = cell.PepperBombs;
-        model.CellLockedByChicken = cell.IsChickenOccupies;
-        model.CellLockedByChickenBrown = cell.IsChickenBrownOccupies;
+        if (cell.ScoreToUnlock >= 1) {
+            model.ScoreToUnlock = ScoreStillNeeded(cell.ScoreToUnlock, levelScore);
+        } else if (cell.ScorePercentToUnlock >= 1) {
+            model.ScoreToUnlock =
+                ScoreStillNeeded(CellConfiguration::UnlockScorePercentToScore(cell, level.TargetScore()), levelScore);
+        } else if (tableScore) {
+            model.ScoreToUnlock = ScoreStillNeeded(*tableScore, levelScore);
+        } else if (cell.MovesToUnlock >= 1) {
+            model.MovesToUnlock = cell.MovesToUnlock;
+        } else if (cell.RVToUnlock) {
+            model.CellLockedByRv = true;
+        } else if (cell.WoodPlanks >= 1) {
+            model.WoodPlanks = model.InitWoodPlanks = cell.WoodPlanks;
+        } else if (cell.IsChickenOccupies) {
+            model.CellLockedByChicken = true;
+        } else if (cell.IsChickenBrownOccupies) {
+            model.CellLockedByChickenBrown = true;
+        } else if (cell.PepperBombs >= 1) {
+            model.PepperBombs = cell.PepperBombs;
+        }
         board.Add(cell.Coordinates(), std::move(model));
     }
     return board;
 }
+
+namespace {
 
 // "Cells": the state of cells that differ from the level's start.
 void ApplyCells(FieldModel& board, const Json& cells) {

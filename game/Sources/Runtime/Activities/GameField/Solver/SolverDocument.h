@@ -40,6 +40,12 @@ Document Read(const nlohmann::ordered_json& input, const Limits& limits = {});
 // the path when it is a folder or can't be read.
 std::string ReadInputFile(const std::string& path);
 
+// The board a level record starts, as the game builds it: the presets and each cell's one
+// lock (the first that its cell string sets, in the board's order of lock rules); score
+// locks hold the score still needed after levelScore. FormatError for a cell without a
+// position or two cells at one position.
+FieldModel BoardFromLevel(const LevelConfiguration& level, const nlohmann::ordered_json& scoreTable, int levelScore);
+
 // Solves one turn described by a JSON document (docs/solver.md): a level record,
 // optional generic settings and game configuration, the cells as they stand now,
 // the drop cells, the level counters and the turn flags. Returns the chosen result:

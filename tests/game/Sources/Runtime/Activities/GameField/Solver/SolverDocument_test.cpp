@@ -91,7 +91,8 @@ TEST(SolverDocument, ScoreLocksAtAnyLevelScore) {
         {"pos:1.0;stack:a;s:100", "{}", 99, false},
         {"pos:1.0;stack:a;s:100", "{}", -2147483648LL, false},
         {"pos:1.0;stack:a;s:2147483647", "{}", -1, false},
-        {"pos:1.0;stack:a;st:gate", "{}", -5, false}, // an unknown table name keeps the cell locked
+        {"pos:1.0;stack:a;st:gate", "{}", -5, true}, // an unknown table name: the next lock rule (none) decides
+        {"pos:1.0;stack:a;st:gate;m:4", "{}", 0, false},
         {"pos:1.0;stack:a;st:gate", R"({"gate": 2147483647})", -2147483648LL, false},
         {"pos:1.0;stack:a;st:gate", R"({"gate": 0})", -5, true},
         {"pos:1.0;stack:a;sp:10", "{}", -2147483648LL, false},

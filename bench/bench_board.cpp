@@ -1,0 +1,95 @@
+// The board views: the snapshot of a 61-cell board into its model, a spawn and despawn pair
+// of the chip pool once it is warm (allocations per pair reported), and the build of a
+// 61-cell level with the pool prefilled. Targets: 20 us, 2 us with no allocation, 10 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/support/BenchRuntime.h"
+#include "bench/support/CountingAllocator.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
+#include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+
+using namespace Client::Runtime;
+
+namespace {
+
+// 61 cells (columns of 5 to 9 cells), each with six chips of four colours.
+std::shared_ptr<LevelConfiguration> Level61() {
+    std::vector<std::string> cells;
+    const char* stacks[] = {"aabbcc", "abcdab", "ddccba", "abab0a", "ccccdd", "dabxcd"};
+    int n = 0;
+    for (int x = -4; x <= 4; ++x) {
+        const int count = 9 - (x < 0 ? -x : x);
+        for (int i = 0; i < count; ++i) {
+            const int y = i - count / 2;
+            cells.push_back("pos:" + std::to_string(x) + "." + std::to_string(y) + ";stack:" + stacks[n++ % 6]);
+        }
+    }
+    nlohmann::ordered_json json = {{"Id", "bench"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 500}};
+    return std::make_shared<LevelConfiguration>(json.get<LevelConfiguration>());
+}
+
+struct Board {
+    BenchSupport::BenchRuntime bench;
+    std::shared_ptr<LevelConfiguration> level = Level61();
+    GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
+    Board() {
+        for (auto& setting : board.pool->MutableSettings()) setting.InitialSize = 100;
+        board.pool->Prefill();
+        board.Wire(level);
+    }
+    void Build() { board.initializeGameField->Execute(board.fieldView, *level); }
+};
+
+void BM_FillFromFieldView(benchmark::State& state) {
+    Board b;
+    b.Build();
+    FieldModel model;
+    BenchSupport::MeasureAllocations(state, "allocs_per_snapshot", [&] {
+        model.FillFromFieldView(*b.board.fieldView);
+        benchmark::DoNotOptimize(model);
+    });
+}
+BENCHMARK(BM_FillFromFieldView)->Unit(benchmark::kMicrosecond);
+
+void BM_SpawnDespawnPair(benchmark::State& state) {
+    Board b;
+    ChipsPool& pool = *b.board.pool;
+    BenchSupport::MeasureAllocations(state, "allocs_per_pair", [&] {
+        Engine::Ref<ChipView> chip = pool.Spawn(u'a');
+        pool.Despawn(chip);
+    });
+}
+BENCHMARK(BM_SpawnDespawnPair)->Unit(benchmark::kMicrosecond);
+
+void BM_InitializeGameField(benchmark::State& state) {
+    Board b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameFieldBoard fresh = GameFieldBoard::Build(nullptr);
+        fresh.pool = b.board.pool;
+        fresh.colorSettings = b.board.colorSettings;
+        fresh.Wire(b.level);
+        state.ResumeTiming();
+        fresh.initializeGameField->Execute(fresh.fieldView, *b.level);
+        state.PauseTiming();
+        for (const auto& [coordinates, cell] : fresh.fieldView->FieldCells()) {
+            auto& stack = *cell->ChipsStackView();
+            while (stack.ChipsCount() > 0) b.board.pool->Despawn(stack.PopChipCommand()->Execute(nullptr));
+        }
+        Engine::DestroyImmediate(fresh.root);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InitializeGameField)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,172 @@
+#include "game/Sources/Runtime/Activities/GameField/CellView.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
+
+namespace Client::Runtime {
+namespace {
+
+Engine::GameObject* DirectChild(const Engine::Ref<Engine::GameObject>& parent, std::string_view name) {
+    if (!parent) return nullptr;
+    Engine::Transform& transform = parent->GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        Engine::GameObject& child = transform.GetChild(i).GetGameObject();
+        if (child.Name() == name) return &child;
+    }
+    return nullptr;
+}
+
+bool IsIndicatedCollectible(Chip chip) {
+    return chip == ChipConstants::CoinChipId || ChipConstants::IsGem(chip) || ChipConstants::IsSleepingTile(chip);
+}
+
+} // namespace
+
+CellView::CellView(const CellView& other) = default;
+
+void CellView::Inject(Engine::DiContainer& container) {
+    if (!m_cellUnlockScoreTable) m_cellUnlockScoreTable = container.TryResolve<CellUnlockScoreTableConfiguration>();
+    if (!m_levelConfiguration) m_levelConfiguration = container.TryResolve<LevelConfiguration>();
+}
+
+void CellView::Initialize(const CellConfiguration& currentCellConfig, int initWoodenPlanks, int totalPepperBombs) {
+    m_lastCollectible = kNoCollectible;
+    m_fieldCoordinates = currentCellConfig.Coordinates();
+    m_lockType = CellLockType::None;
+    if (totalPepperBombs != 0 && m_pepperBombsView) m_pepperBombsView->SetTotal(totalPepperBombs);
+
+    const CellConfiguration& cell = currentCellConfig;
+    int value = 0;
+    std::optional<int> tableScore;
+    if (cell.ScoreTableToUnlock && !cell.ScoreTableToUnlock->empty()) {
+        tableScore = m_cellUnlockScoreTable ? m_cellUnlockScoreTable->Find(*cell.ScoreTableToUnlock) : std::nullopt;
+        if (!tableScore && cell.ScoreToUnlock < 1 && cell.ScorePercentToUnlock < 1) {
+            Engine::Log::Error("Cell {}: the cell-unlock score table has no score \"{}\"; the cell's next lock rule decides",
+                               m_fieldCoordinates.ToString(), *cell.ScoreTableToUnlock);
+        }
+    }
+    if (cell.ScoreToUnlock >= 1) {
+        m_lockType = CellLockType::Score;
+        value = m_scoreToUnlockCell = cell.ScoreToUnlock;
+    } else if (cell.ScorePercentToUnlock >= 1) {
+        m_lockType = CellLockType::ScorePercent;
+        const int target = m_levelConfiguration ? m_levelConfiguration->TargetScore() : 0;
+        value = m_scoreToUnlockCell = CellConfiguration::UnlockScorePercentToScore(cell, target);
+    } else if (tableScore) {
+        m_lockType = CellLockType::ScoreTable;
+        value = m_scoreToUnlockCell = *tableScore;
+    } else if (cell.MovesToUnlock >= 1) {
+        m_lockType = CellLockType::Moves;
+        value = m_movesToUnlockCell = cell.MovesToUnlock;
+    } else if (cell.RVToUnlock) {
+        m_lockType = CellLockType::RV;
+    } else if (cell.WoodPlanks >= 1) {
+        m_lockType = CellLockType::WoodPlanks;
+        value = m_woodPlanks = cell.WoodPlanks;
+        m_initWoodPlanks = initWoodenPlanks;
+    } else if (cell.IsChickenOccupies) {
+        m_lockType = CellLockType::ChickenNest;
+    } else if (cell.IsChickenBrownOccupies) {
+        m_lockType = CellLockType::ChickenNestBrown;
+    } else if (cell.PepperBombs >= 1) {
+        m_lockType = CellLockType::PepperBombs;
+        if (m_pepperBombsView) {
+            m_pepperBombsView->Current()->SetValue(cell.PepperBombs);
+            value = m_pepperBombsView->Current()->Value();
+        } else {
+            value = cell.PepperBombs;
+        }
+    }
+    if (m_lockType != CellLockType::None && m_lockCellCommand) m_lockCellCommand->Execute(m_lockType, value);
+}
+
+Engine::Ref<UpdateCollectibleIndicatorCommand> CellView::UpdateCollectibleIndicatorCommand() {
+    Chip found = kNoCollectible;
+    if (m_stackView) {
+        for (const Engine::Ref<ChipView>& chip : m_stackView->Chips()) { // top first
+            if (IsIndicatedCollectible(chip->ChipColor())) {
+                found = chip->ChipColor();
+                break;
+            }
+        }
+    }
+    if (found != kNoCollectible) m_lastCollectible = found;
+    const LevelConfiguration* level = m_levelConfiguration.get();
+    const auto matches = [&](Chip symbol) { return found == symbol || m_lastCollectible == symbol; };
+    if (level) {
+        const struct {
+            int target;
+            Chip symbol;
+            const Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& command;
+        } rules[] = {
+            {level->TargetCoins(), ChipConstants::CoinChipId, m_updateCoinIndicatorCommand},
+            {level->TargetGems(), ChipConstants::GemChipId, m_updateGemIndicatorCommand},
+            {level->TargetHeartGems(), ChipConstants::HeartGemChipId, m_updateHeartGemIndicatorCommand},
+            {level->TargetStarGems(), ChipConstants::StarGemChipId, m_updateStarGemIndicatorCommand},
+            {level->TargetSleepingTile(), ChipConstants::SleepingChipId, m_updateSleepingTileIndicatorCommand},
+        };
+        for (const auto& rule : rules) {
+            if (rule.target >= 1 && matches(rule.symbol)) {
+                m_lastCollectible = rule.symbol;
+                return rule.command;
+            }
+        }
+    }
+    return m_updateCoinIndicatorCommand;
+}
+
+void CellView::SetHighlighted(bool highlighted) {
+    if (m_highlighted == highlighted) return;
+    m_highlighted = highlighted;
+    m_highlight.event.Invoke(highlighted);
+}
+
+Engine::Ref<Engine::Renderer> CellView::Renderer() {
+    if (!m_renderer) {
+        if (Engine::GameObject* model = DirectChild(m_cellContent, "CellModel"))
+            m_renderer = model->GetComponent<Engine::Renderer>();
+    }
+    return m_renderer;
+}
+
+std::shared_ptr<Engine::Material> CellView::HighlightMaterial() {
+    if (!m_highlightMaterial) {
+        if (Engine::GameObject* child = DirectChild(m_cellContent, "HighlightMaterial"))
+            if (auto renderer = child->GetComponent<Engine::Renderer>()) m_highlightMaterial = renderer->SharedMaterial();
+    }
+    return m_highlightMaterial;
+}
+
+void CellView::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(m_stackView);
+    map.Remap(m_lockCellCommand);
+    map.Remap(m_unlockCellCommand);
+    map.Remap(m_showFlyChipsEffectCommand);
+    map.Remap(m_showChipCollectCommand);
+    map.Remap(m_showGemCollectCommand);
+    map.Remap(m_showHeartGemCollectCommand);
+    map.Remap(m_showStarGemCollectCommand);
+    map.Remap(m_playSleepingTileReward);
+    map.Remap(PlayStarGemReward);
+    map.Remap(PlayHeartGemReward);
+    map.Remap(PlayRegularGemReward);
+    map.Remap(m_collider);
+    map.Remap(m_goldenChipAppearanceEffect);
+    map.Remap(m_startSwapEffect);
+    map.Remap(m_endSwapEffect);
+    map.Remap(m_updateCoinIndicatorCommand);
+    map.Remap(m_updateGemIndicatorCommand);
+    map.Remap(m_updateHeartGemIndicatorCommand);
+    map.Remap(m_updateStarGemIndicatorCommand);
+    map.Remap(m_updateSleepingTileIndicatorCommand);
+    map.Remap(m_hideGoldenPillarEffect);
+    map.Remap(m_woodenPlanks);
+    map.Remap(m_cellContentParent);
+    map.Remap(m_pepperBombsView);
+    map.Remap(m_hideCollectibleIndicatorsCommand);
+    map.Remap(m_renderer);
+    map.Remap(m_cellContent);
+}
+
+} // namespace Client::Runtime

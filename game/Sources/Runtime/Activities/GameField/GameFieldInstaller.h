@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Di/Installer.h"
+#include "engine/Scenes/GameObject.h"
+#include "game/Sources/Runtime/Activities/GameField/CellView.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipsPool.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
+
+namespace Client::Runtime {
+
+// Binds, once per board scene, the turn states, the level counters (capped by the scene's
+// level when one is bound) and level states, the board-size calculation, the pool's spawn
+// and despawn commands and the cells
+// factory (the installer's cell template with the cell content template). The current
+// field model snapshots m_gameFieldView while no turn has stored a model.
+class GameFieldInstaller final : public Engine::MonoInstaller {
+public:
+    Engine::Ref<CellView> m_cellTemplate;
+    Engine::Ref<Engine::GameObject> m_cellContentTemplate;
+    Engine::Ref<GameFieldView> m_gameFieldView;
+    Engine::Ref<ChipsPool> m_chipsPool; // serves the spawn and despawn commands when set
+
+    void InstallBindings(Engine::DiContainer& container) override;
+
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<GameFieldInstaller>(*this); }
+};
+
+} // namespace Client::Runtime

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "engine/Io/AtomicFile.h"
+#include "engine/Tasks/Task.h"
+#include "engine/Tasks/WorkerPool.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+
+namespace Engine {
+class DiContainer;
+}
+
+namespace Client::Runtime {
+
+// Saves the profile: the text is made on the calling (main) thread, queued first in first
+// out, and written off the main thread by one writer at a time, in request order, each text
+// once. Before each write, the main file becomes the backup, but only when it is not empty
+// and reads as a profile (else the backup is kept). Both files are written atomically; a
+// failed copy or write is logged as an error and that text is dropped (the next save writes a
+// newer one). Without a profile, Execute logs "Can't save Player Profile. It is null!".
+class SavePlayerProfileCommand final {
+public:
+    using FileWriter = std::function<Engine::FileWriteResult(const std::filesystem::path&, std::string_view)>;
+
+    // folder: the persistent-data folder; writeFile: how files are written (AtomicFile::Write).
+    SavePlayerProfileCommand(std::shared_ptr<PlayerProfile> profile, std::filesystem::path folder,
+                             FileWriter writeFile = &Engine::AtomicFile::Write);
+    // The profile bound in the container, the application's persistent-data folder.
+    explicit SavePlayerProfileCommand(Engine::DiContainer& container);
+    ~SavePlayerProfileCommand();
+    SavePlayerProfileCommand(const SavePlayerProfileCommand&) = delete;
+    SavePlayerProfileCommand& operator=(const SavePlayerProfileCommand&) = delete;
+
+    // Queues the profile's text and starts a writer run; returns at once.
+    void Execute();
+    // One writer run: writes the oldest queued text, if any. Completes on the writer thread.
+    Engine::Task<void> ExecuteAsync();
+    // Blocks until every queued text is written or timeout passed; false (logged with the
+    // number of texts left) on time-out.
+    bool WaitUntilWritten(std::chrono::milliseconds timeout);
+    // Texts queued or being written.
+    std::size_t Pending() const;
+
+    const std::filesystem::path& MainPath() const noexcept { return m_mainPath; }
+    const std::filesystem::path& BackupPath() const noexcept { return m_backupPath; }
+
+private:
+    void WriteNext() noexcept;
+    bool CopyMainToBackup();
+
+    std::shared_ptr<PlayerProfile> m_profile;
+    std::filesystem::path m_mainPath;
+    std::filesystem::path m_backupPath;
+    FileWriter m_writeFile;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_drained;
+    std::deque<std::string> m_queue;
+    std::size_t m_writing = 0;
+    std::unique_ptr<Engine::WorkerPool> m_writer; // one thread: one writer at a time, in order
+};
+
+} // namespace Client::Runtime

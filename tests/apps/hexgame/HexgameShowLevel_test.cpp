@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+
+#include <sys/wait.h>
+
+#include <X11/Xlib.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+namespace Hexgame {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A board with colour chips, a coin, a gem, a sleeping tile and an empty cell, in a levels file.
+constexpr const char* kLevels = R"({"Levels": [{"Id": "show_1", "Colors": ["a", "b", "c", "d"], "TargetScore": 100,
+  "Field": {"CellsString": ["pos:0.0;stack:aab", "pos:1.0;stack:c", "pos:-1.0;stack:dd0", "pos:0.1;stack:x",
+                            "pos:0.-1", "pos:1.-1;stack:bs", "pos:-1.-1;stack:a;w:2"]}}]})";
+
+struct Outcome {
+    int exitCode = -1;
+    std::string output;
+};
+
+Outcome RunHexgame(const std::string& arguments, bool withDisplay) {
+    const std::string command = std::string(withDisplay ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") + "'" +
+                                HEXGAME_EXECUTABLE + "' " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+    return outcome;
+}
+
+struct Folder {
+    fs::path path = fs::temp_directory_path() / ("hexgame_show_level_" + std::to_string(::getpid()));
+    Folder() {
+        fs::create_directories(path);
+        std::ofstream(path / "levels.json") << kLevels;
+    }
+    ~Folder() { fs::remove_all(path); }
+    std::string Arguments(const std::string& id) const {
+        return "--show-level '" + (path / "levels.json").string() + "' " + id + " --data-dir '" + (path / "data").string() + "'";
+    }
+};
+
+// The cells as hexgame prints them: "cell X,Y at PX,PY top 'S' #rrggbb".
+struct Mark {
+    int x, y;
+    std::string symbol;
+    unsigned colour;
+};
+std::map<std::string, Mark> Marks(const std::string& output) {
+    std::map<std::string, Mark> marks;
+    const std::regex line(R"(cell (-?\d+,-?\d+) at (-?\d+),(-?\d+) top '([^']*)' #([0-9a-f]{6}))");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it)
+        marks[(*it)[1]] = {std::stoi((*it)[2]), std::stoi((*it)[3]), (*it)[4], static_cast<unsigned>(std::stoul((*it)[5], nullptr, 16))};
+    return marks;
+}
+
+TEST(HexgameShowLevel, HeadlessBuildsTheBoardAndNamesEveryCell) {
+    Folder folder;
+    const Outcome run = RunHexgame(folder.Arguments("show_1") + " --headless --frames 2", false);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const auto marks = Marks(run.output);
+    EXPECT_EQ(marks.size(), 7u) << run.output;
+    EXPECT_EQ(marks.at("0,0").symbol, "b");
+    EXPECT_EQ(marks.at("-1,0").symbol, "0");
+    EXPECT_EQ(marks.at("0,-1").symbol, "");
+
+    const Outcome missing = RunHexgame(folder.Arguments("nope") + " --headless", false);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.output.find("has no level 'nope'"), std::string::npos) << missing.output;
+}
+
+// In a window, the screenshot shows each cell's top chip in its colour where hexgame says the
+// chip is drawn.
+TEST(HexgameShowLevel, ScreenshotShowsTheTopChipsColours) {
+    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    if (!display) {
+        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
+        GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    XCloseDisplay(display);
+    Folder folder;
+    const fs::path shot = folder.path / "board.png";
+    const Outcome run = RunHexgame(folder.Arguments("show_1") + " --screenshot '" + shot.string() + "'", true);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
+    const auto marks = Marks(run.output);
+    ASSERT_EQ(marks.size(), 7u) << run.output;
+    for (const auto& [cell, mark] : marks) {
+        ASSERT_TRUE(mark.x >= 0 && mark.x < width && mark.y >= 0 && mark.y < height) << cell;
+        const unsigned char* p = pixels + (static_cast<std::size_t>(mark.y) * width + mark.x) * 3;
+        const int expected[] = {static_cast<int>(mark.colour >> 16), static_cast<int>((mark.colour >> 8) & 0xff),
+                                static_cast<int>(mark.colour & 0xff)};
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(p[c], expected[c], 2) << cell << " top '" << mark.symbol << "' channel " << c;
+    }
+    stbi_image_free(pixels);
+}
+
+} // namespace
+} // namespace Hexgame
