@@ -26,7 +26,16 @@ namespace Client::Runtime::SVSDKBT {
 
 namespace {
 
-Engine::Task<> Completion(Engine::Task<bool> completion) { co_await completion; }
+// The bound as a task of the completion source's type, ended also by a cancelled token. (No
+// coroutine waits on the source itself: one that never completes would keep itself alive.)
+Engine::Task<bool> Bound(std::chrono::milliseconds wait, Engine::CancellationToken token) {
+    try {
+        co_await Engine::Delay(wait, token);
+    } catch (const std::exception&) {
+        // cancelled: the wait ends now
+    }
+    co_return false;
+}
 
 } // namespace
 
@@ -41,8 +50,11 @@ Engine::Task<> InitializeCommand::Execute(BehaviorTree::StatePropertyPtr<bool> c
     const bool reachable = Engine::Device::Reachability() != Engine::NetworkReachability::NotReachable;
     SolVendar::SDK::Init();
     const std::chrono::milliseconds wait(reachable ? InitWaitMilliseconds : OfflineWaitMilliseconds);
-    std::vector<Engine::Task<>> tasks{Completion(m_completion.Task()), Engine::Delay(wait, token)};
+    // The bound ends also when the answer came first, so no timer outlives the wait.
+    const std::shared_ptr<Engine::CancellationTokenSource> bound = Engine::CancellationTokenSource::CreateLinkedTokenSource(token);
+    std::vector<Engine::Task<bool>> tasks{m_completion.Task(), Bound(wait, bound->Token())};
     (void)co_await Engine::WhenAny(tasks);
+    bound->Cancel();
 }
 
 void InitializeCommand::InitCompleted(const SolVendar::GameServer::InitCallResponse& response) {
