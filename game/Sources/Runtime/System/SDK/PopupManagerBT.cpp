@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/Commands/CommandExtension.h"
+#include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 
 namespace Client::Runtime::PopupManagerBT {
@@ -26,8 +26,9 @@ BehaviorTree::NodePtr IncrementGameStartCountAsNode() {
 }
 
 BehaviorTree::NodePtr ShowPopupsAsNode(std::string source) {
-    return CommandExtension::TryExecuteAsNode(std::make_shared<ShowPopupCommand>(), BehaviorTree::Arg<std::string>(std::move(source)),
-                                              BehaviorTree::CancellationSourcePtr{});
+    auto command = std::make_shared<ShowPopupCommand>();
+    return std::make_shared<LoggedTaskNode>(
+        [command, source = std::move(source)] { return command->Execute(source, Engine::CancellationToken::None()); });
 }
 
 } // namespace Client::Runtime::PopupManagerBT

@@ -13,7 +13,7 @@
 #include "engine/Tasks/Delay.h"
 #include "engine/Tasks/WhenAll.h"
 #include "game/Sources/Runtime/System/SDK/CacheInitCallResponseCommand.h"
-#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/Commands/CommandExtension.h"
+#include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
@@ -81,9 +81,8 @@ void InitializeCommand::Unsubscribe() {
 
 BehaviorTree::NodePtr Init(BehaviorTree::StatePropertyPtr<bool> completeState) {
     auto command = std::make_shared<InitializeCommand>();
-    return std::make_shared<BehaviorTree::AlwaysSuccess>(
-        CommandExtension::TryExecuteAsNode(std::move(command), BehaviorTree::Arg<BehaviorTree::StatePropertyPtr<bool>>(std::move(completeState)),
-                                           BehaviorTree::CancellationSourcePtr{}));
+    return std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<LoggedTaskNode>(
+        [command, completeState = std::move(completeState)] { return command->Execute(completeState, Engine::CancellationToken::None()); }));
 }
 
 namespace PushNotifications {
