@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "game/Sources/Runtime/System/GlobalConstants.h"
 #include "packages/commands/Commands/INoResponseCommand.h"
 #include "packages/platform/GameServer/InitCallResponse.h"
 
@@ -18,8 +19,7 @@ using InitCallResponsePtr = std::shared_ptr<const SolVendar::GameServer::InitCal
 //   and leaves the older file (the memory copy is already replaced).
 class CacheInitCallResponseCommand final : public Commands::INoResponseCommand<SolVendar::GameServer::InitCallResponse> {
 public:
-    // The cache file's name (the game's constants name it InitCallResponseFileName).
-    static constexpr const char* InitCallResponseFileName = "init_call_response.json";
+    static constexpr const char* InitCallResponseFileName = GlobalConstants::InitCallResponseFileName;
     static constexpr const char* CacheFolderName = "Cache";
 
     void Execute(SolVendar::GameServer::InitCallResponse response) override;
