@@ -1,28 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
-#include "packages/platform/GameServer/InitCallResponse.h"
+#include "game/Sources/Runtime/System/SDK/IGetCachedInitCallResponseCommand.h"
 
 namespace Client::Runtime {
-
-// The init-call response of the run: the one received in this run, else the one cached
-// from an earlier run, else null.
-class IGetCachedInitCallResponseCommand {
-public:
-    virtual ~IGetCachedInitCallResponseCommand() = default;
-    virtual std::shared_ptr<const SolVendar::GameServer::InitCallResponse> Execute() = 0;
-};
 
 // Hands out the response it was given (tests, tools).
 class FixedInitCallResponseCommand final : public IGetCachedInitCallResponseCommand {
 public:
-    explicit FixedInitCallResponseCommand(std::shared_ptr<const SolVendar::GameServer::InitCallResponse> response)
-        : m_response(std::move(response)) {}
-    std::shared_ptr<const SolVendar::GameServer::InitCallResponse> Execute() override { return m_response; }
+    explicit FixedInitCallResponseCommand(InitCallResponsePtr response) : m_response(std::move(response)) {}
+    InitCallResponsePtr Execute() override { return m_response; }
+    Engine::Task<InitCallResponsePtr> ExecuteAsync() override { co_return m_response; }
 
 private:
-    std::shared_ptr<const SolVendar::GameServer::InitCallResponse> m_response;
+    InitCallResponsePtr m_response;
 };
 
 } // namespace Client::Runtime
