@@ -32,4 +32,7 @@ void Screen::SetSize(int width, int height) noexcept {
 
 void Screen::SetDpi(float dpi) noexcept { Current().dpi = dpi; }
 
+int Screen::SleepTimeout() noexcept { return Current().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) noexcept { Current().sleepTimeout = timeout; }
+
 } // namespace Engine

@@ -14,6 +14,12 @@ public:
     // Sizes below 1 become 1.
     static void SetSize(int width, int height) noexcept;
     static void SetDpi(float dpi) noexcept;
+    // Seconds of no input before the display may dim; NeverSleep keeps it on (the SDL back end
+    // turns the screen saver off while the value is NeverSleep, headless only keeps it).
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    static int SleepTimeout() noexcept;
+    static void SetSleepTimeout(int timeout) noexcept;
 
     Screen() = delete;
 
@@ -21,6 +27,7 @@ public:
         int width = 720;
         int height = 1280;
         float dpi = 96.0f;
+        int sleepTimeout = SystemSetting;
     };
 };
 

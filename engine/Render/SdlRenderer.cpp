@@ -181,6 +181,13 @@ SdlRenderer::~SdlRenderer() { TextMetrics::SetMeasure(nullptr); }
 
 void SdlRenderer::Render(Runtime& runtime) {
     Screen::SetSize(m_window->Width(), m_window->Height());
+    const bool keepAwake = Screen::SleepTimeout() == Screen::NeverSleep;
+    if (keepAwake == (SDL_IsScreenSaverEnabled() == SDL_TRUE)) {
+        if (keepAwake)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
     SceneDrawer::Build(runtime.Scenes(), m_list);
     m_window->Render(m_list);
     if (m_audio) m_audio->Pump();

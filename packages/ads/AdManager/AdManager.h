@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "engine/Core/Event.h"
+#include "engine/Json/Json.h"
+#include "engine/Json/JsonFields.h"
 #include "engine/Scenes/Behaviour.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
@@ -20,6 +23,27 @@ class RemoteConfig;
 }
 
 namespace SolVendar::Ads {
+
+// What the ad network reported of one ad.
+struct AdInfo {
+    std::string AdUnit;
+    std::string NetworkName;
+    std::string CreativeId;
+    double Revenue = 0.0;
+};
+HEX_JSON_FIELDS(AdInfo, (AdUnit, "ad_unit"), (NetworkName, "network_name"), (CreativeId, "creative_id"), (Revenue, "revenue"));
+
+// The answer to a show request. Refused: WasShown false, and Task (when present) already
+// completed with false. Shown: Task completes with true (interstitial closed, reward earned)
+// or false (rewarded video closed early). The empty result has no ad information and no task.
+struct AdShowResult {
+    bool WasShown = false;
+    std::optional<AdInfo> Info;
+    Engine::Task<bool> Task;
+};
+
+// Custom analytics values handed with a show request.
+using CustomAnalyticParams = std::optional<std::map<std::string, Engine::Json>>;
 
 // Runs the ad manager's routines on its own persistent object.
 class AdsRoutineRunner final : public Engine::Behaviour {};
@@ -46,6 +70,34 @@ public:
     bool DebugLogsEnabled() const;
     void SetDebugLogsEnabled(bool enabled);
 
+    // The stand-in's ads: each show request is answered from the script of its placement
+    // (or DefaultScript): refused (WasShown false, the task already false), or shown and
+    // completed with `completed` after `after` on the engine's clock (Delay). Every call is
+    // recorded in Calls.
+    struct Script {
+        bool refuse = false;
+        bool completed = true;
+        std::chrono::milliseconds after{0};
+    };
+    struct Call {
+        std::string kind; // "interstitial", "rewarded", "show_banner", "hide_banner"
+        std::string placement;
+        CustomAnalyticParams custom;
+    };
+    virtual AdShowResult ShowInterstitial(const std::string& placement, const CustomAnalyticParams& custom = std::nullopt);
+    virtual AdShowResult ShowRewardedVideo(const std::string& placement, const CustomAnalyticParams& custom = std::nullopt);
+    virtual void ShowBanner();
+    virtual void HideBanner();
+    virtual bool HasCachedInterstitial() const { return InterstitialReady; }
+    virtual bool HasCachedRewardedVideo() const { return RewardedVideoReady; }
+    bool BannerShown() const noexcept { return m_bannerShown; }
+
+    Script DefaultScript;
+    std::map<std::string, Script> Scripts;
+    bool InterstitialReady = true;
+    bool RewardedVideoReady = true;
+    std::vector<Call> Calls;
+
     std::vector<std::string> InterstitialAdUnits;
     std::vector<std::string> RewardedVideoAdUnits;
     float MediationInitMaxDelay = 20.0f;
@@ -70,6 +122,8 @@ protected:
 
 private:
     Engine::Task<> StartProvider();
+    AdShowResult Show(std::string kind, const std::string& placement, const CustomAnalyticParams& custom);
+    bool m_bannerShown = false;
 
     Engine::Ref<Engine::GameObject> m_object;
     Engine::Ref<AdsRoutineRunner> m_runner;

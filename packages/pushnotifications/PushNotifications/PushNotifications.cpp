@@ -1,7 +1,10 @@
 #include "packages/pushnotifications/PushNotifications/PushNotifications.h"
 
+#include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/Resources.h"
+#include "engine/Tasks/TaskCompletionSource.h"
 
 namespace SolVendar::PushNotifications {
 
@@ -17,6 +20,29 @@ void PushNotifications::Init() {
         return;
     }
     m_config = std::move(config);
+}
+
+PermissionStatus PushNotifications::GetPermissionStatus() const {
+    const int stored = Engine::Runtime::Current().Settings().GetInt(PermissionStatusKey, 0);
+    if (stored < 0 || stored > static_cast<int>(PermissionStatus::Ephemeral)) return PermissionStatus::NotDetermined;
+    return static_cast<PermissionStatus>(stored);
+}
+
+Engine::Task<bool> PushNotifications::AskForPermissionsAsync() {
+    ++m_requests;
+    Engine::TaskCompletionSource<bool> answer;
+    const PermissionStatus status = GetPermissionStatus();
+    if (status != PermissionStatus::NotDetermined) {
+        answer.SetResult(status == PermissionStatus::Authorized);
+        return answer.Task();
+    }
+    ++m_dialogs;
+    const PermissionStatus given = ScriptedAnswer ? PermissionStatus::Authorized : PermissionStatus::Denied;
+    Engine::ISettingsStore& settings = Engine::Runtime::Current().Settings();
+    settings.SetInt(PermissionStatusKey, static_cast<int>(given));
+    settings.Save();
+    answer.SetResult(ScriptedAnswer);
+    return answer.Task();
 }
 
 std::shared_ptr<IPushNotifications> PushNotificationsFactory::Create() { return std::make_shared<PushNotifications>(); }

@@ -167,6 +167,31 @@ TEST(WindowScene, LetterboxedFrameFollowsTheWindowSize) {
 }
 
 // The runtime's cursor reaches the window once the window's input source is attached.
+// The screen saver is off exactly while the sleep time-out is "never"; headless only keeps it.
+TEST(WindowScene, TheScreenStaysAwakeWhileTheSleepTimeOutIsNever) {
+    if (!SdlWindow::DisplayAvailable()) {
+        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
+        GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    SdlWindowOptions options;
+    options.width = 160;
+    options.height = 120;
+    options.software = true;
+    options.audio = false;
+    auto renderer = SdlRenderer::Create(options);
+    ASSERT_NE(renderer, nullptr);
+    struct Scene : EngineTest {
+        void TestBody() override {}
+    } scene;
+    scene.runtime.SetRenderer(renderer);
+    for (int timeout : {Screen::NeverSleep, Screen::SystemSetting, Screen::NeverSleep, 30}) {
+        Screen::SetSleepTimeout(timeout);
+        scene.driver.Step();
+        EXPECT_EQ(SDL_IsScreenSaverEnabled() == SDL_FALSE, timeout == Screen::NeverSleep) << timeout;
+        EXPECT_EQ(Screen::SleepTimeout(), timeout);
+    }
+}
+
 TEST(WindowScene, CursorChangesReachTheWindow) {
     if (!SdlWindow::DisplayAvailable()) {
         if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+
+namespace Client::Runtime {
+
+// Application-wide: the connection was found lost. Every write raises Changed, an equal value
+// included, so each failed check shows the popup again; the game only ever writes true.
+class ConnectionLostState final : public ChangedValueState<bool> {};
+
+} // namespace Client::Runtime

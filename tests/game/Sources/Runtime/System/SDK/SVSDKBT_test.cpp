@@ -1,0 +1,164 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Device/Device.h"
+#include "engine/Render/Screen.h"
+#include "game/Sources/Runtime/System/SDK/SVSDKBT.h"
+#include "packages/behaviortree/Core/State/Property/StateProperty.h"
+#include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
+
+namespace Client::Runtime::Testing {
+namespace {
+
+using BehaviorTree::NodeStatus;
+
+// The start-up node over a success state, ticked by hand.
+struct InitNodeTest : PlatformNodesTest {
+    std::shared_ptr<BehaviorTree::StateProperty<bool>> succeeded = std::make_shared<BehaviorTree::StateProperty<bool>>(false);
+    BehaviorTree::NodePtr node = SVSDKBT::Init(succeeded);
+    NodeStatus status = NodeStatus::Running;
+    double startedAt = 0;
+    double endedAt = -1;
+
+    void Start() {
+        startedAt = VirtualMs();
+        node->OnStart();
+        Tick();
+    }
+    void Tick() {
+        if (status != NodeStatus::Running) return;
+        status = node->Execute();
+        if (status != NodeStatus::Running) endedAt = VirtualMs();
+    }
+    // Frames of `step` until `ms` of virtual time have passed, ticking the node on each.
+    void RunFor(double ms, std::chrono::nanoseconds step = 1ms) {
+        const double until = VirtualMs() + ms;
+        while (VirtualMs() < until) {
+            runtime.Local<Engine::WebClient>().Wait(0ms);
+            driver.Step(1, step);
+            Tick();
+        }
+    }
+    bool TickUntil(const std::function<bool()>& done) {
+        return Until([&] {
+            Tick();
+            return done();
+        });
+    }
+    std::vector<std::string> FailureLines() {
+        std::vector<std::string> lines;
+        for (const std::string& line : Messages(Engine::LogLevel::Error))
+            if (line.starts_with("Init call failed")) lines.push_back(line);
+        return lines;
+    }
+    bool RequestArrived() { return server.fake.Http().Count("/api/v4/install_init") > 0; }
+};
+
+TEST_F(InitNodeTest, AnAnswerInTimeSetsTheStateWritesTheCacheAndEndsTheWait) {
+    auto held = server.Hold();
+    Start();
+    ASSERT_TRUE(TickUntil([&] { return RequestArrived(); }));
+    const double asked = VirtualMs();
+    EXPECT_EQ(Engine::Screen::SleepTimeout(), Engine::Screen::NeverSleep);
+    EXPECT_TRUE(SolVendar::SDK::Ads().DebugLogsEnabled());
+    RunFor(200);
+    EXPECT_EQ(status, NodeStatus::Running);
+    held->Release();
+    ASSERT_TRUE(TickUntil([&] { return status != NodeStatus::Running; }));
+    EXPECT_EQ(status, NodeStatus::Success);
+    EXPECT_TRUE(succeeded->Value());
+    EXPECT_LT(endedAt - asked, 260);
+    ASSERT_TRUE(std::filesystem::exists(CacheFile()));
+    ASSERT_NE(CacheInitCallResponseCommand::CachedResponse(), nullptr);
+}
+
+TEST_F(InitNodeTest, WithoutReachabilityTheWaitEndsAfterOneMillisecond) {
+    Engine::ScopedDeviceFacts facts;
+    facts.reachability = Engine::NetworkReachability::NotReachable;
+    auto held = server.Hold();
+    Start();
+    EXPECT_EQ(status, NodeStatus::Running);
+    RunFor(2, 500us);
+    EXPECT_EQ(status, NodeStatus::Success);
+    EXPECT_FALSE(succeeded->Value());
+}
+
+TEST_F(InitNodeTest, ALateAnswerEndsTheNodeAtTheBoundThenStillSetsTheStateAndTheFile) {
+    WriteAll(CacheFile(), R"({"settings": {"run": "earlier"}})");
+    auto held = server.Hold();
+    Start();
+    ASSERT_TRUE(TickUntil([&] { return RequestArrived(); }));
+    RunFor(startedAt + 2999 - VirtualMs(), 1ms);
+    EXPECT_EQ(status, NodeStatus::Running);
+    RunFor(2, 1ms);
+    EXPECT_EQ(status, NodeStatus::Success);
+    EXPECT_NEAR(endedAt - startedAt, 3000, 2);
+    EXPECT_FALSE(succeeded->Value());
+    EXPECT_NE(ReadAll(CacheFile()).find("earlier"), std::string::npos);
+    RunFor(500, 5ms);
+    held->Release();
+    ASSERT_TRUE(Until([&] { return succeeded->Value(); }));
+    EXPECT_EQ(ReadAll(CacheFile()).find("earlier"), std::string::npos);
+    EXPECT_NE(ReadAll(CacheFile()).find("\"settings\""), std::string::npos);
+}
+
+TEST_F(InitNodeTest, AFailureFirstIsLoggedAndALaterSuccessChangesNothing) {
+    WriteAll(CacheFile(), R"({"settings": {"run": "earlier"}})");
+    const auto refused = Fakes::Answer::Reply(422, R"({"code": 2000})");
+    server.fake.Http().Script("POST", "/api/v4/install_init", {refused, refused, refused});
+    Start();
+    // The client's retry pauses are cut short; the give-up comes with the third refusal.
+    ASSERT_TRUE(TickUntil([&] {
+        SolVendar::SDK::GameServer().ForceRetryInit();
+        return FailureLines().size() == 1;
+    }));
+    EXPECT_EQ(FailureLines(), std::vector<std::string>{"Init call failed with error code 2000"});
+    EXPECT_EQ(status, NodeStatus::Running);
+    SolVendar::SDK::GameServer().ForceReinit();
+    RunFor(1100, 10ms);
+    ASSERT_TRUE(Until([&] { return SolVendar::SDK::GameServer().InitCallTask().IsCompleted(); }));
+    RunFor(startedAt + 3100 - VirtualMs(), 10ms);
+    EXPECT_EQ(status, NodeStatus::Success);
+    EXPECT_NEAR(endedAt - startedAt, 3000, 10);
+    EXPECT_FALSE(succeeded->Value());
+    EXPECT_NE(ReadAll(CacheFile()).find("earlier"), std::string::npos);
+    EXPECT_EQ(CacheInitCallResponseCommand::CachedResponse(), nullptr);
+}
+
+// The push permission over the stand-in's stored status and scripted answer.
+TEST_F(PlatformNodesTest, ThePermissionIsAskedOnlyWhileNeverAnsweredAndItsAnswerNeverFailsTheCaller) {
+    using SolVendar::PushNotifications::PermissionStatus;
+    auto& push = dynamic_cast<SolVendar::PushNotifications::PushNotifications&>(SolVendar::SDK::PushNotifications());
+    const auto status = SVSDKBT::PushNotifications::PermissionStatusProperty();
+    EXPECT_EQ(status->Value(), PermissionStatus::NotDetermined);
+    push.ScriptedAnswer = false;
+    auto ask = SVSDKBT::PushNotifications::AskForPermissions();
+    const auto run = [&] {
+        ask->OnStart();
+        const NodeStatus result = ask->Execute();
+        ask->OnEnd();
+        return result;
+    };
+    EXPECT_EQ(run(), NodeStatus::Failure);
+    EXPECT_EQ(status->Value(), PermissionStatus::Denied);
+    push.ScriptedAnswer = true;
+    EXPECT_EQ(run(), NodeStatus::Failure); // answered before: no second dialog
+    EXPECT_EQ(push.DialogsShown(), 1);
+    settings->SetInt(SolVendar::PushNotifications::PushNotifications::PermissionStatusKey, 2);
+    EXPECT_EQ(status->Value(), PermissionStatus::Authorized); // read at every read
+    EXPECT_EQ(run(), NodeStatus::Success);
+    settings->SetInt(SolVendar::PushNotifications::PushNotifications::PermissionStatusKey, 99);
+    EXPECT_EQ(status->Value(), PermissionStatus::NotDetermined);
+}
+
+TEST_F(PlatformNodesTest, HapticStrengthReadsTheKeyOfThisPlatformAtEveryRead) {
+    const auto strength = SVSDKBT::RemoteConfig::HapticStrength();
+    EXPECT_FLOAT_EQ(strength->Value(), 1.0f);
+    SolVendar::SDK::RemoteConfig().SetLocalOverrides(R"({"iOSHapticStrength": 0.25, "AndroidHapticStrength": 0.75})");
+    EXPECT_FLOAT_EQ(strength->Value(), 0.25f);
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
