@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Io/AtomicFile.h"
+#include "engine/Storage/DataFolders.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
+#include "game/Sources/Runtime/Configuration/ChapterConfigurationExtensions.h"
+#include "game/Sources/Runtime/Configuration/LevelConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
 #include "tests/game/Sources/Runtime/Configuration/LevelFilesTest.h"
@@ -192,6 +196,23 @@ TEST_F(GameConfigurationInstallerTest, LoadResourcesLevelsWritesAndParsesTheBuil
     ASSERT_TRUE(levels && levels->Levels);
     EXPECT_EQ(levels->Levels->size(), 2u);
     EXPECT_EQ(Read("copy.json"), builtIn["LevelsConfiguration"]);
+}
+
+// The shipped copies: every order id has a level, every level of the order lies in a chapter.
+TEST(BuiltInLevelFilesTest, ReadCleanlyAndAgree) {
+    Engine::ScopedLogCapture log;
+    const auto folder = Engine::DataFolders::DefaultResources();
+    const auto text = [&](const char* name) { return Engine::AtomicFile::Read(folder / name).content; };
+    const auto levels = LevelsConfiguration::Create(text("LevelsConfiguration.json"));
+    const auto order = LevelsOrderConfiguration::Parse(text("LevelsOrderConfiguration.json"));
+    const auto chapters = ChaptersConfiguration::Parse(text("ChaptersConfiguration.json"));
+    ASSERT_TRUE(levels && order && chapters);
+    ASSERT_FALSE(order->Levels.empty());
+    for (int index = 0; index < static_cast<int>(order->Levels.size()); ++index) {
+        EXPECT_TRUE(LevelConfigurationExtensions::LevelConfiguration(*levels, *order, index));
+        EXPECT_GE(ChapterConfigurationExtensions::GetChapterIndex(index, *chapters)->Value(), 0) << index;
+    }
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error) + log->Count(Engine::LogLevel::Warning), 0u);
 }
 
 } // namespace
