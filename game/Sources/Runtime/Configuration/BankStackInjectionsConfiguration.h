@@ -35,6 +35,7 @@ void from_json(const nlohmann::ordered_json& json, BankStackInjectionConfigurati
 struct BankStackInjectionsConfiguration {
     static constexpr std::string_view ConfigName = "bank_stack_injection_configuration";
     static constexpr std::string_view ResourceName = "BankStackInjectionConfiguration";
+    static constexpr std::string_view TypeName = "BankStackInjectionsConfiguration";
 
     OrderedMap<std::string, BankStackInjectionConfiguration> BankStackInjections;
     OrderedMap<int, std::vector<int>> Positions; // free-cells threshold -> weights of positions 0..5

@@ -11,6 +11,7 @@
 #include "engine/Json/Json.h"
 #include "engine/Storage/Resources.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
+#include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
@@ -86,20 +87,26 @@ std::optional<std::string> FirstMissingLevel(const LevelsConfiguration& levels, 
     return std::nullopt;
 }
 
+// The providers read the downloads registered in the run's DownloadedConfigurations when one
+// is bound; without it they stand alone and serve their built-in resources.
 void BindProviders(Engine::DiContainer& container) {
     // Streaks and race providers come first; their issues bind them here.
     container.Bind<InvisibleHandsConfigurationProvider, IConfigurationProvider<InvisibleHandsConfiguration>>()
         .FromMethod([](Engine::DiContainer& c) {
             return std::make_shared<InvisibleHandsConfigurationProvider>(
-                c.Resolve<IConfigurationProvider<StackGenerationConfiguration>>());
+                c.Resolve<IConfigurationProvider<StackGenerationConfiguration>>(), c.TryResolve<DownloadedConfigurations>());
         })
         .AsSingle();
     container.Bind<BankStackInjectionsConfigurationProvider, IConfigurationProvider<BankStackInjectionsConfiguration>>()
-        .To<BankStackInjectionsConfigurationProvider>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<BankStackInjectionsConfigurationProvider>(c.TryResolve<DownloadedConfigurations>());
+        })
         .AsSingle();
     // Weekly quests, daily rewards, game configuration and cell-unlock score table providers.
     container.Bind<StackGenerationConfigurationProvider, IConfigurationProvider<StackGenerationConfiguration>>()
-        .To<StackGenerationConfigurationProvider>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<StackGenerationConfigurationProvider>(c.TryResolve<DownloadedConfigurations>());
+        })
         .AsSingle();
     // Notifications provider.
     container.Bind<GenericLevelConfigurationProvider>().AsSingle();

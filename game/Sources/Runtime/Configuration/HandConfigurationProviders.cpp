@@ -20,21 +20,17 @@ void LogProblems(std::string_view what, std::string_view record, const std::vect
 
 template <typename T>
 void HandConfigurationProvider<T>::SetDownloaded(std::optional<T> record) {
-    m_held.reset();
-    m_downloaded.reset();
-    if (!record) return;
-    const std::vector<std::string> problems = Check(*record);
-    if (!problems.empty()) {
-        LogProblems("The downloaded", T::ConfigName, problems);
-        return;
-    }
-    m_downloaded = std::make_shared<const T>(std::move(*record));
+    SetDownloaded(record ? std::make_shared<const T>(std::move(*record)) : nullptr);
 }
 
 template <typename T>
-std::shared_ptr<const T> HandConfigurationProvider<T>::Get() {
+std::shared_ptr<const T> HandConfigurationProvider<T>::GetConfiguration() {
     if (m_held) return m_held;
-    if (m_downloaded) return m_held = m_downloaded;
+    if (std::shared_ptr<const T> downloaded = this->Downloaded()) {
+        const std::vector<std::string> problems = Check(*downloaded);
+        if (problems.empty()) return m_held = std::move(downloaded);
+        LogProblems("The downloaded", T::ConfigName, problems);
+    }
     if (!m_builtInRead) {
         m_builtInRead = true;
         const std::optional<std::string> text = Engine::Resources::LoadText(T::ResourceName);

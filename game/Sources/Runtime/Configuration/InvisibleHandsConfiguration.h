@@ -18,6 +18,7 @@ struct StackGenerationConfiguration;
 struct InvisibleHandsConfiguration {
     static constexpr std::string_view ConfigName = "invisible_hand_config";
     static constexpr std::string_view ResourceName = "InvisibleHandConfiguration";
+    static constexpr std::string_view TypeName = "InvisibleHandsConfiguration";
 
     OrderedMap<std::string, InvisibleHandConfiguration> InvisibleHands;
 

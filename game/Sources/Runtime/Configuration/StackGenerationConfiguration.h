@@ -16,6 +16,7 @@ namespace Client::Runtime {
 struct StackGenerationConfiguration {
     static constexpr std::string_view ConfigName = "stack_generation_configuration";
     static constexpr std::string_view ResourceName = "StackGenerationConfiguration";
+    static constexpr std::string_view TypeName = "StackGenerationConfiguration";
 
     struct WeightParameters {
         int StackSize = 0;    // "stack_size"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,14 @@
 #include "game/Sources/Runtime/Activities/PlayerProfile/DailyChallengeMilestone.h"
 #include "game/Sources/Runtime/Configuration/OrderedMap.h"
 
+namespace BehaviorTree {
+class INode;
+}
+
 namespace Client::Runtime {
+
+class DailyChallengeConfiguration;
+struct DailyChallengeGeneralConfiguration;
 
 HEX_ENUM(DailyChallengeDayStatus, int, (Default, 0), (Unlocked, 1), (Completed, 2));
 
@@ -36,6 +44,22 @@ public:
     int RewardProgress() const noexcept { return m_rewardProgress; }
     Engine::DateTime ActiveMonth() const noexcept { return m_activeMonth; }
     const std::optional<std::vector<DailyChallengeMilestone>>& Milestones() const noexcept { return m_milestones; }
+
+    // A completed day keeps its status. Unlocked records the local time the day's level was
+    // started; Completed counts one day toward the milestone track. Days are keyed by date.
+    void UpdateDayStatus(const Engine::DateTime& day, DailyChallengeDayStatus dayStatus);
+    // An action node that calls UpdateDayStatus with these arguments; the data must outlive it.
+    std::shared_ptr<BehaviorTree::INode> UpdateDayStatusAsNode(Engine::DateTime day, DailyChallengeDayStatus dayStatus);
+    // Forgets the day's status and start time.
+    void RemoveProgression(const Engine::DateTime& day);
+    // The regular track once the first track was handed out, else the first track.
+    void SetMilestonesRewards(const DailyChallengeGeneralConfiguration& general);
+    // A new track from nothing: progress and received chests back to 0.
+    void AssignNewRewards(const DailyChallengeGeneralConfiguration& general);
+    // Starts the current local month on this configuration: a track when none is set, the
+    // saved-level files of the days started before deleted, attempts and start times
+    // cleared. Statuses, progress, received chests and tutorial days stay.
+    void StartNewMonth(const DailyChallengeConfiguration& configuration, const DailyChallengeGeneralConfiguration& general);
 
     template <typename Self, typename V>
     static void VisitJson(Self& s, V& v) {

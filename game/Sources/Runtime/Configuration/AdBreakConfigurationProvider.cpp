@@ -1,0 +1,41 @@
+#include "game/Sources/Runtime/Configuration/AdBreakConfigurationProvider.h"
+
+#include "game/Sources/Runtime/Configuration/GameServerConfigurationProvider.h"
+#include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
+
+namespace Client::Runtime {
+
+std::shared_ptr<const AdBreakConfiguration> AdBreakConfigurationProvider::GetConfiguration() {
+    if (m_held) return m_held;
+    if (m_remote) {
+        const Engine::Json value = m_remote(AdBreakConfiguration::RemoteConfigKey);
+        if (value.is_object()) return m_held = std::make_shared<const AdBreakConfiguration>(value.get<AdBreakConfiguration>());
+        if (!value.is_null())
+            Engine::Log::Error("The remote value \"{}\" is not an object; the built-in ad break is used",
+                               AdBreakConfiguration::RemoteConfigKey);
+    }
+    return m_held = LoadConfigurationResource<AdBreakConfiguration>();
+}
+
+namespace AdBreakConfigurationExtensions {
+
+std::shared_ptr<BehaviorTree::IReadOnlyStateProperty<int>> RewardCoinsAmountAsState(
+    std::shared_ptr<const AdBreakConfiguration> configuration) {
+    return std::make_shared<BehaviorTree::FuncStateProperty<int>>(
+        [configuration] { return configuration->RewardCoinsAmount(); });
+}
+
+std::shared_ptr<BehaviorTree::IReadOnlyStateProperty<double>> TimeoutBeforeAdMsAsState(
+    std::shared_ptr<const AdBreakConfiguration> configuration) {
+    return std::make_shared<BehaviorTree::FuncStateProperty<double>>(
+        [configuration] { return static_cast<double>(configuration->TimeoutBeforeAdMs()); });
+}
+
+std::shared_ptr<BehaviorTree::IReadOnlyStateProperty<bool>> IsEnabledAsState(
+    std::shared_ptr<const AdBreakConfiguration> configuration) {
+    return std::make_shared<BehaviorTree::FuncStateProperty<bool>>([configuration] { return configuration->IsEnabled(); });
+}
+
+} // namespace AdBreakConfigurationExtensions
+
+} // namespace Client::Runtime
