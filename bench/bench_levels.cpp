@@ -1,0 +1,108 @@
+// The level files of a 2,000-level journey (about 4 MB of text): levels, order and chapters.
+// Targets: loading the three files (read, parse, the order checked against the levels) at most
+// 200 ms; the level at index 1,999 at most 50 us. Counter: bytes of the three texts.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/Core/Log.h"
+#include "engine/Io/AtomicFile.h"
+#include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
+#include "game/Sources/Runtime/Configuration/LevelConfigurationExtensions.h"
+
+namespace {
+
+using namespace Client::Runtime;
+namespace fs = std::filesystem;
+
+constexpr int LevelCount = 2000;
+
+std::string LevelText(int n) {
+    std::string text = R"({"Id": "level_)" + std::to_string(n) + R"(", "BankId": )" + std::to_string(n) +
+                       R"(, "ContentHash": "0123456789abcdef0123456789abcdef", "Colors": ["a", "b", "c", "d", "e"], "Field": {"CellsString": [)";
+    for (int x = 0; x < 10; ++x)
+        for (int y = 0; y < 9; ++y) {
+            if (x + y > 0) text.append(", ");
+            text.append("\"pos:").append(std::to_string(x)).append(".").append(std::to_string(y));
+            if ((x + y) % 3 == 0) text.append(";stack:aabbc");
+            if ((x * y) % 7 == 1) text.append(";w:2;m:4");
+            text.append("\"");
+        }
+    text.append(R"(]}, "PredefinedHandBRC": {"0": ["ab", "c", "dd"]}, "TargetScore": 1500, "TargetWoodPlanks": 4, "TargetCoins": 0, "TargetGems": 2, "TargetHeartGems": 0, "TargetStarGems": 0, "TargetEggs": 0, "TargetEggsBrown": 0, "TargetSleepingTile": 0, "InvisibleHand": "normal", "BankStackInjection": "gems", "MaxBlockSize": 10, "ScaleBRC": 1.25})");
+    return text;
+}
+
+struct Journey {
+    fs::path folder;
+    std::size_t bytes = 0;
+
+    Journey() {
+        std::string pattern = (fs::temp_directory_path() / "bench-levels-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        folder = pattern;
+        std::string levels = R"({"Levels": [)";
+        std::string order = R"({"Levels": [)";
+        std::string chapters = R"({"ChapterSetId": 3, "ChaptersOrder": {)";
+        for (int n = 0; n < LevelCount; ++n) {
+            if (n > 0) {
+                levels.append(", ");
+                order.append(", ");
+            }
+            levels.append(LevelText(n));
+            order.append(R"({"Item1": "level_)").append(std::to_string(n)).append(R"(", "Item2": null})");
+        }
+        levels.append("]}");
+        order.append(R"(], "LevelsOrder": {}})");
+        for (int c = 0; c < LevelCount / 20; ++c) {
+            if (c > 0) chapters.append(", ");
+            chapters.append("\"").append(std::to_string(c)).append(R"(": {"Name": "Chapter", "LevelFrom": )");
+            chapters.append(std::to_string(c * 20)).append(R"(, "LevelTo": )").append(std::to_string(c * 20 + 19));
+            chapters.append(R"(, "AssetBundleKey": "chapter"})");
+        }
+        chapters.append("}}");
+        bytes = levels.size() + order.size() + chapters.size();
+        if (!Engine::AtomicFile::Write(folder / "LevelsConfiguration.json", levels) ||
+            !Engine::AtomicFile::Write(folder / LevelsOrderConfiguration::FileName, order) ||
+            !Engine::AtomicFile::Write(folder / ChaptersConfiguration::FileName, chapters))
+            std::abort();
+    }
+    ~Journey() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
+Journey& TheJourney() {
+    static Journey journey;
+    return journey;
+}
+
+void BM_LoadLevelFiles(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    const Journey& journey = TheJourney();
+    for (auto _ : state) {
+        auto files = GameConfigurationInstaller::LoadLevelFiles(journey.folder, LevelsLoadingConfiguration{});
+        if (!files.Levels || !files.Order || !files.Chapters || files.Levels->Levels->size() != LevelCount) std::abort();
+        benchmark::DoNotOptimize(files);
+    }
+    state.counters["bytes"] = static_cast<double>(journey.bytes);
+}
+BENCHMARK(BM_LoadLevelFiles)->Unit(benchmark::kMillisecond);
+
+void BM_LevelAtLastIndex(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    const auto files = GameConfigurationInstaller::LoadLevelFiles(TheJourney().folder, LevelsLoadingConfiguration{});
+    for (auto _ : state) {
+        auto level = LevelConfigurationExtensions::LevelConfiguration(*files.Levels, *files.Order, LevelCount - 1);
+        benchmark::DoNotOptimize(level);
+    }
+}
+BENCHMARK(BM_LevelAtLastIndex)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,210 @@
+#include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "engine/App/Application.h"
+#include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
+#include "engine/Io/AtomicFile.h"
+#include "engine/Json/Json.h"
+#include "engine/Storage/Resources.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
+#include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
+#include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
+
+namespace Client::Runtime {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view LevelsResourceName = "LevelsConfiguration";
+constexpr std::string_view LevelsFileName = "LevelsConfiguration.json";
+
+// The persistent file's text; none when it is missing or can't be read (logged).
+std::optional<std::string> ReadPersistent(const fs::path& path) {
+    Engine::FileReadResult file = Engine::AtomicFile::Read(path);
+    if (file.Missing()) return std::nullopt;
+    if (!file.Ok()) {
+        Engine::Log::Error("{} can't be read ({}); the built-in copy is used", path.string(), file.error);
+        return std::nullopt;
+    }
+    return std::move(file.content);
+}
+
+void WriteCopy(const fs::path& path, std::string_view text) {
+    if (const Engine::FileWriteResult written = Engine::AtomicFile::Write(path, text); !written)
+        Engine::Log::Error("The built-in copy can't be written to {}: {}", path.string(), written.error);
+}
+
+// The built-in resource parsed, then written to the persistent path. None, logged as
+// "Failed to load JSON file: <file>", when it is missing or can't be read.
+template <typename T, typename Parse>
+std::optional<T> CopyBuiltIn(std::string_view resource, std::string_view fileName, const fs::path& path, Parse parse) {
+    const std::optional<std::string> text = Engine::Resources::LoadText(resource);
+    std::optional<T> parsed = text ? parse(*text) : std::nullopt;
+    if (!parsed) {
+        Engine::Log::Error("Failed to load JSON file: {}", fileName);
+        return std::nullopt;
+    }
+    WriteCopy(path, *text);
+    return parsed;
+}
+
+// The persistent record, or none (the reason logged) when it is missing or can't be read.
+template <typename T, typename Parse>
+std::optional<T> ReadRecord(const fs::path& path, Parse parse) {
+    const std::optional<std::string> text = ReadPersistent(path);
+    if (!text) return std::nullopt;
+    std::optional<T> parsed = parse(*text);
+    if (!parsed) Engine::Log::Error("{} can't be read; the built-in copy is used and written over it", path.string());
+    return parsed;
+}
+
+std::optional<LevelsOrderConfiguration> CopyBuiltInOrder(const fs::path& folder) {
+    return CopyBuiltIn<LevelsOrderConfiguration>(LevelsOrderConfiguration::ResourceName, LevelsOrderConfiguration::FileName,
+                                                 folder / LevelsOrderConfiguration::FileName,
+                                                 &LevelsOrderConfiguration::Parse);
+}
+
+// The first id of the order that no level has; none when every id has a level.
+std::optional<std::string> FirstMissingLevel(const LevelsConfiguration& levels, const LevelsOrderConfiguration& order) {
+    std::unordered_set<std::string> ids;
+    bool nullId = false;
+    if (levels.Levels)
+        for (const auto& level : *levels.Levels) {
+            if (!level) continue;
+            if (level->Id()) ids.insert(*level->Id());
+            else nullId = true;
+        }
+    for (const auto& [id, override] : order.Levels) {
+        if (id ? !ids.contains(*id) : !nullId) return id.value_or("<null>");
+    }
+    return std::nullopt;
+}
+
+// The providers read the downloads registered in the run's DownloadedConfigurations when one
+// is bound; without it they stand alone and serve their built-in resources.
+void BindProviders(Engine::DiContainer& container) {
+    // Streaks and race providers come first; their issues bind them here.
+    container.Bind<InvisibleHandsConfigurationProvider, IConfigurationProvider<InvisibleHandsConfiguration>>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<InvisibleHandsConfigurationProvider>(
+                c.Resolve<IConfigurationProvider<StackGenerationConfiguration>>(), c.TryResolve<DownloadedConfigurations>());
+        })
+        .AsSingle();
+    container.Bind<BankStackInjectionsConfigurationProvider, IConfigurationProvider<BankStackInjectionsConfiguration>>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<BankStackInjectionsConfigurationProvider>(c.TryResolve<DownloadedConfigurations>());
+        })
+        .AsSingle();
+    // Weekly quests, daily rewards, game configuration and cell-unlock score table providers.
+    container.Bind<StackGenerationConfigurationProvider, IConfigurationProvider<StackGenerationConfiguration>>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<StackGenerationConfigurationProvider>(c.TryResolve<DownloadedConfigurations>());
+        })
+        .AsSingle();
+    // Notifications provider.
+    container.Bind<GenericLevelConfigurationProvider>().AsSingle();
+    // Ad break provider and its scene-loading state, analytics, bot names, bot-name generation,
+    // bots behaviour, rate-us, daily challenge, daily challenge general and winners wheel providers.
+    if (!container.HasBinding<HapticsConfigurationProvider>()) container.Bind<HapticsConfigurationProvider>().AsSingle();
+    // Gameplay mechanics provider.
+}
+
+} // namespace
+
+std::optional<LevelsConfiguration> GameConfigurationInstaller::LoadResourcesLevels(std::string_view levelsConfigurationFileName,
+                                                                                   const fs::path& levelsPersistentDataPath) {
+    const std::optional<std::string> text = Engine::Resources::LoadText(LevelsResourceName);
+    std::optional<LevelsConfiguration> levels = text ? LevelsConfiguration::Create(*text) : std::nullopt;
+    if (!levels) {
+        Engine::Log::Error("Failed to load JSON file: {}", levelsConfigurationFileName);
+        return std::nullopt;
+    }
+    WriteCopy(levelsPersistentDataPath, *text);
+    return levels;
+}
+
+LevelsLoadingConfiguration GameConfigurationInstaller::ReadLevelsLoadingConfiguration() {
+    const std::optional<std::string> text = Engine::Resources::LoadText(LevelsLoadingConfiguration::ResourceName);
+    const std::optional<nlohmann::ordered_json> json =
+        text ? Engine::ParseJson(*text, LevelsLoadingConfiguration::ResourceName) : std::nullopt;
+    if (!json || !json->is_object()) {
+        Engine::Log::Error("Failed to load JSON file: {}", LevelsLoadingConfiguration::ResourceName);
+        return {};
+    }
+    return json->get<LevelsLoadingConfiguration>();
+}
+
+GameConfigurationInstaller::LevelFiles GameConfigurationInstaller::LoadLevelFiles(const fs::path& folder,
+                                                                                 const LevelsLoadingConfiguration& loading) {
+    LevelFiles files;
+    const fs::path levelsPath = folder / LevelsFileName;
+    const fs::path orderPath = folder / LevelsOrderConfiguration::FileName;
+    const fs::path chaptersPath = folder / ChaptersConfiguration::FileName;
+
+    bool levelsBuiltIn = false;
+    if (!loading.UseLocalLevelsOnly) files.Levels = ReadRecord<LevelsConfiguration>(levelsPath, &LevelsConfiguration::Create);
+    if (!files.Levels) {
+        files.Levels = LoadResourcesLevels(LevelsFileName, levelsPath);
+        levelsBuiltIn = true;
+    }
+
+    bool orderBuiltIn = false;
+    if (!loading.UseLocalLevelsOnly) files.Order = ReadRecord<LevelsOrderConfiguration>(orderPath, &LevelsOrderConfiguration::Parse);
+    if (!files.Order) {
+        files.Order = CopyBuiltInOrder(folder);
+        orderBuiltIn = true;
+        if (!files.Order) return files;
+    }
+
+    if (files.Levels) {
+        if (const auto missing = FirstMissingLevel(*files.Levels, *files.Order)) {
+            if (levelsBuiltIn && orderBuiltIn) {
+                Engine::Log::Error("The built-in levels order names the level {}, which the built-in levels lack", *missing);
+            } else {
+                Engine::Log::Error("{} names the level {}, which {} lacks; the built-in levels and order are used",
+                                   LevelsOrderConfiguration::FileName, *missing, LevelsFileName);
+                files.Levels = LoadResourcesLevels(LevelsFileName, levelsPath);
+                files.Order = CopyBuiltInOrder(folder);
+                if (!files.Order) return files;
+                if (files.Levels)
+                    if (const auto again = FirstMissingLevel(*files.Levels, *files.Order))
+                        Engine::Log::Error("The built-in levels order names the level {}, which the built-in levels lack",
+                                           *again);
+            }
+        }
+    }
+
+    files.Chapters = ReadRecord<ChaptersConfiguration>(chaptersPath, &ChaptersConfiguration::Parse);
+    if (!files.Chapters)
+        files.Chapters = CopyBuiltIn<ChaptersConfiguration>(ChaptersConfiguration::ResourceName, ChaptersConfiguration::FileName,
+                                                            chaptersPath, &ChaptersConfiguration::Parse);
+    return files;
+}
+
+void GameConfigurationInstaller::InstallBindings(Engine::DiContainer& container) {
+    const fs::path folder = m_folder ? *m_folder : Engine::Application::Current().PersistentDataPath();
+    const LevelsLoadingConfiguration loading = ReadLevelsLoadingConfiguration();
+    LevelFiles files = LoadLevelFiles(folder, loading);
+
+    container.Bind<LevelsConfiguration>().FromInstance(
+        std::make_shared<LevelsConfiguration>(files.Levels ? std::move(*files.Levels) : LevelsConfiguration{}));
+    if (!files.Order) return;
+    container.Bind<LevelsOrderConfiguration>().FromInstance(std::make_shared<LevelsOrderConfiguration>(std::move(*files.Order)));
+    if (!files.Chapters) return;
+    container.Bind<ChaptersConfiguration>().FromInstance(std::make_shared<ChaptersConfiguration>(std::move(*files.Chapters)));
+
+    container.Bind<FirstChapterState>().AsSingle();
+    container.Bind<FirstLocalChapterState>().AsSingle();
+    container.Bind<SharedChaptersAssetsState>().AsSingle();
+    BindProviders(container);
+    container.Bind<LevelsLoadingConfiguration>().FromInstance(std::make_shared<LevelsLoadingConfiguration>(loading));
+}
+
+} // namespace Client::Runtime
