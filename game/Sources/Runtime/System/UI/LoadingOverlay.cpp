@@ -14,7 +14,7 @@ void LoadingOverlay::Show() {
 
 void LoadingOverlay::Hide() {
     if (Engine::RawImage* image = m_rawImage.Get()) {
-        image->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        image->SetColor(Engine::Color::white);
         image->GetGameObject().SetActive(false);
         image->SetTexture(nullptr);
     }
