@@ -544,6 +544,7 @@ Engine::Task<> ShowFieldChangesCommand::LaunchPepperBombs(std::vector<FieldCoord
             if (!bombs || bombs->Current()->Value() <= 0) {
                 Engine::Log::Error("PepperBombsLaunchCommand: no bomb left on {} for the rocket to {}",
                                    input.LauncherCoordinate.ToString(), target.To.ToString());
+                m_states.PepperBombsTargets->Remove(target.To);
                 signal.TrySetResult(false);
                 continue;
             }
