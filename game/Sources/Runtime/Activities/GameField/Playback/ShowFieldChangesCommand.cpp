@@ -18,6 +18,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SleepingTileChipView.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombsLaunchCommand.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
 
@@ -534,27 +535,48 @@ Engine::Task<> ShowFieldChangesCommand::LaunchPepperBombs(std::vector<FieldCoord
     std::vector<Engine::Task<bool>> signals;
     for (const GetPepperBombTargetInput& input : inputs) {
         Engine::Ref<CellView> cell = Cell(input.LauncherCoordinate);
-        Engine::Ref<PepperBombsView> bombs = cell ? cell->PepperBombsView() : Engine::Ref<PepperBombsView>();
+        Engine::Ref<PepperBombsLaunchCommand> launcher =
+            cell ? cell->GetGameObject().GetComponent<PepperBombsLaunchCommand>() : Engine::Ref<PepperBombsLaunchCommand>();
+        std::vector<PepperBombsLaunchInput> launches;
         for (const GetPepperBombTargetOutput& target : targets) {
             if (!(target.From == input.LauncherCoordinate)) continue;
             Engine::TaskCompletionSource<bool> signal;
             signals.push_back(signal.Task());
-            // Stand-in launch until the level session brings the launcher: a rocket leaves
-            // while the cell has bombs; one that cannot leave signals at once.
-            if (!bombs || bombs->Current()->Value() <= 0) {
-                Engine::Log::Error("PepperBombsLaunchCommand: no bomb left on {} for the rocket to {}",
-                                   input.LauncherCoordinate.ToString(), target.To.ToString());
-                m_states.PepperBombsTargets->Remove(target.To);
+            auto runner = m_pepperBombExplosionRunner;
+            auto listed = m_states.PepperBombsTargets;
+            const FieldCoordinates to = target.To;
+            PepperBombsLaunchInput launch;
+            launch.TargetOutput = target;
+            launch.OnComplete = [runner, signal, to] {
+                if (runner)
+                    runner->Execute(signal, to);
+                else
+                    signal.TrySetResult(true);
+            };
+            // A rocket that cannot leave would never explode: it signals at once.
+            launch.OnNotLaunched = [signal, listed, to] {
+                if (listed) listed->Remove(to);
                 signal.TrySetResult(false);
+            };
+            launches.push_back(std::move(launch));
+        }
+        if (launches.empty()) continue;
+        if (launcher) {
+            launcher->Execute(std::move(launches), Engine::CancellationToken::None()).Forget();
+            continue;
+        }
+        // A cell without a launcher (boards built without rockets): the bombs leave at once.
+        Engine::Ref<PepperBombsView> bombs = cell ? cell->PepperBombsView() : Engine::Ref<PepperBombsView>();
+        for (PepperBombsLaunchInput& launch : launches) {
+            if (!bombs || bombs->Current()->Value() <= 0) {
+                Engine::Log::Error("PepperBombsLaunchCommand: no bomb left for the rocket to {}", launch.TargetOutput.To.ToString());
+                launch.OnNotLaunched();
                 continue;
             }
             bombs->Current()->SetValue(bombs->Current()->Value() - 1);
             if (bombs->Current()->Value() == 0) cell->UnlockCell();
-            m_states.PepperBombsTargets->Remove(target.To);
-            if (m_pepperBombExplosionRunner)
-                m_pepperBombExplosionRunner->Execute(signal, target.To);
-            else
-                signal.TrySetResult(true);
+            m_states.PepperBombsTargets->Remove(launch.TargetOutput.To);
+            launch.OnComplete();
         }
     }
     for (auto& signal : signals) {

@@ -9,6 +9,7 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombsLaunchCommand.h"
 #include "packages/effects/Wait/WaitEffect.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Playback/PlaybackFixture.h"
 
@@ -412,6 +413,95 @@ TEST_F(SolvedPlaybackTest, SeededRandomBoards) {
         Check(cells, drops);
         if (HasFailure()) break;
     }
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
+
+namespace Client::Runtime::Testing {
+namespace {
+
+// A launcher with rockets of 100 ms launch effects.
+struct LauncherTest : PlaybackTest {
+    std::vector<Engine::Ref<Effects::WaitEffect>> launches;
+    Engine::Ref<PepperBombsLaunchCommand> AddLauncher(C at, int rockets) {
+        Engine::Ref<CellView> cell = board.fieldView->GetCell(at);
+        auto& launcher = cell->GetGameObject().AddComponent<PepperBombsLaunchCommand>();
+        launcher.m_cellView = cell;
+        launcher.m_pepperBombsTargetsState = States().PepperBombsTargets;
+        for (int i = 0; i < rockets; ++i) {
+            Engine::GameObject& object = Engine::GameObject::Create("Rocket", &cell->GetTransform());
+            auto& rocket = object.AddComponent<PepperRocketView>();
+            auto& wait = object.AddComponent<Effects::WaitEffect>();
+            wait.m_milliseconds = 100;
+            rocket.m_launching = wait;
+            launcher.m_rockets.push_back(rocket);
+            launches.push_back(wait);
+        }
+        return launcher;
+    }
+};
+
+// More bombs than rockets is logged and clamped; a step asking more rockets than the cell
+// has bombs launches what it has. Either way the playback ends, the cell opens and the
+// booster buttons are given back.
+TEST_F(LauncherTest, LaunchersShortOfRocketsOrBombsEndThePlayback) {
+    struct Case {
+        const char* name;
+        int bombs, rockets, asked;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"more bombs than rockets", 3, 2, 3, "critical data error! pepperBombsState 3 >= m_rockets.Length 2"},
+        {"more rockets asked than bombs", 1, 2, 2, "no bomb left for the rocket"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        NewBoard();
+        launches.clear();
+        moveChipsRuns = 0;
+        Build(Level({"pos:0.0;stack:aaa", "pos:1.0;pb:" + std::to_string(k.bombs), "pos:2.0"}));
+        configuration->DelayBeforeBlockRemove = 0;
+        AddLauncher({1, 0}, k.rockets);
+        FieldChanges step;
+        step.BlockRemoves = {{{0, 0}, 3}};
+        step.PepperBombLaunching.assign(static_cast<std::size_t>(k.asked), C{1, 0});
+        Engine::Task<> task = playback->Execute(Result({step}), {});
+        EXPECT_FALSE(boosters->Interactable()) << "no boosters while rockets fly";
+        RunUntilDone(task, 10s);
+        ASSERT_TRUE(task.IsCompletedSuccessfully());
+        EXPECT_TRUE(log->Contains(k.logged));
+        EXPECT_EQ(board.fieldView->GetCell({1, 0})->PepperBombsView()->Current()->Value(), 0);
+        EXPECT_EQ(board.fieldView->GetCell({1, 0})->LockType(), CellLockType::None);
+        EXPECT_EQ(moveChipsRuns, 1);
+        EXPECT_TRUE(boosters->Interactable());
+        EXPECT_FALSE(States().PepperBombsTargets->Value().Any());
+        EXPECT_FALSE(States().InProgress->Value());
+    }
+}
+
+// Rockets leave from the highest index, 350 ms apart; the cell stays locked while bombs are left.
+TEST_F(LauncherTest, RocketsLeaveFromTheTopIndexApart) {
+    Build(Level({"pos:0.0;pb:3", "pos:1.0"}));
+    Engine::Ref<PepperBombsLaunchCommand> launcher = AddLauncher({0, 0}, 3);
+    int completed = 0;
+    std::vector<PepperBombsLaunchInput> inputs(2);
+    for (auto& input : inputs) {
+        input.TargetOutput = {{0, 0}, {1, 0}};
+        input.OnComplete = [&completed] { ++completed; };
+    }
+    Engine::Task<> task = launcher->Execute(inputs, {});
+    EXPECT_TRUE(launches[2]->IsPlaying());
+    EXPECT_FALSE(launches[1]->IsPlaying());
+    driver.StepFor(340ms, 10ms);
+    EXPECT_FALSE(launches[1]->IsPlaying());
+    driver.StepFor(30ms, 10ms);
+    EXPECT_TRUE(launches[1]->IsPlaying());
+    EXPECT_TRUE(task.IsCompleted());
+    driver.StepFor(200ms, 10ms);
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(board.fieldView->GetCell({0, 0})->PepperBombsView()->Current()->Value(), 1);
+    EXPECT_EQ(board.fieldView->GetCell({0, 0})->LockType(), CellLockType::PepperBombs);
 }
 
 } // namespace
