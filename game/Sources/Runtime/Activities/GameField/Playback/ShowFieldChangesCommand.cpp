@@ -18,6 +18,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SleepingTileChipView.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombsLaunchCommand.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
@@ -469,10 +470,20 @@ Engine::Task<> ShowFieldChangesCommand::DoBlockRemoves(std::vector<FieldChanges:
         if (CollectibleTargetExists()) UpdateIndicator(cell);
     }
 
-    // Planks: stand-in for the cell's plank removal until the level session brings it.
+    // Planks, grouped by cell; a cell without its plank command loses them at once.
     for (const auto& [coordinates, count] : CountByCell(woodRemoves)) {
         Engine::Ref<CellView> cell = Cell(coordinates);
-        if (!cell || cell->WoodPlanks() <= 0) continue;
+        if (!cell) continue;
+        if (auto planks = cell->GetGameObject().GetComponent<RemoveCellWoodPlanksCommand>()) {
+            RemoveCellWoodPlanksInput input;
+            input.RemoveWoodNum = count;
+            input.ScoreFlyTo = m_woodTargetView ? m_woodTargetView->GetTransform().Position() : Engine::Vector3{0, 0, 0};
+            input.FieldCamera = m_camera;
+            input.TargetView = m_woodTargetView;
+            planks->Execute(std::move(input));
+            continue;
+        }
+        if (cell->WoodPlanks() <= 0) continue;
         const int left = std::max(0, cell->WoodPlanks() - count);
         const int taken = cell->WoodPlanks() - left;
         cell->SetWoodPlanks(left);
@@ -480,10 +491,24 @@ Engine::Task<> ShowFieldChangesCommand::DoBlockRemoves(std::vector<FieldChanges:
             if (m_woodTargetView && m_woodTargetView->Increment()) m_woodTargetView->Increment()->Execute();
         if (left == 0) cell->UnlockCell();
     }
-    // Eggs: stand-in for the nests' reward effects, one increment per egg.
-    for (const auto& [list, view] : {std::pair{&collectEggs, m_eggsTargetView}, std::pair{&collectEggsBrown, m_eggsBrownTargetView}})
-        for (std::size_t k = 0; k < list->size(); ++k)
-            if (view && view->Increment()) view->Increment()->Execute();
+    // Eggs, grouped by nest; the rewards play on without the playback waiting for them.
+    for (int brown = 0; brown < 2; ++brown) {
+        const std::vector<FieldCoordinates>& list = brown ? collectEggsBrown : collectEggs;
+        const Engine::Ref<BaseLevelTargetView>& view = brown ? m_eggsBrownTargetView : m_eggsTargetView;
+        for (const auto& [coordinates, count] : CountByCell(list)) {
+            Engine::Ref<CellView> cell = Cell(coordinates);
+            Engine::Ref<ChickenNestView> nest;
+            if (cell)
+                for (const auto& candidate : cell->GetGameObject().GetComponents<ChickenNestView>())
+                    if (candidate->m_brown == (brown == 1)) nest = candidate;
+            if (nest && nest->CreateReward()) {
+                nest->CreateReward()->Play({view, count});
+            } else {
+                for (int k = 0; k < count; ++k)
+                    if (view && view->Increment()) view->Increment()->Execute();
+            }
+        }
+    }
 
     if (!pepperBombs.empty()) {
         co_await LaunchPepperBombs(std::move(pepperBombs));

@@ -9,6 +9,7 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombsLaunchCommand.h"
 #include "packages/effects/Wait/WaitEffect.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Playback/PlaybackFixture.h"
@@ -502,6 +503,91 @@ TEST_F(LauncherTest, RocketsLeaveFromTheTopIndexApart) {
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(board.fieldView->GetCell({0, 0})->PepperBombsView()->Current()->Value(), 1);
     EXPECT_EQ(board.fieldView->GetCell({0, 0})->LockType(), CellLockType::PepperBombs);
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
+
+namespace Client::Runtime::Testing {
+namespace {
+
+// A cell with 3 planks hit twice in one step, then once more: paths 0 and 1 fly on one side,
+// "State" 2; then path 2, "State" 3, the cell opens; each plank counts when its add effect ends.
+TEST_F(PlaybackTest, PlanksComeOffOneByOne) {
+    Build(Level({"pos:0.0;w:3"}, {{"TargetWoodPlanks", 10}}));
+    Engine::Ref<CellView> cell = board.fieldView->GetCell({0, 0});
+    Engine::GameObject& object = cell->GetGameObject();
+    auto& planks = object.AddComponent<RemoveCellWoodPlanksCommand>();
+    planks.m_cellView = cell;
+    Engine::GameObject& viewObject = Engine::GameObject::Create("Planks3", &cell->GetTransform());
+    auto& view = viewObject.AddComponent<WoodPlanksView>();
+    view.m_animator = viewObject.AddComponent<Engine::Animator>();
+    std::vector<Engine::Ref<Internal::Effects::MoveFromTargetToTargetWithOffsetEffect>> paths;
+    for (int i = 0; i < 3; ++i) {
+        auto& path = Engine::GameObject::Create("Path", &viewObject.GetTransform())
+                         .AddComponent<Internal::Effects::MoveFromTargetToTargetWithOffsetEffect>();
+        path.m_fromTarget = Engine::GameObject::Create("From", &viewObject.GetTransform()).GetTransform();
+        path.m_toTarget = Engine::GameObject::Create("To", &viewObject.GetTransform()).GetTransform();
+        auto& add = path.GetGameObject().AddComponent<Effects::WaitEffect>();
+        add.m_milliseconds = 100;
+        view.m_scoreMoveEffects.push_back(path);
+        view.m_addWoodenPlanksEffect.push_back(add);
+        paths.push_back(path);
+    }
+    planks.m_initialWoodViews = {nullptr, nullptr, view};
+    Engine::GameObject& hud = Engine::GameObject::Create("Wood", &board.root->GetTransform());
+    Engine::GameObject& trigger = Engine::GameObject::Create("Trigger", &hud.GetTransform());
+    auto& wood = BaseLevelTargetView::AddTo<WoodTargetView>(hud, trigger, nullptr, nullptr);
+    wood.Max()->SetValue(10);
+    auto current = hud.GetComponent<CurrentLevelTargetCounterState>();
+
+    planks.Execute({2, {5, 5, 0}, nullptr, wood});
+    EXPECT_EQ(cell->WoodPlanks(), 1);
+    EXPECT_EQ(view.m_animator->GetInteger("State"), 2);
+    EXPECT_EQ(paths[0]->m_xOffsetMultiplier, planks.LastSide());
+    EXPECT_EQ(paths[1]->m_xOffsetMultiplier, planks.LastSide());
+    EXPECT_EQ(paths[0]->m_toTarget->Position(), (Engine::Vector3{5, 5, 0}));
+    EXPECT_EQ(current->Value(), 0) << "each plank counts when it arrives";
+    driver.StepFor(200ms, 10ms);
+    EXPECT_EQ(current->Value(), 2);
+    EXPECT_EQ(cell->LockType(), CellLockType::WoodPlanks);
+    planks.Execute({1, {5, 5, 0}, nullptr, wood});
+    EXPECT_EQ(view.m_animator->GetInteger("State"), 3);
+    EXPECT_EQ(cell->LockType(), CellLockType::None);
+    driver.StepFor(200ms, 10ms);
+    EXPECT_EQ(current->Value(), 3);
+    planks.Execute({1, {5, 5, 0}, nullptr, wood});
+    EXPECT_EQ(current->Value(), 3) << "a cell without planks is left alone";
+}
+
+// A nest hit three times lays three eggs, one increment each.
+TEST_F(PlaybackTest, ANestLaysOneEggPerHit) {
+    Build(Level({"pos:0.0;stack:aaa", "pos:1.0;ch:True"}, {{"TargetEggs", 10}}));
+    configuration->DelayBeforeBlockRemove = 0;
+    Engine::Ref<CellView> cell = board.fieldView->GetCell({1, 0});
+    auto& nest = cell->GetGameObject().AddComponent<ChickenNestView>();
+    auto& reward = cell->GetGameObject().AddComponent<ChickenNestRewardEffect>();
+    auto& fly = cell->GetGameObject().AddComponent<Effects::WaitEffect>();
+    fly.m_milliseconds = 300;
+    reward.m_flyEffect = fly;
+    nest.m_createReward = reward;
+    Engine::GameObject& hud = Engine::GameObject::Create("Eggs", &board.root->GetTransform());
+    Engine::GameObject& trigger = Engine::GameObject::Create("Trigger", &hud.GetTransform());
+    auto& eggs = BaseLevelTargetView::AddTo<EggsTargetView>(hud, trigger, nullptr, nullptr);
+    eggs.Max()->SetValue(10);
+    playback->m_eggsTargetView = eggs;
+    auto current = hud.GetComponent<CurrentLevelTargetCounterState>();
+    FieldChanges step;
+    step.BlockRemoves = {{{0, 0}, 3}};
+    step.CollectEggs = {{1, 0}, {1, 0}, {1, 0}};
+    States().EggsAddition->SetValue(3);
+    Engine::Task<> task = playback->Execute(Result({step}), {});
+    RunUntilDone(task);
+    EXPECT_EQ(States().Eggs->Value(), 3);
+    EXPECT_EQ(States().EggsAddition->Value(), 0);
+    driver.StepFor(1s, 10ms);
+    EXPECT_EQ(current->Value(), 3);
+    EXPECT_FALSE(reward.IsPlaying());
 }
 
 } // namespace
