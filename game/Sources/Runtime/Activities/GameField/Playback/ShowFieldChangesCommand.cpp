@@ -10,7 +10,6 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
-#include "engine/Routines/Routine.h"
 #include "engine/Tasks/Delay.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
@@ -64,30 +63,6 @@ std::shared_ptr<T> Counter(Engine::DiContainer* container, std::shared_ptr<T> fa
     if (container)
         if (auto bound = container->TryResolve<T>()) return bound;
     return fallback;
-}
-
-// Counts down the remaining seconds by the frame's delta time, once per frame, until they
-// are used up (true) or the token is cancelled (false). A routine ended with its object
-// ends the task cancelled.
-struct FrameCountdown {
-    Engine::TaskCompletionSource<bool> done;
-    ~FrameCountdown() { done.TrySetCanceled(); }
-};
-
-Engine::Routine CountDown(float* remaining, Engine::CancellationToken token, std::shared_ptr<FrameCountdown> countdown) {
-    while (*remaining > 0.0f) {
-        if (token.IsCancellationRequested()) {
-            countdown->done.TrySetResult(false);
-            co_return;
-        }
-        co_await Engine::Wait::NextFrame();
-        if (token.IsCancellationRequested()) {
-            countdown->done.TrySetResult(false);
-            co_return;
-        }
-        *remaining -= Engine::FrameTime::Current().DeltaTime();
-    }
-    countdown->done.TrySetResult(true);
 }
 
 } // namespace
@@ -351,12 +326,27 @@ Engine::Task<> ShowFieldChangesCommand::PlaySteps(std::shared_ptr<FieldChangesRe
 }
 
 Engine::Task<bool> ShowFieldChangesCommand::WaitBeforeRemove(Engine::CancellationToken token) {
-    if (m_delayBeforeStacksRemove <= 0.0f) co_return !token.IsCancellationRequested();
-    auto countdown = std::make_shared<FrameCountdown>();
-    Engine::Task<bool> done = countdown->done.Task();
-    StartCoroutine(CountDown(&m_delayBeforeStacksRemove, token, countdown));
-    countdown.reset();
+    if (m_delayBeforeStacksRemove <= 0.0f || token.IsCancellationRequested()) co_return !token.IsCancellationRequested();
+    m_countdown.emplace();
+    m_countdownToken = token;
+    Engine::Task<bool> done = m_countdown->Task();
     co_return co_await done;
+}
+
+void ShowFieldChangesCommand::Update() {
+    if (!m_countdown) return;
+    if (!m_countdownToken.IsCancellationRequested()) {
+        m_delayBeforeStacksRemove -= Engine::FrameTime::Current().DeltaTime();
+        if (m_delayBeforeStacksRemove > 0.0f) return;
+    }
+    Engine::TaskCompletionSource<bool> countdown = std::move(*m_countdown);
+    m_countdown.reset();
+    countdown.TrySetResult(!m_countdownToken.IsCancellationRequested());
+}
+
+void ShowFieldChangesCommand::OnDestroy() {
+    if (m_countdown) m_countdown->TrySetCanceled();
+    m_countdown.reset();
 }
 
 Engine::Task<int> ShowFieldChangesCommand::DoFlips(std::vector<FieldChanges::Flip>& flips, Timings timings,

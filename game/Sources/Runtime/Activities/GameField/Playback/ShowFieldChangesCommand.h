@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Render/Camera.h"
+#include "engine/Tasks/TaskCompletionSource.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombStandIns.h"
@@ -135,6 +136,9 @@ public:
 
 protected:
     void Inject(Engine::DiContainer& container) override;
+    // Counts the wait before a removal down by the frame's delta time, once per frame.
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     Engine::Task<> PlaySteps(std::shared_ptr<FieldChangesResult> changes, Engine::CancellationToken token);
@@ -153,6 +157,8 @@ private:
     void EndPlayback();
 
     float m_delayBeforeStacksRemove = 0.0f;
+    std::optional<Engine::TaskCompletionSource<bool>> m_countdown;
+    Engine::CancellationToken m_countdownToken;
     float m_blocksRemoveAnimationDuration = 0.0f;
 };
 
