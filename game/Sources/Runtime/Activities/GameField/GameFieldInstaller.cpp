@@ -7,6 +7,7 @@
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
+#include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 
 namespace Client::Runtime {
@@ -51,6 +52,10 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     BindCounter<CollectEggsState>(container);
     BindCounter<CollectEggsBrownState>(container);
     BindCounter<CollectSleepingTileState>(container);
+    // Each level starts from the default playback speeds, whatever the debug menu set before.
+    container.Bind<SpeedUpBlocksRemoveState>().AsSingle();
+    container.Bind<SpeedUpFlipsDelayState>().AsSingle();
+    container.Bind<SpeedUpFlipsAnimationState>().AsSingle();
     container.Bind<LevelMovesState>().AsSingle();
     container.Bind<BanksRefreshCountState>().AsSingle();
     container.Bind<UseShuffleState>().AsSingle();
