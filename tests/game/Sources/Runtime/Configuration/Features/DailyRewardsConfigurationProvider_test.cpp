@@ -69,7 +69,7 @@ TEST_F(DailyRewardsProviderTest, Snapshot) {
              t.downloaded = Ladder(1, 200);
          },
          200, 200},
-        {"a damaged snapshot is logged, served as none and left",
+        {"a damaged snapshot is logged and served as none: the newest is adopted",
          [](auto& t) {
              Testing::WriteAll(t.Snapshot(), "{\"Items\":[");
              t.profile->DailyRewards()->SetCompletedRvRewardId(1);
@@ -96,6 +96,7 @@ TEST_F(DailyRewardsProviderTest, Snapshot) {
         EXPECT_EQ(run->GetConfiguration(), active); // held for the run
         EXPECT_EQ(SnapshotTimeout(), c.snapshotAfter);
     }
+    EXPECT_TRUE(Logged(Errors(), "Snapshot DailyRewardsConfiguration.json is damaged"));
 }
 
 TEST_F(DailyRewardsProviderTest, TheResourceServesWithoutDownloadAndNothingWithoutEither) {
