@@ -1,5 +1,6 @@
 #include "game/Sources/Runtime/Activities/PlayerProfile/StreakExtensions.h"
 
+#include "packages/behaviortree/Core/State/Collection/FuncStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/AnonymousStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 
@@ -28,10 +29,11 @@ BehaviorTree::ReadOnlyPropertyPtr<std::optional<std::string>> Id(std::shared_ptr
 BehaviorTree::ReadOnlyPropertyPtr<bool> Finished(std::shared_ptr<Streak> streak) {
     return Read(std::move(streak), [](const Streak& s) { return s.Finished(); });
 }
-BehaviorTree::ReadOnlyPropertyPtr<std::vector<std::pair<int, bool>>> Rewards(std::shared_ptr<Streak> streak) {
-    return Read(std::move(streak), [](const Streak& s) {
-        std::vector<std::pair<int, bool>> rewards;
-        if (s.Rewards()) rewards.assign(s.Rewards()->begin(), s.Rewards()->end());
+BehaviorTree::ReadOnlyStateCollectionPtr<std::pair<int, bool>> Rewards(std::shared_ptr<Streak> streak) {
+    using Pair = std::pair<int, bool>;
+    return std::make_shared<BehaviorTree::FuncStateCollection<Pair>>([streak = std::move(streak)]() -> BehaviorTree::Seq<Pair> {
+        std::vector<Pair> rewards;
+        if (streak->Rewards()) rewards.assign(streak->Rewards()->begin(), streak->Rewards()->end());
         return rewards;
     });
 }

@@ -8,6 +8,7 @@
 
 #include "game/Sources/Runtime/Activities/PlayerProfile/Streak.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/WeeklyQuests.h"
+#include "packages/behaviortree/Core/State/Collection/IReadOnlyStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"
 
@@ -18,7 +19,7 @@ BehaviorTree::ReadOnlyPropertyPtr<Engine::DateTime> EndDate(std::shared_ptr<Stre
 BehaviorTree::ReadOnlyPropertyPtr<std::optional<std::string>> Id(std::shared_ptr<Streak> streak);
 BehaviorTree::ReadOnlyPropertyPtr<bool> Finished(std::shared_ptr<Streak> streak);
 // The (wins, claimed) pairs; empty before the first event.
-BehaviorTree::ReadOnlyPropertyPtr<std::vector<std::pair<int, bool>>> Rewards(std::shared_ptr<Streak> streak);
+BehaviorTree::ReadOnlyStateCollectionPtr<std::pair<int, bool>> Rewards(std::shared_ptr<Streak> streak);
 BehaviorTree::ReadOnlyPropertyPtr<bool> CongratsWasShown(std::shared_ptr<Streak> streak);
 BehaviorTree::StatePropertyPtr<int> StreakAutoShowNumber(std::shared_ptr<Streak> streak); // no event
 } // namespace Client::Runtime::StreakExtensions

@@ -1,6 +1,7 @@
 #include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
 
 #include "engine/Core/Errors.h"
+#include "packages/behaviortree/Core/State/Collection/FuncStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/AnonymousStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 
@@ -86,10 +87,11 @@ BehaviorTree::ReadOnlyPropertyPtr<bool> EventStarted(Race raceData) {
 BehaviorTree::ReadOnlyPropertyPtr<int> PlayerLevelInRace(Race raceData) {
     return Read(std::move(raceData), [](const RaceData& r) { return r.CurrentRaceStage ? r.CurrentRaceStage->PlayerLevelInRace : 0; });
 }
-BehaviorTree::ReadOnlyPropertyPtr<std::vector<std::pair<int, std::shared_ptr<RacerData>>>> Racers(Race raceData) {
-    return Read(std::move(raceData), [](const RaceData& r) {
-        std::vector<std::pair<int, std::shared_ptr<RacerData>>> racers;
-        if (r.CurrentRaceStage) racers.assign(r.CurrentRaceStage->Racers.begin(), r.CurrentRaceStage->Racers.end());
+BehaviorTree::ReadOnlyStateCollectionPtr<std::pair<int, std::shared_ptr<RacerData>>> Racers(Race raceData) {
+    using Pair = std::pair<int, std::shared_ptr<RacerData>>;
+    return std::make_shared<BehaviorTree::FuncStateCollection<Pair>>([race = std::move(raceData)]() -> BehaviorTree::Seq<Pair> {
+        std::vector<Pair> racers;
+        if (race->CurrentRaceStage) racers.assign(race->CurrentRaceStage->Racers.begin(), race->CurrentRaceStage->Racers.end());
         return racers;
     });
 }

@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
+#include "packages/behaviortree/Core/State/Collection/IReadOnlyStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"
 
@@ -128,7 +129,7 @@ BehaviorTree::StatePropertyPtr<bool> StageStarted(Race raceData);
 BehaviorTree::StatePropertyPtr<bool> Unlocked(Race raceData);
 BehaviorTree::ReadOnlyPropertyPtr<bool> EventStarted(Race raceData);
 BehaviorTree::ReadOnlyPropertyPtr<int> PlayerLevelInRace(Race raceData);
-BehaviorTree::ReadOnlyPropertyPtr<std::vector<std::pair<int, std::shared_ptr<RacerData>>>> Racers(Race raceData);
+BehaviorTree::ReadOnlyStateCollectionPtr<std::pair<int, std::shared_ptr<RacerData>>> Racers(Race raceData);
 BehaviorTree::ReadOnlyPropertyPtr<int> RaceBotsUpdateCount(Race raceData);
 BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<RaceStage>> CurrentRaceStage(Race raceData);
 } // namespace RaceExtensions

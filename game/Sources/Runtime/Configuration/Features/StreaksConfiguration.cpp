@@ -2,6 +2,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "packages/behaviortree/Core/State/Collection/FuncStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 
 namespace Client::Runtime {
@@ -80,9 +81,12 @@ BehaviorTree::ReadOnlyPropertyPtr<int> StreakAutoShowNumberOnExitToLobby(Propert
     return Over(std::move(configuration), [](const StreakConfiguration& c) { return c.StreakAutoShowNumberOnExitToLobby; });
 }
 
-BehaviorTree::ReadOnlyPropertyPtr<std::vector<std::pair<int, RewardsMap>>> WinStreak(Property configuration) {
-    return Over(std::move(configuration), [](const StreakConfiguration& c) {
-        return std::vector<std::pair<int, RewardsMap>>(c.WinStreak.begin(), c.WinStreak.end());
+BehaviorTree::ReadOnlyStateCollectionPtr<std::pair<int, RewardsMap>> WinStreak(Property configuration) {
+    using Pair = std::pair<int, RewardsMap>;
+    return std::make_shared<BehaviorTree::FuncStateCollection<Pair>>([configuration = std::move(configuration)]() -> BehaviorTree::Seq<Pair> {
+        const auto value = configuration->Value();
+        if (!value) return std::vector<Pair>{};
+        return std::vector<Pair>(value->WinStreak.begin(), value->WinStreak.end());
     });
 }
 

@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
+#include "packages/behaviortree/Core/State/Collection/IReadOnlyStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 
 namespace Client::Runtime {
@@ -115,7 +116,7 @@ Property ActiveConfigurationAsNode(std::shared_ptr<StreaksConfigurationProvider>
 BehaviorTree::ReadOnlyPropertyPtr<int> StreakAutoShowNumberOnGameStart(Property configuration);
 BehaviorTree::ReadOnlyPropertyPtr<int> StreakAutoShowNumberOnExitToLobby(Property configuration);
 // The (wins, rewards) pairs of WinStreak; empty without a configuration.
-BehaviorTree::ReadOnlyPropertyPtr<std::vector<std::pair<int, RewardsMap>>> WinStreak(Property configuration);
+BehaviorTree::ReadOnlyStateCollectionPtr<std::pair<int, RewardsMap>> WinStreak(Property configuration);
 } // namespace StreakConfigurationProviderExtensions
 
 } // namespace Client::Runtime

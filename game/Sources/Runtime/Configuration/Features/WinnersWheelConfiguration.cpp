@@ -1,5 +1,6 @@
 #include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
 
+#include "packages/behaviortree/Core/State/Collection/FuncStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/AnonymousStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 
@@ -23,8 +24,12 @@ BehaviorTree::StatePropertyPtr<T> Forward(std::shared_ptr<WinnersWheelData> data
 } // namespace
 
 namespace WinnersWheelConfigurationExtensions {
-BehaviorTree::ReadOnlyPropertyPtr<std::vector<WinnersWheelRewardConfig>> WinnersWheelRewards(Level rewardDayData) {
-    return Over(std::move(rewardDayData), [](const WinnersWheelLevelConfig& c) { return c.Rewards; });
+BehaviorTree::ReadOnlyStateCollectionPtr<WinnersWheelRewardConfig> WinnersWheelRewards(Level rewardDayData) {
+    return std::make_shared<BehaviorTree::FuncStateCollection<WinnersWheelRewardConfig>>(
+        [level = std::move(rewardDayData)]() -> BehaviorTree::Seq<WinnersWheelRewardConfig> {
+            const auto value = level->Value();
+            return value ? value->Rewards : std::vector<WinnersWheelRewardConfig>{};
+        });
 }
 BehaviorTree::ReadOnlyPropertyPtr<int> Amount(Reward rewardConfigData) {
     return Over(std::move(rewardConfigData), [](const WinnersWheelRewardConfig& c) { return c.Amount(); });

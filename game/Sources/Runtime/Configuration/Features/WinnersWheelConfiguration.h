@@ -9,6 +9,7 @@
 
 #include "game/Sources/Runtime/Activities/PlayerProfile/WinnersWheelData.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
+#include "packages/behaviortree/Core/State/Collection/IReadOnlyStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"
 
@@ -124,7 +125,7 @@ struct WinnersWheelRewardView {
 namespace WinnersWheelConfigurationExtensions {
 using Level = BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<const WinnersWheelLevelConfig>>;
 using Reward = BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<const WinnersWheelRewardConfig>>;
-BehaviorTree::ReadOnlyPropertyPtr<std::vector<WinnersWheelRewardConfig>> WinnersWheelRewards(Level rewardDayData);
+BehaviorTree::ReadOnlyStateCollectionPtr<WinnersWheelRewardConfig> WinnersWheelRewards(Level rewardDayData);
 BehaviorTree::ReadOnlyPropertyPtr<int> Amount(Reward rewardConfigData);
 BehaviorTree::ReadOnlyPropertyPtr<int> ProgressAmount(Level rewardDayData);
 } // namespace WinnersWheelConfigurationExtensions

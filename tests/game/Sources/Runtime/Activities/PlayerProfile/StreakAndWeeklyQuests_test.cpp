@@ -3,7 +3,7 @@
 #include "game/Sources/Runtime/Activities/PlayerProfile/StreakExtensions.h"
 #include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/RecordJson.h"
-#include "tests/game/Sources/Runtime/Activities/PlayerProfile/ProfileTest.h"
+#include "tests/game/Sources/Runtime/Configuration/Features/FeatureTest.h"
 
 namespace Client::Runtime {
 namespace {
@@ -80,10 +80,12 @@ TEST_F(StreakTest, Properties) {
     autoShow->SetValue(3);
     EXPECT_EQ(streak->LteAutoShowNumber, 3);
     EXPECT_EQ(raised, 0);
-    EXPECT_TRUE(StreakExtensions::Rewards(streak)->Value().empty());
+    EXPECT_EQ(StreakExtensions::Rewards(streak)->Value().Count(), 0u);
     streak->Set("1", OrderedMap<int, bool>{{3, false}}, 1, false);
     EXPECT_EQ(StreakExtensions::Id(streak)->Value(), "1");
-    EXPECT_EQ(StreakExtensions::Rewards(streak)->Value(), (std::vector<std::pair<int, bool>>{{3, false}}));
+    const auto rewards = StreakExtensions::Rewards(streak)->Value();
+    using Pairs = std::vector<std::pair<int, bool>>;
+    EXPECT_EQ(Testing::ToVector(rewards), (Pairs{{3, false}}));
     EXPECT_FALSE(StreakExtensions::Finished(streak)->Value());
 }
 

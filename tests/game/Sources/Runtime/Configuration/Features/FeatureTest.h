@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "packages/behaviortree/Core/State/Collection/Seq.h"
 #include "tests/game/Sources/Runtime/Activities/PlayerProfile/ProfileTest.h"
 
 namespace Client::Runtime::Testing {
@@ -19,6 +20,13 @@ inline bool Logged(const std::vector<std::string>& lines, std::string_view part)
     for (const auto& line : lines)
         if (line.find(part) != std::string::npos) return true;
     return false;
+}
+
+template <typename T>
+std::vector<T> ToVector(const BehaviorTree::Seq<T>& seq) {
+    std::vector<T> values;
+    for (const T& value : seq) values.push_back(value);
+    return values;
 }
 
 } // namespace Client::Runtime::Testing

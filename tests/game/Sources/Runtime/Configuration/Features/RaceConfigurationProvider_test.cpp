@@ -123,13 +123,13 @@ TEST_F(RaceProviderTest, Snapshot) {
 TEST_F(RaceProviderTest, RaceProperties) {
     auto race = profile->RaceData;
     EXPECT_EQ(RaceExtensions::PlayerLevelInRace(race)->Value(), 0);
-    EXPECT_TRUE(RaceExtensions::Racers(race)->Value().empty());
+    EXPECT_EQ(RaceExtensions::Racers(race)->Value().Count(), 0u);
     auto racer = std::make_shared<RacerData>();
     OrderedMap<int, std::shared_ptr<RacerData>> racers;
     racers.Set(7, racer);
     race->CurrentRaceStage = std::make_shared<RaceStage>(Engine::DateTime(), 60, 1, RewardsMap{}, racers, 3);
     EXPECT_EQ(RaceExtensions::PlayerLevelInRace(race)->Value(), 3);
-    EXPECT_EQ(RaceExtensions::Racers(race)->Value().at(0).first, 7);
+    EXPECT_EQ(RaceExtensions::Racers(race)->Value().begin()->first, 7);
     RaceExtensions::CurrentRacePosition(racer)->SetValue(4);
     RaceExtensions::StageStarted(race)->SetValue(true);
     EXPECT_EQ(racer->CurrentRacePosition, 4);

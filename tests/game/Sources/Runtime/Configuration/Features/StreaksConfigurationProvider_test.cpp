@@ -109,15 +109,16 @@ TEST_F(StreaksProviderTest, ConfigurationProperties) {
     const auto winStreak = StreakConfigurationProviderExtensions::WinStreak(active);
     StartStreak("5");
     EXPECT_EQ(onStart->Value(), 0);
-    EXPECT_TRUE(winStreak->Value().empty());
+    EXPECT_EQ(winStreak->Value().Count(), 0u);
     StreakConfiguration c = Event("5", 1);
     c.StreakAutoShowNumberOnGameStart = 2;
     c.WinStreak.Set(3, RewardsMap{{"coins", 5}});
     c.WinStreak.Set(1, RewardsMap{{"coins", 1}});
     ASSERT_TRUE(shared->SaveStreakConfiguration(c));
     EXPECT_EQ(onStart->Value(), 2);
-    ASSERT_EQ(winStreak->Value().size(), 2u);
-    EXPECT_EQ(winStreak->Value()[0].first, 3); // in the configuration's order
+    const auto read = Testing::ToVector(winStreak->Value());
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].first, 3); // in the configuration's order
 }
 
 } // namespace
