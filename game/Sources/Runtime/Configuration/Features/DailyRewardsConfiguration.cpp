@@ -1,5 +1,6 @@
 #include "game/Sources/Runtime/Configuration/Features/DailyRewardsConfiguration.h"
 
+#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/State/Property/AnonymousStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 
@@ -56,8 +57,8 @@ BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<const DailyRewardsConfiguratio
     return std::make_shared<BehaviorTree::FuncStateProperty<std::shared_ptr<const DailyRewardsConfiguration>>>(
         [provider = std::move(provider)] { return provider->Configuration(); });
 }
-std::function<void()> AssignNewActiveConfigurationAsNode(std::shared_ptr<DailyRewardsConfigurationProvider> provider) {
-    return [provider = std::move(provider)] { provider->AssignNewActiveConfiguration(); };
+BehaviorTree::NodePtr AssignNewActiveConfigurationAsNode(std::shared_ptr<DailyRewardsConfigurationProvider> provider) {
+    return std::make_shared<BehaviorTree::ActionNode>([provider = std::move(provider)] { provider->AssignNewActiveConfiguration(); });
 }
 } // namespace DailyRewardsConfigurationExtensions
 

@@ -10,6 +10,7 @@
 #include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
+#include "packages/behaviortree/Core/Nodes/INode.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"
 
@@ -99,7 +100,7 @@ namespace DailyRewardsConfigurationExtensions {
 BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<const DailyRewardsConfiguration>> ActiveConfiguration(
     std::shared_ptr<DailyRewardsConfigurationProvider> provider);
 // An action that calls AssignNewActiveConfiguration and succeeds.
-std::function<void()> AssignNewActiveConfigurationAsNode(std::shared_ptr<DailyRewardsConfigurationProvider> provider);
+BehaviorTree::NodePtr AssignNewActiveConfigurationAsNode(std::shared_ptr<DailyRewardsConfigurationProvider> provider);
 } // namespace DailyRewardsConfigurationExtensions
 
 // Read-write properties forwarding to the profile's ladder record.
