@@ -102,6 +102,7 @@ public:
 
     void SetSettings(std::shared_ptr<ISettingsStore> settings);
     void SetRenderer(std::shared_ptr<IRenderer> renderer) { m_renderer = std::move(renderer); }
+    const std::shared_ptr<IRenderer>& Renderer() const noexcept { return m_renderer; }
     // Also attaches the source's cursor device (none: the cursor only keeps its values).
     void SetInputSource(std::shared_ptr<IInputSource> source);
     // Runs the installer on the application context; its initializables run in the next

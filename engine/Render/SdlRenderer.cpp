@@ -186,4 +186,9 @@ void SdlRenderer::Render(Runtime& runtime) {
     if (m_audio) m_audio->Pump();
 }
 
+PixelImage SdlRenderer::ReadLastFrame(Runtime&) {
+    m_window->Draw(m_list);
+    return m_window->ReadPixels();
+}
+
 } // namespace Engine

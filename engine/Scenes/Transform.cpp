@@ -46,6 +46,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = Parent();
     m_localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    MarkChanged();
 }
 
 Quaternion Transform::Rotation() const {
@@ -56,6 +57,7 @@ Quaternion Transform::Rotation() const {
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = Parent();
     m_localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+    MarkChanged();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -65,6 +67,14 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GetGameObject().SetParentObject(parent ? &parent->GetGameObject() : nullptr, worldPositionStays);
+    MarkChanged();
+}
+
+void Transform::MarkChanged() noexcept {
+    m_hasChanged = true;
+    if (!IsAttached()) return;
+    const GameObject& object = GetGameObject();
+    for (int i = 0, n = object.ChildCount(); i < n; ++i) object.GetChild(i).GetTransform().MarkChanged();
 }
 
 int Transform::ChildCount() const noexcept { return IsAttached() ? GetGameObject().ChildCount() : 0; }

@@ -18,13 +18,22 @@ public:
     ~Transform() override;
 
     Vector3 LocalPosition() const noexcept { return m_localPosition; }
-    void SetLocalPosition(const Vector3& position) noexcept { m_localPosition = position; }
+    void SetLocalPosition(const Vector3& position) noexcept {
+        m_localPosition = position;
+        MarkChanged();
+    }
     Quaternion LocalRotation() const noexcept { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) noexcept { m_localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) noexcept {
+        m_localRotation = rotation;
+        MarkChanged();
+    }
     Vector3 LocalScale() const noexcept { return m_localScale; }
-    void SetLocalScale(const Vector3& scale) noexcept { m_localScale = scale; }
+    void SetLocalScale(const Vector3& scale) noexcept {
+        m_localScale = scale;
+        MarkChanged();
+    }
     Vector3 LocalEulerAngles() const { return m_localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { m_localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& position);
@@ -41,6 +50,12 @@ public:
     Vector3 InverseTransformDirection(const Vector3& worldDirection) const {
         return Quaternion::Inverse(Rotation()) * worldDirection;
     }
+
+    // Set by every write of this transform's or a parent's position, rotation or scale (and
+    // by a move to another parent), whatever the value; only code clears it. New and copied
+    // transforms start cleared.
+    bool HasChanged() const noexcept { return m_hasChanged; }
+    void SetHasChanged(bool changed) noexcept { m_hasChanged = changed; }
 
     // Hierarchy. SetParent moves the object under `parent` (null: to the root of its scene),
     // last among the siblings, into the parent's scene. With worldPositionStays the world
@@ -71,9 +86,12 @@ private:
     friend class GameObject;
     friend struct Lifecycle;
 
+    void MarkChanged() noexcept;
+
     Vector3 m_localPosition{};
     Quaternion m_localRotation = Quaternion::Identity();
     Vector3 m_localScale{1.0f, 1.0f, 1.0f};
+    bool m_hasChanged = false;
 };
 
 } // namespace Engine

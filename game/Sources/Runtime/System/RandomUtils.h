@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <numeric>
 #include <span>
 #include <utility>
 #include <vector>
@@ -61,13 +62,13 @@ void ShuffleArray(std::array<T, N>& array) {
 
 template <typename K, typename V>
 OrderedMap<K, V> ShuffleDictionary(const OrderedMap<K, V>& dictionary) {
-    std::vector<K> keys;
-    keys.reserve(dictionary.size());
-    for (const auto& entry : dictionary) keys.push_back(entry.first);
-    ShuffleList(keys);
+    // Shuffling positions draws as shuffling the keys would, without a look-up per key.
+    std::vector<std::size_t> order(dictionary.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    ShuffleList(order);
     OrderedMap<K, V> shuffled;
-    shuffled.reserve(keys.size());
-    for (const K& key : keys) shuffled.Set(key, *dictionary.Find(key));
+    shuffled.reserve(order.size());
+    for (std::size_t i : order) shuffled.Append(dictionary[i].first, dictionary[i].second);
     return shuffled;
 }
 
