@@ -29,7 +29,7 @@ void RoundTrip(std::string_view text, const char* name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Client::Runtime;
-    const std::string text = Fuzz::Text(data, size);
+    const std::string_view text = Fuzz::Text(data, size);
     RoundTrip<LeaderboardSave>(text, "reading a leaderboard threw");
     RoundTrip<LeagueLeaderboardConfiguration>(text, "reading a league threw");
     RoundTrip<StreakConfiguration>(text, "reading a streak threw");
