@@ -36,6 +36,19 @@ public:
     const std::vector<std::string>& TimeBasedEventsStarted() const noexcept { return m_timeBasedEventsStarted; }
     const std::optional<std::string>& PrevNonTimeBasedStreakId() const noexcept { return m_prevNonTimeBasedStreakId; }
 
+    // Starts an event: id and rewards stored, progress and flags cleared, the end date now
+    // + duration seconds; a time-based id is added to TimeBasedEventsStarted once, another
+    // becomes PrevNonTimeBasedStreakId. Raises StreakProgressChanged.
+    void Set(std::string id, OrderedMap<int, bool> rewards, int duration, bool timeBased);
+    void SetProgress(int progress) noexcept { m_progress = progress; }
+    void SetPrevProgress(int prevProgress); // raises
+    void SetPrevLobbyButtonProgress(int prevProgress) noexcept { m_prevLobbyButtonProgress = prevProgress; }
+    void SetStreakRewardClaimed(int streakKey); // adds the milestone when absent; raises
+    void Join();                                // raises
+    void Finish();                              // lobby-button progress 0, finished; raises
+    void SetCongratsWasShown() noexcept { m_congratsWasShown = true; }
+    void Reset() noexcept { m_id.reset(); } // only the id
+
     // Tells the feature's views that the streak changed.
     Engine::Event<> StreakProgressChanged;
 

@@ -99,6 +99,20 @@ public:
     const std::vector<std::shared_ptr<WeeklyRewardData>>& UnclaimedWeeklyRewards() const noexcept { return m_unclaimedWeeklyRewards; }
     int CurrentWeekIndex() const noexcept { return m_weekIndex; }
 
+    // Installs a week: the old quests are disconnected, the new ones (in their order)
+    // connected to OnQuestUpdated; StartLevelQuestId none, chest progress 0; then
+    // QuestsUpdated once.
+    void Set(OrderedMap<std::string, std::shared_ptr<WeeklyQuestData>> quests,
+             std::vector<std::shared_ptr<WeeklyRewardData>> weeklyRewards, Engine::DateTime endDate, int newWeekIndex,
+             std::vector<std::shared_ptr<WeeklyRewardData>> unclaimedRewards, int version);
+    // A known quest's progress; raises its Changed, QuestsUpdated, QuestsProgressUpdated.
+    // An unknown id does nothing.
+    void SetProgress(const std::string& questId, int progress);
+    // A known quest claimed (its Changed, QuestsUpdated); an unknown id is logged.
+    void SetQuestClaimed(const std::string& questId);
+    void SetWeeklyRewardClaimed(const std::shared_ptr<WeeklyRewardData>& weeklyRewardData);
+    void OnQuestUpdated() { QuestsUpdated.Invoke(); }
+
     Engine::Event<> QuestsUpdated;         // the week, a quest or a chest changed
     Engine::Event<> QuestsProgressUpdated; // a quest's progress was set
 
@@ -131,6 +145,7 @@ private:
     std::vector<std::shared_ptr<WeeklyRewardData>> m_weeklyRewards; // three empty slots at first
     std::vector<std::shared_ptr<WeeklyRewardData>> m_unclaimedWeeklyRewards;
     int m_weekIndex = 0;
+    std::vector<Engine::Connection> m_questConnections; // the quests installed by Set
 };
 
 } // namespace Client::Runtime
