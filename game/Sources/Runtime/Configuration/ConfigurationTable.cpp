@@ -6,6 +6,11 @@
 #include "game/Sources/Runtime/Configuration/CellUnlockScoreTableConfiguration.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfiguration.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeGeneralConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/BotsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/DailyRewardsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/WeeklyQuestsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameServerConfigurationConst.h"
 #include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
@@ -34,6 +39,9 @@ const std::vector<ConfigurationRow>& GameServerConfigurationTable() {
         std::vector<ConfigurationRow> rows;
         // The hand generation checks the tunings against the patterns itself, when it reads them.
         rows.push_back(Row<InvisibleHandsConfiguration>(0, 0, Kind::Plain, true));
+        rows.push_back(Row<LeaguesConfiguration>(1, 2, Kind::Special));
+        rows.push_back(Row<WeeklyQuestsConfiguration>(2, 3));
+        rows.push_back(Row<DailyRewardsConfiguration>(3, 4, Kind::Special));
         rows.push_back(Row<GameConfiguration>(4, 5));
         rows.push_back(Row<CellUnlockScoreTableConfiguration>(5, 6));
         rows.push_back(Row<NotificationsConfiguration>(6, 7));
@@ -42,6 +50,9 @@ const std::vector<ConfigurationRow>& GameServerConfigurationTable() {
         rows.push_back(Row<AnalyticsConfiguration>(8, 9));
         // Registered, never read: the provider takes the remote-configuration value, then the resource.
         rows.push_back(Row<AdBreakConfiguration>(9, 8, Kind::Special));
+        rows.push_back(Row<BotNamesConfiguration>(10, 10));
+        rows.push_back(Row<BotNamesGenerationConfiguration>(11, 11));
+        rows.push_back(Row<BotsBehaviorConfiguration>(12, 12));
         rows.push_back(Row<RateUsConfiguration>(13, 13));
         ConfigurationRow dailyChallenge{DailyChallengeConfiguration::ConfigName, DailyChallengeConfiguration::TypeName,
                                         DailyChallengeConfiguration::DefaultResourceName, Kind::Special, false, 14, 14,
@@ -49,6 +60,7 @@ const std::vector<ConfigurationRow>& GameServerConfigurationTable() {
         dailyChallenge.DailyChallenge = true;
         rows.push_back(std::move(dailyChallenge));
         rows.push_back(Row<DailyChallengeGeneralConfiguration>(15, 15));
+        rows.push_back(Row<WinnersWheelConfiguration>(16, 16));
         rows.push_back(Row<BankStackInjectionsConfiguration>(17, 17, Kind::Plain, false,
                                                              ConfigurationRows::ValidatorOf<BankStackInjectionsConfiguration>()));
         // The haptics record comes with the audio layer; until its reader is named here the

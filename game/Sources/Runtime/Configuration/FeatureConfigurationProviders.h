@@ -5,6 +5,9 @@
 #include "game/Sources/Runtime/Configuration/AnalyticsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/CellUnlockScoreTableConfiguration.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeGeneralConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/BotsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/WeeklyQuestsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameServerConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/NotificationsConfiguration.h"
@@ -42,6 +45,32 @@ public:
 
 class DailyChallengeGeneralConfigurationProvider final
     : public GameServerConfigurationProvider<DailyChallengeGeneralConfiguration> {
+public:
+    using GameServerConfigurationProvider::GameServerConfigurationProvider;
+};
+
+class WeeklyQuestsConfigurationProvider final : public GameServerConfigurationProvider<WeeklyQuestsConfiguration> {
+public:
+    using GameServerConfigurationProvider::GameServerConfigurationProvider;
+};
+
+class BotNamesConfigurationProvider final : public GameServerConfigurationProvider<BotNamesConfiguration> {
+public:
+    using GameServerConfigurationProvider::GameServerConfigurationProvider;
+};
+
+class BotNamesGenerationConfigurationProvider final
+    : public GameServerConfigurationProvider<BotNamesGenerationConfiguration> {
+public:
+    using GameServerConfigurationProvider::GameServerConfigurationProvider;
+};
+
+class BotsBehaviorConfigurationProvider final : public GameServerConfigurationProvider<BotsBehaviorConfiguration> {
+public:
+    using GameServerConfigurationProvider::GameServerConfigurationProvider;
+};
+
+class WinnersWheelConfigurationProvider final : public GameServerConfigurationProvider<WinnersWheelConfiguration> {
 public:
     using GameServerConfigurationProvider::GameServerConfigurationProvider;
 };

@@ -101,6 +101,8 @@ TEST_F(StartupDownload, AColdStartFetchesEachKeyOnceAndALaterStartOnlyAChangedUr
     EXPECT_EQ(ScorePerChip(registry), 7);
     EXPECT_EQ(RateUsUnlockLevel(registry), 40);
     EXPECT_TRUE(StackGenerationConfigurationProvider(registry).Get());
+    EXPECT_TRUE(WeeklyQuestsConfigurationProvider(registry).Configuration());
+    EXPECT_TRUE(WinnersWheelConfigurationProvider(registry).Configuration());
 
     registry = Start(Response(paths));
     for (const auto& [key, path] : paths) EXPECT_EQ(host.Count(path), 1u) << key;
