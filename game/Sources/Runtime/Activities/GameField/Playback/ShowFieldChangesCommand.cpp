@@ -308,7 +308,7 @@ Engine::Task<> ShowFieldChangesCommand::PlaySteps(std::shared_ptr<FieldChangesRe
                 }
             }
             if (!self || scene.IsCancellationRequested()) co_return;
-            if (phase.view && phase.view->Update()) phase.view->Update()->Execute(phase.count(m_states));
+            if (phase.view && phase.view->UpdateCounter()) phase.view->UpdateCounter()->Execute(phase.count(m_states));
             if (phase.type == CollectType::CollectStarGems)
                 starGems = true;
             else

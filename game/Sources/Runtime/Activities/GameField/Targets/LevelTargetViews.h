@@ -131,7 +131,7 @@ public:
     const Engine::Ref<ShowLevelTargetCounterCommand>& Show() const noexcept { return m_show; }
     const Engine::Ref<HideLevelTargetCounterCommand>& Hide() const noexcept { return m_hide; }
     const Engine::Ref<SetLevelTargetCounterCommand>& Set() const noexcept { return m_set; }
-    const Engine::Ref<UpdateLevelTargetCounterCommand>& Update() const noexcept { return m_update; }
+    const Engine::Ref<UpdateLevelTargetCounterCommand>& UpdateCounter() const noexcept { return m_update; }
     const Engine::Ref<IncrementLevelTargetCounterCommand>& Increment() const noexcept { return m_increment; }
     const Engine::Ref<MaxLevelTargetCounterState>& Max() const noexcept { return m_max; }
     const Engine::Ref<Effects::Effect<>>& CompleteEffect() const noexcept { return m_completeEffect; }
