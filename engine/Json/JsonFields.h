@@ -1,7 +1,9 @@
 #pragma once
 
 #include <exception>
+#include <limits>
 #include <optional>
+#include <type_traits>
 #include <string_view>
 
 #include "engine/Core/Enum.h"
@@ -59,6 +61,15 @@ struct IsOptional : std::false_type {};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 
+template <typename T>
+struct ValueOf {
+    using type = T;
+};
+template <typename T>
+struct ValueOf<std::optional<T>> {
+    using type = T;
+};
+
 // False (logged) when j is not an object; a record then keeps its defaults.
 template <typename BasicJsonType>
 bool IsRecord(const BasicJsonType& j, std::string_view record) {
@@ -75,6 +86,18 @@ void Read(const BasicJsonType& object, const char* key, T& target, std::string_v
     if (it->is_null()) {
         if constexpr (IsOptional<T>::value) target.reset();
         return;
+    }
+    if constexpr (std::is_integral_v<typename ValueOf<T>::type> && !std::is_same_v<typename ValueOf<T>::type, bool>) {
+        // A fraction beyond the field's range has no integer to become.
+        using Integer = typename ValueOf<T>::type;
+        if (it->is_number_float()) {
+            const double number = it->template get<double>();
+            if (!(number >= static_cast<double>(std::numeric_limits<Integer>::min()) &&
+                  number < static_cast<double>(std::numeric_limits<Integer>::max()) + 1.0)) {
+                Log::Warning("Json: {}.{}: {} is beyond the field's range; the default is kept", record, key, it->dump());
+                return;
+            }
+        }
     }
     if constexpr (std::is_same_v<T, float> || std::is_same_v<T, std::optional<float>>) {
         if (it->is_number() && !JsonToFloat(*it)) {

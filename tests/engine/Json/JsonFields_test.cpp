@@ -113,6 +113,28 @@ TEST(JsonFields, FloatFieldsKeepTheirDefaultBeyondFloatRange) {
     EXPECT_EQ(Json::parse(R"({"wide": 1e39})").get<Sample::Weights>().wide, 1e39); // a double holds it
 }
 
+TEST(JsonFields, IntegerFieldsKeepTheirDefaultForAFractionBeyondTheirRange) {
+    struct Case {
+        const char* text;
+        int id;
+        std::optional<int> moves;
+        bool logged;
+    };
+    const Case cases[] = {
+        {R"({"id": 1.44444e+23, "moves": -3e9})", -1, 30, true},
+        {R"({"id": 2147483648.0})", -1, 30, true},
+        {R"({"id": 2147483647.0, "moves": -2147483648.0})", 2147483647, -2147483648, false},
+        {R"({"id": 7.9, "moves": 4})", 7, 4, false},
+    };
+    for (const auto& c : cases) {
+        ScopedLogCapture log;
+        const Sample::Level level = Json::parse(c.text).get<Sample::Level>();
+        EXPECT_EQ(level.id, c.id) << c.text;
+        EXPECT_EQ(level.moves, c.moves) << c.text;
+        EXPECT_EQ(log->Contains("beyond the field's range"), c.logged) << c.text;
+    }
+}
+
 TEST(JsonFields, WrongTypesAreLoggedAndKeepTheirDefaultsWhileOtherFieldsStillRead) {
     ScopedLogCapture log;
     const Level level = Json::parse(R"({
