@@ -28,24 +28,8 @@ Json OptionalText(const std::optional<std::string>& text) { return text ? Json(*
 
 } // namespace
 
-void to_json(Json& json, const LevelConfiguration& level) {
-    const auto& v = level.Settings();
-    json = Json::object();
-    json["Id"] = OptionalText(level.Id());
-    json["BankId"] = level.BankId();
-    json["ContentHash"] = OptionalText(level.ContentHash());
-    Json colors = Json::array();
-    for (const Chip c : level.Colors()) colors.push_back(ChipText::ToUtf8(c));
-    json["Colors"] = std::move(colors);
-    if (level.Field()) json["Field"] = Json{{"CellsString", level.Field()->CellsString()}};
-    else json["Field"] = nullptr;
-    if (level.PredefinedHandBRC()) {
-        Json hands = Json::object();
-        for (const auto& [brc, stacks] : *level.PredefinedHandBRC()) hands[std::to_string(brc)] = stacks;
-        json["PredefinedHandBRC"] = std::move(hands);
-    } else {
-        json["PredefinedHandBRC"] = nullptr;
-    }
+void WriteOverrideSettings(Json& json, const OverrideLevelConfiguration& override) {
+    const auto& v = override.Settings();
     json["TargetScore"] = v.TargetScore;
     json["TargetWoodPlanks"] = v.TargetWoodPlanks;
     json["TargetCoins"] = v.TargetCoins;
@@ -65,6 +49,26 @@ void to_json(Json& json, const LevelConfiguration& level) {
     if (v.IsHard) json["IsHard"] = *v.IsHard;
     if (v.TrophyCount) json["TrophyCount"] = *v.TrophyCount;
     if (v.ScaleBRC) json["ScaleBRC"] = *v.ScaleBRC;
+}
+
+void to_json(Json& json, const LevelConfiguration& level) {
+    json = Json::object();
+    json["Id"] = OptionalText(level.Id());
+    json["BankId"] = level.BankId();
+    json["ContentHash"] = OptionalText(level.ContentHash());
+    Json colors = Json::array();
+    for (const Chip c : level.Colors()) colors.push_back(ChipText::ToUtf8(c));
+    json["Colors"] = std::move(colors);
+    if (level.Field()) json["Field"] = Json{{"CellsString", level.Field()->CellsString()}};
+    else json["Field"] = nullptr;
+    if (level.PredefinedHandBRC()) {
+        Json hands = Json::object();
+        for (const auto& [brc, stacks] : *level.PredefinedHandBRC()) hands[std::to_string(brc)] = stacks;
+        json["PredefinedHandBRC"] = std::move(hands);
+    } else {
+        json["PredefinedHandBRC"] = nullptr;
+    }
+    WriteOverrideSettings(json, level);
 }
 
 void from_json(const Json& json, LevelConfiguration& level) {

@@ -55,6 +55,8 @@ private:
 // read as absent, so the generic value fills it. A cell string that can't be read
 // raises FormatError: such a level can't be built.
 void to_json(nlohmann::ordered_json& json, const LevelConfiguration& level);
+// Appends an override's targets and the settings it holds (the level and the order files share it).
+void WriteOverrideSettings(nlohmann::ordered_json& json, const OverrideLevelConfiguration& override);
 void from_json(const nlohmann::ordered_json& json, LevelConfiguration& level);
 
 // from_json that logs every failure (a bad cell string, a non-object) and gives none.

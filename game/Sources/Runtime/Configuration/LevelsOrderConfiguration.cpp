@@ -3,6 +3,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
+#include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 
 namespace Client::Runtime {
 
@@ -102,27 +103,8 @@ void from_json(const Json& json, LevelsOrderConfiguration& order) {
 }
 
 void to_json(Json& json, const OverrideLevelConfiguration& override) {
-    const auto& v = override.Settings();
     json = Json::object();
-    json["TargetScore"] = v.TargetScore;
-    json["TargetWoodPlanks"] = v.TargetWoodPlanks;
-    json["TargetCoins"] = v.TargetCoins;
-    json["TargetGems"] = v.TargetGems;
-    json["TargetHeartGems"] = v.TargetHeartGems;
-    json["TargetStarGems"] = v.TargetStarGems;
-    json["TargetEggs"] = v.TargetEggs;
-    json["TargetEggsBrown"] = v.TargetEggsBrown;
-    json["TargetSleepingTile"] = v.TargetSleepingTile;
-    json["InvisibleHand"] = OptionalText(v.InvisibleHand);
-    json["BankStackInjection"] = OptionalText(v.BankStackInjection);
-    if (v.GameBoardRotation) json["GameBoardRotation"] = *v.GameBoardRotation;
-    if (v.CurrencyReward) json["CurrencyReward"] = *v.CurrencyReward;
-    if (v.MaxBlockSize) json["MaxBlockSize"] = *v.MaxBlockSize;
-    if (v.PlayOnCost) json["PlayOnCost"] = *v.PlayOnCost;
-    if (v.CurrencyRewardMultiplier) json["CurrencyRewardMultiplier"] = *v.CurrencyRewardMultiplier;
-    if (v.IsHard) json["IsHard"] = *v.IsHard;
-    if (v.TrophyCount) json["TrophyCount"] = *v.TrophyCount;
-    if (v.ScaleBRC) json["ScaleBRC"] = *v.ScaleBRC;
+    WriteOverrideSettings(json, override);
 }
 
 void from_json(const Json& json, OverrideLevelConfiguration& override) {
