@@ -2,8 +2,13 @@
 
 #include "game/Sources/Runtime/Configuration/GameServerConfigurationProvider.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
+#include "packages/platform/SDK/SDK.h"
 
 namespace Client::Runtime {
+
+AdBreakConfigurationProvider::RemoteValue AdBreakConfigurationProvider::PlatformRemoteValue() {
+    return [](std::string_view key) { return SolVendar::SDK::RemoteConfig().GetObject<Engine::Json>(key); };
+}
 
 std::shared_ptr<const AdBreakConfiguration> AdBreakConfigurationProvider::GetConfiguration() {
     if (m_held) return m_held;
