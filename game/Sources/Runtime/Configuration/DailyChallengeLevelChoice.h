@@ -20,7 +20,8 @@ public:
     DailyChallengeLevelChoice(std::shared_ptr<DailyChallengeConfigurationProvider> month,
                               std::shared_ptr<DailyChallengeGeneralConfigurationProvider> general,
                               std::shared_ptr<PlayerProfile> profile, std::shared_ptr<DailyChallengeDateState> date)
-        : m_month(std::move(month)), m_general(std::move(general)), m_profile(std::move(profile)), m_date(std::move(date)) {}
+        : m_month(std::move(month)), m_general(std::move(general)), m_profile(std::move(profile)),
+          m_date(std::move(date)) {}
 
     std::shared_ptr<const LevelConfiguration> GetLevelConfiguration() override;
 

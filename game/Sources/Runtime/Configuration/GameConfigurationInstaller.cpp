@@ -102,7 +102,9 @@ std::optional<std::string> FirstMissingLevel(const LevelsConfiguration& levels, 
 template <typename Provider, typename... Contracts>
 void BindOverRegistry(Engine::DiContainer& container) {
     container.Bind<Provider, Contracts...>()
-        .FromMethod([](Engine::DiContainer& c) { return std::make_shared<Provider>(c.TryResolve<DownloadedConfigurations>()); })
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<Provider>(c.TryResolve<DownloadedConfigurations>());
+        })
         .AsSingle();
 }
 
@@ -112,8 +114,8 @@ void BindOverRegistry(Engine::DiContainer& container) {
 void BindProviders(Engine::DiContainer& container, const fs::path& folder) {
     container.Bind<StreaksConfigurationProvider>()
         .FromMethod([folder](Engine::DiContainer& c) {
-            return std::make_shared<StreaksConfigurationProvider>(c.Resolve<PlayerProfile>(), c.TryResolve<LiveOpsReadyState>(),
-                                                                  folder);
+            return std::make_shared<StreaksConfigurationProvider>(c.Resolve<PlayerProfile>(),
+                                                                  c.TryResolve<LiveOpsReadyState>(), folder);
         })
         .AsSingle();
     container.Bind<RaceConfigurationProvider>()
@@ -123,8 +125,8 @@ void BindProviders(Engine::DiContainer& container, const fs::path& folder) {
                 const std::shared_ptr<const GameConfiguration> configuration = game->Configuration();
                 return configuration ? configuration->RaceUnlockLevel : 0;
             };
-            return std::make_shared<RaceConfigurationProvider>(c.Resolve<PlayerProfile>(), c.TryResolve<LiveOpsReadyState>(),
-                                                               std::move(unlockLevel), folder);
+            return std::make_shared<RaceConfigurationProvider>(
+                c.Resolve<PlayerProfile>(), c.TryResolve<LiveOpsReadyState>(), std::move(unlockLevel), folder);
         })
         .AsSingle();
     container.Bind<InvisibleHandsConfigurationProvider, IConfigurationProvider<InvisibleHandsConfiguration>>()
@@ -133,7 +135,8 @@ void BindProviders(Engine::DiContainer& container, const fs::path& folder) {
                 c.Resolve<IConfigurationProvider<StackGenerationConfiguration>>(), c.TryResolve<DownloadedConfigurations>());
         })
         .AsSingle();
-    BindOverRegistry<BankStackInjectionsConfigurationProvider, IConfigurationProvider<BankStackInjectionsConfiguration>>(container);
+    BindOverRegistry<BankStackInjectionsConfigurationProvider,
+                     IConfigurationProvider<BankStackInjectionsConfiguration>>(container);
     BindOverRegistry<WeeklyQuestsConfigurationProvider>(container);
     container.Bind<DailyRewardsConfigurationProvider>()
         .FromMethod([folder](Engine::DiContainer& c) {
@@ -143,7 +146,8 @@ void BindProviders(Engine::DiContainer& container, const fs::path& folder) {
         .AsSingle();
     BindOverRegistry<GameConfigurationProvider>(container);
     BindOverRegistry<CellUnlockScoreTableConfigurationProvider>(container);
-    BindOverRegistry<StackGenerationConfigurationProvider, IConfigurationProvider<StackGenerationConfiguration>>(container);
+    BindOverRegistry<StackGenerationConfigurationProvider,
+                     IConfigurationProvider<StackGenerationConfiguration>>(container);
     BindOverRegistry<NotificationsConfigurationProvider>(container);
     container.Bind<GenericLevelConfigurationProvider>().AsSingle();
     container.Bind<AdBreakConfigurationProvider>()

@@ -16,7 +16,8 @@ void GameServerInstaller::InstallBindings(Engine::DiContainer& container) {
         .FromMethod([](Engine::DiContainer& c) {
             DownloadGameServerConfigurationsDependencies dependencies;
             dependencies.initCall = c.TryResolve<IGetCachedInitCallResponseCommand>();
-            if (!dependencies.initCall) dependencies.initCall = std::make_shared<GetCachedInitCallResponseCommand>();
+            if (!dependencies.initCall)
+                dependencies.initCall = std::make_shared<GetCachedInitCallResponseCommand>();
             dependencies.downloaded = c.Resolve<DownloadedConfigurations>();
             dependencies.genericLevel = c.TryResolve<GenericLevelConfigurationProvider>();
             dependencies.enableDebugMenu = [debugMenu = c.TryResolve<EnableDebugMenuState>()] {

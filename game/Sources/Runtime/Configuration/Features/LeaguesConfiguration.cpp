@@ -16,7 +16,8 @@ LeaguesConfigurationProvider::LeaguesConfigurationProvider(std::shared_ptr<Playe
                                                            Downloaded downloaded)
     : m_profile(std::move(profile)), m_snapshot(std::move(folder), FileName), m_downloaded(std::move(downloaded)) {}
 
-LeaguesConfigurationProvider::LeaguesConfigurationProvider(std::shared_ptr<PlayerProfile> profile, std::filesystem::path folder,
+LeaguesConfigurationProvider::LeaguesConfigurationProvider(std::shared_ptr<PlayerProfile> profile,
+                                                           std::filesystem::path folder,
                                                            std::shared_ptr<DownloadedConfigurations> registry)
     : BaseGameServerConfigurationProvider(std::move(registry)), m_profile(std::move(profile)),
       m_snapshot(std::move(folder), FileName) {}
