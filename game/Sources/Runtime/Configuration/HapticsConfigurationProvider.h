@@ -18,7 +18,7 @@ namespace Client::Runtime {
 // registry it stands alone and serves the resource; a missing or unreadable one logs
 // "Failed to load JSON file: HapticsConfiguration" and gives no table (tried again at the
 // next read).
-class HapticsConfigurationProvider final : public GameServerConfigurationProvider<Haptic::HapticConfig> {
+class HapticsConfigurationProvider : public GameServerConfigurationProvider<Haptic::HapticConfig> {
 public:
     static constexpr const char* ResourceName = "HapticsConfiguration";
 

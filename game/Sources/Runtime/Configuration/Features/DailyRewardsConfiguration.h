@@ -72,7 +72,7 @@ struct DailyRewardsConfiguration {
 // Over the run's registry, Configuration raises the not-downloaded-yet error until the
 // start-up download has registered the record (also while one is active); made with a
 // function (or nothing) in its place, it stands alone and never raises.
-class DailyRewardsConfigurationProvider final : public BaseGameServerConfigurationProvider<DailyRewardsConfiguration> {
+class DailyRewardsConfigurationProvider : public BaseGameServerConfigurationProvider<DailyRewardsConfiguration> {
 public:
     static constexpr const char* FileName = "DailyRewardsConfiguration.json";
     // The record the start-up download registered; null when absent.

@@ -105,7 +105,7 @@ struct LeaguesConfiguration {
 // - Over the run's registry, Configuration raises the not-downloaded-yet error until the
 //   start-up download has registered the record; made with a function (or nothing) in its
 //   place, it stands alone and never raises. The other operations are not gated.
-class LeaguesConfigurationProvider final : public BaseGameServerConfigurationProvider<LeaguesConfiguration> {
+class LeaguesConfigurationProvider : public BaseGameServerConfigurationProvider<LeaguesConfiguration> {
 public:
     static constexpr const char* FileName = "current_league_configuration";
     // The record the start-up download registered; null when absent.
