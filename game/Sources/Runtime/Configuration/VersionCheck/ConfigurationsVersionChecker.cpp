@@ -61,39 +61,44 @@ void ConfigurationsVersionChecker::Guarded(std::string_view feature, const std::
     }
 }
 
-std::optional<std::optional<int>> ConfigurationsVersionChecker::SnapshotVersion(const char* fileName) const {
+ConfigurationsVersionChecker::StoredVersion ConfigurationsVersionChecker::SnapshotVersion(const char* fileName) const {
     const FeatureRecord::SnapshotFile snapshot(m_folder, fileName);
-    if (!snapshot.Exists()) return std::nullopt;
+    StoredVersion stored;
+    stored.exists = snapshot.Exists();
+    if (!stored.exists) return stored;
     const std::optional<RecordJson::Json> json = snapshot.ReadJson(); // a damaged file is logged there
-    if (!json || !json->is_object()) return std::optional<int>();
+    if (!json || !json->is_object()) return stored;
     for (auto it = json->begin(); it != json->end(); ++it) {
         if (!EqualsIgnoringCase(it.key(), "Version")) continue;
         if (it.value().is_number_integer()) {
             const auto value = it.value().get<long long>();
-            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) return std::optional<int>(static_cast<int>(value));
+            if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+                stored.version = static_cast<int>(value);
+                return stored;
+            }
         }
         Engine::Log::Error("Snapshot {}: \"Version\" is no integer ({}); counted as a changed version", fileName, it.value().dump());
-        return std::optional<int>();
+        return stored;
     }
-    return std::optional<int>();
+    return stored;
 }
 
 void ConfigurationsVersionChecker::CheckStreak() {
     const auto stored = SnapshotVersion(StreaksConfigurationProvider::FileName);
-    if (!stored) return;
-    if (*stored) {
+    if (!stored.exists) return;
+    if (stored.version) {
         const auto configuration = Required(m_providers.streaks, "the streaks provider").GetStreaksConfiguration();
         if (!configuration || configuration->Streaks.empty())
             throw Engine::InvalidOperationError("the streak list is empty; the streak is left as it is");
-        if (**stored == configuration->Streaks.front().Version) return;
+        if (*stored.version == configuration->Streaks.front().Version) return;
     }
     Required(m_resets.streak, "the streak reset").Execute();
 }
 
 void ConfigurationsVersionChecker::CheckRace() {
     const auto stored = SnapshotVersion(RaceConfigurationProvider::FileName);
-    if (!stored) return;
-    bool reset = !*stored || **stored != RaceVersion;
+    if (!stored.exists) return;
+    bool reset = !stored.version || *stored.version != RaceVersion;
     if (!reset) {
         const auto& configuration = Required(m_providers.race, "the race provider").Configuration();
         reset = configuration && configuration->Version != RaceVersion;
@@ -103,8 +108,8 @@ void ConfigurationsVersionChecker::CheckRace() {
 
 void ConfigurationsVersionChecker::CheckLeague() {
     const auto stored = SnapshotVersion(LeaguesConfigurationProvider::FileName);
-    if (!stored) return;
-    bool reset = !*stored || **stored != LeagueVersion;
+    if (!stored.exists) return;
+    bool reset = !stored.version || *stored.version != LeagueVersion;
     if (!reset) {
         const auto configuration = Required(m_providers.leagues, "the leagues provider").GetConfiguration();
         if (!configuration) throw Engine::InvalidOperationError("no leagues configuration is available; the league is left as it is");
@@ -123,10 +128,10 @@ void ConfigurationsVersionChecker::CheckWeeklyQuests() {
 
 void ConfigurationsVersionChecker::CheckDailyRewards() {
     const auto stored = SnapshotVersion(DailyRewardsConfigurationProvider::FileName);
-    if (!stored) return;
-    if (*stored) {
+    if (!stored.exists) return;
+    if (stored.version) {
         const auto downloaded = Required(m_providers.dailyRewards, "the daily-rewards provider").GetRemoteDailyRewardsConfiguration();
-        if (!downloaded || downloaded->Version == **stored) return;
+        if (!downloaded || downloaded->Version == *stored.version) return;
     }
     Required(m_resets.dailyRewards, "the daily-rewards reset").Execute();
 }

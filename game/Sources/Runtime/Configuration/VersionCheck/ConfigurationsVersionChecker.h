@@ -62,8 +62,11 @@ public:
 private:
     // Runs one feature's part; an error is logged with its name.
     static void Guarded(std::string_view feature, const std::function<void()>& part);
-    // None: no snapshot file. Else the "Version" of the snapshot: none without a usable one.
-    std::optional<std::optional<int>> SnapshotVersion(const char* fileName) const;
+    struct StoredVersion {
+        bool exists = false;        // the snapshot file is there
+        std::optional<int> version; // its usable "Version"
+    };
+    StoredVersion SnapshotVersion(const char* fileName) const;
 
     void CheckStreak();
     void CheckRace();
