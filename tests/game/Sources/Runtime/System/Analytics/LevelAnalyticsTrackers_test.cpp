@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
@@ -118,6 +119,28 @@ TEST(LevelProgressAnalyticsInfoTest, EveryGoalCounterDrivesTheRecompute) {
         ++done;
         EXPECT_NEAR(level.progress.Progress(), share * static_cast<float>(done), 1e-3f) << "after " << done << " goals";
     }
+}
+
+// Bound as the game field binds it: the container injects the level and the counters and
+// initialises it, so the counters' changes drive the progress.
+TEST(LevelProgressAnalyticsInfoTest, TheContainerInjectsAndInitialisesIt) {
+    auto level = std::make_shared<LevelConfiguration>();
+    level->Initialize(ScoreAndEggs(1000, 10));
+    LevelAnalyticsCounters counters = LevelAnalyticsCounters::Make(level);
+    Engine::DiContainer container;
+    container.Bind<LevelConfiguration>().FromInstance(level);
+    container.Bind<LevelMovesState>().FromInstance(counters.Moves);
+    container.Bind<LevelScoreState>().FromInstance(counters.Score);
+    container.Bind<CollectEggsState>().FromInstance(counters.Eggs);
+    container.Bind<LevelProgressAnalyticsInfo, Engine::IInitializable>().To<LevelProgressAnalyticsInfo>().AsSingle();
+    container.ResolveNonLazy();
+    container.Initialize();
+    counters.Moves->SetValue(2);
+    counters.Score->SetValue(500);
+    counters.Eggs->SetValue(2);
+    const auto progress = container.Resolve<LevelProgressAnalyticsInfo>();
+    EXPECT_FLOAT_EQ(progress->Progress(), 35.0f);
+    EXPECT_EQ(progress->MovesTo25PercentGoal(), 2);
 }
 
 TEST(LevelStuckCountStateTest, TheFirstStuckTakesTheSnapshotOnce) {
