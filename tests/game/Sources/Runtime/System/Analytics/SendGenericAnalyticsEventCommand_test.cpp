@@ -10,7 +10,11 @@
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsEventData.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
+#include "packages/platform/AppsFlyer/AppsFlyerManager.h"
+#include "packages/platform/AppsFlyer/AppsFlyerService.h"
 #include "packages/platform/Logging/Logger.h"
+#include "packages/platform/SDK/SDK.h"
+#include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
 
 namespace Client::Runtime::Analytics::Testing {
@@ -241,6 +245,44 @@ TEST(AnalyticsVocabularyTest, EveryConstantHasItsText) {
         {TransactionType::PlayOn, "play_on"}, {TransactionType::LevelWin, "level_win"},
     };
     for (const auto& [constant, text] : table) EXPECT_STREQ(constant, text);
+}
+
+} // namespace
+} // namespace Client::Runtime::Analytics::Testing
+
+namespace Client::Runtime::Analytics::Testing {
+namespace {
+
+// Without outlets of its own the sender goes through the SDK's facade and attribution wrapper.
+struct SenderPlatformTest : Engine::Testing::EngineTest {};
+
+TEST_F(SenderPlatformTest, TheDefaultOutletsAreTheSdksFacadeAndAttributionWrapper) {
+    ::SolVendar::SDKCore::UnitTestCleanup();
+    std::vector<::SolVendar::Analytics::AnalyticsEvent> logged;
+    {
+        ::SolVendar::Analytics::ScopedAnalyticsSink sink([&](const ::SolVendar::Analytics::AnalyticsEvent& e) { logged.push_back(e); });
+        auto* service = dynamic_cast<::SolVendar::AppsFlyerStandIn*>(&::SolVendar::SDK::AppsFlyer().Sdk());
+        ASSERT_TRUE(service);
+
+        SendGenericAnalyticsEventCommand sender;
+        AnalyticsEventData data("Game_Start", Names{"Game_Start_3"});
+        data.ArgumentType = "level";
+        data.ArgumentValue = "3";
+        data.Payload = MakeAnalyticsPayload({{"moves", PayloadValue(4)}, {"gone", std::nullopt}});
+        sender.Execute(data);
+
+        ASSERT_EQ(service->events.size(), 1u);
+        EXPECT_EQ(service->events[0].name, "Game_Start_3");
+        EXPECT_EQ(service->events[0].payload, (TextPayload{{"moves", "4"}, {"gone", ""}, {"level", "3"}}));
+        ::SolVendar::SDKCore::UnitTestCleanup();
+    }
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].name, "Game_Start");
+    EXPECT_EQ(logged[0].argumentType, "level");
+    EXPECT_EQ(logged[0].argumentValue, "3");
+    ASSERT_TRUE(logged[0].payload);
+    EXPECT_EQ(*logged[0].payload, Engine::Json::parse(R"({"moves": 4, "gone": ""})"));
+    EXPECT_EQ(log->ExceptionCount(), 0u);
 }
 
 } // namespace
