@@ -21,7 +21,6 @@
 #include "engine/Media/ParticleSystem.h"
 #include "engine/Ui/TextGraphic.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
-#include "packages/effects/Decorators/LoopedEffect.h"
 #include "packages/effects/Decorators/ParallelEffect.h"
 #include "packages/effects/SceneObject/ActivationEffect.h"
 #include "packages/effects/Wait/WaitEffect.h"
@@ -232,9 +231,8 @@ Engine::Ref<GameObject> BuildContentTemplate(GameObject& parent) {
     GameObject& score = AddLock(content, "Score", "ScoreTarget", {0.85f, 0.65f, 0.2f, 1});
     GameObject& moves = AddLock(content, "Moves", "MovesTarget", {0.3f, 0.6f, 0.85f, 1});
     GameObject& rv = AddLock(content, "RV", nullptr, {0.6f, 0.35f, 0.8f, 1});
-    GameObject& shake = Child("RVLoopEffect", rv);
-    auto& loop = shake.AddComponent<Effects::LoopedEffect>();
-    loop.m_successor = AddWait(shake, 1000);
+    // The shake's loop is the animation's own; the stand-in is one long wait.
+    AddWait(Child("RVLoopEffect", rv), 60000);
     GameObject& unlock = Child("RemoveLockedSequence", content);
     auto& sequence = unlock.AddComponent<Effects::ParallelEffect>();
     for (GameObject* lock : {&score, &moves, &rv}) {

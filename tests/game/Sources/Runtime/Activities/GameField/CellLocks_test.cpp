@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Math/Color.h"
-#include "packages/effects/Decorators/LoopedEffect.h"
+#include "packages/effects/Wait/WaitEffect.h"
 #include "game/Sources/Runtime/Activities/GameField/CellHighlightRunner.h"
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
@@ -64,13 +64,17 @@ TEST_F(CellLocksTest, LockObjectsSitAboveTheChipsWithTheirModelAndLabel) {
         EXPECT_NEAR(lock->GetTransform().LocalPosition().z, expectedZ, 1e-6f);
         EXPECT_EQ(Under(lock, (std::string(c.lock) + "LockedCellModel").c_str())->ActiveSelf(), c.chips == 0);
         EXPECT_EQ(Under(lock, (std::string(c.lock) + "LockedCellModelTransparent").c_str())->ActiveSelf(), c.chips > 0);
-        if (c.label) EXPECT_EQ(Under(lock, c.label)->GetComponent<Engine::TextLabel>()->GetText(), c.text);
+        if (c.label) {
+            EXPECT_EQ(Under(lock, c.label)->GetComponent<Engine::TextLabel>()->GetText(), c.text);
+        }
         const auto follow = lock->GetComponent<AttachToTarget>();
         EXPECT_EQ(static_cast<bool>(follow), c.attached);
-        if (follow) EXPECT_EQ(follow->Target, Top(*cell)->GetTransform());
+        if (follow) {
+            EXPECT_EQ(follow->Target.Get(), &Top(*cell)->GetTransform());
+        }
     }
     EXPECT_EQ(At(1)->LockType(), CellLockType::Score);
-    EXPECT_TRUE(Content(At(3), "RVLocked")->GetComponentInChildren<Effects::LoopedEffect>()->IsPlaying())
+    EXPECT_TRUE(Under(Content(At(3), "RVLocked"), "RVLoopEffect")->GetComponent<Effects::WaitEffect>()->IsPlaying())
         << "the rewarded-video lock shakes in a loop";
 
     // The attached lock keeps its depth distance to the top chip when the chip moves.
