@@ -65,7 +65,7 @@ TEST_F(FirstStartOffline, EveryProviderAndInstallerServesTheBuiltInContentAndNot
     EXPECT_TRUE(InvisibleHandsConfigurationProvider(patterns, registry).Configuration());
     EXPECT_TRUE(BankStackInjectionsConfigurationProvider(registry).Configuration());
     EXPECT_GE(genericLevel->Get().MaxBlockSize(), 1);
-    EXPECT_TRUE(HapticsConfigurationProvider().Configuration());
+    EXPECT_TRUE(HapticsConfigurationProvider(registry).Configuration());
 
     // The built-in event of May names the built-in month, which is served without a download.
     const auto month = DailyChallengeConfigurationProvider(registry).Configuration();
@@ -75,8 +75,8 @@ TEST_F(FirstStartOffline, EveryProviderAndInstallerServesTheBuiltInContentAndNot
     EXPECT_TRUE(std::filesystem::exists(data.path / "DailyChallengeMonthConfiguration.json"));
 
     auto profile = std::make_shared<PlayerProfile>("Player 1");
-    EXPECT_TRUE(LeaguesConfigurationProvider(profile, data.path).GetConfiguration());
-    EXPECT_TRUE(DailyRewardsConfigurationProvider(profile, data.path).Configuration());
+    EXPECT_TRUE(LeaguesConfigurationProvider(profile, data.path, registry).Configuration());
+    EXPECT_TRUE(DailyRewardsConfigurationProvider(profile, data.path, registry).Configuration());
     auto liveOps = std::make_shared<LiveOpsReadyState>(true);
     EXPECT_TRUE(StreaksConfigurationProvider(profile, liveOps, data.path).GetStreaksConfiguration());
     const int raceLevel = GameConfigurationProvider(registry).Configuration()->RaceUnlockLevel;
