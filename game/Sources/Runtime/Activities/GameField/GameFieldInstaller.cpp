@@ -9,6 +9,7 @@
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
 
 namespace Client::Runtime {
 namespace {
@@ -61,6 +62,7 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<UseShuffleState>().AsSingle();
     container.Bind<LoseLevelState>().AsSingle();
     container.Bind<LevelAppearedState>().AsSingle();
+    container.Bind<LevelWonState>().AsSingle();
     container.Bind<CurrentFieldModeState>()
         .FromMethod([field = m_gameFieldView](Engine::DiContainer&) {
             return std::make_shared<CurrentFieldModeState>([field] {
