@@ -17,6 +17,7 @@
 #include "game/Sources/Runtime/System/Analytics/SendObjectiveAnalyticsEventCommands.h"
 #include "game/Sources/Runtime/System/Analytics/SendRewardsAnalyticsCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendShopOpenAnalyticsEventCommand.h"
 
 namespace Client::Runtime::Analytics {
 
@@ -55,6 +56,13 @@ void AnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
         .AsSingle();
     BindOverProfile<SendInfiniteLivesUpdateAnalyticsEventCommand>(container);
     BindOverProfile<SendBoosterUpdateAnalyticsEventCommand>(container);
+    container.Bind<SendShopOpenAnalyticsEventCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<SendShopOpenAnalyticsEventCommand>(c.Resolve<Sender>(), c.Resolve<PlayerProfile>(), ModeOf(c),
+                                                                       c.TryResolve<IShopAnalyticsSource>(),
+                                                                       c.TryResolve<ILiveOpsCreativesSource>());
+        })
+        .AsSingle();
     BindOverProfile<SendCurrencyTransactionAnalyticsEventCommand>(container);
     BindOverProfile<SendEventStartAnalyticsEventCommand>(container);
     BindOverProfile<SendEventProgressAnalyticsEventCommand>(container);
