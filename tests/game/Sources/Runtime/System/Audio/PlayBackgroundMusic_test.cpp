@@ -169,7 +169,9 @@ TEST_F(AudioTest, TheBoundChapterMapAndProfileChooseTheGameFieldMusic) {
         Step(3);
         const auto& clip = player.m_audioSourceMusic->Clip();
         EXPECT_EQ(player.m_audioSourceMusic->Calls().back(), c.music ? "Play" : "Stop");
-        if (c.music) EXPECT_EQ(clip ? clip->Name() : "", "Background");
+        if (c.music) {
+            EXPECT_EQ(clip ? clip->Name() : "", "Background");
+        }
     }
     EXPECT_EQ(lookup.ChapterAssetKey(0), "first");
     EXPECT_EQ(lookup.ChapterAssetKey(1), std::nullopt);
