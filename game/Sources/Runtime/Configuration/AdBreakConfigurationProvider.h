@@ -22,6 +22,10 @@ public:
                                           RemoteValue remote = {})
         : BaseGameServerConfigurationProvider(std::move(registry)), m_remote(std::move(remote)) {}
 
+    // The platform facade's remote configuration (the init call's values over the built-in
+    // defaults), read when the provider first serves.
+    static RemoteValue PlatformRemoteValue();
+
 protected:
     std::shared_ptr<const AdBreakConfiguration> GetConfiguration() override;
     void ForgetHeld() override { m_held.reset(); }

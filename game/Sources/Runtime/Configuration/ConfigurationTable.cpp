@@ -12,12 +12,12 @@
 #include "game/Sources/Runtime/Configuration/Features/WeeklyQuestsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
-#include "game/Sources/Runtime/Configuration/GameServerConfigurationConst.h"
 #include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/InvisibleHandsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/NotificationsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/StackGenerationConfiguration.h"
+#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticConfig.h"
 
 namespace Client::Runtime {
 
@@ -33,7 +33,6 @@ ConfigurationRow Row(int launch, int registration, ConfigurationProviderKind kin
 } // namespace
 
 const std::vector<ConfigurationRow>& GameServerConfigurationTable() {
-    namespace Names = GameServerConfigurationConst;
     using Kind = ConfigurationProviderKind;
     static const std::vector<ConfigurationRow> table = [] {
         std::vector<ConfigurationRow> rows;
@@ -63,10 +62,7 @@ const std::vector<ConfigurationRow>& GameServerConfigurationTable() {
         rows.push_back(Row<WinnersWheelConfiguration>(16, 16));
         rows.push_back(Row<BankStackInjectionsConfiguration>(17, 17, Kind::Plain, false,
                                                              ConfigurationRows::ValidatorOf<BankStackInjectionsConfiguration>()));
-        // The haptics record comes with the audio layer; until its reader is named here the
-        // row is registered absent and its provider serves the resource.
-        rows.push_back(ConfigurationRow{Names::HapticsConfiguration, "HapticConfig", "HapticsConfiguration", Kind::Plain,
-                                        false, 18, 18, {}, {}});
+        rows.push_back(Row<Haptic::HapticConfig>(18, 18));
         rows.push_back(Row<GameplayMechanicsConfiguration>(19, 19));
         return rows;
     }();

@@ -11,7 +11,18 @@
 #include "engine/Json/Json.h"
 #include "engine/Storage/Resources.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/AdBreakConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeLevelChoice.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
+#include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/Features/DailyRewardsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
+#include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
+#include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
@@ -87,33 +98,83 @@ std::optional<std::string> FirstMissingLevel(const LevelsConfiguration& levels, 
     return std::nullopt;
 }
 
+// Binds one plain provider over the context's registry.
+template <typename Provider, typename... Contracts>
+void BindOverRegistry(Engine::DiContainer& container) {
+    container.Bind<Provider, Contracts...>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<Provider>(c.TryResolve<DownloadedConfigurations>());
+        })
+        .AsSingle();
+}
+
 // The providers read the downloads registered in the run's DownloadedConfigurations when one
-// is bound; without it they stand alone and serve their built-in resources.
-void BindProviders(Engine::DiContainer& container) {
-    // Streaks and race providers come first; their issues bind them here.
+// is bound; without it they stand alone and serve their built-in resources. The snapshot
+// providers keep their files in `folder`.
+void BindProviders(Engine::DiContainer& container, const fs::path& folder) {
+    container.Bind<StreaksConfigurationProvider>()
+        .FromMethod([folder](Engine::DiContainer& c) {
+            return std::make_shared<StreaksConfigurationProvider>(c.Resolve<PlayerProfile>(),
+                                                                  c.TryResolve<LiveOpsReadyState>(), folder);
+        })
+        .AsSingle();
+    container.Bind<RaceConfigurationProvider>()
+        .FromMethod([folder](Engine::DiContainer& c) {
+            std::shared_ptr<GameConfigurationProvider> game = c.Resolve<GameConfigurationProvider>();
+            RaceConfigurationProvider::UnlockLevel unlockLevel = [game] {
+                const std::shared_ptr<const GameConfiguration> configuration = game->Configuration();
+                return configuration ? configuration->RaceUnlockLevel : 0;
+            };
+            return std::make_shared<RaceConfigurationProvider>(
+                c.Resolve<PlayerProfile>(), c.TryResolve<LiveOpsReadyState>(), std::move(unlockLevel), folder);
+        })
+        .AsSingle();
     container.Bind<InvisibleHandsConfigurationProvider, IConfigurationProvider<InvisibleHandsConfiguration>>()
         .FromMethod([](Engine::DiContainer& c) {
             return std::make_shared<InvisibleHandsConfigurationProvider>(
                 c.Resolve<IConfigurationProvider<StackGenerationConfiguration>>(), c.TryResolve<DownloadedConfigurations>());
         })
         .AsSingle();
-    container.Bind<BankStackInjectionsConfigurationProvider, IConfigurationProvider<BankStackInjectionsConfiguration>>()
-        .FromMethod([](Engine::DiContainer& c) {
-            return std::make_shared<BankStackInjectionsConfigurationProvider>(c.TryResolve<DownloadedConfigurations>());
+    BindOverRegistry<BankStackInjectionsConfigurationProvider,
+                     IConfigurationProvider<BankStackInjectionsConfiguration>>(container);
+    BindOverRegistry<WeeklyQuestsConfigurationProvider>(container);
+    container.Bind<DailyRewardsConfigurationProvider>()
+        .FromMethod([folder](Engine::DiContainer& c) {
+            return std::make_shared<DailyRewardsConfigurationProvider>(c.Resolve<PlayerProfile>(), folder,
+                                                                       c.TryResolve<DownloadedConfigurations>());
         })
         .AsSingle();
-    // Weekly quests, daily rewards, game configuration and cell-unlock score table providers.
-    container.Bind<StackGenerationConfigurationProvider, IConfigurationProvider<StackGenerationConfiguration>>()
-        .FromMethod([](Engine::DiContainer& c) {
-            return std::make_shared<StackGenerationConfigurationProvider>(c.TryResolve<DownloadedConfigurations>());
-        })
-        .AsSingle();
-    // Notifications provider.
+    BindOverRegistry<GameConfigurationProvider>(container);
+    BindOverRegistry<CellUnlockScoreTableConfigurationProvider>(container);
+    BindOverRegistry<StackGenerationConfigurationProvider,
+                     IConfigurationProvider<StackGenerationConfiguration>>(container);
+    BindOverRegistry<NotificationsConfigurationProvider>(container);
     container.Bind<GenericLevelConfigurationProvider>().AsSingle();
-    // Ad break provider and its scene-loading state, analytics, bot names, bot-name generation,
-    // bots behaviour, rate-us, daily challenge, daily challenge general and winners wheel providers.
-    if (!container.HasBinding<HapticsConfigurationProvider>()) container.Bind<HapticsConfigurationProvider>().AsSingle();
-    // Gameplay mechanics provider.
+    container.Bind<AdBreakConfigurationProvider>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<AdBreakConfigurationProvider>(c.TryResolve<DownloadedConfigurations>(),
+                                                                  AdBreakConfigurationProvider::PlatformRemoteValue());
+        })
+        .AsSingle();
+    // The ad break's scene-loading state joins here with the ad-break dispatcher.
+    BindOverRegistry<AnalyticsConfigurationProvider>(container);
+    BindOverRegistry<BotNamesConfigurationProvider>(container);
+    BindOverRegistry<BotNamesGenerationConfigurationProvider>(container);
+    BindOverRegistry<BotsBehaviorConfigurationProvider>(container);
+    BindOverRegistry<RateUsConfigurationProvider>(container);
+    BindOverRegistry<DailyChallengeConfigurationProvider>(container);
+    BindOverRegistry<DailyChallengeGeneralConfigurationProvider>(container);
+    // The game field's daily-challenge level, over the two daily-challenge providers.
+    container.Bind<DailyChallengeLevelChoice, IDailyChallengeLevelChoice>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<DailyChallengeLevelChoice>(
+                c.Resolve<DailyChallengeConfigurationProvider>(), c.Resolve<DailyChallengeGeneralConfigurationProvider>(),
+                c.TryResolve<PlayerProfile>(), c.TryResolve<DailyChallengeDateState>());
+        })
+        .AsSingle();
+    BindOverRegistry<WinnersWheelConfigurationProvider>(container);
+    HapticsConfigurationProvider::BindOnce(container);
+    BindOverRegistry<GameplayMechanicsConfigurationProvider>(container);
 }
 
 } // namespace
@@ -203,7 +264,7 @@ void GameConfigurationInstaller::InstallBindings(Engine::DiContainer& container)
     container.Bind<FirstChapterState>().AsSingle();
     container.Bind<FirstLocalChapterState>().AsSingle();
     container.Bind<SharedChaptersAssetsState>().AsSingle();
-    BindProviders(container);
+    BindProviders(container, folder);
     container.Bind<LevelsLoadingConfiguration>().FromInstance(std::make_shared<LevelsLoadingConfiguration>(loading));
 }
 

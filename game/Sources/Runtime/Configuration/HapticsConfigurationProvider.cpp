@@ -1,23 +1,17 @@
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
 
-#include "engine/Core/Log.h"
-#include "engine/Json/Json.h"
-#include "engine/Storage/Resources.h"
+#include "engine/Di/DiContainer.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 
 namespace Client::Runtime {
 
-std::shared_ptr<const Haptic::HapticConfig> HapticsConfigurationProvider::Configuration() {
-    if (m_loaded) return m_builtIn;
-    m_loaded = true;
-    const std::optional<std::string> text = ::Engine::Resources::LoadText(ResourceName);
-    std::optional<::Engine::Json> json = text ? ::Engine::ParseJson(*text, ResourceName) : std::nullopt;
-    if (!json || !json->is_object()) {
-        ::Engine::Log::Error("Failed to load JSON file: {}", ResourceName);
-        return nullptr;
-    }
-    m_builtIn = std::make_shared<const Haptic::HapticConfig>(json->get<Haptic::HapticConfig>());
-    return m_builtIn;
+void HapticsConfigurationProvider::BindOnce(Engine::DiContainer& container) {
+    if (container.HasBinding<HapticsConfigurationProvider>()) return;
+    container.Bind<HapticsConfigurationProvider>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<HapticsConfigurationProvider>(c.TryResolve<DownloadedConfigurations>());
+        })
+        .AsSingle();
 }
 
 std::optional<Haptic::HapticConfig::HapticEntry> HapticsConfigurationProvider::FirstEntry(Haptic::HapticConfig::EntryType type) {

@@ -16,6 +16,7 @@
 #include "game/Sources/Runtime/Configuration/GameServerConfigurationURLs.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/LevelsLoadingConfiguration.h"
+#include "packages/commands/Commands/ICommand.h"
 #include "packages/platform/Downloader/IFileDownloader.h"
 
 namespace Client::Runtime {
@@ -46,14 +47,14 @@ struct DownloadGameServerConfigurationsDependencies {
 //   with UseLocalLevelsOnly the rows marked so count as absent although they ran.
 // - Every row is registered in registration order, then the ready flag is set, always.
 // Main thread; the command must outlive its run.
-class DownloadGameServerConfigurationsCommand final {
+class DownloadGameServerConfigurationsCommand final : public Commands::ICommand<> {
 public:
     using InitCallResponse = SolVendar::GameServer::InitCallResponse;
 
     explicit DownloadGameServerConfigurationsCommand(DownloadGameServerConfigurationsDependencies dependencies);
 
     // Starts ExecuteAsync and returns; the result shows through the ready flag.
-    void Execute();
+    void Execute() override;
     Engine::Task<void> ExecuteAsync(Engine::CancellationToken cancellationToken = Engine::CancellationToken::None());
     // The records of the rows, in the rows' order.
     Engine::Task<std::vector<std::shared_ptr<const void>>> ProcessInitCall(

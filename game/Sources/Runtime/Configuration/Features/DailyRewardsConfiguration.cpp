@@ -15,6 +15,12 @@ DailyRewardsConfigurationProvider::DailyRewardsConfigurationProvider(std::shared
                                                                      std::filesystem::path folder, Downloaded downloaded)
     : m_profile(std::move(profile)), m_snapshot(std::move(folder), FileName), m_downloaded(std::move(downloaded)) {}
 
+DailyRewardsConfigurationProvider::DailyRewardsConfigurationProvider(std::shared_ptr<PlayerProfile> profile,
+                                                                     std::filesystem::path folder,
+                                                                     std::shared_ptr<DownloadedConfigurations> registry)
+    : BaseGameServerConfigurationProvider(std::move(registry)), m_profile(std::move(profile)),
+      m_snapshot(std::move(folder), FileName) {}
+
 std::shared_ptr<const DailyRewardsConfiguration> DailyRewardsConfigurationProvider::GetConfiguration() {
     if (m_active) return m_active;
     const DailyRewardsData& data = *m_profile->DailyRewards();
@@ -42,7 +48,8 @@ void DailyRewardsConfigurationProvider::AssignNewActiveConfiguration() {
 }
 
 std::shared_ptr<const DailyRewardsConfiguration> DailyRewardsConfigurationProvider::GetRemoteDailyRewardsConfiguration() {
-    std::shared_ptr<const DailyRewardsConfiguration> downloaded = m_downloaded ? m_downloaded() : nullptr;
+    std::shared_ptr<const DailyRewardsConfiguration> downloaded =
+        m_downloaded ? m_downloaded() : BaseGameServerConfigurationProvider::Downloaded();
     if (downloaded) m_remote = downloaded;
     return downloaded;
 }

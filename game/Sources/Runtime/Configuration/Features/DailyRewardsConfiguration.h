@@ -9,6 +9,7 @@
 
 #include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/BaseGameServerConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
 #include "packages/behaviortree/Core/Nodes/INode.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
@@ -68,19 +69,24 @@ struct DailyRewardsConfiguration {
 
 // Pins one ladder configuration while the player has progress on it (snapshot
 // "DailyRewardsConfiguration.json"; a damaged one is logged and served as none).
-class DailyRewardsConfigurationProvider {
+// Over the run's registry, Configuration raises the not-downloaded-yet error until the
+// start-up download has registered the record (also while one is active); made with a
+// function (or nothing) in its place, it stands alone and never raises.
+class DailyRewardsConfigurationProvider : public BaseGameServerConfigurationProvider<DailyRewardsConfiguration> {
 public:
     static constexpr const char* FileName = "DailyRewardsConfiguration.json";
     // The record the start-up download registered; null when absent.
     using Downloaded = std::function<std::shared_ptr<const DailyRewardsConfiguration>()>;
 
     DailyRewardsConfigurationProvider(std::shared_ptr<PlayerProfile> profile, std::filesystem::path folder, Downloaded downloaded = {});
+    // The downloaded record is the registry's (null registry: standing alone).
+    DailyRewardsConfigurationProvider(std::shared_ptr<PlayerProfile> profile, std::filesystem::path folder,
+                                      std::shared_ptr<DownloadedConfigurations> registry);
 
-    std::shared_ptr<const DailyRewardsConfiguration> Configuration() { return GetConfiguration(); }
     // The active configuration: held; else, at no progress, the newest one adopted; else
     // the snapshot (not rewritten), or the newest one adopted when there is none. Null when
-    // nothing can be found.
-    std::shared_ptr<const DailyRewardsConfiguration> GetConfiguration();
+    // nothing can be found. Not gated itself.
+    std::shared_ptr<const DailyRewardsConfiguration> GetConfiguration() override;
     // The download, else the built-in resource, becomes active and is written to the
     // snapshot; without either nothing changes.
     void AssignNewActiveConfiguration();

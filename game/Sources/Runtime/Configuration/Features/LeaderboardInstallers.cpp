@@ -32,7 +32,10 @@ void LeaderboardConfigurationInstaller::InstallBindings(Engine::DiContainer& con
     const std::filesystem::path folder = m_folder ? *m_folder : Engine::Application::Current().PersistentDataPath();
     container.Bind<LeaguesConfigurationProvider>()
         .FromMethod([folder, downloaded = m_downloaded](Engine::DiContainer& c) {
-            return std::make_shared<LeaguesConfigurationProvider>(c.Resolve<PlayerProfile>(), folder, downloaded);
+            if (downloaded)
+                return std::make_shared<LeaguesConfigurationProvider>(c.Resolve<PlayerProfile>(), folder, downloaded);
+            return std::make_shared<LeaguesConfigurationProvider>(c.Resolve<PlayerProfile>(), folder,
+                                                                  c.TryResolve<DownloadedConfigurations>());
         })
         .AsSingle();
 }

@@ -57,7 +57,9 @@ private:
 
 // Binds the built-in GlobalLeaderboardConfiguration (a missing one logs "Failed to load
 // JSON file: GlobalLeaderboardConfiguration" and is not bound) and the leagues provider,
-// both single. The league commands join once the competitions supply them.
+// both single. The provider reads the downloaded record through the given function, else
+// from the context's DownloadedConfigurations (standing alone when none is bound). The
+// league commands join once the competitions supply them.
 class LeaderboardConfigurationInstaller final : public Engine::IInstaller {
 public:
     // folder: the persistent-data folder (default: the application's).

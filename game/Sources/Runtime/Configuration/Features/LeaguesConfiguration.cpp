@@ -16,9 +16,17 @@ LeaguesConfigurationProvider::LeaguesConfigurationProvider(std::shared_ptr<Playe
                                                            Downloaded downloaded)
     : m_profile(std::move(profile)), m_snapshot(std::move(folder), FileName), m_downloaded(std::move(downloaded)) {}
 
+LeaguesConfigurationProvider::LeaguesConfigurationProvider(std::shared_ptr<PlayerProfile> profile,
+                                                           std::filesystem::path folder,
+                                                           std::shared_ptr<DownloadedConfigurations> registry)
+    : BaseGameServerConfigurationProvider(std::move(registry)), m_profile(std::move(profile)),
+      m_snapshot(std::move(folder), FileName) {}
+
 std::shared_ptr<const LeaguesConfiguration> LeaguesConfigurationProvider::GetConfiguration() {
     if (m_configuration) return m_configuration;
-    if (std::shared_ptr<const LeaguesConfiguration> downloaded = m_downloaded ? m_downloaded() : nullptr) {
+    std::shared_ptr<const LeaguesConfiguration> downloaded =
+        m_downloaded ? m_downloaded() : BaseGameServerConfigurationProvider::Downloaded();
+    if (downloaded) {
         if (downloaded->Version != LeaguesConfiguration::AcceptedVersion)
             Engine::Log::Warning("LeaguesConfiguration: downloaded version {} ignored, the built-in one serves", downloaded->Version);
         else if (!HasLeague(*downloaded))

@@ -11,6 +11,7 @@
 
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/RaceData.h"
+#include "game/Sources/Runtime/Configuration/BaseGameServerConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/Features/BotsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
 
@@ -101,15 +102,21 @@ struct LeaguesConfiguration {
 //   "LeaguesConfiguration" (its version not checked).
 // - The snapshot "current_league_configuration" pins the running league; a damaged one is
 //   logged and served as none.
-class LeaguesConfigurationProvider {
+// - Over the run's registry, Configuration raises the not-downloaded-yet error until the
+//   start-up download has registered the record; made with a function (or nothing) in its
+//   place, it stands alone and never raises. The other operations are not gated.
+class LeaguesConfigurationProvider : public BaseGameServerConfigurationProvider<LeaguesConfiguration> {
 public:
     static constexpr const char* FileName = "current_league_configuration";
     // The record the start-up download registered; null when absent.
     using Downloaded = std::function<std::shared_ptr<const LeaguesConfiguration>()>;
 
     LeaguesConfigurationProvider(std::shared_ptr<PlayerProfile> profile, std::filesystem::path folder, Downloaded downloaded = {});
+    // The downloaded record is the registry's (null registry: standing alone).
+    LeaguesConfigurationProvider(std::shared_ptr<PlayerProfile> profile, std::filesystem::path folder,
+                                 std::shared_ptr<DownloadedConfigurations> registry);
 
-    std::shared_ptr<const LeaguesConfiguration> GetConfiguration();
+    std::shared_ptr<const LeaguesConfiguration> GetConfiguration() override;
     // The set of the next league run: the first set, in file order, with LeagueRunsCount
     // below its EventMinRuns, CurrentLevel below its StartLevelMax, or StartLevelMax -1;
     // else the first set. None without any set.

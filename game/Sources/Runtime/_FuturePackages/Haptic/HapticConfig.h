@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/Core/Enum.h"
@@ -17,6 +18,10 @@ HEX_ENUM(HapticPreset, std::int32_t, (None, -1), (Selection, 0), (Success, 1), (
 // The haptics table: which vibration serves which moment of the game. JSON keys are the
 // member names; enums travel as member names (an unknown name reads as None).
 struct HapticConfig {
+    static constexpr std::string_view ConfigName = "haptics_configuration";
+    static constexpr std::string_view ResourceName = "HapticsConfiguration";
+    static constexpr std::string_view TypeName = "HapticConfig";
+
     HEX_NESTED_ENUM(EntryType, std::int32_t,
         (None, 0), (HapticSettingEnable, 1), (PlaceStack, 2), (CollectChips, 3),
         (UnlockFeature, 4), (UnlockStack, 5), (GetLTEReward, 6), (GetLevelReward, 7),
@@ -49,6 +54,9 @@ struct HapticConfig {
 
     // The first row of that type; none when there is no such row.
     std::optional<HapticEntry> FirstEntry(EntryType type) const;
+
+    // The table from text; none, logged, when the text is no JSON object.
+    static std::optional<HapticConfig> Parse(std::string_view text);
 };
 
 HEX_JSON_FIELDS(HapticConfig::HapticEntry, (Type, "Type"), (Clip, "Clip"), (FallbackHapticPreset, "FallbackHapticPreset"),

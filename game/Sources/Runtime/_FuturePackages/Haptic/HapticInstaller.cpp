@@ -8,7 +8,7 @@ namespace Client::Runtime::Haptic {
 
 void HapticInstaller::InstallBindings(::Engine::DiContainer& container) {
     container.Bind<PlayOneShotHaptic>().AsSingle();
-    if (!container.HasBinding<HapticsConfigurationProvider>()) container.Bind<HapticsConfigurationProvider>().AsSingle();
+    HapticsConfigurationProvider::BindOnce(container);
 }
 
 } // namespace Client::Runtime::Haptic

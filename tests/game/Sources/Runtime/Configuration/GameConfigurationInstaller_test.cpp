@@ -1,18 +1,32 @@
 #include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/App/Runtime.h"
 #include "engine/Io/AtomicFile.h"
+#include "engine/Storage/MemorySettingsStore.h"
 #include "engine/Storage/DataFolders.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Configuration/ChapterConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/LevelConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/AdBreakConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeLevelChoice.h"
+#include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/Features/DailyRewardsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
+#include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
+#include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
+#include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/Configuration/LevelFilesTest.h"
 
 namespace Client::Runtime {
@@ -189,6 +203,112 @@ TEST_F(GameConfigurationInstallerTest, AMissingBuiltInIsLogged) {
         EXPECT_EQ(container->HasBinding<LevelsLoadingConfiguration>(), c.providers);
         EXPECT_EQ(container->HasBinding<GenericLevelConfigurationProvider>(), c.providers);
     }
+}
+
+// One binding of the installer: how to resolve it, and how to read it before its gate opens
+// (none when it has no gate).
+struct Bound {
+    const char* name;
+    std::function<const void*()> resolve;
+    std::function<void()> read;
+    std::string_view registered; // the type whose registration opens the gate; empty: another gate
+};
+
+template <typename P>
+Bound Binding(const char* name, std::shared_ptr<Engine::DiContainer> c, std::function<void(P&)> read = {}) {
+    Bound bound{name, [c] { return static_cast<const void*>(c->template Resolve<P>().get()); }, {}, {}};
+    if (read) bound.read = [c, read] { read(*c->template Resolve<P>()); };
+    return bound;
+}
+
+// A provider behind the registry's gate for T.
+template <typename P, typename T>
+Bound OverRegistry(const char* name, std::shared_ptr<Engine::DiContainer> c) {
+    Bound bound = Binding<P>(name, c, [](P& provider) { provider.Configuration(); });
+    bound.registered = T::TypeName;
+    return bound;
+}
+
+// Past its gate the ad-break provider reads the platform facade: that is its own test.
+Bound AdBreakGateOnly(std::shared_ptr<Engine::DiContainer> c) {
+    Bound bound = OverRegistry<AdBreakConfigurationProvider, AdBreakConfiguration>("ad break", std::move(c));
+    bound.registered = {};
+    return bound;
+}
+
+// Every binding is one shared instance; the registry's providers wait for the run's
+// registry (so none stands alone), the live-operations ones for the bound ready state.
+TEST_F(GameConfigurationInstallerTest, EveryProviderIsOneSharedInstanceOverTheRunsRegistry) {
+    auto registry = std::make_shared<DownloadedConfigurations>();
+    auto liveOps = std::make_shared<LiveOpsReadyState>(false);
+    container->BindInstance(registry);
+    container->BindInstance(liveOps);
+    container->BindInstance(std::make_shared<PlayerProfile>("Player 1"));
+    container->BindInstance(std::make_shared<DailyChallengeDateState>());
+    Install();
+
+    const auto c = container;
+    const std::vector<Bound> bindings = {
+        Binding<StreaksConfigurationProvider>("streaks", c, [](auto& p) { p.GetStreaksConfiguration(); }),
+        Binding<RaceConfigurationProvider>("race", c, [](auto& p) { p.ActiveConfiguration(); }),
+        OverRegistry<InvisibleHandsConfigurationProvider, InvisibleHandsConfiguration>("invisible hands", c),
+        OverRegistry<BankStackInjectionsConfigurationProvider, BankStackInjectionsConfiguration>("bank stacks", c),
+        OverRegistry<WeeklyQuestsConfigurationProvider, WeeklyQuestsConfiguration>("weekly quests", c),
+        OverRegistry<DailyRewardsConfigurationProvider, DailyRewardsConfiguration>("daily rewards", c),
+        OverRegistry<GameConfigurationProvider, GameConfiguration>("game", c),
+        OverRegistry<CellUnlockScoreTableConfigurationProvider, CellUnlockScoreTableConfiguration>("cell unlock", c),
+        OverRegistry<StackGenerationConfigurationProvider, StackGenerationConfiguration>("stack generation", c),
+        OverRegistry<NotificationsConfigurationProvider, NotificationsConfiguration>("notifications", c),
+        Binding<GenericLevelConfigurationProvider>("generic level", c),
+        AdBreakGateOnly(c),
+        OverRegistry<AnalyticsConfigurationProvider, AnalyticsConfiguration>("analytics", c),
+        OverRegistry<BotNamesConfigurationProvider, BotNamesConfiguration>("bot names", c),
+        OverRegistry<BotNamesGenerationConfigurationProvider, BotNamesGenerationConfiguration>("bot-name generation", c),
+        OverRegistry<BotsBehaviorConfigurationProvider, BotsBehaviorConfiguration>("bots behaviour", c),
+        OverRegistry<RateUsConfigurationProvider, RateUsConfiguration>("rate us", c),
+        OverRegistry<DailyChallengeConfigurationProvider, DailyChallengeConfiguration>("daily challenge", c),
+        OverRegistry<DailyChallengeGeneralConfigurationProvider, DailyChallengeGeneralConfiguration>("dc general", c),
+        Binding<IDailyChallengeLevelChoice>("daily-challenge level choice", c),
+        OverRegistry<WinnersWheelConfigurationProvider, WinnersWheelConfiguration>("winners wheel", c),
+        OverRegistry<HapticsConfigurationProvider, Haptic::HapticConfig>("haptics", c),
+        OverRegistry<GameplayMechanicsConfigurationProvider, GameplayMechanicsConfiguration>("gameplay mechanics", c),
+    };
+    for (const Bound& bound : bindings) {
+        SCOPED_TRACE(bound.name);
+        const void* first = bound.resolve();
+        EXPECT_NE(first, nullptr);
+        EXPECT_EQ(bound.resolve(), first) << "one shared instance";
+        if (!bound.read) continue;
+        EXPECT_THROW(bound.read(), Engine::InvalidOperationError) << "read before its gate opened";
+        if (bound.registered.empty()) continue;
+        registry->Register(bound.registered, nullptr);
+        EXPECT_NO_THROW(bound.read());
+    }
+    liveOps->SetValue(true);
+    EXPECT_NO_THROW(container->Resolve<StreaksConfigurationProvider>()->GetStreaksConfiguration());
+    EXPECT_NO_THROW(container->Resolve<RaceConfigurationProvider>()->ActiveConfiguration());
+    EXPECT_EQ(container->Resolve<IConfigurationProvider<StackGenerationConfiguration>>().get(),
+              static_cast<IConfigurationProvider<StackGenerationConfiguration>*>(
+                  container->Resolve<StackGenerationConfigurationProvider>().get()));
+}
+
+// The bound ad-break provider takes the "adBreak" value of the platform facade's remote
+// configuration over its resource, and never the download.
+TEST_F(GameConfigurationInstallerTest, TheAdBreakProviderReadsThePlatformsRemoteConfiguration) {
+    Engine::Runtime runtime{Engine::RuntimeOptions{true, folder, {}, std::make_shared<Engine::MemorySettingsStore>()}};
+    SolVendar::SDKCore::SetRemoteConfig(std::make_shared<SolVendar::RemoteConfig::RemoteConfig>());
+    SolVendar::SDK::RemoteConfig().SetLocalOverrides(R"({"adBreak": {"RewardCoinsAmount": 70, "IsEnabled": true}})");
+    builtIn["AdBreakConfiguration"] = R"({"RewardCoinsAmount": 5})";
+    UseBuiltIn();
+    auto registry = std::make_shared<DownloadedConfigurations>();
+    registry->Register(std::make_shared<const AdBreakConfiguration>(1, 999, 1, false));
+    container->BindInstance(registry);
+    Install();
+    const auto configuration = container->Resolve<AdBreakConfigurationProvider>()->Configuration();
+    SolVendar::SDKCore::SetRemoteConfig(nullptr);
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_EQ(configuration->RewardCoinsAmount(), 70);
+    EXPECT_TRUE(configuration->IsEnabled());
 }
 
 TEST_F(GameConfigurationInstallerTest, LoadResourcesLevelsWritesAndParsesTheBuiltIn) {

@@ -96,6 +96,14 @@ TEST(GameServerConfigurationProviders, AdBreakTakesTheRemoteValueThenTheResource
     EXPECT_EQ(fromResource->RewardCoinsAmount(), 5);
     EXPECT_EQ(fromResource->InactivityTimeoutSeconds(), 60);
 
+    // A remote configuration that fails to read is logged and counts as none.
+    Engine::ScopedLogCapture log;
+    AdBreakConfigurationProvider failing(registry, [](std::string_view) -> Engine::Json {
+        throw Engine::FormatError("the defaults are broken");
+    });
+    EXPECT_EQ(failing.Configuration()->RewardCoinsAmount(), 5);
+    EXPECT_TRUE(log->Contains("the defaults are broken"));
+
     EXPECT_DOUBLE_EQ(AdBreakConfigurationExtensions::TimeoutBeforeAdMsAsState(fromResource)->Value(), 1500.0);
     EXPECT_EQ(AdBreakConfigurationExtensions::RewardCoinsAmountAsState(fromResource)->Value(), 5);
     EXPECT_TRUE(AdBreakConfigurationExtensions::IsEnabledAsState(fromResource)->Value());

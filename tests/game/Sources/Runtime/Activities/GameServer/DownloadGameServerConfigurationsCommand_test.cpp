@@ -6,6 +6,7 @@
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
 #include "tests/game/Sources/Runtime/Activities/GameServer/ConfigurationDownloadTest.h"
 
 namespace Client::Runtime::Testing {
@@ -37,6 +38,7 @@ struct StartupWorld : ConfigurationDownloadWorld {
             std::string body = "{}";
             if (row.Key == GameConfiguration::ConfigName) body = R"({"ScorePerChip": 7})";
             if (row.Key == RateUsConfiguration::ConfigName) body = R"({"UnlockLevel": 40})";
+            if (row.Key == Haptic::HapticConfig::ConfigName) body = R"({"Entries": [{"Type": "PlaceStack", "Clip": "Pop1"}]})";
             if (row.DroppedForLocalLevels || row.Check) body = Shipped(std::string(row.Resource));
             if (row.DailyChallenge) {
                 host.Publish("/configs/dc_may.json", R"({"Id": "may", "LevelsConfiguration": {"Levels": [{"Id": "d1"}]}})");
@@ -97,7 +99,9 @@ TEST_F(StartupDownload, AColdStartFetchesEachKeyOnceAndALaterStartOnlyAChangedUr
         EXPECT_EQ(host.Count(PathOf(row.Key)), 1u) << row.Key;
         EXPECT_NE(registry->Find(row.TypeName), nullptr) << row.Key;
     }
-    EXPECT_EQ(registry->Find("HapticConfig"), nullptr);
+    const auto haptic = HapticsConfigurationProvider(registry).FirstEntry(Haptic::HapticConfig::EntryType::PlaceStack);
+    ASSERT_TRUE(haptic);
+    EXPECT_EQ(haptic->Clip, Haptic::DefaultHapticClipsLibrary::Clip::Pop1);
     EXPECT_EQ(ScorePerChip(registry), 7);
     EXPECT_EQ(RateUsUnlockLevel(registry), 40);
     EXPECT_TRUE(StackGenerationConfigurationProvider(registry).Get());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Core/Errors.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Storage/Resources.h"
 #include "game/Sources/Runtime/Configuration/Features/DailyRewardsConfiguration.h"
@@ -97,6 +98,31 @@ TEST_F(DailyRewardsProviderTest, Snapshot) {
         EXPECT_EQ(SnapshotTimeout(), c.snapshotAfter);
     }
     EXPECT_TRUE(Logged(Errors(), "Snapshot DailyRewardsConfiguration.json is damaged"));
+}
+
+// Over the run's registry: the not-downloaded-yet error until the download registered the
+// record (also once a ladder is active), then the registered record.
+TEST_F(DailyRewardsProviderTest, OverTheRegistryItWaitsForTheDownloadAndServesItsRecord) {
+    auto registry = std::make_shared<DownloadedConfigurations>();
+    DailyRewardsConfigurationProvider provider(profile, folder.path, registry);
+    try {
+        provider.Configuration();
+        ADD_FAILURE() << "served before the download";
+    } catch (const Engine::InvalidOperationError& e) {
+        EXPECT_EQ(std::string(e.what()), "Configuration DailyRewardsConfiguration wasn't downloaded yet. Configuration "
+                                         "provider should not be used before DownloadGameServerConfigurationsCommand "
+                                         "finish it's execution");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Snapshot()));
+    registry->Register(Ladder(2, 100));
+    ASSERT_NE(provider.Configuration(), nullptr);
+    EXPECT_EQ(provider.Configuration()->FreeTimeoutSeconds, 100);
+    EXPECT_EQ(SnapshotTimeout(), 100);
+    EXPECT_EQ(provider.GetRemoteDailyRewardsConfiguration()->Version, 2);
+
+    DailyRewardsConfigurationProvider early(profile, folder.path, std::make_shared<DownloadedConfigurations>());
+    EXPECT_NE(early.GetConfiguration(), nullptr) << "only Configuration is gated";
+    EXPECT_THROW(early.Configuration(), Engine::InvalidOperationError) << "also with a ladder active";
 }
 
 TEST_F(DailyRewardsProviderTest, TheResourceServesWithoutDownloadAndNothingWithoutEither) {

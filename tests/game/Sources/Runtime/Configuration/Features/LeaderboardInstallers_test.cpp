@@ -61,5 +61,24 @@ TEST_F(LeaderboardInstallersTest, AMissingGlobalConfigurationIsLoggedAndTheLeagu
     EXPECT_EQ(withGlobal.Resolve<GlobalLeaderboardConfiguration>()->MaxLevel, 77);
 }
 
+// Without a function the bound leagues provider reads the context's registry.
+TEST_F(LeaderboardInstallersTest, TheLeaguesProviderReadsTheContextsRegistry) {
+    Engine::ScopedResourceCatalogue resources{{{"LeaguesConfiguration", R"({"LeaguesSet":{"builtin":{}}})"}}};
+    auto registry = std::make_shared<DownloadedConfigurations>();
+    LeaguesConfiguration downloaded;
+    downloaded.Version = 2;
+    LeaguesSetConfiguration set;
+    set.Leagues.emplace_back();
+    downloaded.LeaguesSet.Set("remote", set);
+    Engine::DiContainer container;
+    container.BindInstance(std::make_shared<PlayerProfile>("Player 1"));
+    container.BindInstance(registry);
+    container.Install<LeaderboardConfigurationInstaller>(folder.path);
+    const auto provider = container.Resolve<LeaguesConfigurationProvider>();
+    EXPECT_THROW(provider->Configuration(), Engine::InvalidOperationError);
+    registry->Register(std::make_shared<const LeaguesConfiguration>(downloaded));
+    EXPECT_EQ(provider->Configuration()->LeaguesSet.front().first, "remote");
+}
+
 } // namespace
 } // namespace Client::Runtime

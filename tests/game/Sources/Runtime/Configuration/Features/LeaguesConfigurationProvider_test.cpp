@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Core/Errors.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Storage/Resources.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
@@ -67,6 +68,30 @@ TEST_F(LeaguesProviderTest, OnlyADownloadedVersionTwoWithLeaguesIsTaken) {
         // Kept for the run, even when the registry would now give another record.
         downloaded = std::make_shared<const LeaguesConfiguration>(Downloaded(2, true));
         EXPECT_EQ(fresh.GetConfiguration(), configuration);
+    }
+}
+
+// Over the run's registry: gated until the download registered the record, then the
+// registered record by the version rule.
+TEST_F(LeaguesProviderTest, OverTheRegistryItWaitsForTheDownloadAndReadsItsRecord) {
+    struct Case {
+        const char* name;
+        std::optional<LeaguesConfiguration> download;
+        const char* firstSet;
+    };
+    const std::vector<Case> cases = {
+        {"registered absent", std::nullopt, "A"},
+        {"version 1", Downloaded(1, true), "A"},
+        {"version 2", Downloaded(2, true), "R"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto registry = std::make_shared<DownloadedConfigurations>();
+        LeaguesConfigurationProvider fresh(profile, folder.path, registry);
+        EXPECT_THROW(fresh.Configuration(), Engine::InvalidOperationError);
+        registry->Register(c.download ? std::make_shared<const LeaguesConfiguration>(*c.download) : nullptr);
+        ASSERT_NE(fresh.Configuration(), nullptr);
+        EXPECT_EQ(fresh.Configuration()->LeaguesSet.front().first, c.firstSet);
     }
 }
 
