@@ -13,9 +13,15 @@ using SolVendar::LiveOpsSdk::LiveOpsStoreProductMetadata;
 using SolVendar::LiveOpsSdk::ShopItem;
 
 ZorvikLiveOpsProcessDelegate::ZorvikLiveOpsProcessDelegate(std::shared_ptr<LiveOpsInApps> inApps, RewardedVideoReady rewardedVideoReady)
-    : m_inApps(std::move(inApps)), m_rewardedVideoReady(std::move(rewardedVideoReady)) {
-    if (!m_inApps) throw Engine::ArgumentNullError("ZorvikLiveOpsProcessDelegate needs the in-app store.");
+    : m_inApps(inApps), m_rewardedVideoReady(std::move(rewardedVideoReady)) {
+    if (!inApps) throw Engine::ArgumentNullError("ZorvikLiveOpsProcessDelegate needs the in-app store.");
     if (!m_rewardedVideoReady) m_rewardedVideoReady = [] { return SolVendar::SDK::Ads().HasCachedRewardedVideo(); };
+}
+
+std::shared_ptr<LiveOpsInApps> ZorvikLiveOpsProcessDelegate::Store() const {
+    auto store = m_inApps.lock();
+    if (!store) throw Engine::InvalidOperationError("The in-app store of the live-operations delegate is gone.");
+    return store;
 }
 
 bool ZorvikLiveOpsProcessDelegate::HasCachedRewardedVideo() { return m_rewardedVideoReady(); }
@@ -33,19 +39,25 @@ Engine::Task<bool> ZorvikLiveOpsProcessDelegate::MakePurchase(const ShopItem& it
             done.TrySetResult(bought);
         }
     };
+    const std::shared_ptr<LiveOpsInApps> store = m_inApps.lock();
+    if (!store) {
+        Engine::TaskCompletionSource<bool> failed;
+        failed.SetException(std::make_exception_ptr(Engine::InvalidOperationError("The in-app store of the live-operations delegate is gone.")));
+        return failed.Task();
+    }
     auto pending = std::make_shared<Pending>();
     const std::string product = item.StoreProductId;
-    pending->succeeded = m_inApps->PurchaseSucceeded.Connect([pending, product](const ShopItem& bought) {
+    pending->succeeded = store->PurchaseSucceeded.Connect([pending, product](const ShopItem& bought) {
         if (bought.StoreProductId == product) pending->End(true);
     });
-    pending->failed = m_inApps->PurchaseFailed.Connect([pending, product](const ShopItem& failed, const std::string& reason) {
+    pending->failed = store->PurchaseFailed.Connect([pending, product](const ShopItem& failed, const std::string& reason) {
         if (failed.StoreProductId != product) return;
         Engine::Log::Warning("The purchase of {} failed: {}", product, reason);
         pending->End(false);
     });
     Engine::Task<bool> result = pending->done.Task();
     try {
-        m_inApps->Purchase(item);
+        store->Purchase(item);
     } catch (...) {
         pending->succeeded.Disconnect();
         pending->failed.Disconnect();
@@ -56,7 +68,7 @@ Engine::Task<bool> ZorvikLiveOpsProcessDelegate::MakePurchase(const ShopItem& it
 
 LiveOpsStoreProductMetadata ZorvikLiveOpsProcessDelegate::GetStoreProductMetadata(const std::string& storeProductId) {
     try {
-        const auto metadata = m_inApps->GetProductMetadata(storeProductId);
+        const auto metadata = Store()->GetProductMetadata(storeProductId);
         if (!metadata) {
             Engine::Log::Warning("GetStoreProductMetadata : IAP not initialized for product {}", storeProductId);
             return {};

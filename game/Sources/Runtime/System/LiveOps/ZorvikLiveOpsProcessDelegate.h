@@ -17,6 +17,8 @@ namespace Client::Runtime {
 //   a product the store does not know logs the warning "GetStoreProductMetadata : IAP not
 //   initialized for product <id>", any error is logged; both give the empty value.
 // - GetTranslation: not supported (NotImplementedError).
+// The store is held weakly: the client owns its delegate and the store owns the client, so a
+// strong hold would make a cycle. A store that is gone fails purchases and metadata (logged).
 class ZorvikLiveOpsProcessDelegate final : public SolVendar::LiveOpsSdk::ILiveOpsProcessDelegate {
 public:
     // Where the rewarded-video readiness comes from (the platform's ad manager unless given).
@@ -30,7 +32,9 @@ public:
     std::string GetTranslation(const std::string& key) override;
 
 private:
-    std::shared_ptr<LiveOpsInApps> m_inApps;
+    std::shared_ptr<LiveOpsInApps> Store() const;
+
+    std::weak_ptr<LiveOpsInApps> m_inApps;
     RewardedVideoReady m_rewardedVideoReady;
 };
 

@@ -111,6 +111,9 @@ TEST_F(StartUpTest, ACancelledTokenEndsTheWaitAtOnce) {
     dispatcher.Drain();
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_TRUE(ready->Value());
+    // The start answering later changes nothing.
+    Run(600);
+    EXPECT_EQ(client->CallNames(), std::vector<std::string>{"Init"});
     EXPECT_EQ(client->ProcessDelegate(), nullptr);
 }
 

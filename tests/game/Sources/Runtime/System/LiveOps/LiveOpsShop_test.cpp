@@ -125,6 +125,24 @@ TEST_F(ShopTest, APurchaseEndsWithTheStoresEvent) {
     }
 }
 
+TEST_F(LiveOpsTest, TheDelegateDoesNotKeepTheClientAlive) {
+    auto ownClient = std::make_shared<ScriptedLiveOps>();
+    auto store = std::make_shared<LiveOpsInApps>(ownClient, rewards);
+    ownClient->SetProcessDelegate(std::make_shared<ZorvikLiveOpsProcessDelegate>(store, [] { return true; }));
+    const std::weak_ptr<ScriptedLiveOps> weakClient = ownClient;
+    const auto processDelegate = ownClient->ProcessDelegate();
+    ownClient.reset();
+    store.reset();
+    EXPECT_TRUE(weakClient.expired());
+
+    // A delegate that outlives its store fails quietly.
+    EXPECT_EQ(processDelegate->GetStoreProductMetadata("com.game.coins_small").LocalizedPriceString, "");
+    EXPECT_FALSE(Errors().empty());
+    const Engine::Task<bool> purchase = processDelegate->MakePurchase(Item("coins_small", "com.game.coins_small", 4.99f, 11));
+    EXPECT_TRUE(purchase.IsFaulted());
+    EXPECT_TRUE(processDelegate->HasCachedRewardedVideo());
+}
+
 // The cached init-call response first: a fake whose answer the test releases.
 class HeldInitCallResponse final : public IGetCachedInitCallResponseCommand {
 public:
