@@ -3,11 +3,14 @@
 // 50 records at most 100 us; loading a 10,000-record queue file, checks included, at most
 // 150 ms; one LogEvent through the facade with all three trackers and both processors at most
 // 120 us; one SendAdRevenue with the service stand-ins and the SQLite settings store at most
-// 500 us.
+// 500 us; the game's sender with a 10-key payload and two attribution names into recording
+// sinks at most 10 us; one goal-progress recompute at most 1 us.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,8 @@
 #include "packages/platform/RemoteConfig/RemoteConfig.h"
 #include "engine/Storage/Resources.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
+#include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 
 namespace {
 
@@ -196,6 +201,66 @@ void BM_SendAdRevenueIntoSqlite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SendAdRevenueIntoSqlite)->Unit(benchmark::kMicrosecond);
+
+// The sender's whole path (absent values replaced, the platform payload built, two attribution
+// copies) into sinks that only count.
+void BM_SendGenericEventTenKeysTwoAttributionNames(benchmark::State& state) {
+    namespace GA = Client::Runtime::Analytics;
+    SolVendar::Logger::Reset();
+    std::size_t platformEvents = 0, attributionEvents = 0;
+    GA::AnalyticsOutlets outlets;
+    outlets.LogEvent = [&](const std::string&, const GA::AnalyticsOutlets::Text&, const GA::AnalyticsOutlets::Text&,
+                           const GA::AnalyticsOutlets::Text&, const GA::AnalyticsOutlets::Text&,
+                           std::shared_ptr<ObjectPayload> payload) { platformEvents += payload->Size(); };
+    outlets.SendAttributionEvent = [&](const std::string&, const std::optional<TextPayload>& values) {
+        attributionEvents += values ? values->Size() : 0;
+    };
+    GA::SendGenericAnalyticsEventCommand sender(outlets);
+    for (auto _ : state) {
+        GA::AnalyticsEventData data("Game_End", std::vector<std::string>{"Game_End_12", "Journey_Game_End12"});
+        data.ArgumentType = "level";
+        data.ArgumentValue = "12";
+        data.GameType = "Journey";
+        data.ScreenName = "Game_Screen";
+        data.Payload = GA::MakeAnalyticsPayload({{"level", PayloadValue(12)},
+                                                 {"moves", PayloadValue(31)},
+                                                 {"won", PayloadValue(true)},
+                                                 {"score", PayloadValue(std::int64_t{4200})},
+                                                 {"progress", PayloadValue(87.5f)},
+                                                 {"balance", PayloadValue(1250)},
+                                                 {"itemtype", PayloadValue("Hammer")},
+                                                 {"source", std::nullopt},
+                                                 {"time", PayloadValue(93.25)},
+                                                 {"game_round", PayloadValue("a1b2c3")}});
+        sender.Execute(std::move(data));
+    }
+    benchmark::DoNotOptimize(platformEvents);
+    benchmark::DoNotOptimize(attributionEvents);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SendGenericEventTenKeysTwoAttributionNames)->Unit(benchmark::kMicrosecond);
+
+// One recompute of a level with four goals (score, eggs, gems, planks).
+void BM_LevelProgressRecompute(benchmark::State& state) {
+    namespace GA = Client::Runtime::Analytics;
+    Client::Runtime::OverrideLevelConfiguration::Values targets;
+    targets.TargetScore = 5000;
+    targets.TargetEggs = 12;
+    targets.TargetGems = 8;
+    targets.TargetWoodPlanks = 20;
+    auto level = std::make_shared<const Client::Runtime::OverrideLevelConfiguration>(targets);
+    GA::LevelAnalyticsCounters counters = GA::LevelAnalyticsCounters::Make(level);
+    counters.Score->SetValue(1200);
+    counters.Eggs->SetValue(3);
+    counters.Moves->SetValue(17);
+    GA::LevelProgressAnalyticsInfo progress(level, counters);
+    for (auto _ : state) {
+        progress.Recompute();
+        benchmark::DoNotOptimize(progress.Progress());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LevelProgressRecompute)->Unit(benchmark::kNanosecond);
 
 } // namespace
 

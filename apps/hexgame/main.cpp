@@ -16,6 +16,7 @@
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelPreview.h"
+#include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
@@ -77,6 +78,8 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     // The application-wide states, seen by every scene for the whole run.
     Client::Runtime::SharedStateInstaller sharedStates;
     runtime.InstallApplication(sharedStates);
+    Client::Runtime::Analytics::AnalyticsInstaller analytics;
+    runtime.InstallApplication(analytics);
     if (window) {
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());

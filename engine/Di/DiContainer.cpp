@@ -11,7 +11,23 @@ namespace Engine {
 
 namespace {
 std::string IdText(std::string_view id) { return id.empty() ? std::string() : fmt::format(" with id '{}'", id); }
+
+struct Receiver {
+    std::type_index type;
+    std::string name;
+};
+thread_local std::vector<Receiver> t_receivers;
+
+bool Admits(const Detail::Binding& binding) {
+    return !binding.receiver || (!t_receivers.empty() && t_receivers.back().type == *binding.receiver);
+}
 } // namespace
+
+DiContainer::ReceiverScope::ReceiverScope(std::type_index receiver, std::string name) {
+    t_receivers.push_back({receiver, std::move(name)});
+}
+
+DiContainer::ReceiverScope::~ReceiverScope() { t_receivers.pop_back(); }
 
 int Detail::Binding::ContractIndex(std::type_index type) const {
     for (std::size_t i = 0; i < contracts.size(); ++i)
@@ -49,9 +65,14 @@ std::shared_ptr<void> DiContainer::ResolveRaw(std::type_index contract, const st
         auto it = container->m_byContract.find(contract);
         if (it == container->m_byContract.end()) continue;
         Detail::Binding* match = nullptr;
+        const Detail::Binding* refused = nullptr;
         int count = 0;
         for (Detail::Binding* binding : it->second) {
             if (binding->id != id) continue;
+            if (!Admits(*binding)) {
+                if (!refused) refused = binding;
+                continue;
+            }
             if (!match) match = binding;
             ++count;
         }
@@ -59,6 +80,12 @@ std::shared_ptr<void> DiContainer::ResolveRaw(std::type_index contract, const st
             throw InvalidOperationError(fmt::format("Found {} bindings of '{}'{} in one context where one was expected.",
                                                     count, name, IdText(id)));
         if (match) return container->Instantiate(*match, contract);
+        if (refused && required) {
+            const std::string receiver = t_receivers.empty() ? std::string("no receiver") : "'" + t_receivers.back().name + "'";
+            throw InvalidOperationError(fmt::format("'{}'{} may be injected only into '{}'; refused for {}.", name, IdText(id),
+                                                    refused->receiverName, receiver));
+        }
+        if (refused) return nullptr;
     }
     if (!required) return nullptr;
     throw InvalidOperationError(
@@ -73,7 +100,7 @@ std::vector<std::shared_ptr<void>> DiContainer::ResolveAllRaw(std::type_index co
         if (it != container->m_byContract.end()) {
             std::vector<Detail::Binding*> bindings = it->second;
             for (Detail::Binding* binding : bindings)
-                if (binding->id == id) all.push_back(container->Instantiate(*binding, contract));
+                if (binding->id == id && Admits(*binding)) all.push_back(container->Instantiate(*binding, contract));
         }
         if (!searchParents) break;
     }
@@ -90,6 +117,7 @@ std::shared_ptr<void> DiContainer::Instantiate(Detail::Binding& binding, std::ty
     binding.resolving = true;
     std::shared_ptr<void> made;
     try {
+        ReceiverScope receiver(binding.concrete, binding.concreteName);
         made = binding.factory(*this);
     } catch (...) {
         binding.resolving = false;
@@ -109,7 +137,10 @@ int DiContainer::ExecutionOrderOf(std::type_index concrete) const {
     return 0;
 }
 
-void DiContainer::Inject(Behaviour& behaviour) { behaviour.Inject(*this); }
+void DiContainer::Inject(Behaviour& behaviour) {
+    ReceiverScope receiver(typeid(behaviour), TypeName(typeid(behaviour)));
+    behaviour.Inject(*this);
+}
 
 void DiContainer::InjectAndAwaken(Behaviour& behaviour) {
     Lifecycle::Inject(behaviour, *this);

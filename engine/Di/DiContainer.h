@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ struct Binding {
     std::type_index concrete = typeid(void);
     std::string concreteName;
     std::string id;
+    // Set by WhenInjectedInto: the one type that may receive this binding.
+    std::optional<std::type_index> receiver;
+    std::string receiverName;
     Scope scope = Scope::Transient;
     bool nonLazy = false;
     bool resolving = false;
@@ -158,6 +162,15 @@ public:
             m_binding->nonLazy = true;
             return *this;
         }
+        // Only an object of TReceiver may receive the binding: resolved while the container
+        // makes or injects a TReceiver (or through ResolveFor<TReceiver>); any other receiver
+        // gets an InvalidOperationError naming both types.
+        template <typename TReceiver>
+        BindingBuilder& WhenInjectedInto() {
+            m_binding->receiver = std::type_index(typeid(TReceiver));
+            m_binding->receiverName = TypeNameOf<TReceiver>();
+            return *this;
+        }
 
     private:
         friend class DiContainer;
@@ -174,6 +187,17 @@ public:
 
         Detail::Binding* m_binding;
         bool m_instanceBound = false;
+    };
+
+    // Marks, for its lifetime and on this thread, the object whose dependencies are being
+    // resolved (the receiver that WhenInjectedInto bindings check). The container opens one
+    // around each object it makes and each behaviour it injects; scopes nest.
+    class ReceiverScope final {
+    public:
+        ReceiverScope(std::type_index receiver, std::string name);
+        ~ReceiverScope();
+        ReceiverScope(const ReceiverScope&) = delete;
+        ReceiverScope& operator=(const ReceiverScope&) = delete;
     };
 
     // A child context keeps its parent alive.
@@ -215,12 +239,19 @@ public:
     std::shared_ptr<T> Resolve(std::string_view id = {}) {
         return std::static_pointer_cast<T>(ResolveRaw(typeid(T), TypeNameOf<T>(), id, true));
     }
-    // Null when nothing is bound.
+    // Resolve on behalf of a TReceiver, for objects the container neither makes nor injects.
+    template <typename TReceiver, typename T>
+    std::shared_ptr<T> ResolveFor(std::string_view id = {}) {
+        ReceiverScope scope(typeid(TReceiver), TypeNameOf<TReceiver>());
+        return Resolve<T>(id);
+    }
+    // Null when nothing is bound (or nothing this receiver may receive).
     template <typename T>
     std::shared_ptr<T> TryResolve(std::string_view id = {}) {
         return std::static_pointer_cast<T>(ResolveRaw(typeid(T), TypeNameOf<T>(), id, false));
     }
-    // Every match here and in the parents, this context's first.
+    // Every match here and in the parents, this context's first (receiver-restricted bindings
+    // only for their receiver).
     template <typename T>
     std::vector<std::shared_ptr<T>> ResolveAll(std::string_view id = {}) {
         std::vector<std::shared_ptr<T>> all;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math/Color.h"
 #include "engine/Scenes/Behaviour.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ public:
         bool loop = true;
         float startLifetime = 5.0f;
         bool playOnAwake = true;
+        Color startColor = Color::white; // kept as written; nothing is drawn
     };
     struct EmissionModule {
         bool enabled = true;

@@ -84,6 +84,11 @@ void AnimationState::Update(float seconds) {
     }
 }
 
+void AnimationState::Apply(Skeleton& skeleton) {
+    m_calls.push_back("Apply");
+    skeleton.m_calls.push_back("Apply");
+}
+
 void Skeleton::SetSkin(std::string_view name) {
     m_skin = std::string(name);
     m_calls.push_back(fmt::format("SetSkin {}", name));

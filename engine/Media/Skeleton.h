@@ -52,6 +52,8 @@ private:
 // AddAnimation queues one after the current one ends (after `delay` seconds). Update moves
 // time on and raises Complete at each end; a finished non-looping animation stays on its
 // track (holding its last pose) until replaced or a queued one follows.
+class Skeleton;
+
 class AnimationState final {
 public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data = nullptr);
@@ -64,6 +66,8 @@ public:
     float TimeScale() const noexcept { return m_timeScale; }
     void SetTimeScale(float scale) noexcept { m_timeScale = scale; }
     void Update(float seconds);
+    // Poses `skeleton` with the current tracks; recorded as "Apply" on both.
+    void Apply(Skeleton& skeleton);
 
     // Raised with every entry's Complete.
     Event<TrackEntry&> Complete;
@@ -92,6 +96,7 @@ public:
     const std::vector<std::string>& Calls() const noexcept { return m_calls; }
 
 private:
+    friend class AnimationState;
     std::string m_skin = "default";
     int m_resets = 0;
     std::vector<std::string> m_calls;

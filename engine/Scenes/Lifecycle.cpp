@@ -120,7 +120,10 @@ void Lifecycle::RefreshTree(GameObject& root) {
 }
 
 void Lifecycle::Inject(Behaviour& behaviour, DiContainer& container) {
-    Guarded(behaviour, "Inject", [&] { behaviour.Inject(container); });
+    Guarded(behaviour, "Inject", [&] {
+        DiContainer::ReceiverScope receiver(typeid(behaviour), TypeName(typeid(behaviour)));
+        behaviour.Inject(container);
+    });
 }
 
 void Lifecycle::InjectTree(GameObject& root, DiContainer& container) {

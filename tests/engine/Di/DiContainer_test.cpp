@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/Core/Errors.h"
@@ -132,6 +134,83 @@ TEST(DiContainerTest, MethodsNonLazyAndSubInstallers) {
 struct Cycle {
     void Inject(DiContainer& container) { container.Resolve<Cycle>(); }
 };
+
+// Receivers of a binding restricted to `Chosen`.
+class Chosen final {
+public:
+    std::shared_ptr<IGreeter> greeter;
+    void Inject(DiContainer& container) { greeter = container.Resolve<IGreeter>(); }
+};
+
+// Made for Chosen; its own dependencies are resolved for itself, not for Chosen.
+class Helper final {
+public:
+    std::shared_ptr<IGreeter> greeter;
+    void Inject(DiContainer& container) { greeter = container.TryResolve<IGreeter>(); }
+};
+
+class ChosenWithHelper final {
+public:
+    std::shared_ptr<Helper> helper;
+    std::shared_ptr<IGreeter> greeter;
+    void Inject(DiContainer& container) {
+        helper = container.Resolve<Helper>();
+        greeter = container.Resolve<IGreeter>();
+    }
+};
+
+TEST(DiContainerTest, ARestrictedBindingReachesOnlyItsReceiver) {
+    auto parent = std::make_shared<DiContainer>();
+    parent->Bind<IGreeter>().To<Greeter>().AsSingle().WhenInjectedInto<Chosen>();
+    DiContainer container(parent);
+    container.Bind<Chosen>().AsSingle();
+    container.Bind<Consumer>();
+
+    const auto chosen = container.Resolve<Chosen>();
+    ASSERT_TRUE(chosen->greeter); // found in the parent context
+    EXPECT_EQ((container.ResolveFor<Chosen, IGreeter>()), chosen->greeter);
+
+    struct Case {
+        const char* name;
+        std::function<void()> resolve;
+        std::string receiver;
+    };
+    const std::vector<Case> refused = {
+        {"another receiver", [&] { container.Resolve<Consumer>(); }, "'" + TypeNameOf<Consumer>() + "'"},
+        {"no receiver", [&] { container.Resolve<IGreeter>(); }, "no receiver"},
+        {"ResolveFor another", [&] { container.ResolveFor<Consumer, IGreeter>(); },
+         "'" + TypeNameOf<Consumer>() + "'"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.resolve();
+            ADD_FAILURE() << "resolved";
+        } catch (const InvalidOperationError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("'" + TypeNameOf<IGreeter>() + "'"), std::string::npos) << message;
+            EXPECT_NE(message.find("only into '" + TypeNameOf<Chosen>() + "'"), std::string::npos) << message;
+            EXPECT_NE(message.find("refused for " + c.receiver), std::string::npos) << message;
+        }
+    }
+    EXPECT_EQ(container.TryResolve<IGreeter>(), nullptr);
+    EXPECT_TRUE(container.ResolveAll<IGreeter>().empty());
+}
+
+TEST(DiContainerTest, ARestrictedBindingFollowsTheInnermostReceiverAndLeavesOthersOpen) {
+    DiContainer container;
+    container.Bind<IGreeter>().FromInstance(std::make_shared<Greeter>("chosen")).WhenInjectedInto<ChosenWithHelper>();
+    container.Bind<Helper>();
+    container.Bind<ChosenWithHelper>();
+    const auto made = container.Resolve<ChosenWithHelper>();
+    EXPECT_EQ(made->greeter->Greet(), "chosen");            // after the helper's scope closed
+    EXPECT_EQ(made->helper->greeter, nullptr);             // the helper is a receiver of its own
+
+    // An open binding of the same contract serves everyone else.
+    container.Bind<IGreeter>().FromInstance(std::make_shared<Greeter>("open"));
+    EXPECT_EQ(container.Resolve<IGreeter>()->Greet(), "open");
+    EXPECT_EQ(container.Resolve<Helper>()->greeter->Greet(), "open");
+}
 
 TEST(DiContainerTest, ACircularDependencyIsAnError) {
     DiContainer container;

@@ -24,15 +24,55 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-} // namespace
+thread_local KeyLookupRecorder* t_recorder = nullptr;
 
-const Json* Find(const Json& object, std::string_view key) {
-    if (!object.is_object()) return nullptr;
+const Json* FindKey(const Json& object, std::string_view key) {
     const auto exact = object.find(std::string(key));
     if (exact != object.end()) return &*exact;
     for (auto it = object.begin(); it != object.end(); ++it)
         if (EqualsIgnoreCase(it.key(), key)) return &*it;
     return nullptr;
+}
+
+} // namespace
+
+const Json* Find(const Json& object, std::string_view key) {
+    if (!object.is_object()) return nullptr;
+    const Json* found = FindKey(object, key);
+    if (t_recorder) t_recorder->Note(object, found);
+    return found;
+}
+
+KeyLookupRecorder::KeyLookupRecorder() : m_outer(t_recorder) { t_recorder = this; }
+
+KeyLookupRecorder::~KeyLookupRecorder() { t_recorder = m_outer; }
+
+void KeyLookupRecorder::Note(const Json& object, const Json* found) {
+    auto [at, added] = m_index.emplace(&object, m_objects.size());
+    if (!added && m_objects[at->second].keys.size() != object.size()) added = true; // the address was reused
+    if (added) {
+        Searched searched{&object, {}, std::vector<bool>(object.size(), false), Engine::JsonExcerpt(object)};
+        for (auto it = object.begin(); it != object.end(); ++it) searched.keys.push_back(it.key());
+        at->second = m_objects.size();
+        m_objects.push_back(std::move(searched));
+    }
+    if (!found) return;
+    Searched& searched = m_objects[at->second];
+    std::size_t i = 0;
+    for (auto it = object.begin(); it != object.end(); ++it, ++i)
+        if (&*it == found) searched.read[i] = true;
+}
+
+std::vector<std::string> KeyLookupRecorder::UnreadKeys() const {
+    std::vector<std::string> unread;
+    for (const Searched& searched : m_objects)
+        for (std::size_t i = 0; i < searched.keys.size(); ++i)
+            if (!searched.read[i]) {
+                std::string line = "\"" + searched.keys[i] + "\" in ";
+                line.append(searched.excerpt);
+                unread.push_back(std::move(line));
+            }
+    return unread;
 }
 
 void WarnType(std::string_view record, std::string_view key, const Json& value, std::string_view expected) {

@@ -18,6 +18,37 @@ using Json = nlohmann::ordered_json;
 // type is logged as a warning naming the record and the key, and keeps the default.
 const Json* Find(const Json& object, std::string_view key);
 
+// While one exists on its thread, Find notes for every object it searches the keys that
+// object holds and the keys a search found, so that a check can name the keys of a text
+// that no reader asked for (the readers ignore unknown keys). Nested recorders see only
+// their own searches. For tests and content checks; Find costs one comparison otherwise.
+class KeyLookupRecorder final {
+public:
+    KeyLookupRecorder();
+    ~KeyLookupRecorder();
+    KeyLookupRecorder(const KeyLookupRecorder&) = delete;
+    KeyLookupRecorder& operator=(const KeyLookupRecorder&) = delete;
+
+    // "<key> in <excerpt of its object>", one per key of a searched object that no search
+    // found, in the order the objects were first searched.
+    std::vector<std::string> UnreadKeys() const;
+    // How many distinct objects were searched.
+    std::size_t SearchedObjects() const noexcept { return m_objects.size(); }
+
+    void Note(const Json& object, const Json* found);
+
+private:
+    struct Searched {
+        const Json* object;
+        std::vector<std::string> keys;
+        std::vector<bool> read;
+        std::string excerpt;
+    };
+    std::vector<Searched> m_objects;
+    std::unordered_map<const Json*, std::size_t> m_index;
+    KeyLookupRecorder* m_outer;
+};
+
 bool ReadInt(const Json& object, std::string_view key, int& value, std::string_view record);
 bool ReadFloat(const Json& object, std::string_view key, float& value, std::string_view record);
 bool ReadBool(const Json& object, std::string_view key, bool& value, std::string_view record);

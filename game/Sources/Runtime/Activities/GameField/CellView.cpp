@@ -1,8 +1,14 @@
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/PlayHammerEffectCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/PlayPepperBombEffectCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
 
 namespace Client::Runtime {
 namespace {
@@ -63,8 +69,11 @@ void CellView::Initialize(const CellConfiguration& currentCellConfig, int initWo
         m_lockType = CellLockType::RV;
     } else if (cell.WoodPlanks >= 1) {
         m_lockType = CellLockType::WoodPlanks;
-        value = m_woodPlanks = cell.WoodPlanks;
-        m_initWoodPlanks = initWoodenPlanks;
+        int planks = cell.WoodPlanks;
+        int initial = initWoodenPlanks;
+        ClampPlanks(planks, initial);
+        value = m_woodPlanks = planks;
+        m_initWoodPlanks = initial;
     } else if (cell.IsChickenOccupies) {
         m_lockType = CellLockType::ChickenNest;
     } else if (cell.IsChickenBrownOccupies) {
@@ -79,6 +88,19 @@ void CellView::Initialize(const CellConfiguration& currentCellConfig, int initWo
         }
     }
     if (m_lockType != CellLockType::None && m_lockCellCommand) m_lockCellCommand->Execute(m_lockType, value);
+}
+
+// The planks views exist for 1 to 3 planks; the counts come from the level file and from
+// remote level data, so anything else is held to that range.
+void CellView::ClampPlanks(int& planks, int& initial) const {
+    const int heldPlanks = std::clamp(planks, 1, kMaxWoodNum);
+    const int heldInitial = std::clamp(initial, heldPlanks, kMaxWoodNum);
+    if (heldPlanks == planks && heldInitial == initial) return;
+    const std::string level = m_levelConfiguration && m_levelConfiguration->Id() ? *m_levelConfiguration->Id() : "?";
+    Engine::Log::Warning("Level {}, cell {}: {} planks of {} at the start are outside 1..{}; using {} of {}", level,
+                         m_fieldCoordinates.ToString(), planks, initial, kMaxWoodNum, heldPlanks, heldInitial);
+    planks = heldPlanks;
+    initial = heldInitial;
 }
 
 Engine::Ref<UpdateCollectibleIndicatorCommand> CellView::UpdateCollectibleIndicatorCommand() {
@@ -130,6 +152,14 @@ Engine::Ref<Engine::Renderer> CellView::Renderer() {
     return m_renderer;
 }
 
+Engine::Ref<Effects::Effect<>> CellView::UnlockEffect() {
+    if (!m_unlockEffect) {
+        if (Engine::GameObject* child = DirectChild(m_cellContent, "RemoveLockedSequence"))
+            m_unlockEffect = child->GetComponent<Effects::Effect<>>();
+    }
+    return m_unlockEffect;
+}
+
 std::shared_ptr<Engine::Material> CellView::HighlightMaterial() {
     if (!m_highlightMaterial) {
         if (Engine::GameObject* child = DirectChild(m_cellContent, "HighlightMaterial"))
@@ -143,6 +173,7 @@ void CellView::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_lockCellCommand);
     map.Remap(m_unlockCellCommand);
     map.Remap(m_showFlyChipsEffectCommand);
+    map.Remap(m_removeWoodPlanksCommand);
     map.Remap(m_showChipCollectCommand);
     map.Remap(m_showGemCollectCommand);
     map.Remap(m_showHeartGemCollectCommand);
@@ -153,6 +184,8 @@ void CellView::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(PlayRegularGemReward);
     map.Remap(m_collider);
     map.Remap(m_goldenChipAppearanceEffect);
+    map.Remap(m_playHammerEffectCommand);
+    map.Remap(PlayPepperBombEffectCommand);
     map.Remap(m_startSwapEffect);
     map.Remap(m_endSwapEffect);
     map.Remap(m_updateCoinIndicatorCommand);
@@ -162,11 +195,15 @@ void CellView::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_updateSleepingTileIndicatorCommand);
     map.Remap(m_hideGoldenPillarEffect);
     map.Remap(m_woodenPlanks);
+    map.Remap(m_showCellWoodPlanksPreviewCommand);
     map.Remap(m_cellContentParent);
+    map.Remap(m_chickenNestView);
+    map.Remap(m_chickenNestBrownView);
     map.Remap(m_pepperBombsView);
     map.Remap(m_hideCollectibleIndicatorsCommand);
     map.Remap(m_renderer);
     map.Remap(m_cellContent);
+    map.Remap(m_unlockEffect);
 }
 
 } // namespace Client::Runtime

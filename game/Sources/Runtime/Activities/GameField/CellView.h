@@ -24,6 +24,11 @@ namespace Client::Runtime {
 
 class LockCellCommand;
 class UnlockCellCommand;
+class RemoveCellWoodPlanksCommand;
+class ShowCellWoodPlanksPreviewCommand;
+class ChickenNestView;
+class PlayHammerEffectCommand;
+class PlayPepperBombEffectCommand;
 
 // The engine component of one board cell, on the cell object beside (or above) its prism
 // collider on the "Cell" layer: its coordinates, its one lock with the value that opens
@@ -37,6 +42,7 @@ public:
     Engine::Ref<Client::Runtime::LockCellCommand> m_lockCellCommand;
     Engine::Ref<Client::Runtime::UnlockCellCommand> m_unlockCellCommand;
     Engine::Ref<Client::Runtime::ShowFlyChipsEffectCommand> m_showFlyChipsEffectCommand;
+    Engine::Ref<Client::Runtime::RemoveCellWoodPlanksCommand> m_removeWoodPlanksCommand;
     Engine::Ref<ShowChipCollectCommand> m_showChipCollectCommand;
     Engine::Ref<ShowChipCollectCommand> m_showGemCollectCommand;
     Engine::Ref<ShowChipCollectCommand> m_showHeartGemCollectCommand;
@@ -44,8 +50,11 @@ public:
     Engine::Ref<PlayChipRewardCommand> m_playSleepingTileReward;
     Engine::Ref<Engine::Collider> m_collider;
     Engine::Ref<Effects::Effect<>> m_goldenChipAppearanceEffect;
+    Engine::Ref<Client::Runtime::PlayHammerEffectCommand> m_playHammerEffectCommand;
     Engine::Ref<Effects::Effect<>> m_startSwapEffect;
     Engine::Ref<Effects::Effect<>> m_endSwapEffect;
+    // The highlight look; when unset, the material of the content's "HighlightMaterial".
+    std::shared_ptr<Engine::Material> m_highlightMaterial;
     Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> m_updateCoinIndicatorCommand;
     Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> m_updateGemIndicatorCommand;
     Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> m_updateHeartGemIndicatorCommand;
@@ -53,13 +62,18 @@ public:
     Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> m_updateSleepingTileIndicatorCommand;
     Engine::Ref<Effects::Effect<>> m_hideGoldenPillarEffect;
     Engine::Ref<Engine::GameObject> m_woodenPlanks;
+    Engine::Ref<Client::Runtime::ShowCellWoodPlanksPreviewCommand> m_showCellWoodPlanksPreviewCommand;
     Engine::Ref<Engine::Transform> m_cellContentParent;
+    Engine::Ref<Client::Runtime::ChickenNestView> m_chickenNestView;
+    Engine::Ref<Client::Runtime::ChickenNestView> m_chickenNestBrownView;
     Engine::Ref<Client::Runtime::PepperBombsView> m_pepperBombsView;
     Engine::Ref<Client::Runtime::HideCollectibleIndicatorsCommand> m_hideCollectibleIndicatorsCommand;
     // Reward flights of the gems; settable, may be unset.
     Engine::Ref<PlayChipRewardCommand> PlayStarGemReward;
     Engine::Ref<PlayChipRewardCommand> PlayHeartGemReward;
     Engine::Ref<PlayChipRewardCommand> PlayRegularGemReward;
+    // Break effect of a pepper rocket; settable, may be unset.
+    Engine::Ref<Client::Runtime::PlayPepperBombEffectCommand> PlayPepperBombEffectCommand;
     // Injected (Inject resolves them when bound; tests may set them).
     std::shared_ptr<const CellUnlockScoreTableConfiguration> m_cellUnlockScoreTable;
     std::shared_ptr<const LevelConfiguration> m_levelConfiguration;
@@ -70,7 +84,8 @@ public:
     // Sets the cell up from its record: coordinates, the pepper bombs' total, and the first
     // lock rule that applies (score, score percent, score table, moves, rewarded video,
     // planks, nest, brown nest, pepper bombs), shown through LockCellCommand. A score-table
-    // name the table lacks is logged and the rule counts as not set.
+    // name the table lacks is logged and the rule counts as not set. Planks are held to
+    // 1..MaxWoodNum and the initial planks to planks..MaxWoodNum, logged with level and cell.
     void Initialize(const CellConfiguration& currentCellConfig, int initWoodenPlanks, int totalPepperBombs);
     void UnlockCell() noexcept { m_lockType = CellLockType::None; }
     void SetLockType(CellLockType lockType) noexcept { m_lockType = lockType; }
@@ -101,6 +116,17 @@ public:
     const Engine::Ref<Effects::Effect<>>& EndSwapEffect() const noexcept { return m_endSwapEffect; }
     const Engine::Ref<Effects::Effect<>>& HideGoldenPillarEffect() const noexcept { return m_hideGoldenPillarEffect; }
     const Engine::Ref<Engine::GameObject>& WoodenPlanks() const noexcept { return m_woodenPlanks; }
+    const Engine::Ref<Client::Runtime::RemoveCellWoodPlanksCommand>& RemoveWoodPlanksCommand() const noexcept {
+        return m_removeWoodPlanksCommand;
+    }
+    const Engine::Ref<Client::Runtime::ShowCellWoodPlanksPreviewCommand>& ShowCellWoodPlanksPreviewCommand() const noexcept {
+        return m_showCellWoodPlanksPreviewCommand;
+    }
+    const Engine::Ref<Client::Runtime::PlayHammerEffectCommand>& PlayHammerEffectCommand() const noexcept {
+        return m_playHammerEffectCommand;
+    }
+    const Engine::Ref<Client::Runtime::ChickenNestView>& ChickenNestView() const noexcept { return m_chickenNestView; }
+    const Engine::Ref<Client::Runtime::ChickenNestView>& ChickenNestBrownView() const noexcept { return m_chickenNestBrownView; }
     const Engine::Ref<Engine::Transform>& CellContentParent() const noexcept { return m_cellContentParent; }
     const Engine::Ref<Client::Runtime::PepperBombsView>& PepperBombsView() const noexcept { return m_pepperBombsView; }
     const Engine::Ref<Client::Runtime::HideCollectibleIndicatorsCommand>& HideCollectibleIndicatorsCommand() const noexcept {
@@ -119,10 +145,12 @@ public:
     bool IsHighlighted() const noexcept { return m_highlighted; }
     Engine::Event<bool>& Highlight() noexcept { return m_highlight.event; }
 
-    // The mesh renderer of the content's direct child "CellModel" and the material of the
-    // child "HighlightMaterial", found on first use.
+    // The renderer of the content's direct child "CellModel", the material of the child
+    // "HighlightMaterial" and the effect of the child "RemoveLockedSequence", found on first
+    // use and kept.
     Engine::Ref<Engine::Renderer> Renderer();
     std::shared_ptr<Engine::Material> HighlightMaterial();
+    Engine::Ref<Effects::Effect<>> UnlockEffect();
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<CellView>(*this); }
     void RemapReferences(const Engine::CloneMap& map) override;
@@ -138,10 +166,14 @@ private:
         HighlightEvent& operator=(const HighlightEvent&) { return *this; }
     };
     static constexpr Chip kNoCollectible = u'\xFFFF';
+    static constexpr int kMaxWoodNum = 3;
+
+    // Holds the planks to 1..3 and the initial planks to planks..3, with one log line.
+    void ClampPlanks(int& planks, int& initial) const;
 
     Engine::Ref<Engine::Renderer> m_renderer;
-    std::shared_ptr<Engine::Material> m_highlightMaterial;
     Engine::Ref<Engine::GameObject> m_cellContent;
+    Engine::Ref<Effects::Effect<>> m_unlockEffect;
     Client::Runtime::FieldCoordinates m_fieldCoordinates;
     CellLockType m_lockType = CellLockType::None;
     int m_scoreToUnlockCell = 0;

@@ -9,10 +9,21 @@
 #include "engine/Render/SpriteRenderer.h"
 #include "game/Sources/Runtime/Activities/GameField/CellHighlightRunner.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipTemplates.h"
+#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/GameLayers.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/PlayHammerEffectCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/PlayPepperBombEffectCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
+#include "game/Sources/Runtime/Activities/GameField/CellHighlightBehaviorTree.h"
+#include "engine/Media/ParticleSystem.h"
+#include "engine/Ui/TextGraphic.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/effects/Decorators/ParallelEffect.h"
+#include "packages/effects/SceneObject/ActivationEffect.h"
+#include "packages/effects/Wait/WaitEffect.h"
 
 namespace Client::Runtime {
 namespace {
@@ -46,8 +57,72 @@ Engine::Ref<UpdateCollectibleIndicatorCommand> AddIndicator(GameObject& cell, co
     return command;
 }
 
-// The cell template: hexagon collider on the "Cell" layer, the stack, the commands.
-Engine::Ref<CellView> BuildCellTemplate(GameObject& parent) {
+Effects::WaitEffect& AddWait(GameObject& object, float milliseconds) {
+    auto& wait = object.AddComponent<Effects::WaitEffect>();
+    wait.m_milliseconds = milliseconds;
+    return wait;
+}
+
+// One planks view per initial count: an animator, and per plank a path from the plank's
+// place to the wood counter with its add effect.
+Engine::Ref<WoodPlanksView> AddPlanksView(GameObject& holder, int planks) {
+    GameObject& object = Child("WoodPlanks" + std::to_string(planks), holder, false);
+    auto& view = object.AddComponent<WoodPlanksView>();
+    view.m_animator = object.AddComponent<Engine::Animator>();
+    for (int i = 0; i < planks; ++i) {
+        GameObject& plank = Child("Plank" + std::to_string(i), object);
+        auto& path = plank.AddComponent<Internal::Effects::MoveFromTargetToTargetWithOffsetEffect>();
+        path.m_fromTarget = Child("From", plank).GetTransform();
+        path.m_toTarget = Child("To", plank).GetTransform();
+        view.m_scoreMoveEffects.push_back(path);
+        view.m_addWoodenPlanksEffect.push_back(AddWait(plank, 500));
+    }
+    return view;
+}
+
+Engine::Ref<ChickenNestView> AddNestView(GameObject& cell, const char* name, bool brown) {
+    GameObject& object = Child(name, cell);
+    auto& view = object.AddComponent<ChickenNestView>();
+    view.m_brown = brown;
+    auto& show = object.AddComponent<ShowChickenNestViewCommand>();
+    show.m_animation = object.AddComponent<Engine::SkeletonAnimation>();
+    show.m_showEffect = AddWait(Child("Show", object), 300);
+    view.m_show = show;
+    view.m_hide = AddWait(Child("Hide", object), 300);
+    GameObject& rewardObject = Child("Reward", object);
+    auto& reward = rewardObject.AddComponent<ChickenNestRewardEffect>();
+    reward.m_eggStartPoint = Child("EggStart", rewardObject).GetTransform();
+    GameObject& egg = Child("Egg", rewardObject);
+    auto& path = egg.AddComponent<Internal::Effects::MoveFromTargetToTargetWithOffsetEffect>();
+    path.m_fromTarget = Child("From", egg).GetTransform();
+    path.m_toTarget = Child("To", egg).GetTransform();
+    reward.m_moveEffect = path;
+    reward.m_introEffect = AddWait(Child("Intro", rewardObject), 200);
+    reward.m_generateAdditionalEggEffect = AddWait(Child("AdditionalEgg", rewardObject), 200);
+    reward.m_flyEffect = path;
+    reward.m_outroEffect = AddWait(Child("Outro", rewardObject), 200);
+    view.m_createReward = reward;
+    return view;
+}
+
+// The chip colours of the break pieces, then the blocker keys of an empty cell.
+std::vector<HammerBreakColorData> BreakColors(const ChipColorSettings* colors) {
+    std::vector<HammerBreakColorData> list;
+    if (colors)
+        for (const ChipColorData& entry : colors->ChipColors())
+            list.emplace_back(ChipText::ToUtf8(entry.Id), Engine::Color32{entry.R, entry.G, entry.B, entry.A});
+    list.emplace_back("w", Engine::Color32{150, 104, 60, 255});
+    list.emplace_back("ch", Engine::Color32{232, 214, 170, 255});
+    list.emplace_back("chb", Engine::Color32{160, 112, 70, 255});
+    list.emplace_back("pb", Engine::Color32{214, 40, 30, 255});
+    return list;
+}
+
+// The cell template: hexagon collider on the "Cell" layer, the stack, the commands, the
+// blocker views (planks for one to three planks, both nests, pepper bombs), the break
+// effects and the highlight runner with its tree.
+Engine::Ref<CellView> BuildCellTemplate(GameObject& parent, const ChipColorSettings* colors,
+                                        Engine::Ref<Engine::Camera> interfaceCamera) {
     GameObject& cellObject = Child("CellTemplate", parent, false);
     auto& cell = cellObject.AddComponent<CellView>();
     GameObject& stackObject = Child("Stack", cellObject);
@@ -58,21 +133,72 @@ Engine::Ref<CellView> BuildCellTemplate(GameObject& parent) {
     prism.SetRegularPolygon(6, GameFieldConstants::CellSideSize, 0.0f);
     prism.SetDepth(0.2f);
     GameObject& content = Child("ContentParent", cellObject);
-    GameObject& planks = Child("WoodenPlanks", cellObject, false);
+    GameObject& planks = Child("WoodenPlanks", cellObject);
+    std::vector<Engine::Ref<WoodPlanksView>> planksViews;
+    for (int count = 1; count <= RemoveCellWoodPlanksCommand::MaxWoodNum; ++count)
+        planksViews.push_back(AddPlanksView(planks, count));
     auto& lock = cellObject.AddComponent<LockCellCommand>();
     lock.m_cellView = cell;
     auto& unlock = cellObject.AddComponent<UnlockCellCommand>();
     unlock.m_cellView = cell;
-    auto& bombs = cellObject.AddComponent<PepperBombsView>();
+    auto& removePlanks = cellObject.AddComponent<RemoveCellWoodPlanksCommand>();
+    removePlanks.m_initialWoodViews = planksViews;
+    removePlanks.m_cellView = cell;
+    removePlanks.m_guiCamera = std::move(interfaceCamera);
+    auto& preview = cellObject.AddComponent<ShowCellWoodPlanksPreviewCommand>();
+    preview.m_initialWoodViews = planksViews;
+    const Engine::Ref<ChickenNestView> nest = AddNestView(cellObject, "ChickenNest", false);
+    const Engine::Ref<ChickenNestView> brownNest = AddNestView(cellObject, "ChickenNestBrown", true);
+    GameObject& bombsObject = Child("PepperBombs", cellObject);
+    auto& bombs = bombsObject.AddComponent<PepperBombsView>();
+    bombs.m_showEffect = AddWait(Child("Show", bombsObject), 300);
+    lock.m_woodViews = planksViews;
+    lock.m_chickenNestView = nest;
+    lock.m_chickenNestBrownView = brownNest;
+    lock.m_pepperBombsView = bombs;
+
+    GameObject& hammerObject = Child("HammerBreak", cellObject);
+    auto& hammer = hammerObject.AddComponent<PlayHammerEffectCommand>();
+    hammer.m_chipColorSettings = BreakColors(colors);
+    hammer.m_hammerAnimContainer = Child("HammerAnimation", hammerObject).GetTransform();
+    GameObject& hammerPieces = Child("Pieces", hammerObject);
+    hammer.m_hummerBreaksParticleSystem = hammerPieces.AddComponent<Engine::ParticleSystem>();
+    hammer.m_hummerBreaksParticleSystem->main.playOnAwake = false;
+    hammer.m_playHummerEffect = AddWait(hammerPieces, 600);
+    hammer.m_cellView = cell;
+    GameObject& pepperObject = Child("PepperBombBreak", cellObject);
+    auto& pepper = pepperObject.AddComponent<PlayPepperBombEffectCommand>();
+    pepper.m_chipColorSettings = hammer.m_chipColorSettings;
+    pepper.m_cellColorSettings = {{CellLockType::WoodPlanks, {150, 104, 60, 255}},
+                                  {CellLockType::ChickenNest, {232, 214, 170, 255}},
+                                  {CellLockType::ChickenNestBrown, {160, 112, 70, 255}},
+                                  {CellLockType::PepperBombs, {214, 40, 30, 255}}};
+    pepper.m_breaksParticleSystem = pepperObject.AddComponent<Engine::ParticleSystem>();
+    pepper.m_breaksParticleSystem->main.playOnAwake = false;
+    pepper.m_playPepperBombEffect = AddWait(pepperObject, 600);
+    pepper.m_cellView = cell;
+
     auto& hide = cellObject.AddComponent<HideCollectibleIndicatorsCommand>();
-    cellObject.AddComponent<CellHighlightRunner>().m_cellView = cell;
+    GameObject& highlightObject = Child("Highlight", cellObject);
+    auto& highlightTree = highlightObject.AddComponent<CellHighlightBehaviorTree>();
+    highlightTree.m_cellView = cell;
+    auto& highlightRunner = highlightObject.AddComponent<CellHighlightRunner>();
+    highlightRunner.m_cellView = cell;
+    highlightRunner.m_cellHighlightBehaviorTree = highlightTree;
+    highlightRunner.m_runInstruction = highlightObject.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
     cell.m_stackView = stack;
     cell.m_lockCellCommand = lock;
     cell.m_unlockCellCommand = unlock;
+    cell.m_removeWoodPlanksCommand = removePlanks;
     cell.m_collider = prism;
+    cell.m_playHammerEffectCommand = hammer;
     cell.m_cellContentParent = content.GetTransform();
     cell.m_woodenPlanks = planks;
+    cell.m_showCellWoodPlanksPreviewCommand = preview;
+    cell.m_chickenNestView = nest;
+    cell.m_chickenNestBrownView = brownNest;
     cell.m_pepperBombsView = bombs;
+    cell.PlayPepperBombEffectCommand = pepper;
     cell.m_hideCollectibleIndicatorsCommand = hide;
     cell.m_updateCoinIndicatorCommand = AddIndicator(cellObject, "Coin", ChipConstants::CoinChipId, stack);
     cell.m_updateGemIndicatorCommand = AddIndicator(cellObject, "Gem", ChipConstants::GemChipId, stack);
@@ -83,7 +209,18 @@ Engine::Ref<CellView> BuildCellTemplate(GameObject& parent) {
     return cell;
 }
 
-// The default cell look: a grey hexagon, the highlight material and the lock objects.
+// A lock object of the content: its plain and transparent models, hidden, and its label.
+GameObject& AddLock(GameObject& content, const std::string& prefix, const char* label, Engine::Color color) {
+    GameObject& lock = Child(prefix + "Locked", content, false);
+    AddHexagon(Child(prefix + "LockedCellModel", lock, false), 0.95f * GameFieldConstants::CellSideSize, color);
+    color.a = 0.5f;
+    AddHexagon(Child(prefix + "LockedCellModelTransparent", lock, false), 0.95f * GameFieldConstants::CellSideSize, color);
+    if (label) Child(label, lock).AddComponent<Engine::TextLabel>();
+    return lock;
+}
+
+// The default cell look: a grey hexagon, the highlight material, the lock objects and the
+// unlock sequence that hides them.
 Engine::Ref<GameObject> BuildContentTemplate(GameObject& parent) {
     GameObject& content = Child("CellContentTemplate", parent, false);
     GameObject& model = Child("CellModel", content);
@@ -91,7 +228,18 @@ Engine::Ref<GameObject> BuildContentTemplate(GameObject& parent) {
     AddHexagon(model, 0.95f * GameFieldConstants::CellSideSize, {0.32f, 0.34f, 0.38f, 1});
     GameObject& highlight = Child("HighlightMaterial", content, false);
     AddHexagon(highlight, 0.95f * GameFieldConstants::CellSideSize, {0.55f, 0.75f, 0.95f, 1});
-    for (const char* lock : {"ScoreLocked", "MovesLocked", "RVLocked"}) Child(lock, content, false);
+    GameObject& score = AddLock(content, "Score", "ScoreTarget", {0.85f, 0.65f, 0.2f, 1});
+    GameObject& moves = AddLock(content, "Moves", "MovesTarget", {0.3f, 0.6f, 0.85f, 1});
+    GameObject& rv = AddLock(content, "RV", nullptr, {0.6f, 0.35f, 0.8f, 1});
+    // The shake's loop is the animation's own; the stand-in is one long wait.
+    AddWait(Child("RVLoopEffect", rv), 60000);
+    GameObject& unlock = Child("RemoveLockedSequence", content);
+    auto& sequence = unlock.AddComponent<Effects::ParallelEffect>();
+    for (GameObject* lock : {&score, &moves, &rv}) {
+        auto& off = Child("Hide" + lock->Name(), unlock).AddComponent<Effects::DeactivationEffect>();
+        off.m_target = *lock;
+        sequence.m_effects.push_back(off);
+    }
     return content;
 }
 
@@ -134,7 +282,7 @@ GameFieldBoard GameFieldBoard::Build(std::shared_ptr<ChipColorSettings> colors, 
 
     GameObject& templates = Child("Templates", root, false);
     if (board.colorSettings) ChipTemplates::Build(templates.GetTransform(), *board.colorSettings, std::move(activity));
-    board.cellTemplate = BuildCellTemplate(templates);
+    board.cellTemplate = BuildCellTemplate(templates, board.colorSettings.get(), board.interfaceCamera);
     board.cellContentTemplate = BuildContentTemplate(templates);
 
     GameObject& poolObject = Child("ChipsPool", root);

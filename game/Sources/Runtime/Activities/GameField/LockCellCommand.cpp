@@ -1,83 +1,157 @@
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
 
+#include <fmt/format.h>
+
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
+#include "game/Sources/Runtime/System/UI/AttachToTarget.h"
+#include "game/Sources/Runtime/System/UI/FindExtensions.h"
 
 namespace Client::Runtime {
 namespace {
 
-Engine::GameObject* ContentChild(const CellView& cell, std::string_view name) {
-    const auto& content = cell.CellContent();
-    if (!content) return nullptr;
-    Engine::Transform& parent = content->GetTransform();
-    for (int i = 0; i < parent.ChildCount(); ++i) {
-        Engine::GameObject& child = parent.GetChild(i).GetGameObject();
-        if (child.Name() == name) return &child;
-    }
-    return nullptr;
+using FindExtensions::FindSceneObjectInTransformByName;
+
+void FindUnder(Engine::Ref<Engine::GameObject>& field, const Engine::Ref<Engine::GameObject>& parent, std::string_view name) {
+    if (!field && parent) field = FindSceneObjectInTransformByName(parent->GetTransform(), name);
+}
+
+template <typename T>
+void FindComponentUnder(Engine::Ref<T>& field, const Engine::Ref<Engine::GameObject>& parent, std::string_view name) {
+    if (field || !parent) return;
+    if (Engine::Ref<Engine::GameObject> child = FindSceneObjectInTransformByName(parent->GetTransform(), name))
+        field = child->GetComponent<T>();
 }
 
 } // namespace
 
+void LockCellCommand::LookUpChildren() {
+    if (m_lookedUp) return;
+    m_lookedUp = true;
+    const Engine::Ref<Engine::GameObject> content = m_cellView->CellContent();
+    FindUnder(m_cellModel, content, "CellModel");
+    FindUnder(m_scoreLock, content, "ScoreLocked");
+    FindUnder(m_scoreLockModel, m_scoreLock, "ScoreLockedCellModel");
+    FindUnder(m_scoreLockModelTransparency, m_scoreLock, "ScoreLockedCellModelTransparent");
+    FindUnder(m_movesLock, content, "MovesLocked");
+    FindUnder(m_movesLockModel, m_movesLock, "MovesLockedCellModel");
+    FindUnder(m_movesLockModelTransparency, m_movesLock, "MovesLockedCellModelTransparent");
+    FindUnder(m_adLock, content, "RVLocked");
+    FindUnder(m_adLockModel, m_adLock, "RVLockedCellModel");
+    FindUnder(m_adLockModelTransparency, m_adLock, "RVLockedCellModelTransparent");
+    FindComponentUnder(m_adLockShakeEffect, m_adLock, "RVLoopEffect");
+    FindComponentUnder(m_targetScoreText, m_scoreLock, "ScoreTarget");
+    FindComponentUnder(m_targetMovesText, m_movesLock, "MovesTarget");
+}
+
+void LockCellCommand::Place(Engine::GameObject& lock, const Engine::Ref<Engine::GameObject>& model,
+                            const Engine::Ref<Engine::GameObject>& transparent, bool attach) {
+    const auto& stack = m_cellView->ChipsStackView();
+    const int chips = stack ? stack->ChipsCount() : 0;
+    const float spacing = stack ? stack->ChipsOffset() : 0.0f;
+    Engine::Transform& transform = lock.GetTransform();
+    Engine::Vector3 position = transform.LocalPosition();
+    position.z -= static_cast<float>(chips) * spacing; // stacks grow along -z
+    if (chips >= 1) position.z += spacing / 2;
+    transform.SetLocalPosition(position);
+    if (chips >= 1 && attach) {
+        Engine::Ref<ChipView> top;
+        for (const Engine::Ref<ChipView>& chip : stack->Chips()) { // top first
+            top = chip;
+            break;
+        }
+        if (top) {
+            auto& follow = lock.AddComponent<AttachToTarget>();
+            follow.Target = top->GetTransform();
+            follow.Offset = {0, 0, transform.Position().z - top->GetTransform().Position().z};
+        }
+    }
+    if (model) model->SetActive(chips == 0);
+    if (transparent) transparent->SetActive(chips > 0);
+    lock.SetActive(true);
+}
+
 void LockCellCommand::Execute(CellLockType lockType, int value) {
+    LookUpChildren();
     const int kind = static_cast<int>(lockType);
     if (kind < 1 || kind > 9) return;
     m_shownLock = lockType;
     m_shownValue = value;
     CellView& cell = *m_cellView;
-    const char* lockName = nullptr;
     switch (lockType) {
     case CellLockType::Score:
     case CellLockType::ScorePercent:
-    case CellLockType::ScoreTable: lockName = "ScoreLocked"; break;
-    case CellLockType::Moves: lockName = "MovesLocked"; break;
-    case CellLockType::RV: lockName = "RVLocked"; break;
-    case CellLockType::WoodPlanks:
-        if (cell.WoodenPlanks()) cell.WoodenPlanks()->SetActive(true);
+    case CellLockType::ScoreTable:
+        if (m_targetScoreText) m_targetScoreText->SetText(fmt::format("{}", value));
+        if (m_scoreLock) Place(*m_scoreLock, m_scoreLockModel, m_scoreLockModelTransparency, true);
         break;
+    case CellLockType::Moves:
+        if (m_targetMovesText) m_targetMovesText->SetText(fmt::format("{}", value));
+        if (m_movesLock) Place(*m_movesLock, m_movesLockModel, m_movesLockModelTransparency, true);
+        break;
+    case CellLockType::RV:
+        if (m_adLock) Place(*m_adLock, m_adLockModel, m_adLockModelTransparency, false);
+        if (m_adLockShakeEffect) m_adLockShakeEffect->Play();
+        break;
+    case CellLockType::WoodPlanks: {
+        const int initial = cell.InitWoodPlanks();
+        if (initial >= 1 && initial <= static_cast<int>(m_woodViews.size())) {
+            if (WoodPlanksView* view = m_woodViews[static_cast<std::size_t>(initial - 1)].Get()) {
+                view->GetGameObject().SetActive(true);
+                if (view->m_animator)
+                    view->m_animator->SetInteger(WoodPlanksView::InitialStateAnimatorParameter,
+                                                 RemoveCellWoodPlanksCommand::MaxWoodNum - cell.WoodPlanks());
+            }
+        }
+        break;
+    }
     case CellLockType::ChickenNest:
-    case CellLockType::ChickenNestBrown:
-        if (Engine::GameObject* model = ContentChild(cell, "CellModel")) model->SetActive(false);
+    case CellLockType::ChickenNestBrown: {
+        const auto& nest = lockType == CellLockType::ChickenNest ? m_chickenNestView : m_chickenNestBrownView;
+        if (nest && nest->Show()) nest->Show()->Execute();
+        if (m_cellModel) m_cellModel->SetActive(false);
         break;
+    }
     case CellLockType::PepperBombs:
-        if (cell.PepperBombsView() && cell.PepperBombsView()->ShowEffect()) cell.PepperBombsView()->ShowEffect()->Play();
+        if (m_pepperBombsView && m_pepperBombsView->ShowEffect()) m_pepperBombsView->ShowEffect()->Play();
         break;
     default: break;
     }
-    if (!lockName) return;
-    Engine::GameObject* lock = ContentChild(cell, lockName);
-    if (!lock) return;
-    const auto& stack = cell.ChipsStackView();
-    const int chips = stack ? stack->ChipsCount() : 0;
-    if (chips > 0) {
-        const float spacing = stack->ChipsOffset();
-        Engine::Vector3 position = lock->GetTransform().LocalPosition();
-        position.z -= static_cast<float>(chips) * spacing - spacing / 2;
-        lock->GetTransform().SetLocalPosition(position);
-    }
-    lock->SetActive(true);
 }
 
 void LockCellCommand::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(m_cellModel);
+    map.Remap(m_scoreLock);
+    map.Remap(m_scoreLockModel);
+    map.Remap(m_scoreLockModelTransparency);
+    map.Remap(m_movesLock);
+    map.Remap(m_movesLockModel);
+    map.Remap(m_movesLockModelTransparency);
+    map.Remap(m_adLock);
+    map.Remap(m_adLockModel);
+    map.Remap(m_adLockModelTransparency);
+    map.Remap(m_adLockShakeEffect);
+    map.Remap(m_targetScoreText);
+    map.Remap(m_targetMovesText);
     map.Remap(m_cellView);
+    for (auto& view : m_woodViews) map.Remap(view);
+    map.Remap(m_chickenNestView);
+    map.Remap(m_chickenNestBrownView);
+    map.Remap(m_pepperBombsView);
 }
 
 void UnlockCellCommand::Execute() {
     CellView& cell = *m_cellView;
+    if (!m_unlockCell && cell.CellContent())
+        m_unlockCell = FindExtensions::FindSceneObjectInTransformByName(cell.CellContent()->GetTransform(), "CellModel");
     cell.SetLockType(CellLockType::None);
-    if (!cell.CellContent()) return;
-    Engine::Transform& content = cell.CellContent()->GetTransform();
-    for (int i = 0; i < content.ChildCount(); ++i) {
-        Engine::GameObject& child = content.GetChild(i).GetGameObject();
-        if (child.Name() == "RemoveLockedSequence") {
-            if (auto effect = child.GetComponent<Effects::Effect<>>()) effect->Play();
-        } else if (child.Name() == "CellModel") {
-            child.SetActive(true);
-        }
-    }
+    if (auto effect = cell.UnlockEffect()) effect->Play();
+    if (m_unlockCell) m_unlockCell->SetActive(true);
 }
 
 void UnlockCellCommand::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_cellView);
+    map.Remap(m_unlockCell);
 }
 
 } // namespace Client::Runtime

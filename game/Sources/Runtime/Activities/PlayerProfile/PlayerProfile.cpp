@@ -114,21 +114,24 @@ void PlayerProfile::AddRewards(const OrderedMap<std::string, int>& rewards) {
                    id == AwardIds::CoinsWwHigh) {
             SetSoftCurrency(AddClamped(m_softCurrency, amount, id));
         } else if (id == AwardIds::InfiniteLife) {
-            const Engine::DateTime now = Engine::DateTime::UtcNow();
-            if (m_hasInfiniteLives) {
-                const Engine::DateTime end = m_infiniteLivesDueTime.Kind() == Engine::DateTimeKind::Local
-                                                 ? m_infiniteLivesDueTime.ToUniversalTime()
-                                                 : m_infiniteLivesDueTime;
-                m_infiniteLivesDueTime = AddSecondsClamped(std::max(end, now), amount);
-            } else {
-                m_infiniteLivesDueTime = AddSecondsClamped(now, amount);
-                SetHasInfiniteLives(true);
-            }
+            AddInfiniteLives(amount);
         } else {
             std::string line = "Reward ";
             line.append(rewardId).append(" not implemented");
             Engine::Log::Write(Engine::LogLevel::Error, std::move(line));
         }
+    }
+}
+
+void PlayerProfile::AddInfiniteLives(int seconds) {
+    const Engine::DateTime now = Engine::DateTime::UtcNow();
+    if (m_hasInfiniteLives) {
+        const Engine::DateTime end =
+            m_infiniteLivesDueTime.Kind() == Engine::DateTimeKind::Local ? m_infiniteLivesDueTime.ToUniversalTime() : m_infiniteLivesDueTime;
+        m_infiniteLivesDueTime = AddSecondsClamped(std::max(end, now), seconds);
+    } else {
+        m_infiniteLivesDueTime = AddSecondsClamped(now, seconds);
+        SetHasInfiniteLives(true);
     }
 }
 

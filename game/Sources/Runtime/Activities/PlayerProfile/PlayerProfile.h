@@ -124,6 +124,10 @@ public:
 
     // Grants a reward map in its order; each entry on its own (see the .cpp for the ids).
     void AddRewards(const OrderedMap<std::string, int>& rewards);
+    // Seconds of infinite lives: with the period off it ends now + seconds and the flag turns
+    // on (InfiniteLivesChanged true); with the flag on the end moves to the later of the old
+    // end and now, plus the seconds, without an event.
+    void AddInfiniteLives(int seconds);
 
     // The ad-free period: the permanent flag of earlier versions, or an end day (local
     // calendar) on or after today; the end day itself still counts.

@@ -2,7 +2,13 @@
 
 #include "engine/App/Application.h"
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/InitNewPlayerProfileCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileProvider.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/ProfileAnalytics.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/UpdateOldProfileValuesCommand.h"
+#include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
+#include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/SavePlayerProfileCommand.h"
 
 namespace Client::Runtime {
@@ -18,6 +24,22 @@ void PlayerProfileInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<SavePlayerProfileCommand>()
         .FromMethod([folder](Engine::DiContainer& c) {
             return std::make_shared<SavePlayerProfileCommand>(c.Resolve<PlayerProfile>(), folder);
+        })
+        .AsSingle();
+    if (!container.HasBinding<IProfileAnalytics>())
+        container.Bind<IProfileAnalytics>()
+            .FromMethod([](Engine::DiContainer& c) { return std::make_shared<ProfileAnalytics>(c.Resolve<PlayerProfile>()); })
+            .AsSingle();
+    container.Bind<InitNewPlayerProfileCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<InitNewPlayerProfileCommand>(c.Resolve<PlayerProfile>(), c.Resolve<GameConfigurationProvider>(),
+                                                                 c.Resolve<LeaguesConfigurationProvider>(), c.Resolve<IProfileAnalytics>());
+        })
+        .AsSingle()
+        .WhenInjectedInto<BootstrapBehaviorTree>();
+    container.Bind<UpdateOldProfileValuesCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<UpdateOldProfileValuesCommand>(c.Resolve<PlayerProfile>(), c.Resolve<GameConfigurationProvider>());
         })
         .AsSingle();
 }

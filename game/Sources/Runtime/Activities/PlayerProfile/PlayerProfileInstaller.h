@@ -13,8 +13,10 @@ class PlayerProfileProvider;
 // Application bindings of the profile: constructs the one PlayerProfileProvider (over the
 // application's persistent-data folder unless given one), binds PlayerProfile to its
 // GetPlayerProfile() as a single instance made when the container is built (not on first
-// use), and SavePlayerProfileCommand as a single instance for everyone. The provider lives as
-// long as the container holds the profile binding.
+// use); SavePlayerProfileCommand, UpdateOldProfileValuesCommand and (unless one is bound)
+// IProfileAnalytics as single instances for everyone; InitNewPlayerProfileCommand as a single
+// instance that only BootstrapBehaviorTree may receive. The provider lives as long as the
+// container holds the profile binding.
 class PlayerProfileInstaller final : public Engine::IInstaller {
 public:
     PlayerProfileInstaller() = default;

@@ -42,7 +42,12 @@ TEST_F(LevelsLoadingConfigurationTest, TheBuiltInResourceReadsCleanly) {
     Engine::ScopedLogCapture log;
     const LevelsLoadingConfiguration read = LevelsLoadingConfiguration::Load(Engine::DataFolders::DefaultResources());
     EXPECT_EQ(log->Count(Engine::LogLevel::Error) + log->Count(Engine::LogLevel::Warning), 0u);
-    EXPECT_TRUE(AllDefault(read));
+    // Downloaded levels and tunings may replace the built-in ones; no asset-bundle service
+    // exists, so chapter assets are always the local ones; the debug daily-challenge level
+    // (a developer's file) is off.
+    EXPECT_FALSE(read.UseLocalLevelsOnly);
+    EXPECT_TRUE(read.UseLocalBundlesOnly);
+    EXPECT_FALSE(read.UseLocalDailyChallengeLevelsOnly);
 }
 
 TEST_F(LevelsLoadingConfigurationTest, ReadsEachFlag) {

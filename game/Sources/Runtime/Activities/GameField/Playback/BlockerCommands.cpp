@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
 #include "engine/Math/Random.h"
 
 namespace Client::Runtime {
@@ -24,15 +26,30 @@ void RemoveCellWoodPlanksCommand::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_cellView);
     map.Remap(m_guiCamera);
     map.Remap(m_playOneShotEffect);
+    map.Remap(m_currentWoodView);
+}
+
+void RemoveCellWoodPlanksCommand::Inject(Engine::DiContainer& container) {
+    if (m_playOneShotEffect) return;
+    if (auto player = container.TryResolve<PlayOneShotEffect>()) m_playOneShotEffect = Engine::Ref<PlayOneShotEffect>(player.get());
+}
+
+void RemoveCellWoodPlanksCommand::TakeView() {
+    if (!m_cellView) return;
+    m_initialWoodValue = m_cellView->InitWoodPlanks();
+    m_previosWoodValue = m_cellView->WoodPlanks();
+    if (m_previosWoodValue > 0 && m_initialWoodValue >= 1 && m_initialWoodValue <= static_cast<int>(m_initialWoodViews.size()))
+        m_currentWoodView = m_initialWoodViews[static_cast<std::size_t>(m_initialWoodValue - 1)];
 }
 
 void RemoveCellWoodPlanksCommand::Execute(Input input) {
     if (!m_cellView || m_cellView->WoodPlanks() <= 0) return;
-    const int initial = m_cellView->InitWoodPlanks();
-    const int previous = m_cellView->WoodPlanks();
-    Engine::Ref<WoodPlanksView> view;
-    if (initial >= 1 && initial <= static_cast<int>(m_initialWoodViews.size()))
-        view = m_initialWoodViews[static_cast<std::size_t>(initial - 1)];
+    TakeView();
+    const int initial = m_initialWoodValue;
+    const int previous = m_previosWoodValue;
+    const Engine::Ref<WoodPlanksView> view = m_currentWoodView;
+    // The solver's hits of a turn are counted before a rocket or a hammer may take a plank
+    // from the same cell: never more than the planks left.
     const int taken = std::min(std::max(input.RemoveWoodNum, 0), previous);
     const int left = previous - taken;
     m_cellView->SetWoodPlanks(left);
@@ -81,34 +98,78 @@ void RemoveCellWoodPlanksCommand::Execute(Input input) {
     if (left == 0) m_cellView->UnlockCell();
 }
 
+void ShowCellWoodPlanksPreviewCommand::Execute(int init, int count) {
+    for (const auto& view : m_initialWoodViews)
+        if (view) view->GetGameObject().SetActive(false);
+    if (count <= 0) return;
+    if (init < 1 || init > static_cast<int>(m_initialWoodViews.size()) || !m_initialWoodViews[static_cast<std::size_t>(init - 1)]) {
+        Engine::Log::Error("ShowCellWoodPlanksPreviewCommand: no planks view for {} planks", init);
+        return;
+    }
+    WoodPlanksView& view = *m_initialWoodViews[static_cast<std::size_t>(init - 1)];
+    view.GetGameObject().SetActive(true);
+    if (!view.m_animator) return;
+    view.m_animator->SetInteger(WoodPlanksView::StateAnimatorParameter, -1);
+    view.m_animator->SetTrigger(Empty);
+    view.m_animator->SetInteger(WoodPlanksView::InitialStateAnimatorParameter, RemoveCellWoodPlanksCommand::MaxWoodNum - count);
+}
+
 void ChickenNestRewardEffect::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(m_moveEffect);
     map.Remap(m_introEffect);
     map.Remap(m_generateAdditionalEggEffect);
     map.Remap(m_flyEffect);
     map.Remap(m_outroEffect);
+    map.Remap(m_eggStartPoint);
 }
 
-Engine::Task<> ChickenNestRewardEffect::PlayAsync(ChickenNestRewardDto dto) {
+void ChickenNestRewardEffect::Complete() {
+    ++m_play;
+    for (const auto* effect : {&m_introEffect, &m_flyEffect, &m_generateAdditionalEggEffect, &m_outroEffect})
+        if (*effect) (*effect)->Complete();
+    m_isPlaying = false;
+}
+
+float ChickenNestRewardEffect::Duration() const {
+    return m_flyEffect && m_moveEffect ? m_moveEffect->Duration() : 0.0f;
+}
+
+Engine::Task<> ChickenNestRewardEffect::PlayAsync(Dto dto) {
+    Complete();
     Engine::Ref<ChickenNestRewardEffect> self(*this);
     const Engine::CancellationToken scene = GetGameObject().GetScene().LifetimeToken();
+    const std::uint64_t play = ++m_play;
     m_isPlaying = true;
-    auto increment = [&dto] {
+    const auto live = [&] { return self && !scene.IsCancellationRequested() && m_play == play; };
+    const auto increment = [&dto] {
         if (dto.TargetView && dto.TargetView->Increment()) dto.TargetView->Increment()->Execute();
     };
+    if (m_moveEffect) {
+        if (m_moveEffect->FromTarget() && m_eggStartPoint) m_moveEffect->FromTarget()->SetPosition(m_eggStartPoint->Position());
+        if (m_moveEffect->ToTarget() && dto.TargetView) m_moveEffect->ToTarget()->SetPosition(dto.TargetView->GetTransform().Position());
+    }
     co_await PlayOrSkip(m_introEffect);
-    if (!self || scene.IsCancellationRequested()) co_return;
+    if (!live()) co_return;
     co_await PlayOrSkip(m_flyEffect);
-    if (!self || scene.IsCancellationRequested()) co_return;
+    if (!live()) co_return;
     increment();
     for (int extra = dto.EggsCount - 1; extra >= 1; --extra) {
         co_await PlayOrSkip(m_generateAdditionalEggEffect);
-        if (!self || scene.IsCancellationRequested()) co_return;
+        if (!live()) co_return;
         co_await PlayOrSkip(m_flyEffect);
-        if (!self || scene.IsCancellationRequested()) co_return;
+        if (!live()) co_return;
         increment();
     }
     co_await PlayOrSkip(m_outroEffect);
-    if (self) m_isPlaying = false;
+    if (live()) Complete();
+}
+
+void ShowChickenNestViewCommand::Execute() {
+    if (m_animation) {
+        m_animation->Skeleton().SetSlotsToSetupPose();
+        m_animation->AnimationState().Apply(m_animation->Skeleton());
+    }
+    if (m_showEffect) m_showEffect->Play();
 }
 
 } // namespace Client::Runtime

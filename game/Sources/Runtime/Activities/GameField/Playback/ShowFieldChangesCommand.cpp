@@ -488,7 +488,8 @@ Engine::Task<> ShowFieldChangesCommand::DoBlockRemoves(std::vector<FieldChanges:
         for (const auto& [coordinates, count] : CountByCell(list)) {
             Engine::Ref<CellView> cell = Cell(coordinates);
             Engine::Ref<ChickenNestView> nest;
-            if (cell)
+            if (cell) nest = brown ? cell->ChickenNestBrownView() : cell->ChickenNestView();
+            if (cell && !nest)
                 for (const auto& candidate : cell->GetGameObject().GetComponents<ChickenNestView>())
                     if (candidate->m_brown == (brown == 1)) nest = candidate;
             if (nest && nest->CreateReward()) {

@@ -16,6 +16,7 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
+#include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoaderBehaviorTree.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneUnloaderBehaviorTree.h"
@@ -109,6 +110,8 @@ struct ActivityDispatcherTest : Engine::Testing::EngineTest {
         scenes.SetActiveScene(projectContext);
         SharedStateInstaller sharedStates;
         runtime.InstallApplication(sharedStates);
+        Analytics::AnalyticsInstaller analytics;
+        runtime.InstallApplication(analytics);
 
         Engine::GameObject& services = Engine::GameObject::Create("SceneLoading");
         auto& loader = StartedTree<BTE::Assets::AssetSceneLoaderBehaviorTree>(services);

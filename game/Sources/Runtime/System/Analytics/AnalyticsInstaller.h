@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Di/Installer.h"
+
+namespace Client::Runtime::Analytics {
+
+// The application-wide analytics bindings, installed into the application context so that the
+// lobby and the game field share them for the whole run; each is one instance, made on first
+// resolution, keyed by its class: the sender, the level's usage states (start time, boosters,
+// revives, play-ons, rewarded-video unlocks) and the pending Game_Start.
+class AnalyticsInstaller final : public Engine::IInstaller {
+public:
+    void InstallBindings(Engine::DiContainer& container) override;
+};
+
+} // namespace Client::Runtime::Analytics

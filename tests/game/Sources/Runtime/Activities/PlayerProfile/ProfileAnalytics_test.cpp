@@ -1,0 +1,70 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/ProfileAnalytics.h"
+#include "packages/platform/Analytics/Analytics.h"
+#include "packages/platform/Analytics/AnalyticsTracker.h"
+
+namespace Client::Runtime::Testing {
+namespace {
+
+using SolVendar::Analytics::Analytics;
+using SolVendar::Analytics::Event;
+
+class EventTrace final : public SolVendar::Analytics::AnalyticsTracker {
+public:
+    std::vector<Event> events;
+    std::string Name() const override { return "EventTrace"; }
+
+protected:
+    void LogEventImplementation(Event e, std::optional<Engine::DateTime>) override { events.push_back(std::move(e)); }
+};
+
+struct SharedFacade {
+    std::shared_ptr<Analytics> previous = Analytics::SharedPointer();
+    std::shared_ptr<Analytics> facade = std::make_shared<Analytics>();
+    std::shared_ptr<EventTrace> trace = std::make_shared<EventTrace>();
+    SharedFacade() {
+        facade->AddTracker(trace);
+        Analytics::SetShared(facade);
+    }
+    ~SharedFacade() { Analytics::SetShared(previous); }
+};
+
+std::string PayloadText(const Event& e) { return e.Payload ? SolVendar::Analytics::ToJson(*e.Payload).dump() : "null"; }
+
+// The facade sender: names, arguments and the balances read from the profile when sent.
+TEST(ProfileAnalyticsTest, SendsTheEventsThroughTheFacadeWithTheProfilesBalances) {
+    SharedFacade shared;
+    auto profile = std::make_shared<PlayerProfile>("Player 1");
+    profile->SetCurrentLevel(4);
+    profile->SetShufflePowerupsNumber(3);
+    profile->SetSoftCurrency(250);
+    ProfileAnalytics analytics(profile);
+
+    analytics.SendBoosterUpdate({2, "League", BoosterType::Shuffle, GameMode::Journey, "league", -1});
+    analytics.SendCurrencyTransaction({100, "Loading", "initial_balance", std::nullopt, "seed", GameMode::Journey});
+    analytics.SendConfigurationReset({"Race"});
+
+    const auto& events = shared.trace->events;
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].Name, "Item_Transaction");
+    EXPECT_EQ(events[0].ArgumentType, "amount");
+    EXPECT_EQ(events[0].ArgumentValue, "2");
+    EXPECT_EQ(events[0].ScreenName, "League");
+    EXPECT_EQ(PayloadText(events[0]), R"({"level":5,"itemtype":"Shuffle","balance":3,"type":"league"})");
+    EXPECT_EQ(events[1].Name, "Currency_Transaction");
+    EXPECT_EQ(PayloadText(events[1]),
+              R"({"currency":"HC","type":"seed","purchase_type":"initial_balance","level":5,"balance":250,"previous_balance":150,"itemtype":null})");
+    EXPECT_EQ(events[2].Name, "Event_Configuration_Reset");
+    EXPECT_EQ(events[2].ArgumentType, "event_type");
+    EXPECT_EQ(events[2].ArgumentValue, "Race");
+    EXPECT_EQ(events[2].ScreenName, "Loading");
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
