@@ -1,6 +1,9 @@
 // The level files of a 2,000-level journey (about 4 MB of text): levels, order and chapters.
 // Targets: loading the three files (read, parse, the order checked against the levels) at most
 // 200 ms; the level at index 1,999 at most 50 us. Counter: bytes of the three texts.
+// The in-memory rebuild of the three records from a 2,000-level chapter set whose packs are in
+// a warm download cache, in 20 packs of 100 levels and in one pack of 2,000: at most 150 ms
+// each (the one-pack case shows that the rebuild reads each pack once).
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +16,12 @@
 #include "engine/Io/AtomicFile.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
 #include "game/Sources/Runtime/Configuration/LevelConfigurationExtensions.h"
+#include "engine/App/Runtime.h"
+#include "engine/Storage/MemorySettingsStore.h"
+#include "game/Sources/Runtime/Configuration/Chapters/ZorvikGameChapterLevelManager.h"
+#include "game/Sources/Runtime/System/API/Chapters/DownloadChaptersCommand.h"
+#include "packages/platform/Downloader/FileDownloader.h"
+#include "packages/platform/Settings/SettingsStoreEx.h"
 
 namespace {
 
@@ -102,6 +111,86 @@ void BM_LevelAtLastIndex(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelAtLastIndex)->Unit(benchmark::kMicrosecond);
+
+// One pack line of level n, the body of the journey's level n.
+std::string PackLine(int n) {
+    return R"({"id": "level_)" + std::to_string(n) + R"(", "bank_id": )" + std::to_string(n) +
+           R"(, "content_hash": "0123456789abcdef0123456789abcdef", "valid_for_use": true, "data": )" + LevelText(n) + "}";
+}
+
+// A chapter set of 20 chapters of 100 levels in `packCount` packs, the packs written to the
+// download cache and held by the manager.
+struct ChapterSetJourney {
+    fs::path folder;
+    std::shared_ptr<Engine::MemorySettingsStore> settings = std::make_shared<Engine::MemorySettingsStore>();
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::shared_ptr<SolVendar::FileDownloader> downloader;
+    std::shared_ptr<ZorvikGameChapterLevelManager> manager;
+    std::shared_ptr<ZorvikGameChaptersConfig> set = std::make_shared<ZorvikGameChaptersConfig>();
+    std::unique_ptr<DownloadChaptersCommand> command;
+
+    explicit ChapterSetJourney(int packCount) {
+        std::string pattern = (fs::temp_directory_path() / "bench-chapter-set-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        folder = pattern;
+        runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{true, folder, folder, settings});
+        SolVendar::FileDownloaderOptions options;
+        options.persistentDataPath = folder;
+        options.resourcesPath = folder;
+        downloader = std::make_shared<SolVendar::FileDownloader>(options);
+        set->Id = 9;
+        set->Chapters.emplace();
+        set->LevelPackConfigs.emplace();
+        for (int c = 0; c < 20; ++c) {
+            ZorvikGameChapterConfig chapter;
+            chapter.Id = c;
+            chapter.Name = "Chapter";
+            chapter.LevelsCount = LevelCount / 20;
+            chapter.Config = ZorvikGameSpecificChapterConfig{"chapter"};
+            set->Chapters->push_back(chapter);
+        }
+        std::map<std::string, std::string> held;
+        const int perPack = LevelCount / packCount;
+        for (int p = 0; p < packCount; ++p) {
+            const std::string url = "https://levels.example/pack_" + std::to_string(p) + ".txt";
+            const std::string hash = "hash_" + std::to_string(p);
+            set->LevelPackConfigs->push_back(LevelPackConfig{p * perPack + 1, (p + 1) * perPack, hash, url});
+            std::string text;
+            for (int n = p * perPack; n < (p + 1) * perPack; ++n) text.append(PackLine(n)).append("\n");
+            fs::create_directories(downloader->DownloadPath());
+            if (!Engine::AtomicFile::Write(downloader->LocalFilenameForUrl(url), text)) std::abort();
+            held[hash] = url;
+        }
+        SolVendar::SettingsStoreEx::SetObject(*settings, ZorvikGameChapterLevelManager::PacksHashesKey, held);
+        manager = std::make_shared<ZorvikGameChapterLevelManager>(downloader, settings.get());
+        manager->SetChaptersConfig(set);
+        DownloadChaptersDependencies dependencies;
+        dependencies.manager = manager;
+        dependencies.downloader = downloader;
+        dependencies.settings = settings.get();
+        dependencies.persistentDataPath = folder;
+        command = std::make_unique<DownloadChaptersCommand>(std::move(dependencies));
+    }
+    ~ChapterSetJourney() {
+        command.reset();
+        manager.reset();
+        downloader->Close();
+        downloader.reset();
+        runtime.reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
+void BM_RebuildFromChapterSet(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    ChapterSetJourney journey(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (!journey.command->Rebuild(journey.set.get())) std::abort();
+        if (journey.command->Dependencies().order->Levels.size() != LevelCount) std::abort();
+    }
+}
+BENCHMARK(BM_RebuildFromChapterSet)->ArgName("packs")->Arg(20)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

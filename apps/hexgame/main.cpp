@@ -15,7 +15,11 @@
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "engine/Input/ScriptedInputSource.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelPreview.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
@@ -59,6 +63,65 @@ void StartPlatform(const Hexgame::CommandLine& command, Engine::Runtime& runtime
     SolVendar::SDK::Init(std::move(config));
 }
 
+void PrintMarks(const Client::Runtime::LevelPreview::Preview& preview) {
+    for (const auto& mark : Client::Runtime::LevelPreview::Marks(preview))
+        std::printf("cell %d,%d at %d,%d top '%s' #%02x%02x%02x\n", mark.cell.X, mark.cell.Y, mark.x, mark.y,
+                    mark.symbol.c_str(), mark.r, mark.g, mark.b);
+}
+
+// --play-level: the playable board of one level; with --scripted-drag one drop is made
+// through scripted pointer input (the window's input is not used then).
+struct PlayedLevel {
+    std::unique_ptr<Client::Runtime::LevelPreview::Preview> preview;
+    std::unique_ptr<Client::Runtime::GameFieldPlay> play;
+};
+
+int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Engine::SdlRenderer* window, long& frames,
+              PlayedLevel& played) {
+    using namespace Client::Runtime;
+    std::string error;
+    std::shared_ptr<LevelConfiguration> level = LevelPreview::FindLevel(*command.playLevelFile, *command.playLevelId, error);
+    if (!level) {
+        std::fprintf(stderr, "hexgame: %s\n", error.c_str());
+        return Hexgame::kExitFailure;
+    }
+    auto& scenes = Engine::SceneManager::Current();
+    scenes.SetActiveScene(scenes.CreateScene("GameField"));
+    std::unique_ptr<LevelPreview::Preview>& preview = played.preview;
+    std::unique_ptr<GameFieldPlay>& play = played.play;
+    preview = std::make_unique<LevelPreview::Preview>(
+        LevelPreview::Preview{GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn())), level});
+    const auto records = LevelPlaySetup::HandRecords::Load();
+    play = GameFieldPlay::Build(preview->board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records)});
+    preview->board.pool->Prefill();
+    play->StartLevel(preview->board);
+    if (command.scriptedDrag) {
+        auto input = std::make_shared<Engine::ScriptedInputSource>();
+        runtime.SetInputSource(input);
+        const auto step = [&runtime] { runtime.Run(1); };
+        for (int i = 0; i < 600 && !play->Idle(); ++i) step();
+        ScriptedStackDrag drag(*play, *input, step);
+        const Hexgame::CommandLine::Drag& d = *command.scriptedDrag;
+        const FieldCoordinates cell{d.x, d.y};
+        const bool picked = drag.Drop(d.slot, cell);
+        for (int i = 0; i < 600 && !play->Idle(); ++i) step();
+        Engine::Ref<CellView> view = preview->board.fieldView->GetCell(cell);
+        std::printf("dropped slot %d on %d,%d: %s, %d chips there, %d moves\n", d.slot, d.x, d.y,
+                    picked ? "picked up" : "nothing picked up", view ? view->ChipsStackView()->ChipsCount() : 0,
+                    play->Moves->Value());
+    }
+    if (command.screenshot && !command.frames) frames = 3;
+    if (command.screenshot && window) {
+        if (frames > 1) runtime.Run(frames - 1);
+        window->RequestScreenshot(*command.screenshot);
+        frames = 1;
+    } else if (command.screenshot) {
+        std::fprintf(stderr, "hexgame: --screenshot needs a window; none is written\n");
+    }
+    PrintMarks(*preview);
+    return Hexgame::kExitOk;
+}
+
 int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>& arguments) {
     const Engine::DataFolders folders = Engine::DataFolders::Resolve(arguments);
     Engine::DataFolders::EnsureExists(folders.persistentData);
@@ -87,6 +150,7 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     }
     runtime.App().SetTargetFrameRate(60);
     std::unique_ptr<Client::Runtime::LevelPreview::Preview> preview;
+    PlayedLevel played;
     if (command.showLevelFile) {
         std::string error;
         preview = Client::Runtime::LevelPreview::Open(*command.showLevelFile, *command.showLevelId, error);
@@ -102,9 +166,10 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         } else if (command.screenshot) {
             std::fprintf(stderr, "hexgame: --screenshot needs a window; none is written\n");
         }
-        for (const auto& mark : Client::Runtime::LevelPreview::Marks(*preview))
-            std::printf("cell %d,%d at %d,%d top '%s' #%02x%02x%02x\n", mark.cell.X, mark.cell.Y, mark.x, mark.y,
-                        mark.symbol.c_str(), mark.r, mark.g, mark.b);
+        PrintMarks(*preview);
+    } else if (command.playLevelFile) {
+        const int status = PlayLevel(command, runtime, window.get(), frames, played);
+        if (status != Hexgame::kExitOk) return status;
     } else {
         OpenBootScene(runtime);
         StartPlatform(command, runtime);

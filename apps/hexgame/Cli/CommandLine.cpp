@@ -63,6 +63,29 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
             }
             options.showLevelFile = std::string(arguments[++i]);
             options.showLevelId = std::string(arguments[++i]);
+        } else if (arg == "--play-level") {
+            if (i + 2 >= arguments.size()) {
+                error.append("--play-level needs a levels file and a level id");
+                break;
+            }
+            options.playLevelFile = std::string(arguments[++i]);
+            options.playLevelId = std::string(arguments[++i]);
+        } else if (arg == "--scripted-drag") {
+            if (i + 3 >= arguments.size()) {
+                error.append("--scripted-drag needs a slot and a cell's X and Y");
+                break;
+            }
+            int numbers[3] = {0, 0, 0};
+            for (int& n : numbers) {
+                const std::string_view text = arguments[++i];
+                auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+                if (ec != std::errc{} || ptr != text.data() + text.size()) {
+                    error.append("--scripted-drag takes whole numbers, got '").append(text).append("'");
+                    break;
+                }
+            }
+            if (!error.empty()) break;
+            options.scriptedDrag = CommandLine::Drag{numbers[0], numbers[1], numbers[2]};
         } else if (TakeValue(arguments, i, "--screenshot", value, error)) {
             if (error.empty()) options.screenshot = value;
         } else if (!arg.empty() && arg.front() == '-') {
@@ -72,8 +95,11 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         }
     }
     // A --help after an error still shows the usage, without the error.
-    if (error.empty() && options.screenshot && !options.showLevelFile)
-        error = "--screenshot needs --show-level";
+    if (error.empty() && options.screenshot && !options.showLevelFile && !options.playLevelFile)
+        error = "--screenshot needs --show-level or --play-level";
+    if (error.empty() && options.scriptedDrag && !options.playLevelFile) error = "--scripted-drag needs --play-level";
+    if (error.empty() && options.showLevelFile && options.playLevelFile)
+        error = "--show-level and --play-level exclude each other";
     if (!error.empty())
         for (std::string_view arg : arguments)
             if (arg == "--help" || arg == "-h") {
@@ -98,8 +124,12 @@ std::string UsageText() {
            "  --game-server-url URL  the game server to talk to (development)\n"
            "  --show-level FILE ID   build the board of level ID of the levels file FILE and\n"
            "                         show it; prints where each cell's top chip is drawn\n"
-           "  --screenshot PNG       with --show-level: write the last frame to PNG (needs a\n"
-           "                         window; --frames defaults to 3)\n"
+           "  --play-level FILE ID   play level ID of the levels file FILE: drag the stacks of\n"
+           "                         the hand onto the board with the mouse\n"
+           "  --screenshot PNG       with --show-level or --play-level: write the last frame to\n"
+           "                         PNG (needs a window; --frames defaults to 3)\n"
+           "  --scripted-drag SLOT X Y  (tests) with --play-level: drop hand slot SLOT on cell\n"
+           "                         X,Y through scripted pointer input, then print the board\n"
            "  Values may also follow an equals sign: --frames=10.\n"
            "\n"
            "Data folder: --data-dir, else $HEXGAME_DATA_DIR, else $XDG_DATA_HOME/hexgame (when\n"

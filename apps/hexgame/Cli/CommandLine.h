@@ -24,7 +24,18 @@ struct CommandLine {
     // --show-level FILE ID: the board of one level of a levels file, to look at.
     std::optional<std::string> showLevelFile;
     std::optional<std::string> showLevelId;
-    std::optional<std::string> screenshot; // PNG of the last frame (with --show-level)
+    std::optional<std::string> screenshot; // PNG of the last frame (with --show-level or --play-level)
+    // --play-level FILE ID: plays one level of a levels file with the mouse (or headless).
+    std::optional<std::string> playLevelFile;
+    std::optional<std::string> playLevelId;
+    // --scripted-drag SLOT X Y (tests): with --play-level, drags hand slot SLOT onto cell
+    // (X, Y) through the engine's scripted input instead of the window's.
+    struct Drag {
+        int slot = 0;
+        int x = 0;
+        int y = 0;
+    };
+    std::optional<Drag> scriptedDrag;
 };
 
 struct ParsedCommandLine {

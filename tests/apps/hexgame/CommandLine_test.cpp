@@ -60,7 +60,12 @@ TEST(CommandLine, RefusesBadCommandLinesWithOneLineSayingWhy) {
         {{"--frames=5x"}, "--frames takes a whole number of 0 or more, got '5x'"},
         {{"--frames="}, "--frames takes a whole number of 0 or more, got ''"},
         {{"--show-level", "levels.json"}, "--show-level needs a levels file and a level id"},
-        {{"--screenshot", "a.png"}, "--screenshot needs --show-level"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --show-level or --play-level"},
+        {{"--play-level", "levels.json"}, "--play-level needs a levels file and a level id"},
+        {{"--play-level", "l.json", "1", "--scripted-drag", "0", "2"}, "--scripted-drag needs a slot and a cell's X and Y"},
+        {{"--play-level", "l.json", "1", "--scripted-drag", "0", "x", "1"}, "--scripted-drag takes whole numbers, got 'x'"},
+        {{"--scripted-drag", "0", "1", "1"}, "--scripted-drag needs --play-level"},
+        {{"--show-level", "l.json", "1", "--play-level", "l.json", "1"}, "--show-level and --play-level exclude each other"},
         {{"--frames", "99999999999999999999999"},
          "--frames takes a whole number of 0 or more, got '99999999999999999999999'"},
     };
@@ -85,7 +90,7 @@ TEST(CommandLine, UsageNamesEveryFlagTheDataFolderRuleAndTheExitCodes) {
     for (std::string_view part : {"--help", "--headless", "--frames N", "--data-dir DIR", "--resources-dir DIR",
                                   "HEXGAME_DATA_DIR", "XDG_DATA_HOME", "~/.local/share/hexgame",
                                   "HEXGAME_RESOURCES_DIR", "--game-server-url URL",
-                                  "HEXGAME_GAME_SERVER_URL", "Exit codes", "  0  ", "  1  ", "  2  "})
+                                  "HEXGAME_GAME_SERVER_URL", "--play-level FILE ID", "Exit codes", "  0  ", "  1  ", "  2  "})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 

@@ -22,9 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // A board with colour chips, a coin, a gem, a sleeping tile and an empty cell, in a levels file.
-constexpr const char* kLevels = R"({"Levels": [{"Id": "show_1", "Colors": ["a", "b", "c", "d"], "TargetScore": 100,
+constexpr const char* kLevels = R"({"Levels": [{"Id": "show_1", "Colors": ["a", "b", "c", "d"], "TargetScore": 100, "MaxBlockSize": 10,
   "Field": {"CellsString": ["pos:0.0;stack:aab", "pos:1.0;stack:c", "pos:-1.0;stack:dd0", "pos:0.1;stack:x",
-                            "pos:0.-1", "pos:1.-1;stack:bs", "pos:-1.-1;stack:a;w:2"]}}]})";
+                            "pos:0.-1", "pos:1.-1;stack:bs", "pos:-1.-1;stack:a;w:2"]}},
+  {"Id": "play_1", "Colors": ["a", "b", "c"], "TargetScore": 100, "MaxBlockSize": 10,
+   "Field": {"CellsString": ["pos:0.0;stack:aab", "pos:2.0;stack:c", "pos:0.-2"]}}]})";
 
 struct Outcome {
     int exitCode = -1;
@@ -52,6 +54,9 @@ struct Folder {
         std::ofstream(path / "levels.json") << kLevels;
     }
     ~Folder() { fs::remove_all(path); }
+    std::string PlayArguments(const std::string& id) const {
+        return "--play-level '" + (path / "levels.json").string() + "' " + id + " --data-dir '" + (path / "data").string() + "'";
+    }
     std::string Arguments(const std::string& id) const {
         return "--show-level '" + (path / "levels.json").string() + "' " + id + " --data-dir '" + (path / "data").string() + "'";
     }
@@ -112,6 +117,52 @@ TEST(HexgameShowLevel, ScreenshotShowsTheTopChipsColours) {
         for (int c = 0; c < 3; ++c)
             EXPECT_NEAR(p[c], expected[c], 2) << cell << " top '" << mark.symbol << "' channel " << c;
     }
+    stbi_image_free(pixels);
+}
+
+// A scripted drag drops a hand stack on the empty cell 0,-2, which has no neighbour its chips
+// could move to: it counts one move and the cell then shows chips.
+TEST(HexgamePlayLevel, HeadlessScriptedDragPlacesAStack) {
+    Folder folder;
+    const Outcome run = RunHexgame(folder.PlayArguments("play_1") + " --headless --scripted-drag 1 0 -2 --frames 1", false);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::regex dropped(R"(dropped slot 1 on 0,-2: picked up, (\d+) chips there, 1 moves)");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(run.output, match, dropped)) << run.output;
+    EXPECT_GT(std::stoi(match[1]), 0);
+    EXPECT_NE(Marks(run.output).at("0,-2").symbol, "") << run.output;
+
+    const Outcome onChips = RunHexgame(folder.PlayArguments("play_1") + " --headless --scripted-drag 0 0 0 --frames 1", false);
+    ASSERT_EQ(onChips.exitCode, 0) << onChips.output;
+    EXPECT_NE(onChips.output.find("dropped slot 0 on 0,0: picked up, 3 chips there, 0 moves"), std::string::npos)
+        << onChips.output;
+}
+
+// In a window, the screenshot after the drop shows the dropped stack's top chip on the cell.
+TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
+    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    if (!display) {
+        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
+        GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    XCloseDisplay(display);
+    Folder folder;
+    const fs::path shot = folder.path / "played.png";
+    const Outcome run =
+        RunHexgame(folder.PlayArguments("play_1") + " --scripted-drag 1 0 -2 --screenshot '" + shot.string() + "'", true);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
+    const auto marks = Marks(run.output);
+    ASSERT_EQ(marks.count("0,-2"), 1u) << run.output;
+    const Mark& mark = marks.at("0,-2");
+    EXPECT_NE(mark.symbol, "") << run.output;
+    ASSERT_TRUE(mark.x >= 0 && mark.x < width && mark.y >= 0 && mark.y < height);
+    const unsigned char* p = pixels + (static_cast<std::size_t>(mark.y) * width + mark.x) * 3;
+    const int expected[] = {static_cast<int>(mark.colour >> 16), static_cast<int>((mark.colour >> 8) & 0xff),
+                            static_cast<int>(mark.colour & 0xff)};
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], expected[c], 2) << "top '" << mark.symbol << "' channel " << c;
     stbi_image_free(pixels);
 }
 

@@ -10,6 +10,7 @@
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 
@@ -64,6 +65,7 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<UseShuffleState>().AsSingle();
     container.Bind<LoseLevelState>().AsSingle();
     container.Bind<LevelAppearedState>().AsSingle();
+    container.Bind<LevelWonState>().AsSingle();
     container.Bind<CurrentFieldModeState>()
         .FromMethod([field = m_gameFieldView](Engine::DiContainer&) {
             return std::make_shared<CurrentFieldModeState>([field] {

@@ -35,7 +35,7 @@ void FitCamera(GameFieldBoard& board) {
 
 } // namespace
 
-std::unique_ptr<Preview> Open(const std::string& path, const std::string& id, std::string& error) {
+std::shared_ptr<LevelConfiguration> FindLevel(const std::string& path, const std::string& id, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "can't read the levels file '" + path + "'";
@@ -52,6 +52,12 @@ std::unique_ptr<Preview> Open(const std::string& path, const std::string& id, st
         error = "the levels file '" + path + "' has no level '" + id + "' with a field";
         return nullptr;
     }
+    return level;
+}
+
+std::unique_ptr<Preview> Open(const std::string& path, const std::string& id, std::string& error) {
+    std::shared_ptr<LevelConfiguration> level = FindLevel(path, id, error);
+    if (!level) return nullptr;
     auto& scenes = Engine::SceneManager::Current();
     scenes.SetActiveScene(scenes.CreateScene("GameField"));
     auto preview = std::make_unique<Preview>(

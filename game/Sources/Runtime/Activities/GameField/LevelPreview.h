@@ -22,6 +22,10 @@ struct Preview {
     std::shared_ptr<LevelConfiguration> level;
 };
 
+// Level `id` of the levels file at `path` ({"Levels": [...]}); none with `error` set when the
+// file can't be read or holds no such level with a field.
+std::shared_ptr<LevelConfiguration> FindLevel(const std::string& path, const std::string& id, std::string& error);
+
 // Opens the scene "GameField" with the board of level `id` of the levels file at `path`
 // ({"Levels": [...]}) built in it and the board camera fitted to it. Returns none with
 // `error` set when the file can't be read or holds no such level.

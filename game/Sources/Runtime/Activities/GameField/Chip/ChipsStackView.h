@@ -16,12 +16,19 @@
 
 namespace Client::Runtime {
 
-// The stack is being dragged (hand stacks); a plain holder.
+// The stack is being dragged (hand stacks). A write enables the drag handler when true and
+// disables it when false (none set: a plain holder), then stores the value.
 class StackDraggedState final : public BehaviorTree::Engine::ComponentStateProperty<bool> {
 public:
+    Engine::Ref<Engine::Behaviour> m_dragHandler;
+
     bool Value() const override { return m_value; }
-    void SetValue(bool value) override { m_value = value; }
+    void SetValue(bool value) override {
+        if (m_dragHandler) m_dragHandler->SetEnabled(value);
+        m_value = value;
+    }
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<StackDraggedState>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(m_dragHandler); }
 
 private:
     bool m_value = false;

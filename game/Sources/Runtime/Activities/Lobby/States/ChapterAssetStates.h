@@ -15,6 +15,8 @@ struct ChaptersAssetBundle;
 class FirstChapterState final : public ValueState<std::shared_ptr<ChapterAsset>> {};
 // The locally shipped first chapter's theme assets.
 class FirstLocalChapterState final : public ValueState<std::shared_ptr<ChapterAsset>> {};
+// The theme assets of the chapter that holds the player's current level.
+class CurrentChapterState final : public ValueState<std::shared_ptr<ChapterAsset>> {};
 // The bundle shared by all chapters.
 class SharedChaptersAssetsState final : public ValueState<std::shared_ptr<ChaptersAssetBundle>> {};
 

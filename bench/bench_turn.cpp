@@ -1,0 +1,123 @@
+// One move on a 61-cell board: the synchronous part of a turn apart from the solve (the
+// snapshot, the stored result and board, the hand generation of a refill; target p99 1.5 ms,
+// the solve's own time reported beside it), a drag frame's ray cast and highlight (target
+// 20 us, no allocation), and the autoplay tool's random player on a 37-cell level (target
+// 100 moves a second).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/support/BenchRuntime.h"
+#include "bench/support/CountingAllocator.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
+#include "tools/autoplay/lib/Autoplay.h"
+
+using namespace Client::Runtime;
+
+namespace {
+
+// A hex board of the given radius; every third cell holds a stack.
+nlohmann::ordered_json LevelJson(int radius) {
+    std::vector<std::string> cells;
+    const char* stacks[] = {"aab", "bcc", "ca"};
+    int n = 0;
+    for (int x = -radius; x <= radius; ++x) {
+        const int count = 2 * radius + 1 - (x < 0 ? -x : x);
+        for (int i = 0; i < count; ++i) {
+            std::string cell = "pos:" + std::to_string(x) + "." + std::to_string(i - count / 2);
+            if (n % 3 == 0) cell.append(";stack:").append(stacks[(n / 3) % 3]);
+            cells.push_back(cell);
+            ++n;
+        }
+    }
+    return {{"Id", "bench"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 100000}, {"MaxBlockSize", 5},
+            {"Colors", {"a", "b", "c"}}};
+}
+
+struct Turn {
+    BenchSupport::BenchRuntime bench;
+    std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(LevelJson(4).get<LevelConfiguration>());
+    GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
+    std::unique_ptr<GameFieldPlay> play;
+
+    Turn() {
+        const auto records = LevelPlaySetup::HandRecords::Load();
+        play = GameFieldPlay::Build(board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records)});
+        board.pool->Prefill();
+        board.initializeGameField->Execute(board.fieldView, *level);
+    }
+};
+
+void BM_TurnSynchronousPart(benchmark::State& state) {
+    Turn t;
+    FieldModel snapshot;
+    double solveSeconds = 0;
+    for (auto _ : state) {
+        snapshot.FillFromFieldView(*t.board.fieldView); // node 5
+        state.PauseTiming();
+        const auto started = std::chrono::steady_clock::now();
+        auto result = t.play->Solver->Execute(snapshot); // node 6, timed apart
+        solveSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        t.play->ChangedCells->Clear();
+        state.ResumeTiming();
+        t.play->Result->SetValue(result); // node 7
+        auto board = std::make_shared<FieldModel>();
+        if (result && !result->Changes.empty()) board->CopyFromAnotherFieldModel(result->FinalFieldModel());
+        else board->CopyFromAnotherFieldModel(snapshot);
+        t.play->FieldModel->SetValue(board);               // node 8
+        benchmark::DoNotOptimize(t.play->Hand.Generator->Execute()); // node 9's hand
+        t.play->FieldModel->SetValue(nullptr);
+        t.play->Result->SetValue(nullptr);
+    }
+    state.counters["solve_us"] = benchmark::Counter(solveSeconds * 1e6 / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TurnSynchronousPart)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("p99", [](const std::vector<double>& v) {
+    std::vector<double> s = v;
+    std::sort(s.begin(), s.end());
+    return s[static_cast<std::size_t>(0.99 * static_cast<double>(s.size() - 1))];
+});
+
+void BM_DragFrame(benchmark::State& state) {
+    Turn t;
+    t.play->Appeared->SetValue(true);
+    const Engine::Ref<ChipsBankView>& slot = t.play->Slots[0];
+    Engine::Ref<StackDragHandler> drag = slot->GetComponent<StackDragHandler>();
+    // Over a free cell: the cell (1, 0) holds no stack in this board.
+    for (const auto& [cell, view] : t.board.fieldView->FieldCells())
+        if (view->ChipsStackView()->ChipsCount() == 0) {
+            const Engine::Vector3 p = view->GetTransform().Position();
+            slot->GetTransform().SetPosition({p.x, p.y, p.z - 2.0f});
+            break;
+        }
+    BenchSupport::MeasureAllocations(state, "allocs_per_frame", [&] { drag->UpdateHighlight(); });
+}
+BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_AutoplayRandomMoves(benchmark::State& state) {
+    const auto document = SolverDocument::Read(nlohmann::ordered_json{{"Level", LevelJson(3)}});
+    const auto records = Autoplay::HandRecords::Load();
+    int moves = 0;
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        Autoplay::RunOptions options;
+        options.Seed = seed++;
+        options.MaxMoves = 60;
+        moves += Autoplay::PlayOnce(document, records, options).Moves;
+    }
+    state.counters["moves_per_s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutoplayRandomMoves)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,264 @@
+#include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Media/Collider.h"
+#include "engine/Render/Screen.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldConstants.h"
+#include "game/Sources/Runtime/Activities/GameField/GameLayers.h"
+#include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
+
+namespace Client::Runtime {
+namespace {
+
+using Engine::GameObject;
+using BehaviorTree::Engine::BehaviorTreeYieldInstruction;
+
+GameObject& Child(const std::string& name, GameObject& parent, bool active = true) {
+    GameObject& child = GameObject::Create(name, &parent.GetTransform());
+    child.SetActive(active);
+    return child;
+}
+
+Engine::Ref<ChipsBankView> BuildSlot(GameObject& banks, int index, const GameFieldPlay& play, const GameFieldBoard& board) {
+    GameObject& holder = Child("Slot " + std::to_string(index), banks);
+    holder.GetTransform().SetLocalPosition({3.0f * static_cast<float>(index - 1), 0, 0});
+    GameObject& object = Child("Bank", holder, false);
+    object.SetLayer(GameLayers::kBank);
+    auto& slot = object.AddComponent<ChipsBankView>();
+    GameObject& stackObject = Child("Stack", object);
+    ChipsStackView& stack = ChipsStackView::AddTo(stackObject);
+    auto& collider = object.AddComponent<Engine::PrismCollider>();
+    collider.SetRegularPolygon(6, GameFieldConstants::CellSideSize, 0.0f);
+    collider.SetDepth(0.2f);
+    auto& move = object.AddComponent<Effects::Tween::MoveToPositionEffect>();
+    move.m_target = object.GetTransform();
+    move.SetDuration(0.2f);
+    auto& drag = object.AddComponent<StackDragHandler>();
+    drag.m_parentView = object.GetTransform();
+    drag.m_levelAppearedState = play.Appeared;
+    drag.m_camera = board.boardCamera;
+    drag.SetEnabled(false);
+    stack.m_stackDraggedState->m_dragHandler = Engine::Ref<Engine::Behaviour>(&drag);
+    slot.m_chipsStackView = stack;
+    slot.m_collider = collider;
+    slot.m_moveEffect = move;
+    slot.m_stackDraggedState = stack.m_stackDraggedState;
+    slot.m_gemIndicator = Child("GemIndicator", object, false);
+    slot.m_gemHeartIndicator = Child("GemHeartIndicator", object, false);
+    slot.m_gemStarIndicator = Child("GemStarIndicator", object, false);
+    return slot;
+}
+
+// Without size-class positions the hand goes two cells below the lowest cell, and the board
+// camera is fitted to board and hand with a cell's margin.
+void PlaceHandBelowBoard(GameFieldBoard& board) {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (const auto& [coordinates, cell] : board.fieldView->FieldCells()) {
+        const Engine::Vector3 p = cell->GetTransform().Position();
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    Engine::Transform& banks = *board.banks;
+    const float handY = minY - 2.2f;
+    banks.SetPosition({banks.Position().x, handY, banks.Position().z});
+    const float aspect = Engine::Screen::Height() > 0
+                             ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height())
+                             : 9.0f / 16.0f;
+    const float centreY = (maxY + handY) / 2.0f;
+    Engine::Transform& camera = board.boardCamera->GetTransform();
+    camera.SetPosition({0.0f, centreY, camera.Position().z});
+    const float halfWidth = std::max({std::fabs(minX), std::fabs(maxX), 4.0f}) + 1.5f;
+    const float halfHeight = (maxY - handY) / 2.0f + 1.5f;
+    board.boardCamera->SetOrthographicSize(std::max(halfHeight, halfWidth / aspect));
+}
+
+} // namespace
+
+std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Services services) {
+    auto play = std::make_unique<GameFieldPlay>();
+    GameFieldPlay& p = *play;
+    board.Wire(services.Level);
+    p.Level = services.Level;
+    p.States = FieldChangesPlaybackStates::Fresh(services.Level);
+    p.FieldModel = std::make_shared<CurrentFieldModeState>([field = board.fieldView] {
+        Client::Runtime::FieldModel model;
+        if (field) model.FillFromFieldView(*field);
+        return model;
+    });
+
+    auto context = services.HandContext ? services.HandContext : std::make_shared<InvisibleHandContext>();
+    if (!context->Level) context->Level = services.Level;
+    context->BanksRefreshCount = p.Brc;
+    context->CollectGems = p.States.Gems;
+    context->CollectHeartGems = p.States.HeartGems;
+    context->CollectStarGems = p.States.StarGems;
+    context->CollectSleepingTile = p.States.SleepingTiles;
+    context->GemsAddition = p.States.GemsAddition;
+    context->HeartGemsAddition = p.States.HeartGemsAddition;
+    context->StarGemsAddition = p.States.StarGemsAddition;
+    context->SleepingTileAddition = p.States.SleepingTileAddition;
+    context->FieldChangesResult = p.Result;
+    p.Hand = InvisibleHandSetup::Make(context, {p.FieldModel, p.UseShuffle, p.LastHand, p.NextHandDebugInfo, p.OverrideNextHand});
+
+    const FieldChangesPlaybackStates& s = p.States;
+    p.Solver = std::make_shared<CalculateFieldChangesCommand>(
+        services.Level, services.Configuration,
+        CalculateFieldChangesCommand::States{p.ChangedCells, p.AwakeSleepingTile, p.WasMerging, s.ScoreAddition, s.WoodAddition,
+                                             s.CoinsAddition, s.GemsAddition, s.HeartGemsAddition, s.StarGemsAddition,
+                                             s.EggsAddition, s.EggsBrownAddition, s.SleepingTileAddition},
+        CalculateFieldChangesCommand::LevelCounters{s.Score, s.Wood, s.Coins, s.Gems, s.HeartGems, s.StarGems, s.Eggs,
+                                                    s.EggsBrown, s.SleepingTiles});
+
+    GameObject& root = *board.root;
+    GameObject& banks = board.banks->GetGameObject();
+    for (int i = 0; i < 3; ++i) p.Slots.push_back(BuildSlot(banks, i, p, board));
+
+    GameObject& play_ = Child("GameFieldPlay", root);
+    GameObject& playbackObject = Child("Playback", play_);
+    auto& playback = playbackObject.AddComponent<ShowFieldChangesCommand>();
+    playback.m_gameFieldView = board.fieldView;
+    playback.m_despawningChips = board.despawnParent;
+    playback.m_camera = board.boardCamera;
+    playback.m_levelConfiguration = services.Level;
+    playback.m_gameConfiguration = services.Configuration;
+    playback.m_hapticsConfigurationProvider = std::make_shared<HapticsConfigurationProvider>();
+    playback.m_despawnChipsCommand = std::make_shared<DespawnChipsCommand>(board.pool);
+    auto select = std::make_shared<SelectPepperBombTargetCommand>();
+    select->m_gameField = board.fieldView;
+    playback.m_selectPepperBombTargetCommand = select;
+    playback.m_pepperBombExplosionRunner = std::make_shared<PepperBombExplosionRunner>();
+    playback.m_states = p.States;
+    p.Playback = playback;
+
+    GameObject& checks = Child("LevelChecks", play_);
+    auto& win = checks.AddComponent<LevelWinDispatcherBehaviorTree>();
+    win.m_showFieldChangesCommand = playback;
+    win.m_levelWonState = p.Won;
+    p.WinCheck = win;
+    auto& loss = checks.AddComponent<GameOverDispatcherBehaviorTree>();
+    loss.m_gameFieldView = board.fieldView;
+    loss.m_loseLevelState = p.Lost;
+    loss.m_levelWonState = p.Won;
+    p.LossCheck = loss;
+
+    GameObject& refresh = Child("UpdateBanks", play_);
+    p.RefreshInstruction = refresh.AddComponent<BehaviorTreeYieldInstruction>();
+    auto& update = refresh.AddComponent<UpdateBanksBehaviorTree>();
+    update.m_bankStacks = p.Slots;
+    update.m_generateBanksCommand = p.Hand.Generator;
+    update.m_spawnChipsCommand = std::make_shared<SpawnChipsCommand>(board.pool);
+    update.m_banksRefreshCountState = p.Brc;
+    update.m_overrideNextHandState = p.OverrideNextHand;
+    update.m_nextHandDebugInfoState = p.NextHandDebugInfo;
+    p.UpdateBanks = update;
+    GameObject& clean = Child("CleanBanks", play_);
+    auto& cleanTree = clean.AddComponent<CleanBankBehaviorTree>();
+    cleanTree.m_bankStacks = p.Slots;
+    cleanTree.m_despawnChipsCommand = std::make_shared<DespawnChipsCommand>(board.pool);
+    p.CleanBanks = cleanTree;
+
+    GameObject& turn = Child("MoveChips", play_);
+    p.TurnInstruction = turn.AddComponent<BehaviorTreeYieldInstruction>();
+    auto& turnTree = turn.AddComponent<TryMoveChipsBetweenStacksBehaviorTree>();
+    turnTree.m_stacksDropCoordinates = p.Drops;
+    turnTree.m_changedCells = p.ChangedCells;
+    turnTree.m_placedComboStacksState = s.PlacedComboStacks;
+    turnTree.m_movesInfoState = p.MovesInfo;
+    turnTree.m_mergeCheckRequestedState = p.MergeCheckRequested;
+    turnTree.m_fieldIsReadyState = s.FieldIsReady;
+    turnTree.m_fieldChangesDisplayInProgressState = s.InProgress;
+    turnTree.m_fieldChangesResultState = p.Result;
+    turnTree.m_fieldModelState = p.FieldModel;
+    turnTree.m_scoreAddition = s.ScoreAddition;
+    turnTree.m_woodAddition = s.WoodAddition;
+    turnTree.m_eggsAdditionState = s.EggsAddition;
+    turnTree.m_eggsBrownAdditionState = s.EggsBrownAddition;
+    turnTree.m_sleepingTileAdditionState = s.SleepingTileAddition;
+    turnTree.m_fieldView = board.fieldView;
+    turnTree.m_banksStacks = p.Slots;
+    turnTree.m_calculateFieldChangesCommand = p.Solver;
+    turnTree.m_showFieldChangesCommand = playback;
+    turnTree.m_updateBanksTree = update;
+    turnTree.m_winDispatcherTree = win;
+    turnTree.m_gameOverDispatcherBehaviorTree = loss;
+    p.TurnTree = turnTree;
+    auto& runner = turn.AddComponent<BehaviorTree::Engine::ComponentBehaviorTreeRunner>();
+    runner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&turnTree);
+    runner.m_stopOnRepeat = true;
+    runner.m_runInstruction = p.TurnInstruction;
+    p.MoveChipsRunner = runner;
+    playback.m_moveChipsRunner = [moveChips = p.MoveChipsRunner] {
+        if (moveChips) moveChips->Execute();
+    };
+
+    GameObject& input = Child("BankStackInput", play_);
+    auto& handler = input.AddComponent<BankStackInputHandler>();
+    handler.m_camera = board.boardCamera;
+    handler.m_loseLevelState = p.Lost;
+    handler.m_levelAppearedState = p.Appeared;
+    p.Input = handler;
+    auto& mode = input.AddComponent<CurrentInputModeState>();
+    mode.m_bankStackInputHandler = Engine::Ref<Engine::Behaviour>(&handler);
+    p.InputModeState = mode;
+
+    GameObject& drop = Child("DropChipsStack", play_, false);
+    auto& find = drop.AddComponent<FindCellCommand>();
+    find.m_camera = board.boardCamera;
+    auto& place = drop.AddComponent<PlaceChipsStackOnCellCommand>();
+    place.m_levelConfiguration = services.Level;
+    auto& back = drop.AddComponent<ReturnChipsStackToBankCommand>();
+    auto& dropTree = drop.AddComponent<DropBankStackBehaviorTree>();
+    dropTree.m_stacksDropCoordinates = p.Drops;
+    dropTree.m_levelMovesState = p.Moves;
+    dropTree.m_placedComboStacksState = s.PlacedComboStacks;
+    dropTree.m_moveChipsRunner = Engine::Ref<BehaviorTree::Engine::BaseRunner>(&runner);
+    dropTree.m_findCellCommand = find;
+    dropTree.m_placeChipsStackOnCellCommand = place;
+    dropTree.m_returnChipsStackToBankCommand = back;
+    p.DropTree = dropTree;
+    auto& dropInstruction = drop.AddComponent<BehaviorTreeYieldInstruction>();
+    auto& dropRunner = drop.AddComponent<DropChipsStackRunner>();
+    dropRunner.m_dropBankStackBehaviorTree = dropTree;
+    dropRunner.m_bankStackInputHandler = handler;
+    dropRunner.m_runInstruction = dropInstruction;
+    p.DropRunner = dropRunner;
+    drop.SetActive(true);
+
+    GameObject& merge = Child("MergeCheckRequested", play_, false);
+    auto& mergeRunner = merge.AddComponent<MergeCheckRequestedRunner>();
+    mergeRunner.m_mergeCheckRequestedState = p.MergeCheckRequested;
+    mergeRunner.m_moveChipsRunner = Engine::Ref<BehaviorTree::Engine::BaseRunner>(&runner);
+    p.MergeCheckRunner = mergeRunner;
+    merge.SetActive(true);
+    return play;
+}
+
+void GameFieldPlay::StartLevel(GameFieldBoard& board, std::optional<Client::Runtime::Hand> hand) {
+    board.initializeGameField->Execute(board.fieldView, *Level);
+    board.setBanksPosition->Execute();
+    if (board.setBanksPosition->m_yPositionParameters.empty()) PlaceHandBelowBoard(board);
+    BehaviorTree::NodePtr refresh = BehaviorTree::Engine::BehaviorTreeExtensions::RunWithOwnInstruction(UpdateBanks, std::move(hand));
+    refresh->OnStart();
+    refresh->Execute();
+    refresh->OnEnd();
+    BehaviorTree::NodePtr win = WinCheck->Execute();
+    win->OnStart();
+    win->Execute();
+    win->OnEnd();
+    Appeared->SetValue(true);
+}
+
+bool GameFieldPlay::Idle() const {
+    for (const auto& slot : Slots)
+        if (slot->ChipsStackView()->ChipsCount() > 0 && !slot->GetGameObject().ActiveSelf()) return false;
+    return Drops->Value().Count() == 0 && !States.InProgress->Value() &&
+           MoveChipsRunner->Status() != BehaviorTree::NodeStatus::Running &&
+           RefreshInstruction->Status() != BehaviorTree::NodeStatus::Running;
+}
+
+} // namespace Client::Runtime

@@ -1,0 +1,175 @@
+#include "game/Sources/Runtime/Activities/GameField/Turn/TryMoveChipsBetweenStacksBehaviorTree.h"
+
+#include <chrono>
+
+#include "engine/Core/Log.h"
+#include "game/Sources/Runtime/System/Async/AsyncExtensions.h"
+#include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
+#include "packages/behaviortree/Core/Composites/Selector.h"
+#include "packages/behaviortree/Core/Composites/Sequence.h"
+#include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
+#include "packages/behaviortree/Core/Decorators/Inverter.h"
+#include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
+#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
+
+namespace Client::Runtime {
+namespace {
+
+using BehaviorTree::NodePtr;
+using BehaviorTree::NodeStatus;
+
+NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+NodePtr Condition(std::function<bool()> condition) {
+    return std::make_shared<BehaviorTree::ConditionNode>(std::move(condition));
+}
+NodePtr WaitUntil(std::function<bool()> condition) {
+    return std::make_shared<BehaviorTree::UntilSuccess>(Condition(std::move(condition)));
+}
+
+// Starts the playback when the node starts, with the token of the source stored then;
+// Running until the task completes, Success unless it faulted (a cancelled one included),
+// Failure after logging a fault. Ending early leaves the task running.
+class PlaybackNode final : public BehaviorTree::Node {
+public:
+    using Start = std::function<Engine::Task<>()>;
+    explicit PlaybackNode(Start start) : m_start(std::move(start)) {}
+
+    void OnStart() override {
+        try {
+            m_task = m_start();
+            m_started = true;
+        } catch (const std::exception& error) {
+            Engine::Log::Exception(error, "Turn playback");
+            m_started = false;
+        }
+    }
+    NodeStatus Execute() override {
+        if (!m_started) return NodeStatus::Failure;
+        if (!m_task.IsCompleted()) return NodeStatus::Running;
+        if (m_task.IsFaulted()) {
+            Engine::Log::Exception(m_task.Exception(), "Turn playback");
+            return NodeStatus::Failure;
+        }
+        return NodeStatus::Success;
+    }
+
+private:
+    Start m_start;
+    Engine::Task<> m_task;
+    bool m_started = false;
+};
+
+template <typename TState, typename TValue>
+NodePtr Assign(std::shared_ptr<TState> state, TValue value) {
+    return Action([state, value] { state->SetValue(value); });
+}
+
+} // namespace
+
+void TryMoveChipsBetweenStacksBehaviorTree::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(m_fieldView);
+    for (auto& slot : m_banksStacks) map.Remap(slot);
+    map.Remap(m_showFieldChangesCommand);
+    map.Remap(m_updateBanksTree);
+    map.Remap(m_winDispatcherTree);
+    map.Remap(m_gameOverDispatcherBehaviorTree);
+}
+
+NodePtr TryMoveChipsBetweenStacksBehaviorTree::UpdateBanksIfNeeded() {
+    return std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{
+        Condition([slots = m_banksStacks] {
+            for (const auto& slot : slots)
+                if (slot->ChipsStackView()->ChipsCount() != 0) return false;
+            return true;
+        }),
+        Condition([model = m_fieldModelState] {
+            const std::shared_ptr<ReadonlyFieldModel> board = model->Value();
+            if (!board) return false;
+            for (const auto& [coordinates, cell] : board->FieldCells())
+                if (cell.IsFree() && cell.PepperBombs <= 0 && cell.WoodPlanks <= 0) return true;
+            return false;
+        }),
+        BehaviorTree::Engine::BehaviorTreeExtensions::RunWithOwnInstruction(m_updateBanksTree, std::optional<Hand>{}),
+    }));
+}
+
+NodePtr TryMoveChipsBetweenStacksBehaviorTree::Build() {
+    const auto cts = m_showFieldChangesCommandCTS;
+    if (m_fieldChangesDisplayInProgressState->Value() && cts->Value()) cts->Value()->Cancel();
+    auto snapshot = std::make_shared<FieldModel>();
+    auto solved = std::make_shared<std::shared_ptr<FieldChangesResult>>();
+    const auto drops = m_stacksDropCoordinates;
+    const auto changed = m_changedCells;
+    const auto result = m_fieldChangesResultState;
+    const auto model = m_fieldModelState;
+    const Engine::Ref<GameFieldView> field = m_fieldView;
+    const Engine::Ref<ShowFieldChangesCommand> playback = m_showFieldChangesCommand;
+    const Engine::Scene scene = GetScene();
+
+    BehaviorTree::NodeList nodes;
+    nodes.push_back(Assign(m_mergeCheckRequestedState, false));                                          // 0
+    nodes.push_back(Condition([drops] { return drops->Value().Count() > 0; }));                          // 1
+    nodes.push_back(Action([drops, changed] {                                                             // 2
+        for (const FieldCoordinates& cell : drops->Value())
+            if (!changed->Contains(cell)) changed->Add(cell);
+    }));
+    nodes.push_back(Action([info = m_movesInfoState] { info->Clear(); }));                               // 3
+    nodes.push_back(WaitUntil([ready = m_fieldIsReadyState] { return ready->Value(); }));                // 4
+    nodes.push_back(Action([snapshot, field] { snapshot->FillFromFieldView(*field); }));                 // 5
+    nodes.push_back(Condition([snapshot, solved, solver = m_calculateFieldChangesCommand, stats = m_stats] { // 6
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            *solved = Engine::Deref(solver, "m_calculateFieldChangesCommand").Execute(*snapshot);
+        } catch (const std::exception& error) {
+            Engine::Log::Exception(error, "Turn solve");
+            return false;
+        }
+        ++stats->Solves;
+        stats->Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        return true;
+    }));
+    nodes.push_back(Action([result, solved] { result->SetValue(*solved); }));                            // 7
+    nodes.push_back(Action([model, solved] {                                                              // 8
+        const std::shared_ptr<FieldChangesResult>& r = *solved;
+        if (!r || r->Changes.empty()) {
+            model->SetValue(nullptr);
+            return;
+        }
+        auto board = std::make_shared<FieldModel>();
+        board->CopyFromAnotherFieldModel(r->FinalFieldModel());
+        model->SetValue(std::move(board));
+    }));
+    nodes.push_back(UpdateBanksIfNeeded());                                                               // 9
+    nodes.push_back(WaitUntil([busy = m_fieldChangesDisplayInProgressState] { return !busy->Value(); })); // 10
+    nodes.push_back(Action([cts] {                                                                        // 11
+        if (cts->Value()) {
+            cts->Value()->Dispose();
+            cts->SetValue(nullptr);
+        }
+    }));
+    nodes.push_back(std::make_shared<BehaviorTree::Selector>(BehaviorTree::NodeList{                      // 12
+        std::make_shared<BehaviorTree::Inverter>(Condition([result] { return result->Value() != nullptr; })),
+        std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{
+            Action([cts, scene] { cts->SetValue(AsyncExtensions::CreateSceneLifetimeCancellationTokenSource(scene)); }),
+            std::make_shared<PlaybackNode>([cts, result, playback] {
+                return playback->Execute(result->Value(), cts->Value()->Token());
+            }),
+        })}));
+    nodes.push_back(Action([cts] { cts->SetValue(nullptr); }));                                         // 13
+    nodes.push_back(Assign(m_scoreAddition, 0));                                                          // 14
+    nodes.push_back(Assign(m_woodAddition, 0));                                                           // 15
+    nodes.push_back(Assign(m_eggsAdditionState, 0));                                                      // 16
+    nodes.push_back(Assign(m_eggsBrownAdditionState, 0));                                                 // 17
+    nodes.push_back(Assign(m_sleepingTileAdditionState, 0));                                              // 18
+    nodes.push_back(Action([model] { model->SetValue(nullptr); }));                                      // 19
+    nodes.push_back(Action([result] { result->SetValue(nullptr); }));                                    // 20
+    nodes.push_back(Action([drops] { drops->Clear(); }));                                                // 21
+    nodes.push_back(Action([changed] { changed->Clear(); }));                                            // 22
+    nodes.push_back(Assign(m_placedComboStacksState, 0));                                                 // 23
+    nodes.push_back(m_winDispatcherTree->Execute());                                                      // 24
+    nodes.push_back(m_gameOverDispatcherBehaviorTree->Execute());                                         // 25
+    return std::make_shared<BehaviorTree::Sequence>(std::move(nodes));
+}
+
+} // namespace Client::Runtime

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/autoplay/lib/Autoplay.h"
+
+namespace Autoplay {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Client::Runtime::SolverDocument::Document Document(std::vector<std::string> cells, Json extra = Json::object()) {
+    Json level = {{"Id", "autoplay"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 60},
+                  {"MaxBlockSize", 5},  {"Colors", {"a", "b", "c"}}};
+    for (auto& [key, value] : extra.items()) level[key] = value;
+    return Client::Runtime::SolverDocument::Read(Json{{"Level", level}, {"GameConfiguration", {{"ScorePerChip", 1}}}});
+}
+
+// A ring of seven cells with a preset and a moves lock; a board with planks and bombs.
+std::vector<Client::Runtime::SolverDocument::Document> TestLevels() {
+    return {
+        Document({"pos:0.0", "pos:0.1;stack:ab", "pos:1.0", "pos:1.1", "pos:-1.0", "pos:-1.1;m:4", "pos:0.-1"}),
+        Document({"pos:0.0;w:1", "pos:1.0", "pos:2.0;pb:1", "pos:0.1", "pos:1.1;stack:cc", "pos:2.1", "pos:0.2", "pos:1.2",
+                  "pos:2.2"}),
+    };
+}
+
+TEST(Autoplay, SeededRandomRunsKeepTheViewsEqualToTheSolverAndRepeat) {
+    const HandRecords records = HandRecords::Load();
+    const auto levels = TestLevels();
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        const auto& level = levels[l];
+        SCOPED_TRACE("level " + std::to_string(l));
+        for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+            RunOptions options;
+            options.Seed = seed;
+            options.MaxMoves = 40;
+            options.CheckTurns = true;
+            const RunReport report = PlayOnce(level, records, options);
+            EXPECT_NE(report.Outcome, "stuck") << "seed " << seed;
+            EXPECT_GT(report.Moves, 0) << "seed " << seed;
+            EXPECT_TRUE(report.Mismatches.empty()) << "seed " << seed << ": " << report.Mismatches.front();
+            EXPECT_GE(report.HandsGenerated, 1);
+            if (seed <= 3) {
+                RunReport again = PlayOnce(level, records, options);
+                again.SolverSeconds = report.SolverSeconds; // wall time
+                EXPECT_EQ(again, report) << "seed " << seed;
+            }
+        }
+    }
+}
+
+TEST(Autoplay, TheGreedyPlayerPlaysToAnEnd) {
+    const HandRecords records = HandRecords::Load();
+    RunOptions options;
+    options.Player = PlayerKind::Greedy;
+    options.MaxMoves = 40;
+    const RunReport report = PlayOnce(TestLevels().front(), records, options);
+    EXPECT_TRUE(report.Outcome == "win" || report.Outcome == "loss" || report.Outcome == "cap") << report.Outcome;
+    EXPECT_GT(report.Moves, 0);
+}
+
+TEST(Autoplay, TheSummaryGivesTheWinShareAndTheMedianMoves) {
+    std::vector<RunReport> runs(4);
+    runs[0].Outcome = "win";
+    runs[0].Moves = 3;
+    runs[1].Outcome = "loss";
+    runs[1].Moves = 9;
+    runs[2].Outcome = "win";
+    runs[2].Moves = 5;
+    runs[3].Outcome = "cap";
+    runs[3].Moves = 40;
+    const Json summary = Summary(runs);
+    EXPECT_DOUBLE_EQ(summary["win_share"].get<double>(), 0.5);
+    EXPECT_DOUBLE_EQ(summary["median_moves"].get<double>(), 7.0);
+}
+
+} // namespace
+} // namespace Autoplay

@@ -1,0 +1,238 @@
+#include "tools/autoplay/lib/Autoplay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <random>
+
+#include "engine/App/FrameDriver.h"
+#include "engine/App/Runtime.h"
+#include "engine/Core/Errors.h"
+#include "engine/Input/ScriptedInputSource.h"
+#include "engine/Math/Random.h"
+#include "engine/Render/Screen.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Tasks/MainThreadDispatcher.h"
+#include "engine/Time/Clock.h"
+#include "engine/Time/FakeClock.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
+
+namespace Autoplay {
+namespace {
+
+using namespace Client::Runtime;
+
+struct Candidate {
+    int Slot = 0;
+    FieldCoordinates Cell;
+};
+
+// The level's counters in the solver's order.
+TargetArray Counters(const FieldChangesPlaybackStates& s) {
+    return {s.Score->Value(), s.Coins->Value(), s.Wood->Value(), s.Gems->Value(), s.HeartGems->Value(),
+            s.StarGems->Value(), s.Eggs->Value(), s.EggsBrown->Value(), s.SleepingTiles->Value()};
+}
+
+std::string Describe(const FieldCoordinates& cell, const CellModel& view, const CellModel& solved) {
+    std::string text = cell.ToString();
+    text.append(": the view shows ").append(view.ToString()).append(", the solver's board ").append(solved.ToString());
+    return text;
+}
+
+// The views against the solver's board: chips, planks and bombs of every cell.
+void CompareTurn(const GameFieldView& field, const FieldModel& solved, RunReport& report) {
+    FieldModel views;
+    views.FillFromFieldView(field);
+    ++report.CheckedTurns;
+    for (const auto& [cell, model] : solved.FieldCells()) {
+        const CellModel* shown = views.FieldCells().Find(cell);
+        if (!shown) continue;
+        if (shown->Chips != model.Chips || shown->WoodPlanks != model.WoodPlanks || shown->PepperBombs != model.PepperBombs)
+            report.Mismatches.push_back("move " + std::to_string(report.Moves) + " " + Describe(cell, *shown, model));
+    }
+}
+
+} // namespace
+
+nlohmann::ordered_json RunReport::ToJson() const {
+    nlohmann::ordered_json j;
+    j["seed"] = Seed;
+    j["outcome"] = Outcome;
+    j["moves"] = Moves;
+    j["hands_generated"] = HandsGenerated;
+    j["hand_algorithms"] = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : HandAlgorithms) j["hand_algorithms"][name] = count;
+    j["solver_seconds"] = SolverSeconds;
+    if (CheckedTurns > 0) {
+        j["checked_turns"] = CheckedTurns;
+        j["mismatches"] = Mismatches;
+    }
+    return j;
+}
+
+RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& records, const RunOptions& options) {
+    RunReport report;
+    report.Seed = options.Seed;
+    auto clock = std::make_shared<Engine::FakeClock>();
+    Engine::ScopedClock scopedClock(clock);
+    Engine::ScopedMainThreadDispatcher dispatcher;
+    Engine::ScopedRandomSource random(std::make_shared<Engine::MersenneRandomSource>(options.Seed));
+    std::mt19937 player(options.Seed);
+    Engine::Runtime runtime;
+    Engine::FrameDriver driver(runtime, *clock);
+    auto input = std::make_shared<Engine::ScriptedInputSource>();
+    runtime.SetInputSource(input);
+    Engine::Screen::SetSize(720, 1280);
+    runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("GameField"));
+
+    auto level = std::make_shared<const LevelConfiguration>(document.Level);
+    auto configuration = std::make_shared<const GameConfiguration>(document.Configuration);
+    auto context = LevelPlaySetup::HandContext(level, records);
+
+    GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
+    std::unique_ptr<GameFieldPlay> play = GameFieldPlay::Build(board, {level, configuration, context});
+    board.pool->Prefill();
+    const auto algorithms = [&play, &report](int before) {
+        if (play->Brc->Value() > before) ++report.HandAlgorithms[play->Hand.Generator->LastReport().Algorithm];
+    };
+
+    std::shared_ptr<FieldModel> solvedBoard;
+    bool turnWatched = false;
+    const auto frame = [&] {
+        driver.Step(1, std::chrono::milliseconds(16));
+        if (!options.CheckTurns) return;
+        if (const auto result = play->Result->Value(); result && !turnWatched) {
+            turnWatched = true;
+            // Rockets hit cells the solver's board knows nothing of (their targets are solved
+            // by a later turn), so a turn that launches one is not compared.
+            bool rockets = false;
+            for (const FieldChanges& step : result->Changes) rockets = rockets || !step.PepperBombLaunching.empty();
+            if (!result->Changes.empty() && !rockets) {
+                solvedBoard = std::make_shared<FieldModel>();
+                solvedBoard->CopyFromAnotherFieldModel(result->FinalFieldModel());
+            }
+        }
+    };
+    // Frames until the turn is idle and no slot slides; false when the bound ran out.
+    const auto settle = [&] {
+        for (int i = 0; i < options.FrameBound; ++i) {
+            frame();
+            if (!play->Idle()) continue;
+            bool sliding = false;
+            for (const auto& slot : play->Slots) sliding = sliding || (slot->MoveEffect() && slot->MoveEffect()->IsPlaying());
+            if (!sliding) return true;
+        }
+        return false;
+    };
+
+    int brc = play->Brc->Value();
+    play->StartLevel(board);
+    bool settled = settle();
+    algorithms(brc);
+    ScriptedStackDrag drag(*play, *input, frame);
+    FieldChangesSolver greedySolver;
+    const FieldChangesSolverSettings greedySettings = FieldChangesSolverSettings::From(*level, *configuration);
+    while (settled) {
+        if (play->Won->Value()) {
+            report.Outcome = "win";
+            break;
+        }
+        if (play->Lost->Value()) {
+            report.Outcome = "loss";
+            break;
+        }
+        if (report.Moves >= options.MaxMoves) {
+            report.Outcome = "cap";
+            break;
+        }
+        std::vector<Candidate> candidates;
+        for (int s = 0; s < static_cast<int>(play->Slots.size()); ++s) {
+            if (play->Slots[static_cast<std::size_t>(s)]->ChipsStackView()->ChipsCount() == 0) continue;
+            for (const auto& [cell, view] : board.fieldView->FieldCells())
+                if (view->LockType() == CellLockType::None && view->ChipsStackView()->ChipsCount() == 0)
+                    candidates.push_back({s, cell});
+        }
+        if (candidates.empty()) {
+            report.Outcome = "stuck";
+            break;
+        }
+        Candidate chosen;
+        if (options.Player == PlayerKind::Random) {
+            chosen = candidates[std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(player)];
+        } else {
+            FieldModel now;
+            now.FillFromFieldView(*board.fieldView);
+            const TargetArray counters = Counters(play->States);
+            float best = 0.0f;
+            std::vector<std::size_t> bestOnes;
+            const auto started = std::chrono::steady_clock::now();
+            for (std::size_t i = 0; i < candidates.size(); ++i) {
+                FieldModel trial;
+                trial.CopyFromAnotherFieldModel(now);
+                ChipArray chips;
+                for (const auto& chip : play->Slots[static_cast<std::size_t>(candidates[i].Slot)]->ChipsStackView()->Chips())
+                    chips.insert(chips.begin(), chip->ChipColor());
+                trial.AddChipsOnTop(candidates[i].Cell, chips);
+                FieldChangesTurn turn;
+                turn.ChangedCells = {candidates[i].Cell};
+                turn.FirstMerge = play->TurnTree->Stats().Solves == 0;
+                const FieldChangesOutcome outcome = greedySolver.Solve(trial, greedySettings, counters, turn);
+                if (bestOnes.empty() || outcome.Score > best) {
+                    best = outcome.Score;
+                    bestOnes = {i};
+                } else if (outcome.Score == best) {
+                    bestOnes.push_back(i);
+                }
+            }
+            report.SolverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            chosen = candidates[bestOnes[std::uniform_int_distribution<std::size_t>(0, bestOnes.size() - 1)(player)]];
+        }
+        const int movesBefore = play->Moves->Value();
+        brc = play->Brc->Value();
+        solvedBoard.reset();
+        turnWatched = false;
+        drag.Drop(chosen.Slot, chosen.Cell);
+        settled = settle();
+        algorithms(brc);
+        if (play->Moves->Value() == movesBefore) {
+            report.Outcome = "stuck"; // the drop was refused
+            break;
+        }
+        report.Moves = play->Moves->Value();
+        // The playback stops at the step that meets the last target, so a winning turn is
+        // not played to its end.
+        if (options.CheckTurns && settled && solvedBoard && !play->Won->Value())
+            CompareTurn(*board.fieldView, *solvedBoard, report);
+    }
+    if (!settled) report.Outcome = "stuck";
+    report.HandsGenerated = play->Brc->Value();
+    report.SolverSeconds += play->TurnTree->Stats().Seconds;
+    runtime.Shutdown();
+    return report;
+}
+
+nlohmann::ordered_json Summary(const std::vector<RunReport>& runs) {
+    nlohmann::ordered_json j;
+    int wins = 0;
+    std::vector<int> moves;
+    for (const RunReport& r : runs) {
+        wins += r.Outcome == "win" ? 1 : 0;
+        moves.push_back(r.Moves);
+    }
+    std::sort(moves.begin(), moves.end());
+    j["runs"] = runs.size();
+    j["win_share"] = runs.empty() ? 0.0 : static_cast<double>(wins) / static_cast<double>(runs.size());
+    double median = 0.0;
+    if (!moves.empty()) {
+        const std::size_t n = moves.size();
+        median = n % 2 ? moves[n / 2] : (moves[n / 2 - 1] + moves[n / 2]) / 2.0;
+    }
+    j["median_moves"] = median;
+    return j;
+}
+
+} // namespace Autoplay

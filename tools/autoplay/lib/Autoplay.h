@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
+
+namespace Autoplay {
+
+using HandRecords = Client::Runtime::LevelPlaySetup::HandRecords;
+
+enum class PlayerKind { Random, Greedy };
+
+struct RunOptions {
+    PlayerKind Player = PlayerKind::Random;
+    std::uint32_t Seed = 1; // the engine random source and the player's generator
+    int MaxMoves = 300;
+    int FrameBound = 20000;  // frames without progress before a run is stuck
+    bool CheckTurns = false; // compare the views with the solver's final board after each turn
+};
+
+struct RunReport {
+    std::uint32_t Seed = 0;
+    std::string Outcome; // "win", "loss", "cap" or "stuck"
+    int Moves = 0;
+    int HandsGenerated = 0;
+    std::map<std::string, int> HandAlgorithms;
+    double SolverSeconds = 0.0;
+    int CheckedTurns = 0;
+    std::vector<std::string> Mismatches; // turns whose views differ from the solver's board
+
+    nlohmann::ordered_json ToJson() const;
+    friend bool operator==(const RunReport&, const RunReport&) = default;
+};
+
+// Plays one run of the level through a fresh headless runtime on a fake clock: drops with
+// scripted pointer input, one drop at a time, each after the turn has ended and the hand shows.
+RunReport PlayOnce(const Client::Runtime::SolverDocument::Document& document, const HandRecords& records,
+                   const RunOptions& options);
+
+// Per level: the share of wins and the median moves of the runs.
+nlohmann::ordered_json Summary(const std::vector<RunReport>& runs);
+
+} // namespace Autoplay
