@@ -229,6 +229,7 @@ TEST_F(StartupDownload, AGameplayMechanicsRecordWithABadTargetServesTheBuiltInOn
     std::map<std::string, std::string> paths = PublishAll();
     host.Publish(PathOf("gameplay_mechanics_configuration"),
                  R"({"PepperTargets": {"5": [{"Targets": ["Stack", "Stak"]}], "0": [{"Targets": ["RangeMax:x"]}]}})");
+    catalogue.Set("GameplayMechanicsConfiguration", Shipped("GameplayMechanicsConfiguration"));
     auto registry = Start(Response(paths));
     EXPECT_TRUE(registry->IsRegistered<GameplayMechanicsConfiguration>());
     EXPECT_EQ(registry->Get<GameplayMechanicsConfiguration>(), nullptr);

@@ -111,8 +111,8 @@ TEST(GetTargetCellsFilters, MeasureRangeFromTheCellExceptRangeMinWithANumber) {
     board.Add({1, 1});
     board.Add({0, 0});
     EXPECT_EQ(board.Run("RangeMax:1"), (std::vector<int>{0, 2}));
-    // (1, 1) is 2 away from the launcher to itself but 1 away from the launcher outward.
-    EXPECT_EQ(board.Run("RangeMin:2"), (std::vector<int>{}));
+    // (1, 1) is 2 away measured from itself but 1 measured from the launcher; (1, -1) is 2.
+    EXPECT_EQ(board.Run("RangeMin:2"), (std::vector<int>{0}));
     EXPECT_EQ(board.Run("Range:2"), (std::vector<int>{1}));
     EXPECT_EQ(board.Run("RangeMin"), (std::vector<int>{2}));
 

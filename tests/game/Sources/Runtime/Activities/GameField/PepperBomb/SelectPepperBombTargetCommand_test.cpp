@@ -80,7 +80,7 @@ TEST(SelectPepperBombTarget, RetargetsACellOnlyWhileItCanTakeAnotherHit) {
         const char* filter;
         int missiles;
         std::size_t hits;
-        std::initializer_list<double> draws; // one chain draw per missile that finds the cell
+        std::vector<double> draws; // one chain draw per missile that finds the cell
     };
     const std::vector<Case> cases = {
         {"two planks: twice", planks2, "TileSystem:WoodPlanks", 2, 2, {0, 0}},
@@ -93,7 +93,8 @@ TEST(SelectPepperBombTarget, RetargetsACellOnlyWhileItCanTakeAnotherHit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestSupport::ScopedScriptedRandom random(c.draws);
+        TestSupport::ScopedScriptedRandom random;
+        for (double draw : c.draws) random.Source().Add(draw);
         OverrideLevelConfiguration::Values level;
         level.TargetEggs = 5;
         level.TargetEggsBrown = 2;
@@ -135,7 +136,7 @@ TEST(SelectPepperBombTarget, GroupsExclusionsAndEmptyCases) {
         const char* name;
         Groups groups;
         int missiles;
-        std::initializer_list<double> draws;
+        std::vector<double> draws;
         std::vector<C> targets;
     };
     const std::vector<Case> cases = {
@@ -150,7 +151,8 @@ TEST(SelectPepperBombTarget, GroupsExclusionsAndEmptyCases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestSupport::ScopedScriptedRandom random(c.draws);
+        TestSupport::ScopedScriptedRandom random;
+        for (double draw : c.draws) random.Source().Add(draw);
         Selector s(c.groups);
         s.Add({0, 0}, CellModel{}).Add({1, 0}, Stack(u"a0")).Add({2, 0}, Stack(u"ab")).Add({3, 0}, Stack(u"b"));
         EXPECT_EQ(s.Targets(c.missiles), c.targets);
