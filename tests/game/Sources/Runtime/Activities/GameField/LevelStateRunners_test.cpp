@@ -53,9 +53,15 @@ struct LevelStateRunnersTest : Engine::Testing::EngineTest {
     }
 };
 
+std::shared_ptr<const OverrideLevelConfiguration> ScoreTarget(int target) {
+    OverrideLevelConfiguration::Values v;
+    v.TargetScore = target;
+    return std::make_shared<const OverrideLevelConfiguration>(v);
+}
+
 TEST_F(LevelStateRunnersTest, EachRunnerStartsItsTreeOnItsChanges) {
     const std::vector<RunnerCase> cases = {
-        Case<LevelScoreChangedRunner>("score", std::make_shared<LevelScoreState>(), {{5, true}}),
+        Case<LevelScoreChangedRunner>("score", std::make_shared<LevelScoreState>(ScoreTarget(100)), {{5, true}, {5, true}}),
         Case<LevelMovesChangedRunner>("moves, also an equal write", std::make_shared<LevelMovesState>(), {{1, true}, {1, true}}),
         Case<BRCChangedRunner>("banks refresh count", std::make_shared<BanksRefreshCountState>(), {{2, true}}),
         Case<PlayOnChangedRunner>("play-on only when true", std::make_shared<PlayOnUsedState>(), {{0, false}, {1, true}, {0, false}}),
