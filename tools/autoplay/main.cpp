@@ -4,10 +4,14 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
@@ -113,6 +117,16 @@ SolverDocument::Document ReadLevel(const Options& o) {
     return Autoplay::ShippedDocument(Autoplay::FindLevel(*parsed.Value, o.id, path), o.resources);
 }
 
+// The scores of the score-table locks: the document's "ScoreTable", or the built-in table for
+// a level record.
+std::shared_ptr<const CellUnlockScoreTableConfiguration> ReadScoreTable(const Options& o) {
+    if (o.document.empty()) return std::make_shared<const CellUnlockScoreTableConfiguration>(Autoplay::ShippedScoreTable(o.resources));
+    const auto parsed = Engine::TryParseJson(SolverDocument::ReadInputFile(o.document));
+    if (!parsed.Value || !parsed.Value->is_object() || !parsed.Value->contains("ScoreTable")) return nullptr;
+    return std::make_shared<const CellUnlockScoreTableConfiguration>(
+        Json{{"ScoreTable", (*parsed.Value)["ScoreTable"]}}.get<CellUnlockScoreTableConfiguration>());
+}
+
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text) quoted.append(c == '\'' ? std::string("'\\''") : std::string(1, c));
@@ -152,16 +166,24 @@ int RunShipped(const Options& o) {
             std::string command = Quoted(self);
             if (row.level.JourneyIndex >= 0) command.append(" --journey ").append(std::to_string(row.level.JourneyIndex));
             else command.append(" --levels ").append(Quoted(row.level.File.string())).append(" --id ").append(Quoted(row.level.Id));
-            command.append(common).append(" 2>&1");
+            const std::filesystem::path errors =
+                std::filesystem::temp_directory_path() / ("autoplay-" + std::to_string(getpid()) + "-" + std::to_string(i) + ".log");
+            command.append(common).append(" 2>").append(Quoted(errors.string()));
             const auto started = std::chrono::steady_clock::now();
             std::string output;
             if (FILE* pipe = popen(command.c_str(), "r")) {
                 char buffer[4096];
                 for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-                if (pclose(pipe) != 0) row.error = output.empty() ? "the run failed" : output;
+                const bool failed = pclose(pipe) != 0;
+                // A shipped level that makes the game log an error is as much a fault as a failed run.
+                std::ifstream log(errors);
+                row.error.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+                if (failed && row.error.empty()) row.error = "the run failed";
             } else {
                 row.error = "the run could not be started";
             }
+            std::error_code ignored;
+            std::filesystem::remove(errors, ignored);
             row.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             if (!row.error.empty()) continue;
             const auto parsed = Engine::TryParseJson(output);
@@ -184,7 +206,7 @@ int RunShipped(const Options& o) {
         if (!row.error.empty()) {
             ++failing;
             std::printf("| %s | %s | failed | | | %.1f | |\n  %s\n", row.level.Id.c_str(), index.c_str(), row.seconds,
-                        row.error.c_str());
+                        row.error.substr(0, 600).c_str());
             continue;
         }
         int wins = 0;
@@ -209,9 +231,11 @@ int Run(const Options& o) {
     if (o.shipped) return RunShipped(o);
     const SolverDocument::Document document = ReadLevel(o);
     const Autoplay::HandRecords records = Autoplay::HandRecords::Load(o.hands, o.patterns, o.injections);
+    const auto scoreTable = ReadScoreTable(o);
     std::vector<Autoplay::RunReport> reports;
     for (int r = 0; r < o.runs; ++r) {
         Autoplay::RunOptions run = o.run;
+        run.ScoreTable = scoreTable;
         run.Seed = o.run.Seed + static_cast<std::uint32_t>(r);
         reports.push_back(Autoplay::PlayOnce(document, records, run));
     }

@@ -31,7 +31,7 @@ struct ResourcesFolder {
         Write("LevelsConfiguration.json", {{"Levels", {Level("first"), Level("second", {{"MaxBlockSize", 4}})}}});
         Write("LevelsOrderConfiguration.json",
               {{"Levels", {{{"Item1", "second"}, {"Item2", nullptr}}, {{"Item1", "first"}, {"Item2", nullptr}}}}});
-        Write("GenericLevelConfiguration.json", {{"MaxBlockSize", 7}});
+        Write("GenericLevelConfiguration.json", {{"max_block_size", 7}});
         Write("GameConfiguration.json", {{"ScorePerChip", 3}});
         Write("CellUnlockScoreTableConfiguration.json", {{"ScoreTable", {{"low", 40}}}});
     }

@@ -55,6 +55,10 @@ SolverDocument::Document ShippedDocument(const Json& level, const std::filesyste
     return SolverDocument::Read(document);
 }
 
+CellUnlockScoreTableConfiguration ShippedScoreTable(const std::filesystem::path& resources) {
+    return ReadJson(resources / "CellUnlockScoreTableConfiguration.json").get<CellUnlockScoreTableConfiguration>();
+}
+
 Json FindLevel(const Json& file, std::string_view id, const std::string& path) {
     if (const Json* levels = LevelsOf(file))
         for (const Json& level : *levels)

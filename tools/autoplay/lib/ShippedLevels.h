@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
+#include "game/Sources/Runtime/Configuration/CellUnlockScoreTableConfiguration.h"
 
 namespace Autoplay {
 
@@ -16,6 +17,10 @@ namespace Autoplay {
 // Throws Engine::FormatError when a built-in file is missing or not JSON.
 Client::Runtime::SolverDocument::Document ShippedDocument(const nlohmann::ordered_json& level,
                                                           const std::filesystem::path& resources);
+
+// The built-in unlock-score table of `resources`. Throws Engine::FormatError when the file is
+// missing or not JSON.
+Client::Runtime::CellUnlockScoreTableConfiguration ShippedScoreTable(const std::filesystem::path& resources);
 
 // The record `id` of a file that holds levels: a levels file ({"Levels": [...]}), a
 // daily-challenge month ({"LevelsConfiguration": {"Levels": [...]}}) or the daily-challenge
