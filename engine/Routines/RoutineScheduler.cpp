@@ -152,35 +152,59 @@ bool RoutineScheduler::IsDue(const Detail::RoutineRecord& record) const {
     }
 }
 
-void RoutineScheduler::ResumeFrame() {
-    List ready = std::move(m_ready);
-    m_ready.clear();
-    for (auto& record : ready) Resume(record);
-
-    List waits = std::move(m_frameWaits);
-    m_frameWaits.clear();
-    List later;
-    for (auto& record : waits) {
-        if (record->ended) continue;
-        if (IsDue(*record))
-            Resume(record);
-        else
-            later.push_back(std::move(record));
+void RoutineScheduler::ResumeAll(List& list, List& spare) {
+    if (!spare.empty()) { // re-entered while the spare is in use: take a list of its own
+        List taken = std::move(list);
+        list.clear();
+        for (auto& record : taken) Resume(record);
+        return;
     }
-    later.insert(later.end(), std::make_move_iterator(m_frameWaits.begin()), std::make_move_iterator(m_frameWaits.end()));
-    m_frameWaits = std::move(later);
+    // Swapping with the spare keeps both buffers, so a steady frame allocates nothing.
+    spare.swap(list);
+    for (auto& record : spare) Resume(record);
+    spare.clear();
 }
 
-void RoutineScheduler::ResumeEndOfFrame() {
-    List waits = std::move(m_endOfFrame);
-    m_endOfFrame.clear();
-    for (auto& record : waits) Resume(record);
+void RoutineScheduler::ResumeFrame() {
+    ResumeAll(m_ready, m_readySpare);
+
+    if (!m_frameWaitsSpare.empty()) { // re-entered
+        List waits = std::move(m_frameWaits);
+        m_frameWaits.clear();
+        List later;
+        for (auto& record : waits) {
+            if (record->ended) continue;
+            if (IsDue(*record))
+                Resume(record);
+            else
+                later.push_back(std::move(record));
+        }
+        later.insert(later.end(), std::make_move_iterator(m_frameWaits.begin()), std::make_move_iterator(m_frameWaits.end()));
+        m_frameWaits = std::move(later);
+        return;
+    }
+    List& waits = m_frameWaitsSpare;
+    waits.swap(m_frameWaits);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        auto& record = waits[i];
+        if (record->ended) continue;
+        if (IsDue(*record)) {
+            Resume(record);
+            continue;
+        }
+        if (kept != i) waits[kept] = std::move(record);
+        ++kept;
+    }
+    waits.resize(kept);
+    // Waits that are not due keep their order, ahead of those suspended during this pass.
+    waits.insert(waits.end(), std::make_move_iterator(m_frameWaits.begin()), std::make_move_iterator(m_frameWaits.end()));
+    m_frameWaits.clear();
+    m_frameWaits.swap(waits);
 }
 
-void RoutineScheduler::ResumeFixedStep() {
-    List waits = std::move(m_fixedStep);
-    m_fixedStep.clear();
-    for (auto& record : waits) Resume(record);
-}
+void RoutineScheduler::ResumeEndOfFrame() { ResumeAll(m_endOfFrame, m_endOfFrameSpare); }
+
+void RoutineScheduler::ResumeFixedStep() { ResumeAll(m_fixedStep, m_fixedStepSpare); }
 
 } // namespace Engine

@@ -68,6 +68,7 @@ private:
     void Kill(const std::shared_ptr<Detail::RoutineRecord>& record);
     void ResumeWaiters(const std::shared_ptr<Detail::RoutineRecord>& record);
     List& ListFor(Wait::Kind kind);
+    void ResumeAll(List& list, List& spare);
     bool IsDue(const Detail::RoutineRecord& record) const;
 
     const FrameTime& m_time;
@@ -75,6 +76,11 @@ private:
     List m_endOfFrame;
     List m_fixedStep;
     List m_ready;        // waiters of routines that were stopped; resumed in the next routines phase
+    // The buffers a pass walks while new waits go to the lists above; empty between passes.
+    List m_frameWaitsSpare;
+    List m_endOfFrameSpare;
+    List m_fixedStepSpare;
+    List m_readySpare;
     std::size_t m_running = 0;
 };
 

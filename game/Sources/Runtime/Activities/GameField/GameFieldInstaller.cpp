@@ -4,12 +4,15 @@
 #include "game/Sources/Runtime/Activities/GameField/CalculateGameBoardSize.h"
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombStandIns.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
+#include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 
 namespace Client::Runtime {
 namespace {
@@ -80,6 +83,27 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<ICellsFactory>()
         .FromMethod([cell = m_cellTemplate, content = m_cellContentTemplate](Engine::DiContainer& scene) {
             return std::make_shared<CellsFactory>(cell, content, &scene);
+        })
+        .AsSingle();
+    BindPepperBombTargeting(container);
+}
+
+void GameFieldInstaller::BindPepperBombTargeting(Engine::DiContainer& container) {
+    container.Bind<PepperBombsTargetsState>().AsSingle();
+    container.Bind<GetTargetCellsFactory>()
+        .FromMethod([](Engine::DiContainer& scene) {
+            auto factory = std::make_shared<GetTargetCellsFactory>();
+            factory->m_gameplayMechanicsConfigurationProvider = scene.TryResolve<GameplayMechanicsConfigurationProvider>();
+            return factory;
+        })
+        .AsSingle();
+    container.Bind<SelectPepperBombTargetCommand>()
+        .FromMethod([](Engine::DiContainer& scene) {
+            auto command = std::make_shared<SelectPepperBombTargetCommand>();
+            command->m_currentFieldModeState = scene.TryResolve<CurrentFieldModeState>();
+            command->m_getTargetCellsFactory = scene.TryResolve<GetTargetCellsFactory>();
+            command->m_levelConfiguration = scene.TryResolve<LevelConfiguration>();
+            return command;
         })
         .AsSingle();
 }

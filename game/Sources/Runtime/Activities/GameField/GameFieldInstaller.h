@@ -25,6 +25,10 @@ public:
     void InstallBindings(Engine::DiContainer& container) override;
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<GameFieldInstaller>(*this); }
+
+private:
+    // Pepper-bomb targeting: the rocket targets in flight, the filter factory and the selection.
+    static void BindPepperBombTargeting(Engine::DiContainer& container);
 };
 
 } // namespace Client::Runtime

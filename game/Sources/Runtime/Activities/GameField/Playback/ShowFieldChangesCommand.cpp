@@ -536,11 +536,8 @@ Engine::Task<> ShowFieldChangesCommand::LaunchPepperBombs(std::vector<FieldCoord
     for (const auto& [cell, count] : CountByCell(pepperBombs)) inputs.push_back({count, cell});
     std::vector<GetPepperBombTargetOutput> targets;
     if (m_selectPepperBombTargetCommand) targets = m_selectPepperBombTargetCommand->Execute(inputs);
-    {
-        std::vector<FieldCoordinates> destinations;
-        for (const auto& target : targets) destinations.push_back(target.To);
-        m_states.PepperBombsTargets->SetValue(BehaviorTree::Seq<FieldCoordinates>(std::move(destinations)));
-    }
+    // Added to the rockets still in flight: each landing removes one entry.
+    for (const auto& target : targets) m_states.PepperBombsTargets->Add(target.To);
     if (m_powerupsCanvasGroup) m_powerupsCanvasGroup->SetInteractable(false);
     std::vector<Engine::Task<bool>> signals;
     for (const GetPepperBombTargetInput& input : inputs) {
