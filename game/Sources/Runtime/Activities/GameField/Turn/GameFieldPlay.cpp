@@ -143,6 +143,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     p.WinCheck = win;
     auto& loss = checks.AddComponent<GameOverDispatcherBehaviorTree>();
     loss.m_gameFieldView = board.fieldView;
+    loss.m_showFieldChangesCommand = playback;
     loss.m_loseLevelState = p.Lost;
     loss.m_levelWonState = p.Won;
     p.LossCheck = loss;
