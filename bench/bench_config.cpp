@@ -3,6 +3,9 @@
 //                       stored URL matches and its file is cached (no network), through
 //                       registration and the ready flag
 //   Provider/Held       a held provider's Configuration, the registry check included
+//   LiveOps/ProcessEvents  an events answer of two streak events and one race event of three
+//                       activities each into the real streak and race providers, without
+//                       snapshot files (runs on the main thread during the start-up: 1 ms at most)
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +24,7 @@
 #include "engine/Tasks/MainThreadDispatcher.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/System/LiveOps/LiveOpsEventsService.h"
 #include "packages/platform/Downloader/FileDownloader.h"
 
 using namespace Client::Runtime;
@@ -90,6 +94,65 @@ void ProviderHeld(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(provider.Configuration());
 }
 BENCHMARK(ProviderHeld)->Name("Provider/Held");
+
+Engine::Json StreakEvent(int id) {
+    Engine::Json activities = Engine::Json::array();
+    for (int a = 0; a < 3; ++a) {
+        Engine::Json goals = Engine::Json::array();
+        for (int target : {3, 5, 8})
+            goals.push_back({{"target", target}, {"rewards", {{{"item_type", "coins"}, {"quantity", 10 * target}}, {{"item_type", "hammer"}, {"quantity", 1}}}}});
+        const Engine::Json settings = {{"id", "o"}, {"title", "Streak"}, {"duration", 86400}, {"timeBased", true}};
+        activities.push_back({{"config_ref", "streak-" + std::to_string(a)},
+                              {"start_at", 1700000000 + a * 86400},
+                              {"end_at", 1700086400 + a * 86400},
+                              {"objective", {{"id", 500 + a}, {"objective_goals", goals}, {"objective_settings", {{"payload", settings.dump()}}}}}});
+    }
+    const Engine::Json parameters = {{"streaksBreakInterval", 600}, {"auto_show_number_exit_to_lobby", 2}, {"auto_show_number_game_start", 3}, {"version", 1}};
+    return {{"event_id", id}, {"type_key", "streak_event_type"}, {"parameters", {{"payload", parameters.dump()}}}, {"activities", activities}};
+}
+
+Engine::Json RaceEvent(int id) {
+    Engine::Json activities = Engine::Json::array();
+    for (int a = 0; a < 3; ++a) {
+        const Engine::Json settings = {{"start_reward", R"({"coins":50})"}, {"stage_duration", 3600}, {"stage_repeat", a > 0},
+                                       {"level_pop_up_active_cooldown", 60}, {"win_complete_levels", 10}, {"bots_number", 4},
+                                       {"bots_speed_up", 1.5}, {"bots_speed_up_repeat_mult", 1.25}, {"bots_speed_up_repeat_add", 0.5},
+                                       {"bots_check_period", 30}, {"bots_handicap_size", 2}, {"bots_handicap_part", 0.25},
+                                       {"bot_type", "default"}};
+        Engine::Json ranked = Engine::Json::array();
+        for (int rank = 1; rank <= 5; ++rank)
+            ranked.push_back({{"rank", rank}, {"rewards", {{{"item_type", "coins"}, {"quantity", 100 / rank}}}}});
+        activities.push_back({{"config_ref", "stage-" + std::to_string(a)},
+                              {"start_at", 1700000000},
+                              {"race", {{"ranked_rewards", ranked}, {"activity_settings", {{"payload", settings.dump()}}}}}});
+    }
+    const Engine::Json parameters = {{"duration", 604800}, {"cooldown", 3600}, {"version", 4}};
+    return {{"event_id", id}, {"type_key", "race_stages"}, {"parameters", {{"payload", parameters.dump()}}}, {"activities", activities}};
+}
+
+void LiveOpsProcessEvents(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("hex-bench-liveops-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto profile = std::make_shared<PlayerProfile>("Player 1");
+    auto ready = std::make_shared<LiveOpsReadyState>(true);
+    auto streaks = std::make_shared<StreaksConfigurationProvider>(profile, ready, folder);
+    auto race = std::make_shared<RaceConfigurationProvider>(profile, ready, [] { return 0; }, folder);
+    LiveOpsEventsService service(streaks, race);
+    const Engine::Json answer = {{"events", {StreakEvent(1), StreakEvent(2), RaceEvent(3)}}};
+    const auto events = std::make_shared<const SolVendar::LiveOpsSdk::EventsCurrentResponse>(
+        SolVendar::LiveOpsSdk::ParseEventsCurrentResponse(answer.dump()));
+    for (auto _ : state) {
+        service.ProcessLiveOpsEvents(events);
+        benchmark::DoNotOptimize(race->Configuration());
+    }
+    if (streaks->GetStreaksConfiguration()->Streaks.size() != 6 || !race->Configuration()->FtueStage)
+        state.SkipWithError("the events were not read");
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+}
+BENCHMARK(LiveOpsProcessEvents)->Name("LiveOps/ProcessEvents")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -21,6 +21,8 @@
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
+#include "game/Sources/Runtime/System/Audio/LevelStartSounds.h"
+#include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
@@ -63,14 +65,36 @@ void StartPlatform(const Hexgame::CommandLine& command, Engine::Runtime& runtime
     SolVendar::SDK::Init(std::move(config));
 }
 
+// Loads the audio scene, which lives for the whole run and installs the player, the switches
+// and the haptics into the application context; the player once the scene is awake (empty
+// when the load does not complete).
+Engine::Ref<Client::Runtime::PlayOneShotEffect> LoadAudio(Engine::Runtime& runtime) {
+    Client::Runtime::SystemAudioScene::Register(runtime.Scenes().Registry());
+    const auto load = runtime.Scenes().LoadSceneAsync(Client::Runtime::SystemAudioScene::Name, Engine::LoadSceneMode::Additive);
+    for (int i = 0; i < 10 && load && !load->IsDone(); ++i) runtime.Run(1);
+    if (!load || !load->IsDone()) {
+        Engine::Log::Error("The audio scene {} did not load; the level plays without sound",
+                           Client::Runtime::SystemAudioScene::Name);
+        return {};
+    }
+    return runtime.Scenes().FindObjectOfType<Client::Runtime::PlayOneShotEffect>();
+}
+
+// What the sound-effect channel was asked for, oldest first: "sound Effect PlayOneShot <id>".
+void PrintSounds(Engine::Ref<Client::Runtime::PlayOneShotEffect> player) {
+    if (!player) return;
+    for (const std::string& call : player->m_audioSourceEffect->Calls()) std::printf("sound Effect %s\n", call.c_str());
+}
+
 void PrintMarks(const Client::Runtime::LevelPreview::Preview& preview) {
     for (const auto& mark : Client::Runtime::LevelPreview::Marks(preview))
         std::printf("cell %d,%d at %d,%d top '%s' #%02x%02x%02x\n", mark.cell.X, mark.cell.Y, mark.x, mark.y,
                     mark.symbol.c_str(), mark.r, mark.g, mark.b);
 }
 
-// --play-level: the playable board of one level; with --scripted-drag one drop is made
-// through scripted pointer input (the window's input is not used then).
+// --play-level: the audio scene, then the playable board of one level with its start sounds;
+// with --scripted-drag one drop is made through scripted pointer input (the window's input
+// is not used then).
 struct PlayedLevel {
     std::unique_ptr<Client::Runtime::LevelPreview::Preview> preview;
     std::unique_ptr<Client::Runtime::GameFieldPlay> play;
@@ -85,6 +109,7 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
         std::fprintf(stderr, "hexgame: %s\n", error.c_str());
         return Hexgame::kExitFailure;
     }
+    const Engine::Ref<PlayOneShotEffect> player = LoadAudio(runtime);
     auto& scenes = Engine::SceneManager::Current();
     scenes.SetActiveScene(scenes.CreateScene("GameField"));
     std::unique_ptr<LevelPreview::Preview>& preview = played.preview;
@@ -95,6 +120,8 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
     play = GameFieldPlay::Build(preview->board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records)});
     preview->board.pool->Prefill();
     play->StartLevel(preview->board);
+    if (player) LevelStartSounds::Play(*player, GameMode::Journey);
+    PrintSounds(player);
     if (command.scriptedDrag) {
         auto input = std::make_shared<Engine::ScriptedInputSource>();
         runtime.SetInputSource(input);
@@ -173,10 +200,7 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     } else {
         OpenBootScene(runtime);
         StartPlatform(command, runtime);
-        // The audio scene lives for the whole run; it installs the player, the switches and the
-        // haptics into the application context.
-        Client::Runtime::SystemAudioScene::Register(runtime.Scenes().Registry());
-        runtime.Scenes().LoadSceneAsync(Client::Runtime::SystemAudioScene::Name, Engine::LoadSceneMode::Additive);
+        LoadAudio(runtime);
     }
 
     long ran = runtime.Run(frames);

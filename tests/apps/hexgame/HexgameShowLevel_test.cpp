@@ -7,6 +7,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -164,6 +165,37 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
                             static_cast<int>(mark.colour & 0xff)};
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], expected[c], 2) << "top '" << mark.symbol << "' channel " << c;
     stbi_image_free(pixels);
+}
+
+// The sound-effect channel's requests as hexgame prints them: "sound Effect <call>".
+std::vector<std::string> Sounds(const std::string& output) {
+    std::vector<std::string> sounds;
+    const std::regex line(R"(sound Effect ([^\n]*))");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it)
+        sounds.push_back((*it)[1]);
+    return sounds;
+}
+
+// The level starts with the audio scene loaded: the start jingle and the play-area drop are
+// asked of the sound-effect channel, in that order, and nothing about audio is logged as an
+// error. Under a virtual X server the window's audio output opens on SDL's dummy driver.
+TEST(HexgamePlayLevel, TheLevelStartPlaysItsSounds) {
+    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    if (display) XCloseDisplay(display);
+    if (!display && std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Folder folder;
+    for (const bool windowed : {false, true}) {
+        if (windowed && !display) continue;
+        SCOPED_TRACE(windowed ? "in a window" : "headless");
+        const Outcome run = RunHexgame(folder.PlayArguments("play_1") + (windowed ? " --frames 3" : " --headless --frames 3"), windowed);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Sounds(run.output), (std::vector<std::string>{"PlayOneShot GameStartJingle", "PlayOneShot GameStartPlayAreaDrop"}))
+            << run.output;
+        EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("[Exception]"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Audio:"), std::string::npos) << run.output;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "game/Sources/Runtime/System/Audio/AudioInstaller.h"
 
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/System/Audio/ChapterLookup.h"
+#include "game/Sources/Runtime/System/Audio/GetChapterAssetCommand.h"
 #include "game/Sources/Runtime/System/Audio/SettingsState.h"
 
 namespace Client::Runtime {
@@ -8,6 +10,24 @@ namespace Client::Runtime {
 void AudioInstaller::InstallBindings(::Engine::DiContainer& container) {
     container.Bind<SettingsState>().AsSingle();
     container.Bind<PlayOneShotEffect>().FromInstance(m_playOneShotEffect);
+    if (!container.HasBinding<IChapterLookup>())
+        container.Bind<IChapterLookup>()
+            .FromMethod([](::Engine::DiContainer& c) {
+                return std::make_shared<ChapterLookup>(c.TryResolve<ChaptersConfiguration>(), c.TryResolve<PlayerProfile>());
+            })
+            .AsSingle();
+    if (!container.HasBinding<IGetLocalChapterAssetCommand>())
+        container.Bind<IGetLocalChapterAssetCommand>()
+            .FromMethod([](::Engine::DiContainer&) {
+                return std::make_shared<GetLocalChapterAssetCommand>();
+            })
+            .AsSingle();
+    if (!container.HasBinding<IGetChapterAssetCommand>())
+        container.Bind<IGetChapterAssetCommand>()
+            .FromMethod([](::Engine::DiContainer& c) {
+                return std::make_shared<GetChapterAssetCommand>(c.TryResolve<IGetLocalChapterAssetCommand>());
+            })
+            .AsSingle();
 }
 
 } // namespace Client::Runtime

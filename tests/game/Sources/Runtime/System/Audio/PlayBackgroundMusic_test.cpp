@@ -3,6 +3,8 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Tasks/TaskCompletionSource.h"
+#include "game/Sources/Runtime/System/Audio/ChapterLookup.h"
+#include "game/Sources/Runtime/System/Audio/GetChapterAssetCommand.h"
 #include "game/Sources/Runtime/System/Audio/PlayBackgroundMusicBehaviorTree.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "tests/game/Sources/Runtime/System/Audio/AudioTest.h"
@@ -138,6 +140,58 @@ TEST_F(AudioTest, TheAudioSceneChoosesTheMusicOfTheSceneThatBecomesActive) {
     assets->pending->TrySetResult(std::make_shared<ChapterAsset>());
     Step(3);
     EXPECT_EQ(player.m_audioSourceMusic->Clip()->Name(), "Background");
+}
+
+// With nothing scripted the audio installer binds the look-ups over the chapter map and the
+// profile and the built-in chapter asset: the game field's music follows the profile's level
+// into the map, read when the scene becomes active.
+TEST_F(AudioTest, TheBoundChapterMapAndProfileChooseTheGameFieldMusic) {
+    auto chapters = std::make_shared<ChaptersConfiguration>(*ChaptersConfiguration::Parse(R"({"ChapterSetId": 1, "ChaptersOrder": {
+        "1": {"LevelFrom": 0, "LevelTo": 4, "AssetBundleKey": "first"},
+        "2": {"LevelFrom": 5, "LevelTo": 9}}})"));
+    auto profile = std::make_shared<PlayerProfile>("player");
+    runtime.ApplicationContext().BindInstance<ChaptersConfiguration>(chapters);
+    runtime.ApplicationContext().BindInstance<PlayerProfile>(profile);
+    PlayOneShotEffect& player = LoadSystemAudio();
+    auto& lookup = *runtime.ApplicationContext().Resolve<IChapterLookup>();
+    struct Case {
+        int level;
+        int chapter;
+        bool music; // a chapter with a key gets its asset, so `Background` plays
+    };
+    for (const Case c : {Case{3, 0, true}, Case{7, 1, false}, Case{12, -1, false}}) {
+        SCOPED_TRACE(c.level);
+        profile->SetCurrentLevel(c.level);
+        EXPECT_EQ(lookup.CurrentChapterIndex(), c.chapter);
+        runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Lobby"));
+        Step(3);
+        runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Activity_Main"));
+        Step(3);
+        const auto& clip = player.m_audioSourceMusic->Clip();
+        EXPECT_EQ(player.m_audioSourceMusic->Calls().back(), c.music ? "Play" : "Stop");
+        if (c.music) {
+            EXPECT_EQ(clip ? clip->Name() : "", "Background");
+        }
+    }
+    EXPECT_EQ(lookup.ChapterAssetKey(0), "first");
+    EXPECT_EQ(lookup.ChapterAssetKey(1), std::nullopt);
+    EXPECT_EQ(lookup.ChapterAssetKey(2), std::nullopt) << "out of range is none, not the last chapter";
+    EXPECT_EQ(lookup.ChapterAssetKey(-1), std::nullopt);
+}
+
+TEST(ChapterAssetCommandTest, AKeyGetsTheShippedAssetTheEmptyKeyNoneAndACancelledTokenCancels) {
+    GetChapterAssetCommand command(std::make_shared<GetLocalChapterAssetCommand>());
+    auto asset = command.Execute("first", ::Engine::CancellationToken::None());
+    ASSERT_TRUE(asset.IsCompletedSuccessfully());
+    ASSERT_NE(asset.Result(), nullptr);
+    ASSERT_NE(asset.Result()->LobbyAmbientSoundEffect, nullptr);
+    EXPECT_TRUE(asset.Result()->LobbyAmbientSoundEffect->Length() > 0);
+    EXPECT_EQ(command.Execute("second", ::Engine::CancellationToken::None()).Result(), asset.Result()) << "made once";
+    EXPECT_EQ(command.Execute("", ::Engine::CancellationToken::None()).Result(), nullptr);
+    ::Engine::CancellationTokenSource source;
+    source.Cancel();
+    EXPECT_TRUE(command.Execute("first", source.Token()).IsCanceled());
+    EXPECT_EQ(ChapterLookup(nullptr, nullptr).CurrentChapterIndex(), -1);
 }
 
 } // namespace

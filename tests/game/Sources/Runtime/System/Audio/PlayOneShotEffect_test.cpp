@@ -7,6 +7,7 @@
 #include "engine/Core/Errors.h"
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Audio/GeneratedClips.h"
+#include "game/Sources/Runtime/System/Audio/LevelStartSounds.h"
 #include "game/Sources/Runtime/System/Audio/SettingsState.h"
 #include "game/Sources/Runtime/_FuturePackages/Haptic/HapticService.h"
 #include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
@@ -225,6 +226,22 @@ TEST_F(AudioTest, TheAudioSceneInstallsItsServicesApplicationWide) {
     SolVendar::SDK::RemoteConfig().SetLocalOverrides(R"({"iOSHapticStrength": 0.25})");
     server->CompleteInitCall();
     EXPECT_EQ(plugin->OutputLevel(), 0.25f) << "the service hears the bound game server";
+}
+
+TEST_F(AudioTest, ALevelStartPlaysTheStartSoundsOfItsMode) {
+    PlayOneShotEffect& player = LoadSystemAudio();
+    struct Case {
+        GameMode mode;
+        std::vector<std::string> shots;
+    };
+    for (const Case& c : {Case{GameMode::Journey, {"PlayOneShot GameStartJingle", "PlayOneShot GameStartPlayAreaDrop"}},
+                          Case{GameMode::DailyChallenge, {"PlayOneShot DCLevelStart"}}}) {
+        SCOPED_TRACE(::Engine::Enum::Name(c.mode));
+        const std::size_t before = player.m_audioSourceEffect->Calls().size();
+        LevelStartSounds::Play(player, c.mode);
+        const std::vector<std::string> calls = player.m_audioSourceEffect->Calls();
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end()), c.shots);
+    }
 }
 
 TEST(GeneratedClipsTest, LoopingChannelsGetSeamlessLoopsAndDistinctIdsDistinctClips) {

@@ -1,0 +1,54 @@
+#include "game/Sources/Runtime/System/LiveOps/LiveOpsInstaller.h"
+
+#include <utility>
+
+#include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
+#include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
+#include "game/Sources/Runtime/System/LiveOps/InitializeLiveOpsCommand.h"
+#include "game/Sources/Runtime/System/LiveOps/LiveOpsEventsService.h"
+#include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "packages/liveops/LiveOps/IdleLiveOps.h"
+
+namespace Client::Runtime {
+
+using SolVendar::LiveOpsSdk::LiveOps;
+
+LiveOpsInstaller::LiveOpsInstaller(std::shared_ptr<LiveOps> client) : m_client(std::move(client)) {
+    if (!m_client) m_client = std::make_shared<SolVendar::LiveOpsSdk::IdleLiveOps>();
+}
+
+void LiveOpsInstaller::InstallBindings(Engine::DiContainer& container) {
+    container.Bind<LiveOps>().FromInstance(m_client);
+    container.Bind<LiveOpsInApps>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<LiveOpsInApps>(c.Resolve<LiveOps>(), c.Resolve<ReceivedPurchaseRewards>());
+        })
+        .AsSingle();
+    container.Bind<InitShopCommand, Commands::IAsyncCommand<ShopPtr>>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<InitShopCommand>(c.Resolve<IGetCachedInitCallResponseCommand>(), c.Resolve<LiveOpsInApps>());
+        })
+        .AsSingle();
+    container.Bind<ShopState>().AsSingle();
+    container.Bind<ReceivedPurchaseRewards>().AsSingle();
+    container.Bind<ShopActiveState>().AsSingle();
+    container.Bind<InitializeLiveOpsCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<InitializeLiveOpsCommand>(c.Resolve<LiveOps>(), c.Resolve<LiveOpsInApps>(),
+                                                              c.Resolve<LiveOpsEventsService>(), c.Resolve<LiveOpsReadyState>());
+        })
+        .AsSingle();
+    container.Bind<LiveOpsEventsService>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<LiveOpsEventsService>(c.Resolve<StreaksConfigurationProvider>(), c.Resolve<RaceConfigurationProvider>());
+        })
+        .AsSingle()
+        .NonLazy();
+    container.Bind<LiveOpsReadyState>().AsSingle();
+    container.Bind<ShopInputBlockedState>().AsSingle();
+    container.Bind<SpecialOfferReceivedState>().AsSingle();
+}
+
+} // namespace Client::Runtime

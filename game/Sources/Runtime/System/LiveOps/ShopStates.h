@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Core/Event.h"
+#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+#include "packages/behaviortree/Core/State/Property/BaseStateProperty.h"
+#include "packages/liveops/LiveOps/LiveOpsShop.h"
+
+namespace Client::Runtime {
+
+// The shop the preload fetched (null before).
+class ShopState final : public ValueState<std::shared_ptr<const SolVendar::LiveOpsSdk::Shop>> {};
+
+// The rewards granted by the current purchase.
+class ReceivedPurchaseRewards final : public ValueState<std::vector<SolVendar::LiveOpsSdk::ShopItemReward>> {};
+
+// True while the shop screen is open; Changed is raised only when the value changes.
+class ShopActiveState final : public BehaviorTree::BaseStateProperty<bool> {
+public:
+    bool Value() const override { return m_value; }
+    void SetValue(bool value) override {
+        if (value == m_value) return;
+        m_value = value;
+        Changed.Invoke();
+    }
+
+    Engine::Event<> Changed;
+
+private:
+    bool m_value = false;
+};
+
+class ShopInputBlockedState final : public ValueState<bool> {};
+
+// True from the arrival of an offer creative until its popup closes.
+class SpecialOfferReceivedState final : public ValueState<bool> {};
+
+} // namespace Client::Runtime

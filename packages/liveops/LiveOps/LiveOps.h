@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Event.h"
+#include "engine/Json/Json.h"
+#include "engine/Tasks/Task.h"
+#include "packages/liveops/LiveOps/EventModels.h"
+#include "packages/liveops/LiveOps/ILiveOpsProcessDelegate.h"
+#include "packages/liveops/LiveOps/LiveOpsShop.h"
+
+namespace SolVendar::LiveOpsSdk {
+
+// A campaign creative the client holds. Its popup belongs to the special offers.
+class Creative {
+public:
+    explicit Creative(int id) : Id(id) {}
+    virtual ~Creative() = default;
+    const int Id;
+};
+
+using TriggerArguments = std::optional<std::map<std::string, Engine::Json>>;
+
+// The live-operations client as the game uses it. The real client and the stand-ins plug in
+// behind this one interface.
+// - Init ends when the service's init request has been answered; LoadEvents gives the current
+//   events (from the service or its cache; null: no answer). Both may fault.
+// - SetAttribute goes to the service with the next request; Trigger queues a named trigger
+//   for the campaigns request.
+// - FetchCatalog loads the shop catalogue; Shop is the last one fetched (null before).
+class LiveOps {
+public:
+    virtual ~LiveOps() = default;
+
+    virtual Engine::Task<> Init(const std::string& installId) = 0;
+    virtual Engine::Task<std::shared_ptr<const EventsCurrentResponse>> LoadEvents() = 0;
+    virtual void SetAttribute(const std::string& key, const Engine::Json& value) = 0;
+    virtual void Trigger(const std::string& name, const TriggerArguments& arguments = std::nullopt) = 0;
+    virtual std::vector<std::shared_ptr<Creative>> Creatives() const = 0;
+    virtual Engine::Task<> FetchCatalog() = 0;
+    virtual std::shared_ptr<const Shop> CurrentShop() const = 0;
+
+    void SetProcessDelegate(std::shared_ptr<ILiveOpsProcessDelegate> processDelegate) { m_delegate = std::move(processDelegate); }
+    const std::shared_ptr<ILiveOpsProcessDelegate>& ProcessDelegate() const noexcept { return m_delegate; }
+
+    // (sender, creative) when a campaign creative is ready to show.
+    Engine::Event<LiveOps&, std::shared_ptr<Creative>> CreativeReceived;
+
+private:
+    std::shared_ptr<ILiveOpsProcessDelegate> m_delegate;
+};
+
+} // namespace SolVendar::LiveOpsSdk

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/Core/Errors.h"
+#include "engine/Device/Device.h"
+#include "game/Sources/Runtime/System/LiveOps/InitializeLiveOpsCommand.h"
+#include "game/Sources/Runtime/System/LiveOps/ZorvikLiveOpsProcessDelegate.h"
+#include "tests/game/Sources/Runtime/System/LiveOps/LiveOpsTest.h"
+
+namespace Client::Runtime::Testing {
+namespace {
+
+using namespace Events;
+using Answer_ = ScriptedLiveOps::Answer;
+
+struct StartUpTest : LiveOpsTest {
+    Engine::ScopedDeviceFacts device;
+    InitializeLiveOpsCommand command{client, inApps, service, ready, [] { return std::string("install-42"); }};
+
+    StartUpTest() {
+        device.reachability = Engine::NetworkReachability::LocalNetwork;
+        client->Events = Answer({StreakEvent(1, 10, {StreakActivity("s", 1700000000, std::nullopt, 7, {{3, {{"coins", 30}}}})})});
+    }
+    // Runs the start-up; the virtual milliseconds until LiveOpsReadyState became true.
+    // Execute returns before the start-up ends unless every answer comes at once.
+    double Start() {
+        const double started = NowMs();
+        const bool atOnce = client->InitAnswer.after.count() == 0 && !client->InitAnswer.never &&
+                            client->EventsAnswer.after.count() == 0 && !client->EventsAnswer.never &&
+                            Engine::Device::Reachability() != Engine::NetworkReachability::NotReachable;
+        command.Execute();
+        EXPECT_EQ(ready->Value(), atOnce);
+        RunUntil([this] { return ready->Value(); }, 10000);
+        return NowMs() - started;
+    }
+    bool Processed() {
+        ready->SetValue(true);
+        return streaks->GetStreaksConfiguration()->StreaksBreakInterval == 10;
+    }
+};
+
+// One more start-up of its own inside a table test (new providers, client and command).
+struct FreshRun final : StartUpTest {
+    void TestBody() override {}
+};
+
+Answer_ After(std::chrono::milliseconds ms) { return {ms, false, nullptr}; }
+Answer_ Never() { return {0ms, true, nullptr}; }
+Answer_ Fails(std::chrono::milliseconds ms) { return {ms, false, std::make_exception_ptr(Engine::IoError("the service is gone"))}; }
+
+TEST_F(StartUpTest, TheStartUpIsBoundedAndAlwaysEnds) {
+    struct Case {
+        const char* name;
+        bool reachable;
+        Answer_ init;
+        Answer_ events;
+        double readyAtMs;
+        std::vector<std::string> calls;
+        bool processed;
+        bool delegate;
+        const char* logged; // a part of an error or warning line; "" for none
+    };
+    const std::vector<Case> cases{
+        {"no reachability: both waits end after 1 ms", false, After(200ms), After(200ms), 1, {"Init"}, false, false,
+         "did not start within 1 ms"},
+        {"answers within 200 ms", true, After(200ms), After(200ms), 400, {"Init", "LoadEvents"}, true, true, ""},
+        {"answers at once", true, After(0ms), After(0ms), 0, {"Init", "LoadEvents"}, true, true, ""},
+        {"a start after 3500 ms", true, After(3500ms), After(0ms), 3000, {"Init"}, false, false, "did not start within 3000 ms"},
+        {"a start that never answers", true, Never(), After(0ms), 3000, {"Init"}, false, false, "did not start within 3000 ms"},
+        {"a failed start", true, Fails(100ms), After(0ms), 100, {"Init"}, false, false, "the service is gone"},
+        {"events after 3500 ms", true, After(100ms), After(3500ms), 3100, {"Init", "LoadEvents"}, false, true,
+         "events did not come within 3000 ms"},
+        {"events that never come", true, After(100ms), Never(), 3100, {"Init", "LoadEvents"}, false, true, "events did not come"},
+        {"a failed events request", true, After(100ms), Fails(50ms), 150, {"Init", "LoadEvents"}, false, true, "the service is gone"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRun run;
+        run.device.reachability = c.reachable ? Engine::NetworkReachability::LocalNetwork : Engine::NetworkReachability::NotReachable;
+        run.client->InitAnswer = c.init;
+        run.client->EventsAnswer = c.events;
+        EXPECT_NEAR(run.Start(), c.readyAtMs, 1.0);
+        EXPECT_TRUE(run.ready->Value());
+        ASSERT_TRUE(run.command.Running() && run.command.Running()->IsCompleted());
+        EXPECT_FALSE(run.command.Running()->IsFaulted());
+        EXPECT_EQ(run.client->CallNames(), c.calls);
+        EXPECT_EQ(run.client->Calls.front().key, "install-42");
+        EXPECT_EQ(run.client->ProcessDelegate() != nullptr, c.delegate);
+        if (run.client->ProcessDelegate()) {
+            EXPECT_NE(dynamic_cast<ZorvikLiveOpsProcessDelegate*>(run.client->ProcessDelegate().get()), nullptr);
+        }
+        // A late answer changes nothing.
+        run.Run(4000);
+        EXPECT_EQ(run.Processed(), c.processed);
+        if (!c.processed) {
+            EXPECT_EQ(run.race->Configuration(), nullptr);
+            EXPECT_EQ(run.streaks->GetStreaksConfiguration()->StreaksBreakInterval, 77);
+        }
+        bool found = false;
+        for (const auto& entry : run.log->Entries())
+            if (*c.logged && entry.level <= Engine::LogLevel::Warning && entry.message.find(c.logged) != std::string::npos) found = true;
+        EXPECT_EQ(found, *c.logged != '\0');
+    }
+}
+
+TEST_F(StartUpTest, ACancelledTokenEndsTheWaitAtOnce) {
+    client->InitAnswer = After(500ms);
+    Engine::CancellationTokenSource source;
+    Engine::Task<> task = command.ExecuteAsync(source.Token());
+    Run(10);
+    source.Cancel();
+    dispatcher.Drain();
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(ready->Value());
+    // The start answering later changes nothing.
+    Run(600);
+    EXPECT_EQ(client->CallNames(), std::vector<std::string>{"Init"});
+    EXPECT_EQ(client->ProcessDelegate(), nullptr);
+}
+
+// One faulty event among good ones: only it is skipped (logged), the others reach the
+// providers and the delegate is installed.
+TEST_F(StartUpTest, AFaultyEventIsSkippedAlone) {
+    auto streakWith = [](J activity) { return StreakEvent(9, 999, {std::move(activity)}); };
+    auto raceWith = [](J settings) { return RaceEvent(9, 4, {RaceActivity("bad", std::move(settings), 5)}); };
+    J withoutObjective = StreakActivity("x", 1700000000, std::nullopt, 1, {});
+    withoutObjective.erase("objective");
+    J withoutRanked = RaceActivity("x", StageSettings(1), 5);
+    withoutRanked["race"].erase("ranked_rewards");
+    J emptyRanked = RaceActivity("x", StageSettings(1), 5);
+    emptyRanked["race"]["ranked_rewards"] = J::array();
+    J missingKey = StageSettings(1);
+    missingKey.erase("bots_number");
+    J wrongType = StageSettings(1);
+    wrongType["stage_repeat"] = "yes";
+    J badSettings = StreakActivity("x", 1700000000, std::nullopt, 1, {});
+    badSettings["objective"]["objective_settings"]["payload"] = "{not json";
+    J badParameters = StreakEvent(9, 999, {});
+    badParameters["parameters"]["payload"] = "[1,2]";
+
+    struct Case {
+        const char* name;
+        J event;
+        const char* logged;
+    };
+    const std::vector<Case> cases{
+        {"a repeated goal target", streakWith(StreakActivity("x", 1700000000, std::nullopt, 1, {{3, {{"coins", 1}}}, {3, {{"gems", 1}}}})),
+         "goal target 3 is repeated"},
+        {"a repeated item type", streakWith(StreakActivity("x", 1700000000, std::nullopt, 1, {{3, {{"coins", 1}, {"coins", 2}}}})),
+         "\"coins\" is repeated"},
+        {"a streak activity without objective", streakWith(withoutObjective), "has no objective"},
+        {"a start of 10^15 seconds", streakWith(StreakActivity("x", 1000000000000000, std::nullopt, 1, {})), "date range"},
+        {"a malformed objective payload", streakWith(badSettings), "Exception when parsing liveOps objective payload: {not json"},
+        {"event parameters that are no object", badParameters, "Exception when parsing liveOps objective payload: [1,2]"},
+        {"a race activity without ranked rewards", RaceEvent(9, 4, {RaceActivity("a", StageSettings(1), 5), withoutRanked}),
+         "no ranked rewards"},
+        {"empty ranked rewards", RaceEvent(9, 4, {emptyRanked}), "no ranked rewards"},
+        {"a missing race setting", raceWith(missingKey), "\"bots_number\" is missing"},
+        {"a race setting of another type", raceWith(wrongType), "\"stage_repeat\" is not a bool"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRun run;
+        run.client->Events = Answer({StreakEvent(1, 10, {StreakActivity("good", 1700000000, std::nullopt, 7, {{3, {{"coins", 30}}}})}),
+                                     RaceEvent(2, 4, {RaceActivity("good", StageSettings(1), 10)}), c.event});
+        run.Start();
+        EXPECT_NE(run.client->ProcessDelegate(), nullptr);
+        EXPECT_TRUE(Logged(run.Errors(), c.logged)) << testing::PrintToString(run.Errors());
+        EXPECT_TRUE(Logged(run.Errors(), "The live-operations event 9"));
+        const auto streaksRead = run.streaks->GetStreaksConfiguration();
+        ASSERT_EQ(streaksRead->Streaks.size(), 1u);
+        EXPECT_EQ(streaksRead->Streaks[0].ConfigRef, "good");
+        EXPECT_EQ(streaksRead->StreaksBreakInterval, 10);
+        ASSERT_NE(run.race->Configuration(), nullptr);
+        EXPECT_EQ(run.race->Configuration()->EventId, "2");
+        EXPECT_TRUE(run.race->Configuration()->RegularStages->empty());
+    }
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
