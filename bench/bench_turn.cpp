@@ -1,7 +1,8 @@
 // One move on a 61-cell board: the synchronous part of a turn apart from the solve (the
 // snapshot, the stored result and board, the hand generation of a refill; target p99 1.5 ms,
 // the solve's own time reported beside it), a drag frame's ray cast and highlight (target
-// 20 us, no allocation), and the autoplay tool's random player on a 37-cell level (target
+// 20 us, no allocation), the win and loss checks that end a turn with every target open and
+// one free cell (target 10 us together, no allocation), and the autoplay tool's random player on a 37-cell level (target
 // 100 moves a second).
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include "bench/support/CountingAllocator.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/DangerEffectBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
 #include "tools/autoplay/lib/Autoplay.h"
@@ -102,6 +104,31 @@ void BM_DragFrame(benchmark::State& state) {
     BenchSupport::MeasureAllocations(state, "allocs_per_frame", [&] { drag->UpdateHighlight(); });
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelChecksAfterATurn(benchmark::State& state) {
+    Turn t;
+    bool left = false; // one free cell; every other empty cell locked
+    for (const auto& [cell, view] : t.board.fieldView->FieldCells()) {
+        if (view->ChipsStackView()->ChipsCount() > 0) continue;
+        if (left) view->SetLockType(CellLockType::Moves);
+        left = true;
+    }
+    auto configuration = std::make_shared<GameConfiguration>();
+    auto& danger = t.play->LossCheck->GetGameObject().AddComponent<DangerEffectBehaviorTree>();
+    danger.m_gameFieldView = t.board.fieldView;
+    danger.m_alarmCountState = std::make_shared<Analytics::AlarmCountState>();
+    danger.m_playerProfile = std::make_shared<PlayerProfile>("bench");
+    danger.m_gameConfiguration = configuration;
+    t.play->LossCheck->m_dangerEffectTree = danger;
+    const BehaviorTree::NodePtr win = t.play->WinCheck->Execute();
+    const BehaviorTree::NodePtr loss = t.play->LossCheck->Execute();
+    BenchSupport::MeasureAllocations(state, "allocs_per_turn", [&] {
+        win->Execute();
+        loss->Execute();
+    });
+    if (t.play->Lost->Value() || t.play->Won->Value()) state.SkipWithError("the level ended");
+}
+BENCHMARK(BM_LevelChecksAfterATurn)->Unit(benchmark::kMicrosecond);
 
 void BM_AutoplayRandomMoves(benchmark::State& state) {
     const auto document = SolverDocument::Read(nlohmann::ordered_json{{"Level", LevelJson(3)}});

@@ -61,6 +61,22 @@ TEST(Autoplay, TheGreedyPlayerPlaysToAnEnd) {
     EXPECT_GT(report.Moves, 0);
 }
 
+// Two of three cells wait for a score the level never makes: with the table the first drop
+// fills the one open cell and the level is lost; without it all three cells are open.
+TEST(Autoplay, CellsLockedByTheScoreTableStayLocked) {
+    const auto level = Document({"pos:0.0", "pos:0.1;st:far", "pos:1.0;st:far"});
+    RunOptions options;
+    options.MaxMoves = 40;
+    auto table = std::make_shared<Client::Runtime::CellUnlockScoreTableConfiguration>();
+    table->ScoreTable = {{"far", 1000}};
+    options.ScoreTable = table;
+    const RunReport locked = PlayOnce(level, HandRecords::Load(), options);
+    EXPECT_EQ(locked.Outcome, "loss");
+    EXPECT_EQ(locked.Moves, 1);
+    options.ScoreTable = nullptr;
+    EXPECT_GT(PlayOnce(level, HandRecords::Load(), options).Moves, 1);
+}
+
 TEST(Autoplay, TheSummaryGivesTheWinShareAndTheMedianMoves) {
     std::vector<RunReport> runs(4);
     runs[0].Outcome = "win";

@@ -95,6 +95,7 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
 
     GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
     std::unique_ptr<GameFieldPlay> play = GameFieldPlay::Build(board, {level, configuration, context});
+    board.cellTemplate->m_cellUnlockScoreTable = options.ScoreTable; // the cells are made from the template at the start
     board.pool->Prefill();
     const auto algorithms = [&play, &report](int before) {
         if (play->Brc->Value() > before) ++report.HandAlgorithms[play->Hand.Generator->LastReport().Algorithm];

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
+#include "game/Sources/Runtime/Configuration/CellUnlockScoreTableConfiguration.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
 
 namespace Autoplay {
@@ -23,6 +24,9 @@ struct RunOptions {
     int MaxMoves = 300;
     int FrameBound = 20000;  // frames without progress before a run is stuck
     bool CheckTurns = false; // compare the views with the solver's final board after each turn
+    // The scores of the cells locked by a score table; without one such a lock counts as not
+    // set and the cell's next lock decides.
+    std::shared_ptr<const Client::Runtime::CellUnlockScoreTableConfiguration> ScoreTable;
 };
 
 struct RunReport {

@@ -63,7 +63,8 @@ const std::vector<ConfigurationRow>& GameServerConfigurationTable() {
         rows.push_back(Row<BankStackInjectionsConfiguration>(17, 17, Kind::Plain, false,
                                                              ConfigurationRows::ValidatorOf<BankStackInjectionsConfiguration>()));
         rows.push_back(Row<Haptic::HapticConfig>(18, 18));
-        rows.push_back(Row<GameplayMechanicsConfiguration>(19, 19));
+        rows.push_back(Row<GameplayMechanicsConfiguration>(19, 19, Kind::Plain, false,
+                                                           ConfigurationRows::ValidatorOf<GameplayMechanicsConfiguration>()));
         return rows;
     }();
     return table;

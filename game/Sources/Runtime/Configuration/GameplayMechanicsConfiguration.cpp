@@ -1,5 +1,8 @@
 #include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
 
+#include <exception>
+
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/GetTargetCellsFactory.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationJson.h"
 
 namespace Client::Runtime {
@@ -33,6 +36,24 @@ void from_json(const nlohmann::ordered_json& json, GameplayMechanicsConfiguratio
 
 std::optional<GameplayMechanicsConfiguration> GameplayMechanicsConfiguration::Parse(std::string_view text) {
     return HandConfigurationJson::ParseRecord<GameplayMechanicsConfiguration>(text, TypeName);
+}
+
+std::vector<std::string> GameplayMechanicsConfiguration::Validate() const {
+    std::vector<std::string> problems;
+    for (const auto& [priority, lists] : PepperTargets) {
+        for (const PepperTargetsConfiguration& list : lists) {
+            for (const std::string& filter : list.Targets) {
+                try {
+                    (void)GetTargetCellsFactory::Parse(filter);
+                } catch (const std::exception& e) {
+                    std::string line = "PepperTargets ";
+                    line.append(std::to_string(priority)).append(" \"").append(filter).append("\": ").append(e.what());
+                    problems.push_back(std::move(line));
+                }
+            }
+        }
+    }
+    return problems;
 }
 
 } // namespace Client::Runtime

@@ -25,6 +25,8 @@ struct GameplayMechanicsConfiguration {
     OrderedMap<int, std::vector<PepperTargetsConfiguration>> PepperTargets;
 
     static std::optional<GameplayMechanicsConfiguration> Parse(std::string_view text);
+    // One line per filter string that does not build into a pepper-bomb target filter.
+    std::vector<std::string> Validate() const;
 };
 
 // An entry that is no list of objects is logged and skipped.

@@ -4,12 +4,23 @@
 #include "game/Sources/Runtime/Activities/GameField/CalculateGameBoardSize.h"
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombStandIns.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/GameModeInstallers.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/RestoreSavedLevelCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
+#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
+#include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
+#include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+#include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
+#include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
+#include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
 
 namespace Client::Runtime {
 namespace {
@@ -20,6 +31,44 @@ void BindCounter(Engine::DiContainer& container) {
     container.Bind<TCounter>()
         .FromMethod([](Engine::DiContainer& scene) { return std::make_shared<TCounter>(scene.TryResolve<LevelConfiguration>()); })
         .AsSingle();
+}
+
+// The level's counters and session flags: fresh ones with every load of the scene.
+void BindLevelStates(Engine::DiContainer& container) {
+    BindCounter<LevelScoreState>(container);
+    BindCounter<NumOfRemovedWoodenPlanksState>(container);
+    BindCounter<CollectCoinsState>(container);
+    BindCounter<CollectGemsState>(container);
+    BindCounter<CollectHeartGemsState>(container);
+    BindCounter<CollectStarGemsState>(container);
+    BindCounter<CollectEggsState>(container);
+    BindCounter<CollectEggsBrownState>(container);
+    BindCounter<CollectSleepingTileState>(container);
+    container.Bind<LevelMovesState>().AsSingle();
+    container.Bind<BanksRefreshCountState>().AsSingle();
+    container.Bind<PlayOnUsedState>().AsSingle();
+    container.Bind<ReviveUsedState>().AsSingle();
+    container.Bind<UseShuffleState>().AsSingle();
+    container.Bind<LoseLevelState>().AsSingle();
+    container.Bind<LevelAppearedState>().AsSingle();
+    container.Bind<GameBoardTutorialTriggerState>().AsSingle();
+    container.Bind<IngameBannerPlaceAvailableState>().AsSingle();
+    container.Bind<LevelWonState>().AsSingle();
+}
+
+// The level's analytics objects. The scene's UsedPowerups shadows the application's for the
+// components of the game field.
+void BindLevelAnalytics(Engine::DiContainer& container) {
+    container.Bind<UsedPowerups>().AsSingle();
+    container.Bind<Analytics::LevelStuckCountState>().AsSingle();
+    container.Bind<Analytics::AlarmCountState>().AsSingle();
+    container.Bind<Analytics::LevelProgressAnalyticsInfo, Engine::IInitializable>().To<Analytics::LevelProgressAnalyticsInfo>().AsSingle();
+}
+
+// The level in progress: its delete and restore commands.
+void BindLevelSave(Engine::DiContainer& container) {
+    container.Bind<DeleteLevelSaveCommand>().AsSingle();
+    container.Bind<RestoreSavedLevelCommand>().AsSingle();
 }
 
 } // namespace
@@ -44,25 +93,11 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<GemsAdditionState>().AsSingle();
     container.Bind<HeartGemsAdditionState>().AsSingle();
     container.Bind<StarGemsAdditionState>().AsSingle();
-    BindCounter<LevelScoreState>(container);
-    BindCounter<NumOfRemovedWoodenPlanksState>(container);
-    BindCounter<CollectCoinsState>(container);
-    BindCounter<CollectGemsState>(container);
-    BindCounter<CollectHeartGemsState>(container);
-    BindCounter<CollectStarGemsState>(container);
-    BindCounter<CollectEggsState>(container);
-    BindCounter<CollectEggsBrownState>(container);
-    BindCounter<CollectSleepingTileState>(container);
+    BindLevelStates(container);
     // Each level starts from the default playback speeds, whatever the debug menu set before.
     container.Bind<SpeedUpBlocksRemoveState>().AsSingle();
     container.Bind<SpeedUpFlipsDelayState>().AsSingle();
     container.Bind<SpeedUpFlipsAnimationState>().AsSingle();
-    container.Bind<LevelMovesState>().AsSingle();
-    container.Bind<BanksRefreshCountState>().AsSingle();
-    container.Bind<UseShuffleState>().AsSingle();
-    container.Bind<LoseLevelState>().AsSingle();
-    container.Bind<LevelAppearedState>().AsSingle();
-    container.Bind<LevelWonState>().AsSingle();
     container.Bind<CurrentFieldModeState>()
         .FromMethod([field = m_gameFieldView](Engine::DiContainer&) {
             return std::make_shared<CurrentFieldModeState>([field] {
@@ -80,6 +115,33 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<ICellsFactory>()
         .FromMethod([cell = m_cellTemplate, content = m_cellContentTemplate](Engine::DiContainer& scene) {
             return std::make_shared<CellsFactory>(cell, content, &scene);
+        })
+        .AsSingle();
+    BindPepperBombTargeting(container);
+    BindLevelSave(container);
+    BindLevelAnalytics(container);
+    // Last: the bindings of the game mode.
+    const auto mode = container.TryResolve<GameModeState>();
+    if (mode && mode->Value() != GameMode::Journey) container.Install<DailyChallengeGameModeInstaller>(m_bankSlots);
+    else container.Install<JourneyGameModeInstaller>(m_bankSlots);
+}
+
+void GameFieldInstaller::BindPepperBombTargeting(Engine::DiContainer& container) {
+    container.Bind<PepperBombsTargetsState>().AsSingle();
+    container.Bind<GetTargetCellsFactory>()
+        .FromMethod([](Engine::DiContainer& scene) {
+            auto factory = std::make_shared<GetTargetCellsFactory>();
+            factory->m_gameplayMechanicsConfigurationProvider = scene.TryResolve<GameplayMechanicsConfigurationProvider>();
+            return factory;
+        })
+        .AsSingle();
+    container.Bind<SelectPepperBombTargetCommand>()
+        .FromMethod([](Engine::DiContainer& scene) {
+            auto command = std::make_shared<SelectPepperBombTargetCommand>();
+            command->m_currentFieldModeState = scene.TryResolve<CurrentFieldModeState>();
+            command->m_getTargetCellsFactory = scene.TryResolve<GetTargetCellsFactory>();
+            command->m_levelConfiguration = scene.TryResolve<LevelConfiguration>();
+            return command;
         })
         .AsSingle();
 }

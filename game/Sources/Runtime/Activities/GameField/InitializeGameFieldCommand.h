@@ -10,15 +10,13 @@
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/ILoadGameSaveCommand.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentCommand.h"
 #include "packages/commands/Commands/ICommand.h"
 
 namespace Client::Runtime {
-
-// The saved level in progress for a level, or none.
-using ILoadGameSaveCommand = Commands::ICommand<LevelConfiguration, std::shared_ptr<const SavedLevelConfiguration>>;
 
 // Builds the board views of a level: one cell view per cell with its preset chips from the
 // pool, placed on the hexagonal grid under the board's cells parent, turned against the

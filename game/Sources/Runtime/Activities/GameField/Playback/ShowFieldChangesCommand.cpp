@@ -8,6 +8,7 @@
 
 #include "engine/App/FrameTime.h"
 #include "engine/Core/Errors.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Tasks/Delay.h"
@@ -144,14 +145,7 @@ void ShowFieldChangesCommand::RemapReferences(const Engine::CloneMap& map) {
 }
 
 bool ShowFieldChangesCommand::LevelTargetAchived() const {
-    const OverrideLevelConfiguration* l = m_levelConfiguration.get();
-    if (!l) return true;
-    const auto& s = m_states;
-    return s.Score->Value() >= l->TargetScore() && s.Wood->Value() >= l->TargetWoodPlanks() &&
-           s.Eggs->Value() >= l->TargetEggs() && s.EggsBrown->Value() >= l->TargetEggsBrown() &&
-           s.SleepingTiles->Value() >= l->TargetSleepingTile() && s.Coins->Value() >= l->TargetCoins() &&
-           s.Gems->Value() >= l->TargetGems() && s.HeartGems->Value() >= l->TargetHeartGems() &&
-           s.StarGems->Value() >= l->TargetStarGems();
+    return LevelBoardChecks::AllTargetsMet(m_states, m_levelConfiguration.get());
 }
 
 bool ShowFieldChangesCommand::CollectibleTargetExists() const {
@@ -542,11 +536,8 @@ Engine::Task<> ShowFieldChangesCommand::LaunchPepperBombs(std::vector<FieldCoord
     for (const auto& [cell, count] : CountByCell(pepperBombs)) inputs.push_back({count, cell});
     std::vector<GetPepperBombTargetOutput> targets;
     if (m_selectPepperBombTargetCommand) targets = m_selectPepperBombTargetCommand->Execute(inputs);
-    {
-        std::vector<FieldCoordinates> destinations;
-        for (const auto& target : targets) destinations.push_back(target.To);
-        m_states.PepperBombsTargets->SetValue(BehaviorTree::Seq<FieldCoordinates>(std::move(destinations)));
-    }
+    // Added to the rockets still in flight: each landing removes one entry.
+    for (const auto& target : targets) m_states.PepperBombsTargets->Add(target.To);
     if (m_powerupsCanvasGroup) m_powerupsCanvasGroup->SetInteractable(false);
     std::vector<Engine::Task<bool>> signals;
     for (const GetPepperBombTargetInput& input : inputs) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "game/Sources/Runtime/Activities/GameField/States/BoosterType.h"
 #include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
@@ -21,22 +23,34 @@ class UsedRvUnlockState final : public ValueState<int> {};
 // a restore).
 class GameStartTimeState final : public ValueState<float> {};
 
-// Boosters used in this level, by kind; a kind is absent until it is first set or used.
+// Boosters used in this level, by kind, in the order each kind was first set or used; a
+// kind is absent until then.
 class UsedPowerups final {
 public:
-    using Counts = std::map<BoosterType, int>;
+    using Counts = std::vector<std::pair<BoosterType, int>>;
 
     const Counts& Value() const noexcept { return m_counts; }
-    Counts& Value() noexcept { return m_counts; }
     // The count of one kind, 0 while absent.
     int Count(BoosterType type) const {
-        const auto found = m_counts.find(type);
+        const auto found = Find(type);
         return found == m_counts.end() ? 0 : found->second;
     }
+    bool Contains(BoosterType type) const { return Find(type) != m_counts.end(); }
+    // Stores the count of `type`, creating its entry last when absent.
+    void Set(BoosterType type, int count) {
+        const auto found = std::find_if(m_counts.begin(), m_counts.end(), [type](const auto& e) { return e.first == type; });
+        if (found == m_counts.end()) m_counts.emplace_back(type, count);
+        else found->second = count;
+    }
     // One more use of `type`, creating its entry at the first use.
-    void Add(BoosterType type) { ++m_counts[type]; }
+    void Add(BoosterType type) { Set(type, Count(type) + 1); }
+    void Clear() noexcept { m_counts.clear(); }
 
 private:
+    Counts::const_iterator Find(BoosterType type) const {
+        return std::find_if(m_counts.begin(), m_counts.end(), [type](const auto& e) { return e.first == type; });
+    }
+
     Counts m_counts;
 };
 

@@ -129,7 +129,8 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     playback.m_hapticsConfigurationProvider = std::make_shared<HapticsConfigurationProvider>();
     playback.m_despawnChipsCommand = std::make_shared<DespawnChipsCommand>(board.pool);
     auto select = std::make_shared<SelectPepperBombTargetCommand>();
-    select->m_gameField = board.fieldView;
+    select->m_currentFieldModeState = p.FieldModel;
+    select->m_levelConfiguration = services.Level;
     playback.m_selectPepperBombTargetCommand = select;
     playback.m_pepperBombExplosionRunner = std::make_shared<PepperBombExplosionRunner>();
     playback.m_states = p.States;
@@ -142,6 +143,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     p.WinCheck = win;
     auto& loss = checks.AddComponent<GameOverDispatcherBehaviorTree>();
     loss.m_gameFieldView = board.fieldView;
+    loss.m_showFieldChangesCommand = playback;
     loss.m_loseLevelState = p.Lost;
     loss.m_levelWonState = p.Won;
     p.LossCheck = loss;

@@ -10,7 +10,15 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
+#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
+#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
+#include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
+#include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
+#include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
+#include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
+#include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 
 namespace Client::Runtime {
@@ -55,6 +63,104 @@ TEST_F(GameFieldInstallerTest, BoardSceneBuildsFromItsBindings) {
     auto chip = board.fieldView->GetCell({0, 0})->ChipsStackView()->PopChipCommand()->Execute(nullptr);
     despawn->Execute(chip);
     EXPECT_FALSE(chip->GetGameObject().ActiveSelf());
+}
+
+// The board scene registered as "Activity_Main" over an application context that holds the
+// game mode, the day and the application's own UsedPowerups and speed-up state.
+struct GameFieldSceneTest : Engine::Testing::EngineTest {
+    std::shared_ptr<LevelConfiguration> level =
+        Testing::GameFieldBoardTest::Level({"pos:0.0", "pos:1.0"}, {{"TargetGems", 5}, {"TargetWoodPlanks", 5}});
+    std::shared_ptr<GameModeState> mode = std::make_shared<GameModeState>();
+    std::shared_ptr<DailyChallengeDateState> date = std::make_shared<DailyChallengeDateState>();
+    std::shared_ptr<UsedPowerups> appPowerups = std::make_shared<UsedPowerups>();
+    std::shared_ptr<SpeedUpFlipsDelayState> appSpeedUp = std::make_shared<SpeedUpFlipsDelayState>();
+    GameFieldBoard board;
+
+    GameFieldSceneTest() {
+        Engine::DiContainer& app = runtime.ApplicationContext();
+        app.Bind<GameModeState>().FromInstance(mode);
+        app.Bind<DailyChallengeDateState>().FromInstance(date);
+        app.Bind<UsedPowerups>().FromInstance(appPowerups);
+        app.Bind<SpeedUpFlipsDelayState>().FromInstance(appSpeedUp);
+        runtime.Scenes().Registry().Register("Activity_Main", [this](Engine::SceneBuildContext& scene) {
+            board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
+            scene.AddInstaller(std::make_shared<LevelInstaller>(level));
+            scene.AddInstaller(*board.installer);
+        });
+    }
+    Engine::DiContainer& Load() {
+        runtime.Scenes().LoadSceneAsync("Activity_Main");
+        driver.Step(3);
+        return *board.fieldView->GetScene().Container();
+    }
+};
+
+TEST_F(GameFieldSceneTest, ASecondLoadStartsEveryCounterAndFlagAfresh) {
+    {
+        Engine::DiContainer& scene = Load();
+        scene.Resolve<LevelScoreState>()->SetValue(50);
+        scene.Resolve<CollectGemsState>()->SetValue(3);
+        scene.Resolve<NumOfRemovedWoodenPlanksState>()->SetValue(2);
+        scene.Resolve<LevelMovesState>()->SetValue(4);
+        scene.Resolve<BanksRefreshCountState>()->SetValue(2);
+        for (bool value : {true}) {
+            scene.Resolve<PlayOnUsedState>()->SetValue(value);
+            scene.Resolve<ReviveUsedState>()->SetValue(value);
+            scene.Resolve<LoseLevelState>()->SetValue(value);
+            scene.Resolve<LevelAppearedState>()->SetValue(value);
+            scene.Resolve<UseShuffleState>()->SetValue(value);
+            scene.Resolve<GameBoardTutorialTriggerState>()->SetValue(value);
+            scene.Resolve<IngameBannerPlaceAvailableState>()->SetValue(!value);
+        }
+        scene.Resolve<UsedPowerups>()->Add(BoosterType::Hammer);
+        scene.Resolve<Analytics::AlarmCountState>()->SetValue(1);
+    }
+    Engine::DiContainer& scene = Load();
+    EXPECT_EQ(scene.Resolve<LevelScoreState>()->Value(), 0);
+    EXPECT_EQ(scene.Resolve<CollectGemsState>()->Value(), 0);
+    EXPECT_EQ(scene.Resolve<NumOfRemovedWoodenPlanksState>()->Value(), 0);
+    EXPECT_EQ(scene.Resolve<LevelMovesState>()->Value(), 0);
+    EXPECT_EQ(scene.Resolve<BanksRefreshCountState>()->Value(), 0);
+    EXPECT_FALSE(scene.Resolve<PlayOnUsedState>()->Value());
+    EXPECT_FALSE(scene.Resolve<ReviveUsedState>()->Value());
+    EXPECT_FALSE(scene.Resolve<LoseLevelState>()->Value());
+    EXPECT_FALSE(scene.Resolve<LevelAppearedState>()->Value());
+    EXPECT_FALSE(scene.Resolve<UseShuffleState>()->Value());
+    EXPECT_FALSE(scene.Resolve<GameBoardTutorialTriggerState>()->Value());
+    EXPECT_TRUE(scene.Resolve<IngameBannerPlaceAvailableState>()->Value());
+    EXPECT_TRUE(scene.Resolve<UsedPowerups>()->Value().empty());
+    EXPECT_EQ(scene.Resolve<Analytics::AlarmCountState>()->Value(), 0);
+    EXPECT_TRUE(appPowerups->Value().empty()) << "the game field's boosters are its own";
+}
+
+TEST_F(GameFieldSceneTest, TheSceneShadowsTheApplicationsUsageAndSpeedStates) {
+    Engine::DiContainer& scene = Load();
+    EXPECT_NE(scene.Resolve<UsedPowerups>(), appPowerups);
+    EXPECT_NE(scene.Resolve<SpeedUpFlipsDelayState>(), appSpeedUp);
+    EXPECT_EQ(runtime.ApplicationContext().Resolve<UsedPowerups>(), appPowerups);
+    EXPECT_EQ(scene.Resolve<UsedPowerups>(), scene.Resolve<UsedPowerups>()) << "one per scene";
+    EXPECT_EQ(scene.Resolve<Analytics::LevelProgressAnalyticsInfo>(), scene.Resolve<Analytics::LevelProgressAnalyticsInfo>());
+    EXPECT_NE(scene.TryResolve<Analytics::LevelStuckCountState>(), nullptr);
+    EXPECT_NE(scene.TryResolve<DeleteLevelSaveCommand>(), nullptr);
+}
+
+TEST_F(GameFieldSceneTest, TheGameModeChoosesTheLevelFileCommands) {
+    struct Case {
+        GameMode mode;
+        bool daily;
+    };
+    for (const Case& c : {Case{GameMode::Journey, false}, Case{GameMode::DailyChallenge, true}}) {
+        SCOPED_TRACE(c.daily ? "daily challenge" : "journey");
+        mode->SetValue(c.mode);
+        Engine::DiContainer& scene = Load();
+        const auto writer = scene.Resolve<IWriteGameSaveCommand>();
+        const auto loader = scene.Resolve<ILoadGameSaveCommand>();
+        EXPECT_EQ(dynamic_cast<WriteDailyChallengeSaveCommand*>(writer.get()) != nullptr, c.daily);
+        EXPECT_EQ(dynamic_cast<LoadDailyChallengeSaveCommand*>(loader.get()) != nullptr, c.daily);
+        EXPECT_EQ(dynamic_cast<WriteJourneyLevelSaveCommand*>(writer.get()) != nullptr, !c.daily);
+        EXPECT_EQ(dynamic_cast<LoadJourneyGameSaveCommand*>(loader.get()) != nullptr, !c.daily);
+        EXPECT_EQ(writer, scene.Resolve<IWriteGameSaveCommand>());
+    }
 }
 
 } // namespace

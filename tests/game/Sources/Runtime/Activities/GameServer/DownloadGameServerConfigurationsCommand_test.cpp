@@ -223,6 +223,24 @@ TEST_F(StartupDownload, ARecordFailingItsRowsCheckIsRegisteredAbsent) {
     EXPECT_TRUE(Logged("The downloaded stack_generation_configuration can't be used"));
 }
 
+// A pepper-bomb target string that does not build refuses the download; the provider then
+// serves the built-in targets.
+TEST_F(StartupDownload, AGameplayMechanicsRecordWithABadTargetServesTheBuiltInOne) {
+    std::map<std::string, std::string> paths = PublishAll();
+    host.Publish(PathOf("gameplay_mechanics_configuration"),
+                 R"({"PepperTargets": {"5": [{"Targets": ["Stack", "Stak"]}], "0": [{"Targets": ["RangeMax:x"]}]}})");
+    catalogue.Set("GameplayMechanicsConfiguration", Shipped("GameplayMechanicsConfiguration"));
+    auto registry = Start(Response(paths));
+    EXPECT_TRUE(registry->IsRegistered<GameplayMechanicsConfiguration>());
+    EXPECT_EQ(registry->Get<GameplayMechanicsConfiguration>(), nullptr);
+    EXPECT_TRUE(Logged("The downloaded gameplay_mechanics_configuration can't be used"));
+    GameplayMechanicsConfigurationProvider provider(registry);
+    std::shared_ptr<const GameplayMechanicsConfiguration> served = provider.Configuration();
+    ASSERT_NE(served, nullptr);
+    EXPECT_FALSE(served->PepperTargets.Contains(5));
+    EXPECT_TRUE(served->PepperTargets.Contains(30));
+}
+
 TEST_F(StartupDownload, TheGenericLevelSettingIsTakenWithScaleOne) {
     std::map<std::string, std::string> paths = PublishAll();
     Start(Response(paths, R"({"generic_level_config": {"playon_cost": 700, "max_block_size": 8, "currency_reward": 12,

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/Crypto/Crypto.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Storage/DataFolders.h"
 #include "game/Sources/Runtime/Configuration/Chapters/BuiltInChapterSet.h"
@@ -35,19 +38,30 @@ std::string Text(const LevelConfiguration& level) { return Engine::Json(LevelLay
 
 struct BuiltInChapterSetTest : ::testing::Test, ChapterSetWorld {};
 
-TEST_F(BuiltInChapterSetTest, TheDownloadRebuildsTheLevelFilesFromTheSet) {
+// The set and its packs by resource name ("BuiltInLevels/config", "BuiltInLevels/pack_1", ...).
+using SetResources = std::map<std::string, std::string>;
+
+SetResources ShippedSetResources() {
+    SetResources resources;
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::DataFolders::DefaultResources() / "BuiltInLevels"))
+        resources["BuiltInLevels/" + entry.path().stem().string()] = Read(entry.path());
+    return resources;
+}
+
+// Runs the download over the set on an empty persistent-data folder and compares what it
+// writes with the three level files: the order, every level of it and the chapters.
+void ExpectTheDownloadRebuildsTheLevelFiles(ChapterSetWorld& world, const SetResources& resources) {
     const LevelFiles source = RepositoryLevelFiles();
-    const BuiltInChapterSet set = BuiltInChapterSet::Make(source.levels, source.order, source.chapters);
-    catalogue.Set("BuiltInLevels/config", set.config);
-    for (const auto& pack : set.packs)
-        catalogue.Set("BuiltInLevels/" + std::filesystem::path(pack.first).stem().string(), pack.second);
+    for (const auto& [name, text] : resources) world.catalogue.Set(name, text);
+    for (const char* file : {"LevelsConfiguration.json", "LevelsOrderConfiguration.json", "ChaptersConfiguration.json"})
+        ASSERT_FALSE(std::filesystem::exists(world.data.path / file)) << file;
 
     DownloadChaptersDependencies d;
-    d.manager = NewManager();
+    d.manager = world.NewManager();
     d.profile = std::make_shared<PlayerProfile>("player");
     d.profile->SetCurrentLevel(static_cast<int>(source.order.Levels.size())); // every pack within reach
-    d.settings = settings.get();
-    d.persistentDataPath = data.path;
+    d.settings = world.settings.get();
+    d.persistentDataPath = world.data.path;
     auto levels = d.levels = std::make_shared<LevelsConfiguration>();
     auto order = d.order = std::make_shared<LevelsOrderConfiguration>();
     auto chapters = d.chapters = std::make_shared<ChaptersConfiguration>();
@@ -55,7 +69,7 @@ TEST_F(BuiltInChapterSetTest, TheDownloadRebuildsTheLevelFilesFromTheSet) {
     auto response = std::make_shared<SolVendar::GameServer::InitCallResponse>();
     response->Configs.emplace();
     (*response->Configs)["chapter_set"] = SolVendar::GameServer::ConfigEntry{"resources://BuiltInLevels/config"};
-    Await(command.Execute(response));
+    world.Await(command.Execute(response));
 
     ASSERT_EQ(order->Levels.size(), source.order.Levels.size());
     for (std::size_t i = 0; i < order->Levels.size(); ++i) EXPECT_EQ(order->Levels[i].first, source.order.Levels[i].first);
@@ -69,7 +83,60 @@ TEST_F(BuiltInChapterSetTest, TheDownloadRebuildsTheLevelFilesFromTheSet) {
     EXPECT_EQ(rebuilt, expected);
     EXPECT_EQ(Engine::Json(*chapters).dump(), Engine::Json(source.chapters).dump());
     // The written files are the ones the game reads.
-    EXPECT_EQ(LevelsConfiguration::Create(Read(data.path / "LevelsConfiguration.json"))->Levels->size(), rebuilt.size());
+    EXPECT_EQ(LevelsConfiguration::Create(Read(world.data.path / "LevelsConfiguration.json"))->Levels->size(), rebuilt.size());
+}
+
+TEST_F(BuiltInChapterSetTest, TheDownloadRebuildsTheLevelFilesFromTheSet) {
+    const LevelFiles source = RepositoryLevelFiles();
+    const BuiltInChapterSet set = BuiltInChapterSet::Make(source.levels, source.order, source.chapters);
+    SetResources resources = {{"BuiltInLevels/config", set.config}};
+    for (const auto& pack : set.packs)
+        resources["BuiltInLevels/" + std::filesystem::path(pack.first).stem().string()] = pack.second;
+    ExpectTheDownloadRebuildsTheLevelFiles(*this, resources);
+}
+
+TEST_F(BuiltInChapterSetTest, TheDownloadOfTheShippedSetRebuildsTheShippedLevelFiles) {
+    ExpectTheDownloadRebuildsTheLevelFiles(*this, ShippedSetResources());
+}
+
+// The shipped set against the three level files without the tool: every pack entry names a
+// shipped pack whose SHA-256 it holds, the hashes are unique, the entries cover the order
+// from level 1 without gaps, each pack holds exactly its levels' ids in order, and the
+// chapters are those of the chapters file.
+TEST_F(BuiltInChapterSetTest, TheShippedSetHoldsTheLevelsAndChaptersOfTheLevelFilesWithTheirHashes) {
+    const LevelFiles source = RepositoryLevelFiles();
+    const SetResources resources = ShippedSetResources();
+    const auto config = Engine::Json::parse(resources.at("BuiltInLevels/config"));
+    EXPECT_EQ(config["id"], source.chapters.ChapterSetId);
+    std::set<std::string> hashes;
+    int next = 1;
+    for (const auto& pack : config["levels"]) {
+        const std::string file = pack["file"].get<std::string>();
+        SCOPED_TRACE(file);
+        ASSERT_EQ(file.rfind("resources://", 0), 0u);
+        const auto text = resources.find(file.substr(std::string("resources://").size()));
+        ASSERT_NE(text, resources.end());
+        const std::string hash = pack["sha256"].get<std::string>();
+        EXPECT_EQ(hash, Engine::Crypto::ToHex(Engine::Crypto::Sha256(text->second)));
+        EXPECT_TRUE(hashes.insert(hash).second) << "a hash used twice";
+        EXPECT_EQ(pack["from"].get<int>(), next);
+        std::istringstream lines(text->second);
+        for (std::string line; std::getline(lines, line); ++next) {
+            ASSERT_LT(next - 1, static_cast<int>(source.order.Levels.size()));
+            EXPECT_EQ(Engine::Json::parse(line)["id"], source.order.Levels[static_cast<std::size_t>(next - 1)].first);
+        }
+        EXPECT_EQ(pack["to"].get<int>(), next - 1);
+    }
+    EXPECT_EQ(next - 1, static_cast<int>(source.order.Levels.size()));
+    ASSERT_EQ(config["chapters"].size(), source.chapters.ChaptersOrder->size());
+    std::size_t i = 0;
+    for (const auto& [id, chapter] : *source.chapters.ChaptersOrder) {
+        const auto& shipped = config["chapters"][i++];
+        EXPECT_EQ(shipped["id"], id);
+        EXPECT_EQ(shipped["levels_number"], chapter->LevelTo() - chapter->LevelFrom() + 1);
+        EXPECT_EQ(shipped["name"], chapter->Name().value_or(""));
+        EXPECT_EQ(shipped["config"]["ui_theme_asset_bundle_key"], chapter->AssetBundleKey().value_or(""));
+    }
 }
 
 TEST_F(BuiltInChapterSetTest, TheShippedSetIsTheToolsOutputForTheShippedLevelFiles) {

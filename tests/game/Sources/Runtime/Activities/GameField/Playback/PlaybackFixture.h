@@ -80,7 +80,11 @@ struct PlaybackTest : Engine::Testing::EngineTest {
         command.m_hapticsConfigurationProvider = std::make_shared<HapticsConfigurationProvider>();
         command.m_despawnChipsCommand = std::make_shared<DespawnChipsCommand>(board.pool);
         auto select = std::make_shared<SelectPepperBombTargetCommand>();
-        select->m_gameField = board.fieldView;
+        select->m_currentFieldModeState = std::make_shared<CurrentFieldModeState>([view = board.fieldView] {
+            FieldModel model;
+            if (view) model.FillFromFieldView(*view);
+            return model;
+        });
         command.m_selectPepperBombTargetCommand = select;
         command.m_pepperBombExplosionRunner = std::make_shared<PepperBombExplosionRunner>();
         command.m_moveChipsRunner = [this] { ++moveChipsRuns; };

@@ -321,6 +321,21 @@ TEST_F(PlaybackTest, RocketsBeyondTheBombsDoNotHoldThePlaybackUp) {
     EXPECT_FALSE(States().PepperBombsTargets->Value().Any());
 }
 
+// The targets of a launch are added to the rockets still in flight from an earlier one, whose
+// entry stays until that rocket lands.
+TEST_F(PlaybackTest, ALaunchKeepsTheTargetsOfRocketsInFlight) {
+    Build(Level({"pos:0.0;stack:aaa", "pos:1.0;pb:1", "pos:2.0"}));
+    configuration->DelayBeforeBlockRemove = 0;
+    States().PepperBombsTargets->Add(C{2, 0});
+    FieldChanges step;
+    step.BlockRemoves = {{{0, 0}, 3}};
+    step.PepperBombLaunching = {{1, 0}};
+    Engine::Task<> task = playback->Execute(Result({step}), {});
+    RunUntilDone(task, 10s);
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(States().PepperBombsTargets->Value().ToVector(), (std::vector<C>{{2, 0}}));
+}
+
 // Solving a board and playing the result back leaves the views as the solver's final board
 // and moves the solver's totals from the addition states into the counters.
 struct SolvedPlaybackTest : PlaybackTest {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
+#include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
+
+namespace Client::Runtime {
+
+// Deletes the level file where a scene wires it: one node, Success once deleted; an error
+// from the command (or no command) is logged and answers Failure.
+class DeleteLevelSaveBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
+public:
+    std::shared_ptr<ILevelFileCommands> m_deleteLevelSaveCommand;
+
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<DeleteLevelSaveBehaviorTree>(*this); }
+
+protected:
+    BehaviorTree::NodePtr Build() override;
+};
+
+} // namespace Client::Runtime

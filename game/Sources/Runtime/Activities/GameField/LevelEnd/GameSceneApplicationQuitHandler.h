@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Scenes/Behaviour.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/ShowFieldChangesCommand.h"
+
+namespace Client::Runtime {
+
+// Reports an interrupted and a resumed level, while its object is active (the start-up
+// activates it, the win sequence deactivates it). Nothing on a full board (the game-over
+// popup is up) or with every target met; otherwise focus lost sends Game_End Discontinue
+// and focus regained Game_Start Continue "Game_resume".
+class GameSceneApplicationQuitHandler final : public Engine::Behaviour {
+public:
+    Engine::Ref<GameFieldView> m_gameFieldView;
+    Engine::Ref<ShowFieldChangesCommand> m_showFieldChangesCommand; // the counters and the level
+    std::shared_ptr<ILevelEndAnalytics> m_analytics;
+
+    void OnApplicationFocus(bool focused) override;
+
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<GameSceneApplicationQuitHandler>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(m_gameFieldView);
+        map.Remap(m_showFieldChangesCommand);
+    }
+};
+
+} // namespace Client::Runtime

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Core/Enum.h"
+
+namespace Client::Runtime {
+
+// What the level-end trees ask of other parts of the game. Each is bound by the game-field
+// scene; a call that cannot do its work throws, and the tree node running it logs and fails.
+
+// Why a level ended, as Game_End reports it.
+HEX_ENUM(LevelEndReason, int, (Win, 0), (Restart, 1), (Discontinue, 2));
+// How a level is (re)entered, as Game_Start reports it.
+HEX_ENUM(LevelPlayStatus, int, (New, 0), (Continue, 1), (Restart, 2));
+
+// The level in progress in the mode's level file.
+class ILevelFileCommands {
+public:
+    virtual ~ILevelFileCommands() = default;
+    virtual void SaveLevel() = 0;
+    virtual void DeleteLevel() = 0;
+};
+
+// The player profile on disk.
+class IProfileSaveCommand {
+public:
+    virtual ~IProfileSaveCommand() = default;
+    virtual void SaveProfile() = 0;
+};
+
+// The typed level analytics.
+class ILevelEndAnalytics {
+public:
+    virtual ~ILevelEndAnalytics() = default;
+    virtual void SendGameEnd(LevelEndReason reason) = 0;
+    virtual void SendGameStart(LevelPlayStatus status, const std::string& source) = 0;
+};
+
+// The popups that end a level: game over, and the level-won sequence's last step.
+class ILevelEndPopups {
+public:
+    virtual ~ILevelEndPopups() = default;
+    virtual void ShowGameOver() = 0;
+    virtual void ShowLevelWon() = 0;
+};
+
+} // namespace Client::Runtime

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Scenes/Behaviour.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
+
+namespace Client::Runtime {
+
+// Writes the level in progress when the application is paused, and when it quits (a desktop
+// window closes without a pause first). Resuming does nothing; a failed save is logged.
+class SaveGameField final : public Engine::Behaviour {
+public:
+    std::shared_ptr<ILevelFileCommands> m_saveGameStateCommand;
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<SaveGameField>(*this); }
+
+private:
+    void Save();
+};
+
+
+} // namespace Client::Runtime

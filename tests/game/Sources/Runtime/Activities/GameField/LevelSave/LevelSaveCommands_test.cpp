@@ -1,0 +1,199 @@
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/App/Runtime.h"
+#include "engine/Core/Log.h"
+#include "engine/Io/AtomicFile.h"
+#include "engine/Storage/SqliteSettingsStore.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/SavedLevel.h"
+
+namespace Client::Runtime {
+namespace {
+namespace fs = std::filesystem;
+
+// A runtime whose persistent-data folder is a fresh temporary folder, and a log capture.
+struct LevelSaveTest : ::testing::Test {
+    Engine::ScopedLogCapture log;
+    fs::path folder = [] {
+        std::random_device random;
+        fs::path path = fs::temp_directory_path() / ("hexgame-levelsave-" + std::to_string(random()) + std::to_string(random()));
+        fs::create_directories(path);
+        return path;
+    }();
+    Engine::Runtime runtime{[this] {
+        Engine::RuntimeOptions options;
+        options.persistentDataPath = folder;
+        options.settings = Engine::OpenSettingsStore(folder / "settings.sqlite3");
+        return options;
+    }()};
+
+    ~LevelSaveTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    static nlohmann::ordered_json LevelJson(const std::string& id, nlohmann::ordered_json extra = nlohmann::ordered_json::object()) {
+        nlohmann::ordered_json json = {{"Id", id}, {"Colors", {"a", "b"}}, {"Field", {{"CellsString", {"pos:0.0", "pos:1.0"}}}}};
+        for (auto& [key, value] : extra.items()) json[key] = value;
+        return json;
+    }
+    static LevelConfiguration Level(const std::string& id) { return LevelJson(id).get<LevelConfiguration>(); }
+    static std::string SavedText(const std::string& id, nlohmann::ordered_json extra = nlohmann::ordered_json::object()) {
+        return nlohmann::ordered_json{{"LevelConfiguration", LevelJson(id, std::move(extra))}, {"CurrentScore", 7}}.dump();
+    }
+    void Put(const std::string& name, const std::string& text) const { std::ofstream(folder / name, std::ios::binary) << text; }
+    bool Exists(const std::string& name) const { return fs::exists(folder / name); }
+    std::string Text(const std::string& name) const { return Engine::AtomicFile::Read(folder / name).content; }
+};
+
+// What the journey loader does with each kind of file at level start, for level "L1".
+TEST_F(LevelSaveTest, JourneyLoaderKeepsOnlyARecordOfTheLevelAboutToBePlayed) {
+    const std::string nullError = "Level Configuration in saved level configuration is null!";
+    const std::string mismatch =
+        "Saved level configuration L2 doesn't match current level configuration L1.Loading default level configuration";
+    enum class File { None, Kept, Deleted, MovedAside };
+    struct Case {
+        const char* name;
+        std::optional<std::string> text; // none: no file
+        bool loads;
+        std::string logged; // "" : nothing at warning or error
+        File after;
+    };
+    const std::string cut = SavedText("L1").substr(0, SavedText("L1").size() / 2);
+    const std::vector<Case> cases = {
+        {"no file", std::nullopt, false, "", File::None},
+        {"an empty file", "", false, nullError, File::Kept},
+        {"null", "null", false, nullError, File::Kept},
+        {"an empty record", "{}", false, nullError, File::Kept},
+        {"no level", R"({"CurrentScore": 3})", false, nullError, File::Kept},
+        {"not JSON", "not json at all", false, "saved_level.json is not JSON", File::MovedAside},
+        {"JSON cut in the middle", cut, false, "saved_level.json is not JSON", File::MovedAside},
+        {"another level", SavedText("L2"), false, mismatch, File::Deleted},
+        {"the same level with another BRC scale", SavedText("L1", {{"ScaleBRC", 1.002}}), false,
+         "Saved level configuration L1 doesn't match", File::Deleted},
+        {"the same level within the BRC tolerance", SavedText("L1", {{"ScaleBRC", 1.0005}}), true, "", File::Kept},
+        {"the same level", SavedText("L1"), true, "", File::Kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        SavedLevel::Delete(folder / "saved_level.json");
+        Put("saved_level.json.corrupt", "older");
+        if (c.text) Put("saved_level.json", *c.text);
+
+        const auto saved = LoadJourneyGameSaveCommand().Execute(Level("L1"));
+        EXPECT_EQ(saved != nullptr, c.loads);
+        if (saved) {
+            EXPECT_EQ(saved->CurrentScore, 7);
+        }
+        if (c.logged.empty()) {
+            EXPECT_EQ(log->Count(Engine::LogLevel::Error) + log->Count(Engine::LogLevel::Warning), 0u);
+        } else {
+            EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
+            EXPECT_EQ(log->Count(Engine::LogLevel::Error) + log->Count(Engine::LogLevel::Warning), 1u);
+        }
+        EXPECT_EQ(Exists("saved_level.json"), c.after == File::Kept);
+        if (c.after == File::Kept) {
+            EXPECT_EQ(Text("saved_level.json"), *c.text) << "a kept file is left as it was";
+        }
+        EXPECT_EQ(Text("saved_level.json.corrupt"), c.after == File::MovedAside ? *c.text : "older");
+    }
+}
+
+// What the game can't use of a matching record is logged once each and left out; the rest loads.
+TEST_F(LevelSaveTest, HostileHandEntriesAreLoggedAndLeftOut) {
+    struct Case {
+        const char* name;
+        nlohmann::ordered_json banks;
+        std::vector<int> slots; // kept, in order
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"a slot past the hand", {{"0", {"a"}}, {"7", {"b"}}}, {0}, "slot 7"},
+        {"a negative slot", {{"-1", {"a"}}, {"2", {}}}, {2}, "slot -1"},
+        {"a slot that is no number", {{"x", {"a"}}, {"1", {"b"}}}, {1}, "\"x\""},
+        {"a chip of two characters", {{"0", {"a", "ab"}}}, {0}, "one-character string"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(SavedText("L1"));
+        json["SavedBanks"] = c.banks;
+        Put("saved_level.json", json.dump());
+        const auto saved = LoadJourneyGameSaveCommand().Execute(Level("L1"));
+        ASSERT_TRUE(saved);
+        std::vector<int> slots;
+        for (const auto& slot : saved->SavedBanks) slots.push_back(slot.first);
+        EXPECT_EQ(slots, c.slots);
+        EXPECT_EQ(log->Count(Engine::LogLevel::Error) + log->Count(Engine::LogLevel::Warning), 1u);
+        EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
+        EXPECT_TRUE(Exists("saved_level.json"));
+    }
+}
+
+TEST_F(LevelSaveTest, EachModeWritesReadsAndDeletesItsOwnFile) {
+    auto mode = std::make_shared<GameModeState>();
+    auto date = std::make_shared<DailyChallengeDateState>();
+    date->SetValue(Engine::DateTime(2024, 3, 5));
+    SavedLevelConfiguration saved;
+    saved.LevelConfiguration = std::make_shared<LevelConfiguration>(Level("D1"));
+    saved.CurrentScore = 9;
+
+    WriteDailyChallengeSaveCommand(date).Execute(saved);
+    date->SetValue(Engine::DateTime(2024, 3, 6));
+    saved.CurrentScore = 11;
+    WriteDailyChallengeSaveCommand(date).Execute(saved);
+    WriteJourneyLevelSaveCommand().Execute(saved);
+    ASSERT_TRUE(Exists("05-03-24_saved_level_dc.json"));
+    ASSERT_TRUE(Exists("06-03-24_saved_level_dc.json"));
+    EXPECT_EQ(Text("saved_level.json"), SavedLevel::Serialize(saved));
+
+    date->SetValue(Engine::DateTime(2024, 3, 5));
+    const auto first = LoadDailyChallengeSaveCommand(date).Execute(Level("D1"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->CurrentScore, 9) << "each day has its own file";
+
+    DeleteLevelSaveCommand(mode, date).Execute();
+    EXPECT_FALSE(Exists("saved_level.json"));
+    EXPECT_TRUE(Exists("05-03-24_saved_level_dc.json")) << "the journey's delete leaves the daily files";
+    mode->SetValue(GameMode::DailyChallenge);
+    DeleteLevelSaveCommand(mode, date).Execute();
+    EXPECT_FALSE(Exists("05-03-24_saved_level_dc.json"));
+    EXPECT_TRUE(Exists("06-03-24_saved_level_dc.json")) << "only the day's file goes";
+    DeleteLevelSaveCommand(mode, date).Execute();
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u) << "deleting a missing file is no error";
+
+    const auto other = LoadDailyChallengeSaveCommand(date).Execute(Level("D2"));
+    EXPECT_FALSE(other);
+    date->SetValue(Engine::DateTime(2024, 3, 6));
+    EXPECT_TRUE(Exists("06-03-24_saved_level_dc.json"));
+    EXPECT_FALSE(LoadDailyChallengeSaveCommand(date).Execute(Level("D2")));
+    EXPECT_FALSE(Exists("06-03-24_saved_level_dc.json")) << "a record of another level is deleted";
+}
+
+TEST_F(LevelSaveTest, AWriteThatIsNotCommittedLeavesThePreviousFile) {
+    SavedLevelConfiguration saved;
+    saved.LevelConfiguration = std::make_shared<LevelConfiguration>(Level("L1"));
+    saved.CurrentScore = 7;
+    WriteJourneyLevelSaveCommand().Execute(saved);
+    const std::string before = Text("saved_level.json");
+    {
+        saved.CurrentScore = 8;
+        Engine::AtomicFileWriter torn(folder / "saved_level.json", SavedLevel::Serialize(saved).substr(0, 10));
+        torn.Abandon(); // the process stops before the rename
+    }
+    EXPECT_EQ(Text("saved_level.json"), before);
+    const auto loaded = LoadJourneyGameSaveCommand().Execute(Level("L1"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->CurrentScore, 7);
+}
+
+} // namespace
+} // namespace Client::Runtime
