@@ -43,9 +43,9 @@ struct RecordingProfileSave final : IProfileSaveCommand {
     void SaveProfile() override { journal->calls.push_back("SaveProfile"); }
 };
 
-struct RecordingAnalytics final : ILevelEndAnalytics {
+struct RecordingLevelEndAnalytics final : ILevelEndAnalytics {
     std::shared_ptr<LevelEndJournal> journal;
-    explicit RecordingAnalytics(std::shared_ptr<LevelEndJournal> j) : journal(std::move(j)) {}
+    explicit RecordingLevelEndAnalytics(std::shared_ptr<LevelEndJournal> j) : journal(std::move(j)) {}
     void SendGameEnd(LevelEndReason reason) override { journal->calls.push_back("GameEnd:" + std::string(Engine::Enum::Name(reason))); }
     void SendGameStart(LevelPlayStatus status, const std::string& source) override {
         journal->calls.push_back("GameStart:" + std::string(Engine::Enum::Name(status)) + ":" + source);
@@ -102,7 +102,7 @@ struct LevelEndTest : TurnTest {
         LevelWinDispatcherBehaviorTree& win = *play->WinCheck;
         win.m_levelFileCommands = levelFile;
         win.m_savePlayerProfileCommand = profileSave;
-        win.m_analytics = std::make_shared<RecordingAnalytics>(journal);
+        win.m_analytics = std::make_shared<RecordingLevelEndAnalytics>(journal);
         win.m_popups = popups;
         GameOverDispatcherBehaviorTree& loss = *play->LossCheck;
         loss.m_playerProfile = profile;

@@ -21,7 +21,7 @@ struct LevelInterruptionTest : LevelEndTest {
         handler = object.AddComponent<GameSceneApplicationQuitHandler>();
         handler->m_gameFieldView = board.fieldView;
         handler->m_showFieldChangesCommand = play->Playback;
-        handler->m_analytics = std::make_shared<RecordingAnalytics>(journal);
+        handler->m_analytics = std::make_shared<RecordingLevelEndAnalytics>(journal);
         saver = object.AddComponent<SaveGameField>();
         saver->m_saveGameStateCommand = levelFile;
         Frame();
