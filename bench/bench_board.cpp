@@ -89,30 +89,8 @@ void BM_SpawnDespawnPair(benchmark::State& state) {
 }
 BENCHMARK(BM_SpawnDespawnPair)->Unit(benchmark::kMicrosecond);
 
-void BM_InitializeGameField(benchmark::State& state) {
-    Board b;
-    for (auto _ : state) {
-        state.PauseTiming();
-        GameFieldBoard fresh = GameFieldBoard::Build(nullptr);
-        fresh.pool = b.board.pool;
-        fresh.colorSettings = b.board.colorSettings;
-        fresh.Wire(b.level);
-        state.ResumeTiming();
-        fresh.initializeGameField->Execute(fresh.fieldView, *b.level);
-        state.PauseTiming();
-        for (const auto& [coordinates, cell] : fresh.fieldView->FieldCells()) {
-            auto& stack = *cell->ChipsStackView();
-            while (stack.ChipsCount() > 0) b.board.pool->Despawn(stack.PopChipCommand()->Execute(nullptr));
-        }
-        Engine::DestroyImmediate(fresh.root);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_InitializeGameField)->Unit(benchmark::kMillisecond);
-
-void BM_InitializeLockedLevel(benchmark::State& state) {
-    Board b;
-    const auto level = Level100Locked();
+// Times only the initialisation of a freshly wired board; building, wiring and clearing it are untimed.
+void MeasureInitialize(benchmark::State& state, Board& b, const std::shared_ptr<LevelConfiguration>& level) {
     for (auto _ : state) {
         state.PauseTiming();
         GameFieldBoard fresh = GameFieldBoard::Build(nullptr);
@@ -129,6 +107,17 @@ void BM_InitializeLockedLevel(benchmark::State& state) {
         Engine::DestroyImmediate(fresh.root);
         state.ResumeTiming();
     }
+}
+
+void BM_InitializeGameField(benchmark::State& state) {
+    Board b;
+    MeasureInitialize(state, b, b.level);
+}
+BENCHMARK(BM_InitializeGameField)->Unit(benchmark::kMillisecond);
+
+void BM_InitializeLockedLevel(benchmark::State& state) {
+    Board b;
+    MeasureInitialize(state, b, Level100Locked());
 }
 BENCHMARK(BM_InitializeLockedLevel)->Unit(benchmark::kMillisecond);
 
