@@ -15,6 +15,7 @@
 
 #include "bench/support/BenchRuntime.h"
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/BoardLevels.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
@@ -23,21 +24,7 @@ using namespace Client::Runtime;
 
 namespace {
 
-// 61 cells (columns of 5 to 9 cells), each with six chips of four colours.
-std::shared_ptr<LevelConfiguration> Level61() {
-    std::vector<std::string> cells;
-    const char* stacks[] = {"aabbcc", "abcdab", "ddccba", "abab0a", "ccccdd", "dabxcd"};
-    int n = 0;
-    for (int x = -4; x <= 4; ++x) {
-        const int count = 9 - (x < 0 ? -x : x);
-        for (int i = 0; i < count; ++i) {
-            const int y = i - count / 2;
-            cells.push_back("pos:" + std::to_string(x) + "." + std::to_string(y) + ";stack:" + stacks[n++ % 6]);
-        }
-    }
-    nlohmann::ordered_json json = {{"Id", "bench"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 500}};
-    return std::make_shared<LevelConfiguration>(json.get<LevelConfiguration>());
-}
+std::shared_ptr<LevelConfiguration> Level61() { return BenchSupport::Level61(500); }
 
 // 100 cells: 40 score and moves locks over three chips (attached), the rest planks, nests,
 // pepper bombs, rewarded-video and score locks on empty cells.
