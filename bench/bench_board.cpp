@@ -15,6 +15,7 @@
 
 #include "bench/support/BenchRuntime.h"
 #include "bench/support/CountingAllocator.h"
+#include "bench/support/BoardLevels.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
@@ -23,21 +24,7 @@ using namespace Client::Runtime;
 
 namespace {
 
-// 61 cells (columns of 5 to 9 cells), each with six chips of four colours.
-std::shared_ptr<LevelConfiguration> Level61() {
-    std::vector<std::string> cells;
-    const char* stacks[] = {"aabbcc", "abcdab", "ddccba", "abab0a", "ccccdd", "dabxcd"};
-    int n = 0;
-    for (int x = -4; x <= 4; ++x) {
-        const int count = 9 - (x < 0 ? -x : x);
-        for (int i = 0; i < count; ++i) {
-            const int y = i - count / 2;
-            cells.push_back("pos:" + std::to_string(x) + "." + std::to_string(y) + ";stack:" + stacks[n++ % 6]);
-        }
-    }
-    nlohmann::ordered_json json = {{"Id", "bench"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 500}};
-    return std::make_shared<LevelConfiguration>(json.get<LevelConfiguration>());
-}
+std::shared_ptr<LevelConfiguration> Level61() { return BenchSupport::Level61(500); }
 
 // 100 cells: 40 score and moves locks over three chips (attached), the rest planks, nests,
 // pepper bombs, rewarded-video and score locks on empty cells.
@@ -89,30 +76,8 @@ void BM_SpawnDespawnPair(benchmark::State& state) {
 }
 BENCHMARK(BM_SpawnDespawnPair)->Unit(benchmark::kMicrosecond);
 
-void BM_InitializeGameField(benchmark::State& state) {
-    Board b;
-    for (auto _ : state) {
-        state.PauseTiming();
-        GameFieldBoard fresh = GameFieldBoard::Build(nullptr);
-        fresh.pool = b.board.pool;
-        fresh.colorSettings = b.board.colorSettings;
-        fresh.Wire(b.level);
-        state.ResumeTiming();
-        fresh.initializeGameField->Execute(fresh.fieldView, *b.level);
-        state.PauseTiming();
-        for (const auto& [coordinates, cell] : fresh.fieldView->FieldCells()) {
-            auto& stack = *cell->ChipsStackView();
-            while (stack.ChipsCount() > 0) b.board.pool->Despawn(stack.PopChipCommand()->Execute(nullptr));
-        }
-        Engine::DestroyImmediate(fresh.root);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_InitializeGameField)->Unit(benchmark::kMillisecond);
-
-void BM_InitializeLockedLevel(benchmark::State& state) {
-    Board b;
-    const auto level = Level100Locked();
+// Times only the initialisation of a freshly wired board; building, wiring and clearing it are untimed.
+void MeasureInitialize(benchmark::State& state, Board& b, const std::shared_ptr<LevelConfiguration>& level) {
     for (auto _ : state) {
         state.PauseTiming();
         GameFieldBoard fresh = GameFieldBoard::Build(nullptr);
@@ -129,6 +94,17 @@ void BM_InitializeLockedLevel(benchmark::State& state) {
         Engine::DestroyImmediate(fresh.root);
         state.ResumeTiming();
     }
+}
+
+void BM_InitializeGameField(benchmark::State& state) {
+    Board b;
+    MeasureInitialize(state, b, b.level);
+}
+BENCHMARK(BM_InitializeGameField)->Unit(benchmark::kMillisecond);
+
+void BM_InitializeLockedLevel(benchmark::State& state) {
+    Board b;
+    MeasureInitialize(state, b, Level100Locked());
 }
 BENCHMARK(BM_InitializeLockedLevel)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include "bench/support/BenchRuntime.h"
 #include "bench/support/CountingAllocator.h"
 #include "engine/App/FrameDriver.h"
+#include "bench/support/BoardLevels.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
@@ -28,20 +29,7 @@ struct Activity final : ValueState<std::optional<std::string>> {
     Activity() { SetValue(std::string("GameField")); }
 };
 
-std::shared_ptr<LevelConfiguration> Level61() {
-    std::vector<std::string> cells;
-    const char* stacks[] = {"aabbcc", "abcdab", "ddccba", "abab0a", "ccccdd", "dabxcd"};
-    int n = 0;
-    for (int x = -4; x <= 4; ++x) {
-        const int count = 9 - (x < 0 ? -x : x);
-        for (int i = 0; i < count; ++i) {
-            const int y = i - count / 2;
-            cells.push_back("pos:" + std::to_string(x) + "." + std::to_string(y) + ";stack:" + stacks[n++ % 6]);
-        }
-    }
-    nlohmann::ordered_json json = {{"Id", "bench"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 100000}};
-    return std::make_shared<LevelConfiguration>(json.get<LevelConfiguration>());
-}
+std::shared_ptr<LevelConfiguration> Level61() { return BenchSupport::Level61(100000); }
 
 struct Playback {
     BenchSupport::BenchRuntime bench;

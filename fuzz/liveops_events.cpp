@@ -48,7 +48,8 @@ std::string Wrapped(std::string_view payload) {
     nlohmann::ordered_json race = {
         {"event_id", 2}, {"type_key", "race_stages"}, {"parameters", {{"payload", R"({"version":4})"}}},
         {"activities", {{{"config_ref", "r"}, {"race", {{"ranked_rewards", {{{"rank", 1}}}}, {"activity_settings", box}}}}}}};
-    return nlohmann::ordered_json{{"events", {streak, race}}}.dump();
+    // The payload may hold any bytes: invalid UTF-8 is replaced, as a JSON text cannot carry it.
+    return nlohmann::ordered_json{{"events", {streak, race}}}.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 } // namespace

@@ -64,6 +64,9 @@ std::int64_t ZorvikGameChaptersConfig::CountLevelsInChapters(int endIndex) const
 std::optional<std::string> ZorvikGameChaptersConfig::InvalidReason() const {
     if (!Chapters) return std::string("Chapters is null.");
     if (!LevelPackConfigs) return std::string("LevelPackConfigs is null.");
+    for (std::size_t i = 0; i < Chapters->size(); ++i)
+        if ((*Chapters)[i].LevelsCount < 0)
+            return fmt::format("Chapter {} has {} levels.", i, (*Chapters)[i].LevelsCount);
     const std::int64_t count = LevelsCount();
     if (count == 0) return std::string("There are 0 levels.");
     // The first number of 1 .. count that no pack covers, from the ranges sorted by start:

@@ -71,8 +71,8 @@ struct ZorvikGameChaptersConfig {
     // The sum of LevelsCount over the chapters 0 .. endIndex; -1 when endIndex is not below the
     // chapter count (or negative).
     std::int64_t CountLevelsInChapters(int endIndex) const;
-    // Checks in order, stopping at the first failure: a chapter list, a pack list, at least
-    // one level, a pack for every number 1 .. LevelsCount, the largest To equal to
+    // Checks in order, stopping at the first failure: a chapter list, a pack list, no chapter
+    // with a negative count, at least one level, a pack for every number 1 .. LevelsCount, the largest To equal to
     // LevelsCount. A failure logs GetInvalidMessage(reason) as an error.
     bool IsValid() const;
     // The reason IsValid fails; none when it passes. Nothing is logged.

@@ -44,7 +44,9 @@ TEST(ZorvikGameChaptersConfigTest, ValidityTable) {
         {"reversed pack covers nothing", {5}, {{5, 1}}, "There is no levelPack for level 1"},
         // Sums beyond int: they stay exact and fail, never overflow.
         {"counts beyond int", {INT_MAX, INT_MAX}, {{1, INT_MAX}}, "There is no levelPack for level 2147483648"},
-        {"negative total", {-3}, {{1, 2}}, "There are -3 levels in chapters, but 2 in level packs"},
+        // A negative count is refused even when a pack of negative numbers would match the sum.
+        {"negative count", {-3}, {{1, 2}}, "Chapter 0 has -3 levels."},
+        {"negative count matched by a pack", {5, -8}, {{-3, -3}}, "Chapter 1 has -8 levels."},
     };
     for (const ValidityCase& c : cases) {
         SCOPED_TRACE(c.name);
