@@ -6,16 +6,21 @@
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
+#include "game/Sources/Runtime/System/Analytics/LiveOpsAnalyticsSources.h"
 #include "game/Sources/Runtime/System/Analytics/SendConfigurationResetAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendCurrencyTransactionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendFunnelAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendGameCompleteAnalyticsCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendGameStartAnalyticsCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendItemTransactionAnalyticsEventCommands.h"
 #include "game/Sources/Runtime/System/Analytics/SendLiveEventAnalyticsEventCommands.h"
 #include "game/Sources/Runtime/System/Analytics/SendObjectiveAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/Analytics/SendPurchaseAnalyticsCommands.h"
 #include "game/Sources/Runtime/System/Analytics/SendRewardsAnalyticsCommand.h"
+#include "game/Sources/Runtime/System/Analytics/ScreenInteractionAnalyticsAdapter.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendShopOpenAnalyticsEventCommand.h"
 
@@ -45,6 +50,22 @@ void BindOverSender(Engine::DiContainer& container) {
     container.Bind<Command>().FromMethod([](Engine::DiContainer& c) { return std::make_shared<Command>(c.Resolve<Sender>()); }).AsSingle();
 }
 
+// A purchase report over the platform outlets, the profile, the shop, the purchase's rewards and
+// the current activity.
+template <typename Command>
+void BindPurchaseReport(Engine::DiContainer& container) {
+    container.Bind<Command>()
+        .FromMethod([](Engine::DiContainer& c) {
+            PurchaseAnalyticsSources sources;
+            sources.Profile = c.Resolve<PlayerProfile>();
+            sources.Shop = ShopStateAnalyticsSource::Resolve(c);
+            sources.Rewards = c.TryResolve<ReceivedPurchaseRewards>();
+            sources.CurrentActivity = c.TryResolve<ICurrentActivityState>();
+            return std::make_shared<Command>(std::move(sources));
+        })
+        .AsSingle();
+}
+
 } // namespace
 
 void AnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
@@ -59,8 +80,8 @@ void AnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<SendShopOpenAnalyticsEventCommand>()
         .FromMethod([](Engine::DiContainer& c) {
             return std::make_shared<SendShopOpenAnalyticsEventCommand>(c.Resolve<Sender>(), c.Resolve<PlayerProfile>(), ModeOf(c),
-                                                                       c.TryResolve<IShopAnalyticsSource>(),
-                                                                       c.TryResolve<ILiveOpsCreativesSource>());
+                                                                       ShopStateAnalyticsSource::Resolve(c),
+                                                                       LiveOpsCreativesAnalyticsSource::Resolve(c));
         })
         .AsSingle();
     BindOverProfile<SendCurrencyTransactionAnalyticsEventCommand>(container);
@@ -85,11 +106,19 @@ void AnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
                                                                       c.TryResolve<AnalyticsConfigurationProvider>());
         })
         .AsSingle();
+    container.Bind<SendGameStartAnalyticsCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<SendGameStartAnalyticsCommand>(c.Resolve<Sender>(), PlayedLevelAnalytics::Resolve(c));
+        })
+        .AsSingle();
     BindOverSender<SendObjectiveStartAnalyticsEventCommand>(container);
     BindOverSender<SendObjectiveProgressAnalyticsEventCommand>(container);
     BindOverSender<SendObjectiveCompleteAnalyticsEventCommand>(container);
     BindOverSender<SendObjectiveEndAnalyticsEventCommand>(container);
     container.Bind<GameStartTimeState>().AsSingle();
+    BindPurchaseReport<SendPurchaseFailureAnalyticsCommand>(container);
+    BindPurchaseReport<SendPurchaseStartedAnalyticsCommand>(container);
+    BindPurchaseReport<SendPurchaseSuccessAnalyticsCommand>(container);
     container.Bind<UsedPowerups>().AsSingle();
     container.Bind<UsedReviveState>().AsSingle();
     container.Bind<UsedPlayOnState>().AsSingle();
@@ -103,6 +132,15 @@ void AnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
         })
         .AsSingle();
     container.Bind<GameStartAnalyticsDataState>().AsSingle();
+    BindPurchaseReport<SendPiggyBankPurchaseStartedAnalyticsCommand>(container);
+    BindPurchaseReport<SendPiggyBankPurchaseFailureAnalyticsCommand>(container);
+    BindPurchaseReport<SendPiggyBankPurchaseSuccessAnalyticsCommand>(container);
+    // The settings switches' screen interactions go through the typed command.
+    container.Bind<ISendScreenInteractionAnalyticsEventCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<ScreenInteractionAnalyticsAdapter>(c.Resolve<SendScreenInteractionAnalyticsEventCommand>());
+        })
+        .AsSingle();
 }
 
 } // namespace Client::Runtime::Analytics

@@ -6,13 +6,15 @@
 namespace Client::Runtime::Analytics {
 
 // What the shop analytics read of the current shop: its sections in order, each with the product
-// ids of its items in order, the configuration reference and the catalogue id.
+// ids of its items in order, the configuration reference, the catalogue id and the store's
+// product ids in the shop's order.
 class IShopAnalyticsSource {
 public:
     virtual ~IShopAnalyticsSource() = default;
     virtual std::vector<std::vector<std::string>> SectionProductIds() const = 0;
     virtual std::string ConfigRef() const = 0;
-    virtual std::string CatalogId() const = 0;
+    virtual int CatalogId() const = 0;
+    virtual std::vector<std::string> StoreProductIds() const = 0;
 };
 
 // The ids of the creatives the live-operations client holds, in its order.

@@ -8,6 +8,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 #include "game/Sources/Runtime/System/Analytics/SendConfigurationResetAnalyticsEventCommand.h"
@@ -16,6 +17,10 @@
 #include "game/Sources/Runtime/System/Analytics/SendRewardsAnalyticsCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendShopOpenAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendPurchaseAnalyticsCommands.h"
+#include "game/Sources/Runtime/System/Analytics/ScreenInteractionEventData.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Analytics/AnalyticsTracker.h"
 #include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
@@ -132,6 +137,126 @@ TEST(AnalyticsInstallerTest, TypedCommandsShareTheSenderProfileAndMode) {
         if (e.Payload && e.Payload->Find("level")) {
             EXPECT_EQ(*e.Payload->Find("level"), SolVendar::Analytics::PayloadValue(5));
         }
+}
+
+// Sends through the installer's bindings into a trace of the platform facade.
+struct InstalledAnalytics {
+    std::shared_ptr<SolVendar::Analytics::Analytics> previous = SolVendar::Analytics::Analytics::SharedPointer();
+    std::shared_ptr<FacadeTrace> trace = std::make_shared<FacadeTrace>();
+    Engine::DiContainer container;
+
+    InstalledAnalytics() {
+        auto facade = std::make_shared<SolVendar::Analytics::Analytics>();
+        facade->AddTracker(trace);
+        SolVendar::Analytics::Analytics::SetShared(facade);
+        container.Bind<PlayerProfile>().FromInstance(Analytics::Testing::TypedAnalyticsCommandsFixture::MakeProfile());
+    }
+    ~InstalledAnalytics() { SolVendar::Analytics::Analytics::SetShared(previous); }
+    void Install() {
+        Analytics::AnalyticsInstaller installer;
+        installer.InstallBindings(container);
+    }
+};
+
+// Store_Open reads the live-operations shop (its sections in map order) and the client's
+// creatives when they are bound.
+TEST(AnalyticsInstallerTest, ShopOpenReadsTheShopStateAndTheClientsCreatives) {
+    InstalledAnalytics a;
+    auto shop = std::make_shared<SolVendar::LiveOpsSdk::Shop>();
+    shop->Id = 9;
+    shop->ConfigRef = "cfg_3";
+    shop->Sections["b_bundles"].Items = {{"bundle_1", "com.bundle_1", 9.99f, {}}};
+    shop->Sections["a_coins"].Items = {{"coins_s", "com.coins_s", 0.99f, {}}, {"coins_m", "com.coins_m", 1.99f, {}}};
+    auto state = std::make_shared<ShopState>();
+    state->SetValue(shop);
+    auto client = std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>();
+    client->HeldCreatives = {std::make_shared<SolVendar::LiveOpsSdk::Creative>(4), std::make_shared<SolVendar::LiveOpsSdk::Creative>(8)};
+    a.container.Bind<ShopState>().FromInstance(state);
+    a.container.Bind<SolVendar::LiveOpsSdk::LiveOps>().FromInstance(client);
+    a.Install();
+    a.container.Resolve<Analytics::SendShopOpenAnalyticsEventCommand>()->Execute({"Lobby"});
+    ASSERT_EQ(a.trace->events.size(), 1u);
+    const auto& e = a.trace->events[0];
+    EXPECT_EQ(e.ArgumentValue, "coins_s,coins_m,bundle_1");
+    ASSERT_TRUE(e.Payload);
+    EXPECT_EQ(*e.Payload->Find("catalog_id"), SolVendar::Analytics::PayloadValue(9));
+    EXPECT_EQ(*e.Payload->Find("config_ref"), SolVendar::Analytics::PayloadValue("cfg_3"));
+    EXPECT_EQ(*e.Payload->Find("ccv_id"), SolVendar::Analytics::PayloadValue("4,8"));
+}
+
+// Before the shop preload has stored a shop, Store_Open logs and sends nothing.
+TEST(AnalyticsInstallerTest, ShopOpenBeforeTheShopIsFetchedSendsNothing) {
+    InstalledAnalytics a;
+    a.container.Bind<ShopState>().FromInstance(std::make_shared<ShopState>());
+    a.Install();
+    Engine::ScopedLogCapture log;
+    a.container.Resolve<Analytics::SendShopOpenAnalyticsEventCommand>()->Execute({"Lobby"});
+    EXPECT_EQ(log->ExceptionCount(), 1u);
+    EXPECT_TRUE(a.trace->events.empty());
+}
+
+struct SwitchCase {
+    const char* what;
+    std::optional<std::string> mode;
+    std::string gameType;
+    std::size_t warnings;
+};
+
+// The settings switches' screen interactions reach the typed command: the element, the screen,
+// the extra entries as text; a mode by member name or game type, none or an unknown text (warned)
+// for the current one.
+TEST(AnalyticsInstallerTest, SettingsSwitchInteractionsGoThroughTheTypedCommand) {
+    const SwitchCase cases[] = {
+        {"no mode: the current one", std::nullopt, "Daily_Challenge", 0},
+        {"a member name", "Journey", "Journey", 0},
+        {"a game type", "Daily_Challenge", "Daily_Challenge", 0},
+        {"unknown text", "Arcade", "Daily_Challenge", 1},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstalledAnalytics a;
+        auto mode = std::make_shared<GameModeState>();
+        mode->SetValue(GameMode::DailyChallenge);
+        a.container.Bind<GameModeState>().FromInstance(mode);
+        a.Install();
+        Engine::ScopedLogCapture log;
+        a.container.Resolve<Analytics::ISendScreenInteractionAnalyticsEventCommand>()->Execute(
+            {"Music", "Settings", c.mode, {{"from", "on"}, {"to", "off"}}});
+        ASSERT_EQ(a.trace->events.size(), 1u);
+        const auto& e = a.trace->events[0];
+        EXPECT_EQ(e.Name, "Screen_Interaction");
+        EXPECT_EQ(e.ArgumentType, "screen_element");
+        EXPECT_EQ(e.ArgumentValue, "Music");
+        EXPECT_EQ(e.ScreenName, "Settings");
+        EXPECT_EQ(e.GameType, c.gameType);
+        ASSERT_TRUE(e.Payload);
+        EXPECT_EQ(*e.Payload, (SolVendar::Analytics::ObjectPayload{{"from", SolVendar::Analytics::PayloadValue("on")},
+                                                                   {"to", SolVendar::Analytics::PayloadValue("off")}}));
+        EXPECT_EQ(log->Count(Engine::LogLevel::Warning), c.warnings);
+    }
+}
+
+// The purchase reports are bound once each over the shop state and the current activity (the
+// success reports' attribution copy needs the platform's attribution service: their own tests).
+TEST(AnalyticsInstallerTest, PurchaseReportsReadTheBoundShopAndActivity) {
+    InstalledAnalytics a;
+    auto shop = std::make_shared<SolVendar::LiveOpsSdk::Shop>();
+    shop->StoreProductIds = {"com.coins_s", "com.bundle_1"};
+    auto state = std::make_shared<ShopState>();
+    state->SetValue(shop);
+    auto activity = std::make_shared<CurrentActivityState>();
+    activity->SetValue("Lobby");
+    a.container.Bind<ShopState>().FromInstance(state);
+    a.container.Bind<CurrentActivityState, ICurrentActivityState>().FromInstance(activity);
+    a.Install();
+    auto failure = a.container.Resolve<Analytics::SendPurchaseFailureAnalyticsCommand>();
+    EXPECT_EQ(a.container.Resolve<Analytics::SendPurchaseFailureAnalyticsCommand>(), failure);
+    failure->Execute({{"bundle_1", "com.bundle_1", 9.99f, {}}, 0, 0, 0, {""}, "cancelled", "Shop"});
+    a.container.Resolve<Analytics::SendPiggyBankPurchaseStartedAnalyticsCommand>()->Execute({{"piggy", "com.piggy", 2.99f, {}}, "Piggy_Bank"});
+    ASSERT_EQ(a.trace->events.size(), 2u);
+    EXPECT_EQ(*a.trace->events[0].Payload->Find("position"), SolVendar::Analytics::PayloadValue(1));
+    EXPECT_FALSE(a.trace->events[0].GameType);
+    EXPECT_EQ(*a.trace->events[1].Payload->Find("source "), SolVendar::Analytics::PayloadValue("Lobby"));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ public:
         return sections;
     }
     std::string ConfigRef() const override { return "cfg_3"; }
-    std::string CatalogId() const override { return "catalog_9"; }
+    int CatalogId() const override { return 9; }
+    std::vector<std::string> StoreProductIds() const override { return {}; }
 };
 
 class StubCreatives final : public ILiveOpsCreativesSource {
@@ -42,11 +43,11 @@ struct ShopOpenCase {
 TEST(SendShopOpenAnalyticsEventCommandTest, ReportsTheShopsProductsAndCreatives) {
     const std::vector<ShopOpenCase> cases = {
         {"two creatives", {{"coins_s", "coins_m"}, {"bundle_1"}}, true, {"c1", "c2"},
-         R"(Store_Open | product_id=coins_s,coins_m,bundle_1 | Daily_Challenge | Shop | source="Game_Over" level=5 balance=120 config_ref="cfg_3" catalog_id="catalog_9" page="1" ccv_id="c1,c2")"},
+         R"(Store_Open | product_id=coins_s,coins_m,bundle_1 | Daily_Challenge | Shop | source="Game_Over" level=5 balance=120 config_ref="cfg_3" catalog_id=9 page="1" ccv_id="c1,c2")"},
         {"a client without creatives", {{"coins_s"}, {}, {"noads"}}, true, {},
-         R"(Store_Open | product_id=coins_s,noads | Daily_Challenge | Shop | source="Game_Over" level=5 balance=120 config_ref="cfg_3" catalog_id="catalog_9" page="1")"},
+         R"(Store_Open | product_id=coins_s,noads | Daily_Challenge | Shop | source="Game_Over" level=5 balance=120 config_ref="cfg_3" catalog_id=9 page="1")"},
         {"no client", {}, false, {},
-         R"(Store_Open | product_id= | Daily_Challenge | Shop | source="Game_Over" level=5 balance=120 config_ref="cfg_3" catalog_id="catalog_9" page="1")"},
+         R"(Store_Open | product_id= | Daily_Challenge | Shop | source="Game_Over" level=5 balance=120 config_ref="cfg_3" catalog_id=9 page="1")"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
