@@ -180,6 +180,14 @@ struct BootWorld {
             if (entry.level == Engine::LogLevel::Error) lines.push_back(entry.message);
         return lines;
     }
+    // The scenes and the warnings and errors so far, for a failure's message.
+    std::string Story() {
+        std::string story = "scenes:";
+        for (const auto& entry : trace) story.append(" ").append(entry);
+        for (const auto& entry : log->Entries())
+            if (entry.level <= Engine::LogLevel::Warning) story.append("\n").append(entry.message);
+        return story;
+    }
     bool Logged(std::string_view text) {
         for (const auto& entry : log->Entries())
             if (entry.message.find(text) != std::string::npos) return true;

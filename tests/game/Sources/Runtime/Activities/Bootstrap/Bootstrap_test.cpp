@@ -60,7 +60,7 @@ TEST(BootstrapTest, EachSituationEndsInItsFirstActivity) {
         if (c.savedLevel) std::ofstream(world.data.path / "saved_level.json") << "{}";
         world.Boot();
 
-        ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << "no first activity";
+        ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << "no first activity: " << world.Story();
         const double readyAt = world.VirtualMs();
         EXPECT_EQ(world.Activity(), c.activity);
         EXPECT_GE(readyAt, c.readyAfterMs);
