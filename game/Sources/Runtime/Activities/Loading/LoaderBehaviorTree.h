@@ -5,6 +5,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/Image.h"
+#include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/effects/Core/Effect.h"
 
@@ -13,7 +14,6 @@ namespace Client::Runtime {
 class InitCallSucceeded;
 class NextActivityIsReadyState;
 class PlayerProfile;
-class UpdateLoaderProgressBarCommand;
 namespace Analytics {
 class AnalyticsEventData;
 class SendGenericAnalyticsEventCommand;

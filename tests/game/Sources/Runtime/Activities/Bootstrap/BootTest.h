@@ -180,6 +180,14 @@ struct BootWorld {
             if (entry.level == Engine::LogLevel::Error) lines.push_back(entry.message);
         return lines;
     }
+    // The payload of the last event of that name sent to the platform analytics, as JSON; null
+    // when none was sent.
+    std::shared_ptr<Engine::Json> SentPayload(const std::string& name) {
+        for (auto it = events->events.rbegin(); it != events->events.rend(); ++it)
+            if (it->Name == name)
+                return std::make_shared<Engine::Json>(it->Payload ? SolVendar::Analytics::ToJson(*it->Payload) : Engine::Json());
+        return nullptr;
+    }
     // The scenes and the warnings and errors so far, for a failure's message.
     std::string Story() {
         std::string story = "scenes:";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "tests/game/Sources/Runtime/Activities/Bootstrap/BootTest.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
@@ -63,6 +64,7 @@ TEST(BootstrapTest, EachSituationEndsInItsFirstActivity) {
         ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << "no first activity: " << world.Story();
         const double readyAt = world.VirtualMs();
         EXPECT_EQ(world.Activity(), c.activity);
+        EXPECT_TRUE(world.runtime->Scenes().FindObjectOfType<LoaderBehaviorTree>(true)) << "the loading screen is still up";
         EXPECT_GE(readyAt, c.readyAfterMs);
         EXPECT_LT(readyAt, c.readyBeforeMs);
         EXPECT_EQ(world.App<InitCallSucceeded>()->Value(), c.initCallSucceeded);
@@ -99,6 +101,16 @@ TEST(BootstrapTest, EachSituationEndsInItsFirstActivity) {
         if (c.network == Case::Online) {
             EXPECT_EQ(server.Http().Requests("/api/v4/install_init").size(), 1u);
         }
+
+        // The loading screen ends with the start events and goes.
+        ASSERT_TRUE(world.Until([&] { return world.SentPayload("App_Start") != nullptr; }, 10s)) << world.Story();
+        const auto appStart = world.SentPayload("App_Start");
+        EXPECT_EQ(appStart->value("timeout", false), !c.initCallSucceeded);
+        EXPECT_EQ(appStart->value("first_startup", false), c.level < 0);
+        EXPECT_EQ(appStart->value("game_round_id", 0), (c.level < 0 ? 0 : c.level) + 1);
+        ASSERT_NE(world.SentPayload("Currency_Balance"), nullptr);
+        EXPECT_TRUE(world.Until([&] { return !world.runtime->Scenes().FindObjectOfType<LoaderBehaviorTree>(true); }, 2s))
+            << "the loading screen is destroyed after its fade-out";
     }
 }
 
