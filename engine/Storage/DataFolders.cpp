@@ -45,8 +45,13 @@ std::filesystem::path DataFolders::DefaultPersistentData(const Environment& envi
 }
 
 std::filesystem::path DataFolders::DefaultResources() {
-    // This file is engine/Storage/DataFolders.cpp in the repository.
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
+#ifdef HEX_REPOSITORY_RESOURCES
+    return std::filesystem::path(HEX_REPOSITORY_RESOURCES);
+#else
+    // This file is engine/Storage/DataFolders.cpp in the repository; absolute only when the
+    // build names it so.
+    return std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources");
+#endif
 }
 
 DataFolders DataFolders::Resolve(std::span<const std::string_view> arguments, const Environment& environment) {

@@ -209,6 +209,7 @@ TEST(DataFoldersTest, ResourcesDefaultToTheRepositoryAndCanBeOverridden) {
     FakeEnvironment environment;
     fs::path defaults = DataFolders::Resolve({}, environment.Lookup()).resources;
     EXPECT_EQ(defaults.filename(), "resources");
+    EXPECT_TRUE(defaults.is_absolute()) << "found from any working folder: " << defaults;
     EXPECT_TRUE(fs::exists(defaults.parent_path() / "engine" / "Storage"));
     environment.values["HEXGAME_RESOURCES_DIR"] = "/res";
     EXPECT_EQ(DataFolders::Resolve({}, environment.Lookup()).resources, fs::path("/res"));
