@@ -8,11 +8,17 @@ namespace Client::Runtime {
 
 using Json = nlohmann::ordered_json;
 
-LevelConfiguration LevelConfig::ToLevelConfiguration() const {
+LevelConfiguration LevelConfig::ToLevelConfiguration() const& {
     LevelLayoutConfig level = LayoutConfig;
     level.BankId = BankId;
     level.ContentHash = ContentHash;
-    return level.ToLevelConfiguration();
+    return std::move(level).ToLevelConfiguration();
+}
+
+LevelConfiguration LevelConfig::ToLevelConfiguration() && {
+    LayoutConfig.BankId = BankId;
+    LayoutConfig.ContentHash = ContentHash;
+    return std::move(LayoutConfig).ToLevelConfiguration();
 }
 
 namespace {

@@ -23,7 +23,9 @@ struct LevelConfig final {
 
     // The level record of the line: Id from the body, BankId and ContentHash from the
     // line, everything else (optional settings with their presence) from the body.
-    LevelConfiguration ToLevelConfiguration() const;
+    LevelConfiguration ToLevelConfiguration() const&;
+    // The same, moving the layout's members out of this line.
+    LevelConfiguration ToLevelConfiguration() &&;
 };
 
 void to_json(nlohmann::ordered_json& json, const LevelConfig& line);

@@ -110,6 +110,7 @@ void from_json(const Json& json, LevelConfiguration& level) {
             field.emplace();
         } else {
             std::vector<std::string> cells;
+            cells.reserve(strings->size());
             for (const auto& item : *strings) {
                 if (!item.is_string())
                     throw Engine::FormatError(record + ": the cell " + Engine::JsonExcerpt(item) +

@@ -13,6 +13,8 @@
 
 namespace Client::Runtime {
 
+struct LevelLayoutConfig;
+
 // One level: identity, colour letters, board, targets, settings and fixed hands.
 // Built once; UpdateFrom is the one change applied afterwards.
 class LevelConfiguration final : public OverrideLevelConfiguration {
@@ -40,6 +42,8 @@ public:
     const std::optional<PredefinedHands>& PredefinedHandBRC() const noexcept { return m_predefinedHandBRC; }
 
 private:
+    friend struct LevelLayoutConfig; // moves the members out and in without copies
+
     std::optional<std::string> m_id;
     int m_bankId = 0;
     std::optional<std::string> m_contentHash;

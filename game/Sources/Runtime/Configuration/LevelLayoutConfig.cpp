@@ -9,9 +9,20 @@ LevelLayoutConfig::LevelLayoutConfig(const LevelConfiguration& level)
       BankId(level.BankId()), Colors(level.Colors()), Field(level.Field()),
       PredefinedHandBRC(level.PredefinedHandBRC()) {}
 
-LevelConfiguration LevelLayoutConfig::ToLevelConfiguration() const {
+LevelLayoutConfig::LevelLayoutConfig(LevelConfiguration&& level)
+    : OverrideLevelConfiguration::Values(level.Settings()), Id(std::move(level.m_id)),
+      ContentHash(std::move(level.m_contentHash)), BankId(level.m_bankId), Colors(std::move(level.m_colors)),
+      Field(std::move(level.m_field)), PredefinedHandBRC(std::move(level.m_predefinedHandBRC)) {}
+
+LevelConfiguration LevelLayoutConfig::ToLevelConfiguration() const& {
     return LevelConfiguration(Id, BankId, ContentHash, Colors, Field, PredefinedHandBRC,
                               static_cast<const OverrideLevelConfiguration::Values&>(*this));
+}
+
+LevelConfiguration LevelLayoutConfig::ToLevelConfiguration() && {
+    return LevelConfiguration(std::move(Id), BankId, std::move(ContentHash), std::move(Colors), std::move(Field),
+                              std::move(PredefinedHandBRC),
+                              std::move(static_cast<OverrideLevelConfiguration::Values&>(*this)));
 }
 
 void to_json(nlohmann::ordered_json& json, const LevelLayoutConfig& layout) {
@@ -21,7 +32,7 @@ void to_json(nlohmann::ordered_json& json, const LevelLayoutConfig& layout) {
 void from_json(const nlohmann::ordered_json& json, LevelLayoutConfig& layout) {
     LevelConfiguration level;
     from_json(json, level);
-    LevelLayoutConfig read(level);
+    LevelLayoutConfig read(std::move(level));
     if (!ConfigurationJson::Find(json, "Id")) read.Id = std::string();
     if (!ConfigurationJson::Find(json, "ContentHash")) read.ContentHash = std::string();
     if (!ConfigurationJson::Find(json, "PredefinedHandBRC")) read.PredefinedHandBRC.emplace();

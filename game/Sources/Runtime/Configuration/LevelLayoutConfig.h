@@ -30,8 +30,11 @@ struct LevelLayoutConfig final : OverrideLevelConfiguration::Values {
     LevelLayoutConfig() = default;
     // Member by member; each optional setting keeps its presence.
     explicit LevelLayoutConfig(const LevelConfiguration& level);
+    explicit LevelLayoutConfig(LevelConfiguration&& level);
 
-    LevelConfiguration ToLevelConfiguration() const;
+    LevelConfiguration ToLevelConfiguration() const&;
+    // The same, moving the members (the board above all) out of this record.
+    LevelConfiguration ToLevelConfiguration() &&;
 
     // The base's == would compare the settings only.
     bool operator==(const LevelLayoutConfig&) const = delete;

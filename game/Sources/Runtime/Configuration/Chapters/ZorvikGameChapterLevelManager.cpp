@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/App/Runtime.h"
+#include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "packages/platform/Downloader/FileDownloader.h"
@@ -24,32 +25,35 @@ bool IsBlank(const std::string& line) {
 }
 
 // A pack line as a LevelConfig; none for a line that holds nothing (blank or null). Parse
-// and shape errors reach the caller.
+// errors (nesting too deep among them, refused before any value is built) and shape errors
+// reach the caller.
 std::optional<LevelConfig> ParseLine(const std::string& line) {
     if (IsBlank(line)) return std::nullopt;
-    const Engine::Json json = Engine::Json::parse(line);
-    if (json.is_null()) return std::nullopt;
-    return json.get<LevelConfig>();
+    Engine::JsonParseResult parsed = Engine::TryParseJson(line);
+    if (!parsed.Value) throw Engine::FormatError("The level pack line is not valid JSON: " + parsed.Error);
+    if (parsed.Value->is_null()) return std::nullopt;
+    return parsed.Value->get<LevelConfig>();
 }
 
-// Reads consecutive lines of one pack file from its first line.
+// Reads consecutive lines of one pack file from its first line into one kept buffer.
 class PackLineReader final {
 public:
     explicit PackLineReader(const std::filesystem::path& path) : m_stream(path, std::ios::binary) {}
     bool IsOpen() const { return m_stream.is_open(); }
-    // Line `index` (0-based, not below the last one read); none past the end.
-    std::optional<std::string> Line(std::int64_t index) {
-        std::string line;
+    // Line `index` (0-based, not below the last one read), valid until the next call; none
+    // past the end.
+    const std::string* Line(std::int64_t index) {
         while (m_next <= index) {
-            if (!std::getline(m_stream, line)) return std::nullopt;
+            if (!std::getline(m_stream, m_line)) return nullptr;
             ++m_next;
         }
-        return line;
+        return &m_line;
     }
     std::int64_t Next() const { return m_next; }
 
 private:
     std::ifstream m_stream;
+    std::string m_line;
     std::int64_t m_next = 0;
 };
 
@@ -202,7 +206,7 @@ bool ZorvikGameChapterLevelManager::IsLevelPackValid(const std::filesystem::path
         PackLineReader reader(filePath);
         if (!reader.IsOpen()) throw Engine::IoError("The file " + filePath.string() + " cannot be opened.");
         for (std::int64_t i = 0; i < needed; ++i) {
-            const std::optional<std::string> line = reader.Line(i);
+            const std::string* line = reader.Line(i);
             if (!line) throw Engine::IoError(config.ToString() + " ends after " + std::to_string(i) + " lines.");
             if (!ParseLine(*line)) {
                 Engine::Log::Error("Can't parse LevelData in line {} in {} at {}", i, config.ToString(), filePath.string());
@@ -255,6 +259,7 @@ std::optional<LevelConfig> ZorvikGameChapterLevelManager::GetLevelConfig(int lev
 std::vector<LevelConfig> ZorvikGameChapterLevelManager::GetLevelConfigs(int first, int count) {
     std::vector<LevelConfig> levels;
     if (!m_chaptersConfig || count <= 0) return levels;
+    levels.reserve(static_cast<std::size_t>(std::min(count, 256)));
     const LevelPackConfig* openPack = nullptr;
     std::optional<PackLineReader> reader;
     for (std::int64_t number = first; number < static_cast<std::int64_t>(first) + count; ++number) {
@@ -272,7 +277,7 @@ std::vector<LevelConfig> ZorvikGameChapterLevelManager::GetLevelConfigs(int firs
             }
         }
         try {
-            const std::optional<std::string> text = reader->Line(line);
+            const std::string* text = reader->Line(line);
             if (!text) break;
             std::optional<LevelConfig> level = ParseLine(*text);
             if (!level) break;

@@ -67,6 +67,19 @@ TEST(LevelLayoutConfigJson, LayoutAndLevelRecordReadEachOthersText) {
 
         // Member by member, as the levels file is written.
         EXPECT_EQ(Json(LevelLayoutConfig(level)), fromLevel);
+
+        // The moving conversions give the same records as the copying ones.
+        LevelConfiguration spent = level;
+        const LevelLayoutConfig movedIn(std::move(spent));
+        EXPECT_EQ(Json(movedIn), fromLevel);
+        EXPECT_EQ(static_cast<const OverrideLevelConfiguration::Values&>(movedIn), level.Settings());
+        LevelLayoutConfig spentLayout = layout;
+        const LevelConfiguration movedOut = std::move(spentLayout).ToLevelConfiguration();
+        EXPECT_EQ(Json(movedOut), fromLevel);
+        EXPECT_EQ(movedOut.Settings(), level.Settings());
+        if (level.Field()) {
+            EXPECT_TRUE(LevelConfigurationExtensions::IsEqual(level, movedOut));
+        }
     }
 }
 
@@ -172,6 +185,12 @@ TEST(LevelConfigJson, APackLineBecomesItsLevelRecord) {
     EXPECT_FALSE(level.Settings().CurrencyReward.has_value());
     ASSERT_TRUE(level.PredefinedHandBRC()); // the body's empty map
     EXPECT_TRUE(level.PredefinedHandBRC()->empty());
+
+    LevelConfig spent = read; // the moving form, as a rebuild takes each line
+    const LevelConfiguration moved = std::move(spent).ToLevelConfiguration();
+    EXPECT_EQ(Json(moved), Json(level));
+    EXPECT_EQ(moved.Settings(), level.Settings());
+    EXPECT_TRUE(LevelConfigurationExtensions::IsEqual(moved, level));
 }
 
 TEST(LevelConfigJson, ANewLineHasAnEmptyLayoutAndABadBodyIsRefused) {

@@ -199,14 +199,14 @@ bool DownloadChaptersCommand::UpdateLevelsConfiguration(const ZorvikGameChapters
             chapters.Set(chapter.Id, std::make_shared<ChapterConfiguration>(chapter.Name, ClampToInt(chapterStart),
                                                                             ClampToInt(a + sum - 1), chapter.AssetBundleKey()));
         if (chapter.LevelsCount > 0 && n < std::numeric_limits<int>::max()) {
-            const std::vector<LevelConfig> read = m_dependencies.manager->GetLevelConfigs(
+            std::vector<LevelConfig> read = m_dependencies.manager->GetLevelConfigs(
                 static_cast<int>(n + 1), chapter.LevelsCount);
-            for (const LevelConfig& level : read) {
+            for (LevelConfig& level : read) {
                 const std::optional<std::string>& id = level.LayoutConfig.Id;
                 order.emplace_back(id, nullptr);
                 const bool fresh = id ? ids.insert(*id).second : !std::exchange(nullId, true);
                 if (fresh) {
-                    levels.push_back(std::make_shared<LevelConfiguration>(level.ToLevelConfiguration()));
+                    levels.push_back(std::make_shared<LevelConfiguration>(std::move(level).ToLevelConfiguration()));
                     added = true;
                 }
             }

@@ -74,9 +74,12 @@ TEST_F(ZorvikGameChapterLevelManagerTest, PackLineCounts) {
     };
     const std::string nine = PackText(11, 9);
     const std::string withEmptyLine = PackText(11, 4) + "\n" + PackText(16, 6);
+    // Nesting this deep, with a key after it, overflows the stack of a parser that takes it.
+    const std::string deepLine = "{\"data\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"id\": \"x\"}\n";
     for (const Case& c : {Case{"9 lines", nine, false}, Case{"12 lines", PackText(11, 12), true},
                           Case{"10 lines, no final line feed", PackText(11, 10).substr(0, PackText(11, 10).size() - 1), true},
-                          Case{"an empty line", withEmptyLine, false}, Case{"a broken line", PackText(11, 5) + "{\n" + PackText(16, 5), false}}) {
+                          Case{"an empty line", withEmptyLine, false}, Case{"a broken line", PackText(11, 5) + "{\n" + PackText(16, 5), false},
+                          Case{"a line nested too deep", PackText(11, 5) + deepLine + PackText(17, 4), false}}) {
         SCOPED_TRACE(c.name);
         ChapterSetWorld world;
         world.PublishSet("/set.json", 1, {10, 10, 10},
