@@ -20,6 +20,7 @@
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
+#include "game/Sources/Runtime/System/Analytics/LevelEndAnalytics.h"
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
 #include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
 
@@ -131,15 +132,15 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
 void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
     container.Bind<ILevelFileCommands>()
         .FromMethod([](Engine::DiContainer& scene) {
-            return std::make_shared<LevelFileCommands>(scene.TryResolve<DeleteLevelSaveCommand>());
+            return std::make_shared<PendingLevelFileCommands>(scene.TryResolve<DeleteLevelSaveCommand>());
         })
         .AsSingle();
     container.Bind<IProfileSaveCommand>()
         .FromMethod([](Engine::DiContainer& scene) {
-            return std::make_shared<ProfileSaveCommand>(scene.TryResolve<SavePlayerProfileCommand>());
+            return std::make_shared<PlayerProfileSave>(scene.TryResolve<SavePlayerProfileCommand>());
         })
         .AsSingle();
-    container.Bind<ILevelEndAnalytics>().To<LevelEndAnalyticsStandIn>().AsSingle();
+    Analytics::LevelEndAnalytics::Bind(container, m_gameFieldView);
     container.Bind<ILevelEndPopups>().To<LevelEndPopupsStandIn>().AsSingle();
     container.Bind<IStreakProgress>().To<StreakProgressStandIn>().AsSingle();
     container.Bind<IJoinRaceNotice>().To<JoinRaceNoticeStandIn>().AsSingle();

@@ -5,34 +5,20 @@
 
 namespace Client::Runtime {
 
-void LevelFileCommands::SaveLevel() {
+void PendingLevelFileCommands::SaveLevel() {
     Record("SaveLevel");
     Engine::Log::Warning("Level save is not available: the level in progress is not written");
 }
 
-void LevelFileCommands::DeleteLevel() {
+void PendingLevelFileCommands::DeleteLevel() {
     Record("DeleteLevel");
     if (!m_delete) throw Engine::InvalidOperationError("no level delete command");
     m_delete->Execute();
 }
 
-void ProfileSaveCommand::SaveProfile() {
+void PlayerProfileSave::SaveProfile() {
     if (!m_command) throw Engine::InvalidOperationError("no player profile save command");
     m_command->Execute();
-}
-
-void LevelEndAnalyticsStandIn::SendGameEnd(LevelEndReason reason) {
-    std::string call = "GameEnd:";
-    call.append(Engine::Enum::Name(reason));
-    Record(std::move(call));
-    Engine::Log::Info("Game_End {}", Engine::Enum::Name(reason));
-}
-
-void LevelEndAnalyticsStandIn::SendGameStart(LevelPlayStatus status, const std::string& source) {
-    std::string call = "GameStart:";
-    call.append(Engine::Enum::Name(status)).append(":").append(source);
-    Record(std::move(call));
-    Engine::Log::Info("Game_Start {} {}", Engine::Enum::Name(status), source);
 }
 
 void LevelEndPopupsStandIn::ShowGameOver() {

@@ -26,9 +26,9 @@ private:
 
 // DeleteLevel runs the mode's delete command. The level save is not built yet: SaveLevel logs
 // the warning "Level save is not available: the level in progress is not written" and returns.
-class LevelFileCommands final : public ILevelFileCommands, public LevelEndCallLog {
+class PendingLevelFileCommands final : public ILevelFileCommands, public LevelEndCallLog {
 public:
-    explicit LevelFileCommands(std::shared_ptr<DeleteLevelSaveCommand> deleteCommand) : m_delete(std::move(deleteCommand)) {}
+    explicit PendingLevelFileCommands(std::shared_ptr<DeleteLevelSaveCommand> deleteCommand) : m_delete(std::move(deleteCommand)) {}
     void SaveLevel() override;
     void DeleteLevel() override;
 
@@ -37,20 +37,13 @@ private:
 };
 
 // SavePlayerProfileCommand::Execute; without the command it throws InvalidOperationError.
-class ProfileSaveCommand final : public IProfileSaveCommand {
+class PlayerProfileSave final : public IProfileSaveCommand {
 public:
-    explicit ProfileSaveCommand(std::shared_ptr<SavePlayerProfileCommand> command) : m_command(std::move(command)) {}
+    explicit PlayerProfileSave(std::shared_ptr<SavePlayerProfileCommand> command) : m_command(std::move(command)) {}
     void SaveProfile() override;
 
 private:
     std::shared_ptr<SavePlayerProfileCommand> m_command;
-};
-
-// Logs each event at Info ("Game_End Win", "Game_Start Continue Game_resume").
-class LevelEndAnalyticsStandIn final : public ILevelEndAnalytics, public LevelEndCallLog {
-public:
-    void SendGameEnd(LevelEndReason reason) override;
-    void SendGameStart(LevelPlayStatus status, const std::string& source) override;
 };
 
 // Logs "Game over popup" / "Level won popup" at Info.

@@ -34,4 +34,17 @@ private:
     std::function<void()> m_step;
 };
 
+// Runs an analytics call; what it throws is logged as "Level analytics failed: <message>" and
+// goes no further (analytics never stop a flow).
+template <typename F>
+void SendLevelAnalytics(F&& send) noexcept {
+    try {
+        send();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("Level analytics failed: {}", e.what());
+    } catch (...) {
+        Engine::Log::Error("Level analytics failed");
+    }
+}
+
 } // namespace Client::Runtime

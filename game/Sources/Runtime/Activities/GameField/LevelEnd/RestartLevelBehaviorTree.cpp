@@ -62,7 +62,8 @@ BehaviorTree::NodePtr RestartLevelBehaviorTree::Build() {
         if (!profile || profile->PlayerLives() <= 0 || profile->HasInfiniteLives()) return;
         profile->SetPlayerLivesLastUpdateTime(Engine::DateTime::UtcNow());
         profile->SetPlayerLives(profile->PlayerLives() - 1);
-        if (analytics) analytics->SendLivesUpdate({-1, "Restart_Level", "game_end", moves ? moves->Value() : -1});
+        if (analytics)
+            SendLevelAnalytics([&] { analytics->SendLivesUpdate({-1, "Restart_Level", "game_end", moves ? moves->Value() : -1}); });
     }));
     steps.push_back(Action([profile, dailyChallenge, date = m_dailyChallengeDateState] {
         if (!profile) return;
@@ -80,7 +81,7 @@ BehaviorTree::NodePtr RestartLevelBehaviorTree::Build() {
         if (quests) quests->Notify("complete_levels_in_row", 0);
     }));
     steps.push_back(Action([midLevel, analytics = m_levelAnalytics] {
-        if (midLevel && analytics) analytics->SendGameEnd(LevelEndReason::Restart);
+        if (midLevel && analytics) SendLevelAnalytics([&] { analytics->SendGameEnd(LevelEndReason::Restart); });
     }));
     steps.push_back(Action([start = m_gameStartAnalyticsDataState] {
         if (start) start->SetValue(Analytics::SendGameStartAnalyticsCommand::EventData{Analytics::LevelPlayStatus::Restart, "Restart"});

@@ -5,6 +5,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 
@@ -86,7 +87,7 @@ BehaviorTree::NodePtr LevelWinDispatcherBehaviorTree::Build() {
         if (s.m_savePlayerProfileCommand && !Saved("Player profile save", [&] { s.m_savePlayerProfileCommand->SaveProfile(); }))
             return;
         *done = true;
-        if (!*wonOnOpen && s.m_analytics) s.m_analytics->SendGameEnd(LevelEndReason::Win);
+        if (!*wonOnOpen && s.m_analytics) SendLevelAnalytics([&] { s.m_analytics->SendGameEnd(LevelEndReason::Win); });
         if (s.m_levelWonState) s.m_levelWonState->SetValue(true);
         if (s.m_levelWinBehaviorTree) StartOnOwnInstruction(s.m_levelWinBehaviorTree);
     });

@@ -21,6 +21,7 @@
 #include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
+#include "game/Sources/Runtime/System/Analytics/LevelEndAnalytics.h"
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
 #include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
@@ -180,14 +181,14 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     };
     Engine::DiContainer& scene = Load();
     EXPECT_EQ(scene.Resolve<ExitToLobbyBehaviorTree>().get(), exit.Get()) << "bound as an instance";
-    auto file = std::dynamic_pointer_cast<LevelFileCommands>(scene.Resolve<ILevelFileCommands>());
+    auto file = std::dynamic_pointer_cast<PendingLevelFileCommands>(scene.Resolve<ILevelFileCommands>());
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(saver->m_saveGameStateCommand, file) << "the pause saver resolved the scene's level file";
     runtime.App().NotifyPause(true);
     driver.Step();
     EXPECT_EQ(file->Calls(), (std::vector<std::string>{"SaveLevel"}));
     EXPECT_TRUE(log->Contains("Level save is not available"));
-    EXPECT_NE(std::dynamic_pointer_cast<LevelEndAnalyticsStandIn>(scene.Resolve<ILevelEndAnalytics>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Analytics::LevelEndAnalytics>(scene.Resolve<ILevelEndAnalytics>()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<LevelEndPopupsStandIn>(scene.Resolve<ILevelEndPopups>()), nullptr);
     EXPECT_NE(scene.TryResolve<IStreakProgress>(), nullptr);
     EXPECT_NE(scene.TryResolve<IJoinRaceNotice>(), nullptr);

@@ -43,9 +43,14 @@ struct RecordingProfileSave final : IProfileSaveCommand {
 
 struct RecordingLevelEndAnalytics final : ILevelEndAnalytics {
     std::shared_ptr<LevelEndJournal> journal;
+    bool fail = false; // every call throws, as a missing analytics command does
     explicit RecordingLevelEndAnalytics(std::shared_ptr<LevelEndJournal> j) : journal(std::move(j)) {}
-    void SendGameEnd(LevelEndReason reason) override { journal->calls.push_back("GameEnd:" + std::string(Engine::Enum::Name(reason))); }
+    void SendGameEnd(LevelEndReason reason) override {
+        if (fail) throw std::runtime_error("analytics down");
+        journal->calls.push_back("GameEnd:" + std::string(Engine::Enum::Name(reason)));
+    }
     void SendGameStart(LevelPlayStatus status, const std::string& source) override {
+        if (fail) throw std::runtime_error("analytics down");
         journal->calls.push_back("GameStart:" + std::string(Engine::Enum::Name(status)) + ":" + source);
     }
 };
@@ -59,8 +64,10 @@ struct RecordingPopups final : ILevelEndPopups {
 
 struct RecordingProfileAnalytics final : IProfileAnalytics {
     std::shared_ptr<LevelEndJournal> journal;
+    bool fail = false;
     explicit RecordingProfileAnalytics(std::shared_ptr<LevelEndJournal> j) : journal(std::move(j)) {}
     void SendLivesUpdate(const LivesUpdateEventData& d) override {
+        if (fail) throw std::runtime_error("analytics down");
         std::string call = "Lives:";
         call.append(std::to_string(d.BalanceUpdate)).append(":").append(d.ScreenName).append(":").append(d.TransactionType);
         call.append(":").append(std::to_string(d.MovesCount));

@@ -30,6 +30,7 @@ struct RestartTest : Engine::Testing::EngineTest {
     std::shared_ptr<WeeklyQuestsObserver> quests = std::make_shared<WeeklyQuestsObserver>();
     std::shared_ptr<Analytics::GameStartAnalyticsDataState> start = std::make_shared<Analytics::GameStartAnalyticsDataState>();
     int scenes = 0;
+    bool failingAnalytics = false; // both analytics throw
 
     RestartTest() {
         day->SetValue(Engine::DateTime(2026, 12, 27));
@@ -47,8 +48,12 @@ struct RestartTest : Engine::Testing::EngineTest {
         tree.m_gameModeState = mode;
         tree.m_dailyChallengeDateState = day;
         tree.m_levelMovesState = moves;
-        tree.m_profileAnalytics = std::make_shared<RecordingProfileAnalytics>(journal);
-        tree.m_levelAnalytics = std::make_shared<RecordingLevelEndAnalytics>(journal);
+        auto lives = std::make_shared<RecordingProfileAnalytics>(journal);
+        lives->fail = failingAnalytics;
+        tree.m_profileAnalytics = lives;
+        auto level = std::make_shared<RecordingLevelEndAnalytics>(journal);
+        level->fail = failingAnalytics;
+        tree.m_levelAnalytics = level;
         tree.m_streakProgress = std::make_shared<RecordingStreakProgress>(journal);
         tree.m_weeklyQuestsObserver = quests;
         tree.m_gameStartAnalyticsDataState = start;
@@ -132,6 +137,15 @@ TEST_F(RestartTest, ARestartTakesALifeClearsTheLossCountAndReloadsLast) {
         ASSERT_TRUE(start->Value().has_value());
         EXPECT_EQ(*start->Value(), (Analytics::SendGameStartAnalyticsCommand::EventData{Analytics::LevelPlayStatus::Restart, "Restart"}));
     }
+}
+
+TEST_F(RestartTest, FailingAnalyticsAreLoggedAndTheRestartGoesOn) {
+    failingAnalytics = true;
+    profile->SetPlayerLives(2);
+    EXPECT_EQ(Restart("SettingsPopup"), BehaviorTree::NodeStatus::Success);
+    EXPECT_EQ(journal->calls, (Calls{"ResetStreak", "DeleteLevel", "Reload"}));
+    EXPECT_EQ(profile->PlayerLives(), 1);
+    EXPECT_TRUE(log->Contains("Level analytics failed: analytics down"));
 }
 
 TEST_F(RestartTest, ADailyChallengeDayWithoutLossesGetsNoEntry) {
