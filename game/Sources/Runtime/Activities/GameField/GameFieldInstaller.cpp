@@ -4,6 +4,7 @@
 #include "game/Sources/Runtime/Activities/GameField/CalculateGameBoardSize.h"
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombStandIns.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/GameModeInstallers.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
@@ -19,6 +20,7 @@
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
+#include "game/Sources/Runtime/System/Analytics/LevelEndAnalytics.h"
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
 #include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
 
@@ -120,10 +122,29 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     BindPepperBombTargeting(container);
     BindLevelSave(container);
     BindLevelAnalytics(container);
+    BindLevelEnd(container);
     // Last: the bindings of the game mode.
     const auto mode = container.TryResolve<GameModeState>();
     if (mode && mode->Value() != GameMode::Journey) container.Install<DailyChallengeGameModeInstaller>(m_bankSlots);
     else container.Install<JourneyGameModeInstaller>(m_bankSlots);
+}
+
+void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
+    container.Bind<ILevelFileCommands>()
+        .FromMethod([](Engine::DiContainer& scene) {
+            return std::make_shared<PendingLevelFileCommands>(scene.TryResolve<DeleteLevelSaveCommand>());
+        })
+        .AsSingle();
+    container.Bind<IProfileSaveCommand>()
+        .FromMethod([](Engine::DiContainer& scene) {
+            return std::make_shared<PlayerProfileSave>(scene.TryResolve<SavePlayerProfileCommand>());
+        })
+        .AsSingle();
+    Analytics::LevelEndAnalytics::Bind(container, m_gameFieldView);
+    container.Bind<ILevelEndPopups>().To<LevelEndPopupsStandIn>().AsSingle();
+    container.Bind<IStreakProgress>().To<StreakProgressStandIn>().AsSingle();
+    container.Bind<IJoinRaceNotice>().To<JoinRaceNoticeStandIn>().AsSingle();
+    if (m_exitToLobbyBehaviorTree) container.Bind<ExitToLobbyBehaviorTree>().FromInstance(m_exitToLobbyBehaviorTree).AsSingle();
 }
 
 void GameFieldInstaller::BindPepperBombTargeting(Engine::DiContainer& container) {

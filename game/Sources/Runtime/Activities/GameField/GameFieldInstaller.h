@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsPool.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/ExitToLobbyBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
 
 namespace Client::Runtime {
@@ -17,7 +18,10 @@ namespace Client::Runtime {
 // and despawn commands, the cells factory (the installer's cell template with the cell
 // content template), the level-file commands, the level's analytics objects, and last the
 // bindings of the game mode (GameModeState: the journey's unless it holds another mode),
-// given the hand's slot views. Each load of the scene starts from fresh objects; the scene's
+// given the hand's slot views. The level-end services: the level-file commands (the delete
+// command; the save until it is built only logs), the profile save, stand-ins for the level
+// analytics, the popups, the streak progress and the join-race notice, and the exit tree
+// (m_exitToLobbyBehaviorTree, when set) as an instance. Each load of the scene starts from fresh objects; the scene's
 // UsedPowerups and speed-up states shadow the application's. The current field model
 // snapshots m_gameFieldView while no turn has stored a model.
 class GameFieldInstaller final : public Engine::MonoInstaller {
@@ -27,6 +31,7 @@ public:
     Engine::Ref<GameFieldView> m_gameFieldView;
     Engine::Ref<ChipsPool> m_chipsPool; // serves the spawn and despawn commands when set
     std::vector<Engine::Ref<ChipsBankView>> m_bankSlots; // the hand's slots, in slot order
+    Engine::Ref<ExitToLobbyBehaviorTree> m_exitToLobbyBehaviorTree;
 
     void InstallBindings(Engine::DiContainer& container) override;
 
@@ -35,6 +40,8 @@ public:
 private:
     // Pepper-bomb targeting: the rocket targets in flight, the filter factory and the selection.
     static void BindPepperBombTargeting(Engine::DiContainer& container);
+    // What the win, loss, restart, exit, focus and pause trees ask of other parts of the game.
+    void BindLevelEnd(Engine::DiContainer& container) const;
 };
 
 } // namespace Client::Runtime

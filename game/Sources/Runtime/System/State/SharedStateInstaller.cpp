@@ -13,6 +13,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
 #include "game/Sources/Runtime/Configuration/DebugLoadLevelId.h"
 #include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
+#include "game/Sources/Runtime/System/Ads/AdBreakSceneLoadingBlocked.h"
 #include "game/Sources/Runtime/System/State/AnyLevelWasPassedState.h"
 #include "game/Sources/Runtime/System/State/ExitToLobbySourceState.h"
 #include "game/Sources/Runtime/System/State/InitCallSucceeded.h"
@@ -44,6 +45,8 @@ void SharedStateInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<GameFieldEnterSourceState>().AsSingle();
     container.Bind<DebugDailyChallengeLoadLevelId>().AsSingle();
     container.Bind<DebugLoadLevelId>().AsSingle();
+    // The ad-break dispatcher's block, here until the ad-break scene brings its own bindings.
+    container.Bind<AdBreakSceneLoadingBlocked>().AsSingle();
 }
 
 } // namespace Client::Runtime

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/Di/DiContainer.h"
+
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
@@ -16,6 +18,10 @@ public:
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<DeleteLevelSaveBehaviorTree>(*this); }
 
 protected:
+    void Inject(Engine::DiContainer& container) override {
+        ComponentBehaviorTree::Inject(container);
+        if (!m_deleteLevelSaveCommand) m_deleteLevelSaveCommand = container.TryResolve<ILevelFileCommands>();
+    }
     BehaviorTree::NodePtr Build() override;
 };
 

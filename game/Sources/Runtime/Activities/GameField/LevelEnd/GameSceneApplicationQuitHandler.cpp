@@ -1,6 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
 
 namespace Client::Runtime {
 
@@ -8,10 +9,12 @@ void GameSceneApplicationQuitHandler::OnApplicationFocus(bool focused) {
     if (!GetGameObject().ActiveInHierarchy() || !m_analytics || !m_gameFieldView) return;
     if (LevelBoardChecks::BoardIsFull(*m_gameFieldView)) return;
     if (m_showFieldChangesCommand && m_showFieldChangesCommand->LevelTargetAchived()) return;
-    if (focused)
-        m_analytics->SendGameStart(LevelPlayStatus::Continue, "Game_resume");
-    else
-        m_analytics->SendGameEnd(LevelEndReason::Discontinue);
+    SendLevelAnalytics([&] {
+        if (focused)
+            m_analytics->SendGameStart(LevelPlayStatus::Continue, "Game_resume");
+        else
+            m_analytics->SendGameEnd(LevelEndReason::Discontinue);
+    });
 }
 
 } // namespace Client::Runtime

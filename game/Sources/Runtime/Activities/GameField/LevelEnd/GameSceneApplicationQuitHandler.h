@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Di/DiContainer.h"
 #include "engine/Scenes/Behaviour.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
@@ -20,6 +21,9 @@ public:
     std::shared_ptr<ILevelEndAnalytics> m_analytics;
 
     void OnApplicationFocus(bool focused) override;
+    void Inject(Engine::DiContainer& container) override {
+        if (!m_analytics) m_analytics = container.TryResolve<ILevelEndAnalytics>();
+    }
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<GameSceneApplicationQuitHandler>(*this); }
     void RemapReferences(const Engine::CloneMap& map) override {

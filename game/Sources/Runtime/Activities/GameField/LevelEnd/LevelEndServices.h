@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Core/Enum.h"
+#include "engine/Tasks/Task.h"
 
 namespace Client::Runtime {
 
@@ -43,6 +44,20 @@ public:
     virtual ~ILevelEndPopups() = default;
     virtual void ShowGameOver() = 0;
     virtual void ShowLevelWon() = 0;
+};
+
+// The win streak's progress (a restart in the journey breaks it).
+class IStreakProgress {
+public:
+    virtual ~IStreakProgress() = default;
+    virtual void ResetStreakProgress() = 0;
+};
+
+// The in-level "join race" notice: its hide effect, played to its end when the level is left.
+class IJoinRaceNotice {
+public:
+    virtual ~IJoinRaceNotice() = default;
+    virtual Engine::Task<> HideAsync() = 0;
 };
 
 } // namespace Client::Runtime

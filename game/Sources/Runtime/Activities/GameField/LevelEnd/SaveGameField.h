@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Di/DiContainer.h"
 #include "engine/Scenes/Behaviour.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
 
@@ -15,12 +16,14 @@ public:
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void Inject(Engine::DiContainer& container) override {
+        if (!m_saveGameStateCommand) m_saveGameStateCommand = container.TryResolve<ILevelFileCommands>();
+    }
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<SaveGameField>(*this); }
 
 private:
     void Save();
 };
-
 
 } // namespace Client::Runtime

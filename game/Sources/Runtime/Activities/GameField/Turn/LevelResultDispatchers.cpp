@@ -3,7 +3,10 @@
 #include <exception>
 
 #include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
+#include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 
 namespace Client::Runtime {
@@ -24,7 +27,43 @@ bool Saved(const char* what, F&& save) {
     return false;
 }
 
+// The scene's service, unless one is set already.
+template <typename T>
+void Fill(std::shared_ptr<T>& field, Engine::DiContainer& container) {
+    if (!field) field = container.TryResolve<T>();
+}
+
+// Starts the tree on its object's run instruction and leaves it running there.
+void StartOnOwnInstruction(const Engine::Ref<LevelWinBehaviorTree>& tree) {
+    const BehaviorTree::NodePtr start = BehaviorTree::Engine::BehaviorTreeExtensions::RunWithOwnInstruction(
+        Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(tree.Get()));
+    start->OnStart();
+    start->Execute();
+    start->OnEnd();
+}
+
 } // namespace
+
+void LevelWinDispatcherBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    Fill(m_levelWonState, container);
+    Fill(m_levelFileCommands, container);
+    Fill(m_savePlayerProfileCommand, container);
+    Fill(m_analytics, container);
+}
+
+void GameOverDispatcherBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    Fill(m_loseLevelState, container);
+    Fill(m_levelWonState, container);
+    Fill(m_playerProfile, container);
+    Fill(m_gameModeState, container);
+    Fill(m_dailyChallengeDateState, container);
+    Fill(m_levelStuckCountState, container);
+    Fill(m_levelFileCommands, container);
+    Fill(m_savePlayerProfileCommand, container);
+    Fill(m_popups, container);
+}
 
 bool LevelWinDispatcherBehaviorTree::LevelWin() const {
     return m_showFieldChangesCommand && m_showFieldChangesCommand->LevelTargetAchived();
@@ -48,9 +87,9 @@ BehaviorTree::NodePtr LevelWinDispatcherBehaviorTree::Build() {
         if (s.m_savePlayerProfileCommand && !Saved("Player profile save", [&] { s.m_savePlayerProfileCommand->SaveProfile(); }))
             return;
         *done = true;
-        if (!*wonOnOpen && s.m_analytics) s.m_analytics->SendGameEnd(LevelEndReason::Win);
+        if (!*wonOnOpen && s.m_analytics) SendLevelAnalytics([&] { s.m_analytics->SendGameEnd(LevelEndReason::Win); });
         if (s.m_levelWonState) s.m_levelWonState->SetValue(true);
-        if (s.m_popups) s.m_popups->ShowLevelWon();
+        if (s.m_levelWinBehaviorTree) StartOnOwnInstruction(s.m_levelWinBehaviorTree);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/DangerEffectBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelWinBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/ShowFieldChangesCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
@@ -19,10 +20,12 @@ class LevelWonState final : public ChangedValueState<bool> {};
 
 // The win check, built once; always succeeds. When every target is met (LevelWin):
 // the level file saved, the profile saved, Game_End Win unless the level was won when the
-// component started, LevelWonState set, the level-won popup. A save that throws is logged
-// and ends that check; the next check tries again. Once both saves have passed, later
-// checks of this component do nothing (a late turn after the win).
-// Services left unbound are skipped. Counts its runs (tools, tests).
+// component started, LevelWonState set, and the win sequence started on its own run
+// instruction (it waits for the win effect; the turn that won does not). A save that throws
+// is logged and ends that check; the next check tries again. Once both saves have passed,
+// later checks of this component do nothing (a late turn after the win).
+// Services left unset are resolved from the scene when it is injected; still unbound ones are
+// skipped. Counts its runs (tools, tests).
 class LevelWinDispatcherBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:
     Engine::Ref<ShowFieldChangesCommand> m_showFieldChangesCommand; // the counters and the level
@@ -30,7 +33,7 @@ public:
     std::shared_ptr<ILevelFileCommands> m_levelFileCommands;
     std::shared_ptr<IProfileSaveCommand> m_savePlayerProfileCommand;
     std::shared_ptr<ILevelEndAnalytics> m_analytics;
-    std::shared_ptr<ILevelEndPopups> m_popups;
+    Engine::Ref<LevelWinBehaviorTree> m_levelWinBehaviorTree;
 
     int Checks() const noexcept { return *m_checks; }
     // The nine comparisons of the counters with the level's targets.
@@ -39,9 +42,13 @@ public:
 
     void Start() override { *m_wonOnOpen = LevelWin(); }
     std::shared_ptr<Engine::Component> Clone() const override;
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(m_showFieldChangesCommand); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(m_showFieldChangesCommand);
+        map.Remap(m_levelWinBehaviorTree);
+    }
 
 protected:
+    void Inject(Engine::DiContainer& container) override;
     BehaviorTree::NodePtr Build() override;
 
 private:
@@ -56,7 +63,7 @@ private:
 // challenge, else CurrentLevelLoseNumber), LevelStuckCountState + 1, the level file saved,
 // the profile saved, the game-over popup, a playing danger warning completed and hidden.
 // A save that throws is logged and the steps after it are skipped. Otherwise the danger tree.
-// Counts its runs (tools, tests).
+// Services left unset are resolved from the scene when it is injected. Counts its runs.
 class GameOverDispatcherBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:
     Engine::Ref<GameFieldView> m_gameFieldView;
@@ -84,6 +91,7 @@ public:
     }
 
 protected:
+    void Inject(Engine::DiContainer& container) override;
     BehaviorTree::NodePtr Build() override;
 
 private:

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/SaveGameField.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
@@ -17,6 +21,7 @@
 #include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
+#include "game/Sources/Runtime/System/Analytics/LevelEndAnalytics.h"
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
 #include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
@@ -75,6 +80,7 @@ struct GameFieldSceneTest : Engine::Testing::EngineTest {
     std::shared_ptr<UsedPowerups> appPowerups = std::make_shared<UsedPowerups>();
     std::shared_ptr<SpeedUpFlipsDelayState> appSpeedUp = std::make_shared<SpeedUpFlipsDelayState>();
     GameFieldBoard board;
+    std::function<void(GameFieldBoard&)> addToScene; // more of the scene, built after the board
 
     GameFieldSceneTest() {
         Engine::DiContainer& app = runtime.ApplicationContext();
@@ -86,6 +92,7 @@ struct GameFieldSceneTest : Engine::Testing::EngineTest {
             board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
             scene.AddInstaller(std::make_shared<LevelInstaller>(level));
             scene.AddInstaller(*board.installer);
+            if (addToScene) addToScene(board);
         });
     }
     Engine::DiContainer& Load() {
@@ -161,6 +168,31 @@ TEST_F(GameFieldSceneTest, TheGameModeChoosesTheLevelFileCommands) {
         EXPECT_EQ(dynamic_cast<LoadJourneyGameSaveCommand*>(loader.get()) != nullptr, !c.daily);
         EXPECT_EQ(writer, scene.Resolve<IWriteGameSaveCommand>());
     }
+}
+
+TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
+    Engine::Ref<SaveGameField> saver;
+    Engine::Ref<ExitToLobbyBehaviorTree> exit;
+    addToScene = [&](GameFieldBoard& built) {
+        Engine::GameObject& object = Engine::GameObject::Create("LevelEnd", &built.root->GetTransform());
+        saver = object.AddComponent<SaveGameField>();
+        exit = object.AddComponent<ExitToLobbyBehaviorTree>();
+        built.installer->m_exitToLobbyBehaviorTree = exit;
+    };
+    Engine::DiContainer& scene = Load();
+    EXPECT_EQ(scene.Resolve<ExitToLobbyBehaviorTree>().get(), exit.Get()) << "bound as an instance";
+    auto file = std::dynamic_pointer_cast<PendingLevelFileCommands>(scene.Resolve<ILevelFileCommands>());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(saver->m_saveGameStateCommand, file) << "the pause saver resolved the scene's level file";
+    runtime.App().NotifyPause(true);
+    driver.Step();
+    EXPECT_EQ(file->Calls(), (std::vector<std::string>{"SaveLevel"}));
+    EXPECT_TRUE(log->Contains("Level save is not available"));
+    EXPECT_NE(std::dynamic_pointer_cast<Analytics::LevelEndAnalytics>(scene.Resolve<ILevelEndAnalytics>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<LevelEndPopupsStandIn>(scene.Resolve<ILevelEndPopups>()), nullptr);
+    EXPECT_NE(scene.TryResolve<IStreakProgress>(), nullptr);
+    EXPECT_NE(scene.TryResolve<IJoinRaceNotice>(), nullptr);
+    EXPECT_NE(scene.TryResolve<IProfileSaveCommand>(), nullptr);
 }
 
 } // namespace

@@ -71,6 +71,17 @@ TEST_F(LevelEndTest, AFailedLevelSaveIsLoggedAndTheNextCheckWinsInFull) {
     EXPECT_EQ(journal->calls, kWin);
 }
 
+TEST_F(LevelEndTest, AFailingGameEndIsLoggedAndTheWinGoesOn) {
+    StartWired(Board(1, {{"TargetScore", 10}}));
+    auto analytics = std::make_shared<RecordingLevelEndAnalytics>(journal);
+    analytics->fail = true;
+    play->WinCheck->m_analytics = analytics;
+    play->States.Score->SetValue(10);
+    EndTurn();
+    EXPECT_EQ(journal->calls, (Calls{"SaveLevel", "SaveProfile", "LevelWonPopup"}));
+    EXPECT_TRUE(log->Contains("Level analytics failed: analytics down"));
+}
+
 TEST_F(LevelEndTest, LateTurnsAfterAWinDoNothing) {
     // A rocket landing after the winning turn runs the turn, and so both checks, again.
     StartWired(Board(1, {{"TargetScore", 10}}));

@@ -7,57 +7,13 @@
 
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/DangerEffectBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelWinBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndRecorders.h"
 #include "packages/effects/Wait/WaitEffect.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Turn/TurnFixture.h"
 
 namespace Client::Runtime::Testing {
-
-// Every call of the level-end services, in order, as one journal ("SaveLevel", "GameEnd:Win").
-struct LevelEndJournal {
-    std::vector<std::string> calls;
-    int Count(const std::string& call) const {
-        int n = 0;
-        for (const auto& c : calls) n += c == call ? 1 : 0;
-        return n;
-    }
-};
-
-struct RecordingLevelFile final : ILevelFileCommands {
-    std::shared_ptr<LevelEndJournal> journal;
-    int failSaves = 0; // the next saves that throw
-    explicit RecordingLevelFile(std::shared_ptr<LevelEndJournal> j) : journal(std::move(j)) {}
-    void SaveLevel() override {
-        if (failSaves > 0) {
-            --failSaves;
-            throw std::runtime_error("disk full");
-        }
-        journal->calls.push_back("SaveLevel");
-    }
-    void DeleteLevel() override { journal->calls.push_back("DeleteLevel"); }
-};
-
-struct RecordingProfileSave final : IProfileSaveCommand {
-    std::shared_ptr<LevelEndJournal> journal;
-    explicit RecordingProfileSave(std::shared_ptr<LevelEndJournal> j) : journal(std::move(j)) {}
-    void SaveProfile() override { journal->calls.push_back("SaveProfile"); }
-};
-
-struct RecordingLevelEndAnalytics final : ILevelEndAnalytics {
-    std::shared_ptr<LevelEndJournal> journal;
-    explicit RecordingLevelEndAnalytics(std::shared_ptr<LevelEndJournal> j) : journal(std::move(j)) {}
-    void SendGameEnd(LevelEndReason reason) override { journal->calls.push_back("GameEnd:" + std::string(Engine::Enum::Name(reason))); }
-    void SendGameStart(LevelPlayStatus status, const std::string& source) override {
-        journal->calls.push_back("GameStart:" + std::string(Engine::Enum::Name(status)) + ":" + source);
-    }
-};
-
-struct RecordingPopups final : ILevelEndPopups {
-    std::shared_ptr<LevelEndJournal> journal;
-    explicit RecordingPopups(std::shared_ptr<LevelEndJournal> j) : journal(std::move(j)) {}
-    void ShowGameOver() override { journal->calls.push_back("GameOverPopup"); }
-    void ShowLevelWon() override { journal->calls.push_back("LevelWonPopup"); }
-};
 
 // A playable level whose win and loss checks, danger tree and profile are wired to recording
 // stand-ins; counters and cells are scripted by the test.
@@ -73,6 +29,7 @@ struct LevelEndTest : TurnTest {
     Engine::Ref<DangerEffectBehaviorTree> danger;
     Engine::Ref<Effects::WaitEffect> show;
     Engine::Ref<Effects::WaitEffect> hide;
+    Engine::Ref<LevelWinBehaviorTree> winSequence; // no win effect: it runs through at once
 
     // Builds the play, wires the services, lets the checks start, then starts the level.
     void StartWired(std::shared_ptr<LevelConfiguration> level, std::optional<Hand> hand = std::nullopt) {
@@ -103,7 +60,10 @@ struct LevelEndTest : TurnTest {
         win.m_levelFileCommands = levelFile;
         win.m_savePlayerProfileCommand = profileSave;
         win.m_analytics = std::make_shared<RecordingLevelEndAnalytics>(journal);
-        win.m_popups = popups;
+        Engine::GameObject& sequence = Engine::GameObject::Create("LevelWin", &board.root->GetTransform());
+        winSequence = sequence.AddComponent<LevelWinBehaviorTree>();
+        winSequence->m_popups = popups;
+        win.m_levelWinBehaviorTree = winSequence;
         GameOverDispatcherBehaviorTree& loss = *play->LossCheck;
         loss.m_playerProfile = profile;
         loss.m_gameModeState = mode;
