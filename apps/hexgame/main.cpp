@@ -24,6 +24,7 @@
 #include "game/Sources/Runtime/System/Audio/LevelStartSounds.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
+#include "game/Sources/Runtime/System/Notifications/NotificationsInstaller.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
 #include "packages/platform/Json/JSON.h"
@@ -170,6 +171,8 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     runtime.InstallApplication(sharedStates);
     Client::Runtime::Analytics::AnalyticsInstaller analytics;
     runtime.InstallApplication(analytics);
+    Client::Runtime::NotificationsInstaller notifications;
+    runtime.InstallApplication(notifications);
     if (window) {
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());
