@@ -10,6 +10,16 @@
 
 namespace Client::Runtime {
 
+// The attribute keys and triggers that the scenes set on the offer trees' command components.
+namespace SegmentOfferKeys {
+inline constexpr const char* LevelAttribute = "current_level";
+inline constexpr const char* SessionsAttribute = "session_count";
+inline constexpr const char* CoinsAttribute = "coins_balance";
+inline constexpr const char* LoseCountAttribute = "current_level_lose_count";
+inline constexpr const char* LobbyTrigger = "creative_load";      // the three lobby offers
+inline constexpr const char* LoseCountTrigger = "creative_load_2"; // the lose-count offer
+} // namespace SegmentOfferKeys
+
 // The segment-offer trees: a sequence of the attribute command, with a profile value read when
 // the tree is built, and the offer command run to its end. The attribute key and the trigger
 // are set on the two command components. The trees are rebuilt at every run, so each run

@@ -12,6 +12,7 @@ const std::string& PickOne(const std::vector<std::string>& texts, std::string_vi
         message.append(listName).append(".");
         throw Engine::InvalidOperationError(message);
     }
+    if (texts.size() == 1) return texts.front();
     return texts[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(texts.size())))];
 }
 

@@ -15,7 +15,8 @@ class NotificationsConfigurationProvider;
 // Helpers of the prepare commands.
 namespace NotificationTexts {
 
-// One text of the list, each with equal chance through the engine's random source (one draw).
+// One text of the list, each with equal chance through the engine's random source (one draw;
+// none for a list of one).
 // An empty list raises InvalidOperationError naming the list; nothing is read outside it.
 const std::string& PickOne(const std::vector<std::string>& texts, std::string_view listName);
 

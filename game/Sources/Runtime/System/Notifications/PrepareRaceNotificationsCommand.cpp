@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/System/Notifications/PrepareRaceNotificationsCommand.h"
 
+#include <cstdint>
+
 #include "engine/Time/Clock.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Notifications/NotificationTexts.h"
@@ -20,8 +22,10 @@ NotificationData PrepareRaceNotificationsCommand::Execute() {
     if (!race || !race->StageStarted || !race->CurrentRaceStage) return {};
     const auto c = NotificationTexts::Configuration(m_configuration, Name);
     const RaceStage& stage = *race->CurrentRaceStage;
-    const Engine::TimeSpan remaining =
-        stage.StartTime + Engine::TimeSpan::FromSeconds(stage.StageDuration) - Engine::Clock::Get().UtcNow();
+    // In ticks: a stored start time near the ends of the calendar must not throw here.
+    const Engine::TimeSpan remaining = Engine::TimeSpan::FromTicks(
+        stage.StartTime.Ticks() + std::int64_t{stage.StageDuration} * Engine::TimeSpan::TicksPerSecond -
+        Engine::Clock::Get().UtcNow().Ticks());
     const Engine::TimeSpan warning = Engine::TimeSpan::FromSeconds(c->RaceNotificationSeconds);
     if (remaining < warning) return {};
     return {true, {c->RaceTitle, NotificationTexts::PickOne(c->RaceMessages, "RaceMessages"), std::string("open_race")},

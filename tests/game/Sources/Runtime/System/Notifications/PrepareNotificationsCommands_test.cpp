@@ -141,8 +141,9 @@ TEST_F(PrepareNotifications, ADueReminderOverAnEmptyListRaisesAClearError) {
             world.Commands()[kind]->Execute();
             ADD_FAILURE() << names[kind] << ": no error";
         } catch (const Engine::InvalidOperationError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      std::string("The notifications configuration has no text in ") + names[kind] + ".");
+            std::string expected = "The notifications configuration has no text in ";
+            expected.append(names[kind]).append(".");
+            EXPECT_EQ(std::string(error.what()), expected);
         }
     }
 }
