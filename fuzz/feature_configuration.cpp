@@ -13,7 +13,8 @@
 
 // A downloaded feature configuration: the text is read as each record of the start-up
 // download (reading never throws): a game configuration keeps the search's bounds and
-// hands out boosters by name, a month read has levels, and built-in URLs name months 1-12.
+// hands out boosters by name, a checked notifications record has every text list filled, a month
+// read has levels, and built-in URLs name months 1-12.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Client::Runtime;
     const std::string_view text = Fuzz::Text(data, size);
@@ -25,7 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)AnalyticsConfiguration::Parse(text);
     (void)CellUnlockScoreTableConfiguration::Parse(text);
-    (void)NotificationsConfiguration::Parse(text);
+    // A record that passes its check holds a text in every list a reminder draws from.
+    if (auto notifications = NotificationsConfiguration::Parse(text); notifications && notifications->Validate().empty())
+        if (notifications->DailyNotificationsMessages.empty() || notifications->CompleteLevelMessages.empty() ||
+            notifications->RaceMessages.empty() || notifications->DailyRewardsMessages.empty() ||
+            notifications->DailyChallengeMessages.empty())
+            std::abort();
     (void)RateUsConfiguration::Parse(text);
     (void)AdBreakConfiguration::Parse(text);
     (void)GameplayMechanicsConfiguration::Parse(text);

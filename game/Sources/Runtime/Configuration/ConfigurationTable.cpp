@@ -43,7 +43,9 @@ const std::vector<ConfigurationRow>& GameServerConfigurationTable() {
         rows.push_back(Row<DailyRewardsConfiguration>(3, 4, Kind::Special));
         rows.push_back(Row<GameConfiguration>(4, 5));
         rows.push_back(Row<CellUnlockScoreTableConfiguration>(5, 6));
-        rows.push_back(Row<NotificationsConfiguration>(6, 7));
+        // Every text list must hold a text: a reminder that is due draws one.
+        rows.push_back(Row<NotificationsConfiguration>(6, 7, Kind::Plain, false,
+                                                       ConfigurationRows::ValidatorOf<NotificationsConfiguration>()));
         rows.push_back(Row<StackGenerationConfiguration>(7, 1, Kind::Plain, true,
                                                          ConfigurationRows::ValidatorOf<StackGenerationConfiguration>()));
         rows.push_back(Row<AnalyticsConfiguration>(8, 9));

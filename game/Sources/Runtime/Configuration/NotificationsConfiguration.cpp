@@ -24,6 +24,19 @@ void from_json(const nlohmann::ordered_json& json, NotificationsConfiguration& c
     ReadStringList(json, "DailyChallengeMessages", c.DailyChallengeMessages, record);
 }
 
+std::vector<std::string> NotificationsConfiguration::Validate() const {
+    std::vector<std::string> problems;
+    const auto check = [&problems](const std::vector<std::string>& texts, const char* name) {
+        if (texts.empty()) problems.emplace_back(name).append(" has no text");
+    };
+    check(DailyNotificationsMessages, "DailyNotificationsMessages");
+    check(CompleteLevelMessages, "CompleteLevelMessages");
+    check(RaceMessages, "RaceMessages");
+    check(DailyRewardsMessages, "DailyRewardsMessages");
+    check(DailyChallengeMessages, "DailyChallengeMessages");
+    return problems;
+}
+
 std::optional<NotificationsConfiguration> NotificationsConfiguration::Parse(std::string_view text) {
     return HandConfigurationJson::ParseRecord<NotificationsConfiguration>(text, TypeName);
 }

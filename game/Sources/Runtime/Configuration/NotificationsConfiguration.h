@@ -29,6 +29,8 @@ struct NotificationsConfiguration {
     std::vector<std::string> DailyChallengeMessages;
 
     static std::optional<NotificationsConfiguration> Parse(std::string_view text);
+    // One problem per text list without a text (a due reminder draws from each).
+    std::vector<std::string> Validate() const;
 };
 
 void from_json(const nlohmann::ordered_json& json, NotificationsConfiguration& configuration);

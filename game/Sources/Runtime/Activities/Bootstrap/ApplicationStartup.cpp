@@ -20,6 +20,7 @@
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 #include "game/Sources/Runtime/System/Connection/InternetReachabilityInstaller.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInstaller.h"
+#include "game/Sources/Runtime/System/Notifications/NotificationsInstaller.h"
 #include "game/Sources/Runtime/System/SDK/GetCachedInitCallResponseInstaller.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoaderBehaviorTree.h"
@@ -101,11 +102,13 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     LeaderboardConfigurationInstaller leaderboardConfiguration;
     FeatureServicesInstaller featureServices;
     ConfigurationCoincidenceCheckerInstaller versionChecker;
+    NotificationsInstaller notifications;
 
     InOrder all;
     all.installers = {&sharedStates,    &analytics, &gameServer,    &cachedInitCall,  &reachability,
                       &scenesInstaller, &debugInstaller, &liveOps,  &dailyChallengeDate, &profile,
-                      &configuration,   &leaderboardSave, &leaderboardConfiguration, &featureServices, &versionChecker};
+                      &configuration,   &leaderboardSave, &leaderboardConfiguration, &featureServices, &versionChecker,
+                      &notifications};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);
     runtime.ApplicationContext().Inject(unloader);

@@ -157,6 +157,20 @@ TEST(GameConfiguration, MissingKeysKeepTheirDefaultsAndBoostersAreByName) {
     EXPECT_FALSE(GameConfiguration::Parse("[]"));
 }
 
+// Each text list a reminder draws from must hold a text; the problems name every empty one.
+TEST(FeatureConfigurationRecords, NotificationsValidateNamesEveryEmptyTextList) {
+    const auto full = NotificationsConfiguration::Parse(
+        R"({"DailyNotificationsMessages": ["a"], "CompleteLevelMessages": ["b"], "RaceMessages": ["c"],
+            "DailyRewardsMessages": ["d"], "DailyChallengeMessages": ["e"]})");
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(full->Validate().empty());
+    NotificationsConfiguration partial = *full;
+    partial.RaceMessages.clear();
+    partial.DailyChallengeMessages.clear();
+    EXPECT_EQ(partial.Validate(), (std::vector<std::string>{"RaceMessages has no text", "DailyChallengeMessages has no text"}));
+    EXPECT_EQ(NotificationsConfiguration::Parse("{}")->Validate().size(), 5u);
+}
+
 TEST(FeatureConfigurationRecords, MembersOfTheWrongShapeKeepTheirDefaults) {
     const auto notifications = NotificationsConfiguration::Parse(
         R"({"DefaultTitle": "T", "RaceMessages": ["a", 2], "DailyChallengeMessages": ["x", "y"], "RaceNotificationSeconds": "9"})");

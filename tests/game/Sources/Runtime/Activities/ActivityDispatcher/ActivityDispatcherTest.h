@@ -17,6 +17,7 @@
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
+#include "game/Sources/Runtime/System/Notifications/NotificationsInstaller.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoaderBehaviorTree.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneUnloaderBehaviorTree.h"
@@ -112,6 +113,8 @@ struct ActivityDispatcherTest : Engine::Testing::EngineTest {
         runtime.InstallApplication(sharedStates);
         Analytics::AnalyticsInstaller analytics;
         runtime.InstallApplication(analytics);
+        NotificationsInstaller notifications;
+        runtime.InstallApplication(notifications);
 
         Engine::GameObject& services = Engine::GameObject::Create("SceneLoading");
         auto& loader = StartedTree<BTE::Assets::AssetSceneLoaderBehaviorTree>(services);

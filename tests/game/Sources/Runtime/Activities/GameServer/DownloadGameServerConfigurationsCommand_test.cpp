@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
 #include "tests/game/Sources/Runtime/Activities/GameServer/ConfigurationDownloadTest.h"
+#include "tests/game/Sources/Runtime/System/Notifications/NotificationsTest.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -239,6 +240,28 @@ TEST_F(StartupDownload, AGameplayMechanicsRecordWithABadTargetServesTheBuiltInOn
     ASSERT_NE(served, nullptr);
     EXPECT_FALSE(served->PepperTargets.Contains(5));
     EXPECT_TRUE(served->PepperTargets.Contains(30));
+}
+
+// A downloaded notifications record with an empty text list is refused, so the built-in texts
+// serve and every reminder that is due can be scheduled.
+TEST_F(StartupDownload, ANotificationsRecordWithAnEmptyTextListServesTheBuiltInOne) {
+    std::map<std::string, std::string> paths = PublishAll();
+    host.Publish(PathOf("notifications_configuration"),
+                 R"({"DefaultTitle": "Remote", "RaceMessages": [], "DailyNotificationsMessages": ["d"],
+                     "CompleteLevelMessages": ["c"], "DailyRewardsMessages": ["r"], "DailyChallengeMessages": ["x"]})");
+    catalogue.Set("NotificationsConfiguration", Shipped("NotificationsConfiguration"));
+    auto registry = Start(Response(paths));
+    EXPECT_TRUE(registry->IsRegistered<NotificationsConfiguration>());
+    EXPECT_EQ(registry->Get<NotificationsConfiguration>(), nullptr);
+    EXPECT_TRUE(Logged("The downloaded notifications_configuration can't be used: RaceMessages has no text"));
+
+    NotificationsWorld world;
+    for (const auto& command : world.Commands(std::make_shared<NotificationsConfigurationProvider>(registry))) {
+        const NotificationData data = command->Execute();
+        EXPECT_TRUE(data.Schedule);
+        EXPECT_FALSE(data.Notification.Text.empty());
+        EXPECT_NE(data.Notification.Title, "Remote");
+    }
 }
 
 TEST_F(StartupDownload, TheGenericLevelSettingIsTakenWithScaleOne) {

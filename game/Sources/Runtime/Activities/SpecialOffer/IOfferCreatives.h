@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Tasks/Task.h"
+#include "engine/Time/DateTime.h"
+#include "game/Sources/Runtime/Activities/SpecialOffer/IOfferPopup.h"
+#include "game/Sources/Runtime/Activities/SpecialOffer/LastingCreative.h"
+
+namespace Client::Runtime {
+
+// What the offers ask of a creative: show its popup (a task of the shown popup), close it
+// (its shown popup destroyed, if any), and a lasting creative's end time.
+class IOfferCreatives {
+public:
+    virtual ~IOfferCreatives() = default;
+    virtual Engine::Task<std::shared_ptr<IOfferPopup>> ShowPopupAsync(std::shared_ptr<SolVendar::LiveOpsSdk::Creative> creative) = 0;
+    virtual void Close(const SolVendar::LiveOpsSdk::Creative& creative) = 0;
+    // LoadLastingCreativeValidToDateCommand.
+    virtual Engine::Task<Engine::DateTime> LoadLastingCreativeValidToDate(const LastingCreative& creative) = 0;
+};
+
+} // namespace Client::Runtime
