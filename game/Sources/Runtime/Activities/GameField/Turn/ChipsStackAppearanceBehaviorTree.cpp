@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Tasks/Delay.h"
-#include "game/Sources/Runtime/Activities/GameField/Turn/LoggedTaskNode.h"
+#include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
 #include "game/Sources/Runtime/System/Async/EngineAsync.h"
 #include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
@@ -58,7 +58,7 @@ NodePtr ChipsStackAppearanceBehaviorTree::Build() {
                 return cell && stack && stack->ChipsCount() > 0 && cell->LockType() == CellLockType::None &&
                        stack->AppearChipsStackCommand();
             }),
-            std::make_shared<LoggedTaskNode>("Stack appearance", [stack] {
+            std::make_shared<LoggedTaskNode>([stack] {
                 return stack->AppearChipsStackCommand()->Execute(
                     EngineAsync::ApplicationCancellationTokenSource()->Token());
             }),

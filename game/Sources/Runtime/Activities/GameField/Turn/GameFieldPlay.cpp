@@ -206,6 +206,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     update.m_banksRefreshCountState = p.Brc;
     update.m_overrideNextHandState = p.OverrideNextHand;
     update.m_nextHandDebugInfoState = p.NextHandDebugInfo;
+    update.m_playOneShotEffect = services.Sounds;
     p.UpdateBanks = update;
     GameObject& clean = Child("CleanBanks", play_);
     auto& cleanTree = clean.AddComponent<CleanBankBehaviorTree>();

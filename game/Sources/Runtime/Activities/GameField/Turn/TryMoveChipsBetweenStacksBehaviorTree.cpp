@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "engine/Core/Log.h"
-#include "game/Sources/Runtime/Activities/GameField/Turn/LoggedTaskNode.h"
+#include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
 #include "game/Sources/Runtime/System/Async/AsyncExtensions.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
@@ -144,7 +144,7 @@ NodePtr TryMoveChipsBetweenStacksBehaviorTree::Build() {
         std::make_shared<BehaviorTree::Inverter>(Condition([result] { return result->Value() != nullptr; })),
         std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{
             Action([cts, scene] { cts->SetValue(AsyncExtensions::CreateSceneLifetimeCancellationTokenSource(scene)); }),
-            std::make_shared<LoggedTaskNode>("Turn playback", [cts, result, playback] {
+            std::make_shared<LoggedTaskNode>([cts, result, playback] {
                 return playback->Execute(result->Value(), cts->Value()->Token());
             }),
         })}));

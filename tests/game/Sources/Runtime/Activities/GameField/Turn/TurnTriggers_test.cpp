@@ -23,7 +23,8 @@ int Count(const std::vector<HapticType>& types, HapticType type) {
 }
 
 TEST_F(TurnTest, APickUpAndAPlacementPlayTheirSoundAndHaptic) {
-    Start(TurnTest::Level({"pos:0.0", "pos:1.0;stack:b", "pos:3.0"}), MakeHand({"a", "c", "c"}));
+    Start(TurnTest::Level({"pos:0.0", "pos:1.0;stack:b", "pos:3.0", "pos:0.2", "pos:5.2"}), MakeHand({"a", "c", "c"}));
+    EXPECT_EQ(sounds->Count(Sound::BankUpdate), 1); // the level's first hand
     sounds->played.clear();
     haptics->played.clear();
 
@@ -51,9 +52,18 @@ TEST_F(TurnTest, APickUpAndAPlacementPlayTheirSoundAndHaptic) {
     EXPECT_EQ(sounds->Count(Sound::ChipsPickup), 2);
     EXPECT_EQ(sounds->Count(Sound::PlaceChips), 1);
     EXPECT_EQ(Count(HapticsPlayed(), HapticType::PlaceStack), 1);
-    // The placement's feedback comes before the turn's.
-    const auto place = std::find(sounds->played.begin(), sounds->played.end(), Sound::PlaceChips);
-    EXPECT_EQ(std::find(sounds->played.begin(), place, Sound::BankUpdate), place);
+    EXPECT_EQ(sounds->Count(Sound::BankUpdate), 0); // two slots still hold stacks
+
+    // The drops that empty the hand: the refill plays BankUpdate once, after the placement.
+    ASSERT_TRUE(drag->Drop(1, {3, 0}));
+    Settle();
+    ASSERT_TRUE(drag->Drop(2, {0, 2}));
+    Settle();
+    ASSERT_EQ(play->Brc->Value(), 1);
+    EXPECT_EQ(sounds->Count(Sound::BankUpdate), 1);
+    const auto lastPlace = std::find(sounds->played.rbegin(), sounds->played.rend(), Sound::PlaceChips);
+    const auto update = std::find(sounds->played.rbegin(), sounds->played.rend(), Sound::BankUpdate);
+    EXPECT_LT(update - sounds->played.rbegin(), lastPlace - sounds->played.rbegin());
 }
 
 struct UnlockCase {
