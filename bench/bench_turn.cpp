@@ -2,9 +2,11 @@
 // snapshot, the stored result and board, the hand generation of a refill; target p99 1.5 ms,
 // the solve's own time reported beside it), a drag frame's ray cast and highlight (target
 // 20 us, no allocation), the win and loss checks that end a turn with every target open and
-// one free cell (target 10 us together, no allocation), and the autoplay tool's random player on a 37-cell level (target
-// 100 moves a second). Also the second-chance pickers on a 100-cell board: the revive's with three
-// hand slots (target 200 us) and the play-on's (target 20 us).
+// one free cell (target 10 us together, no allocation), the autoplay tool on a 37-cell
+// level: the random player (target 100 moves a second) and the greedy player's time per move
+// outside its candidate solves and the turns' solves (target 12 ms). Also the second-chance
+// pickers on a 100-cell board: the revive's with three hand slots (target 200 us) and the
+// play-on's (target 20 us).
 
 #include <benchmark/benchmark.h>
 
@@ -147,6 +149,30 @@ void BM_AutoplayRandomMoves(benchmark::State& state) {
     state.counters["moves_per_s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AutoplayRandomMoves)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AutoplayGreedyMoves(benchmark::State& state) {
+    const auto document = SolverDocument::Read(nlohmann::ordered_json{{"Level", LevelJson(3)}});
+    const auto records = Autoplay::HandRecords::Load();
+    int moves = 0;
+    double seconds = 0.0;
+    double solverSeconds = 0.0;
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        Autoplay::RunOptions options;
+        options.Player = Autoplay::PlayerKind::Greedy;
+        options.Seed = seed++;
+        options.MaxMoves = 60;
+        const auto started = std::chrono::steady_clock::now();
+        const Autoplay::RunReport report = Autoplay::PlayOnce(document, records, options);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        solverSeconds += report.SolverSeconds;
+        moves += report.Moves;
+    }
+    const double perMove = moves > 0 ? 1e3 / static_cast<double>(moves) : 0.0;
+    state.counters["ms_per_move_outside_solves"] = benchmark::Counter((seconds - solverSeconds) * perMove);
+    state.counters["solve_ms_per_move"] = benchmark::Counter(solverSeconds * perMove);
+}
+BENCHMARK(BM_AutoplayGreedyMoves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -101,13 +101,18 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
         if (play->Brc->Value() > before) ++report.HandAlgorithms[play->Hand.Generator->LastReport().Algorithm];
     };
 
+    // The last turn's solved board: a turn restarted by a cell unlock during its playback
+    // (one more turn of the move-chips runner) replaces the one it stopped.
     std::shared_ptr<FieldModel> solvedBoard;
-    bool turnWatched = false;
+    std::shared_ptr<FieldChangesResult> watched;
+    int watchedSolves = 0; // the solves counted when `watched` was stored
     const auto frame = [&] {
         driver.Step(1, std::chrono::milliseconds(16));
         if (!options.CheckTurns) return;
-        if (const auto result = play->Result->Value(); result && !turnWatched) {
-            turnWatched = true;
+        if (const auto result = play->Result->Value(); result && result != watched) {
+            watched = result;
+            watchedSolves = play->TurnTree->Stats().Solves;
+            solvedBoard.reset();
             // Rockets hit cells the solver's board knows nothing of (their targets are solved
             // by a later turn), so a turn that launches one is not compared.
             bool rockets = false;
@@ -195,7 +200,7 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
         const int movesBefore = play->Moves->Value();
         brc = play->Brc->Value();
         solvedBoard.reset();
-        turnWatched = false;
+        watched.reset();
         drag.Drop(chosen.Slot, chosen.Cell);
         settled = settle();
         algorithms(brc);
@@ -206,7 +211,10 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
         report.Moves = play->Moves->Value();
         // The playback stops at the step that meets the last target, so a winning turn is
         // not played to its end.
-        if (options.CheckTurns && settled && solvedBoard && !play->Won->Value())
+        // A later turn that stored no result (nothing left to solve) leaves the views as the
+        // stopped playback left them: not compared.
+        if (options.CheckTurns && settled && solvedBoard && !play->Won->Value() &&
+            play->TurnTree->Stats().Solves == watchedSolves)
             CompareTurn(*board.fieldView, *solvedBoard, report);
     }
     if (!settled) report.Outcome = "stuck";

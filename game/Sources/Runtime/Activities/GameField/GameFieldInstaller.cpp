@@ -5,6 +5,7 @@
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
+#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombStandIns.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/GameModeInstallers.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
@@ -67,6 +68,18 @@ void BindLevelAnalytics(Engine::DiContainer& container) {
     container.Bind<Analytics::LevelProgressAnalyticsInfo, Engine::IInitializable>().To<Analytics::LevelProgressAnalyticsInfo>().AsSingle();
 }
 
+// The hand generator's states; the override writes its name into the scene's debug info.
+void BindHandStates(Engine::DiContainer& container) {
+    container.Bind<LastHandState>().AsSingle();
+    container.Bind<NextHandDebugInfoState>().AsSingle();
+    container.Bind<OverrideNextHandState>()
+        .FromMethod([](Engine::DiContainer& scene) {
+            return std::make_shared<OverrideNextHandState>(scene.TryResolve<NextHandDebugInfoState>());
+        })
+        .AsSingle();
+    container.Bind<StacksTypeState>().AsSingle();
+}
+
 // The level in progress: its delete and restore commands.
 void BindLevelSave(Engine::DiContainer& container) {
     container.Bind<DeleteLevelSaveCommand>().AsSingle();
@@ -123,6 +136,7 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     BindLevelSave(container);
     BindLevelAnalytics(container);
     BindLevelEnd(container);
+    BindHandStates(container);
     // Last: the bindings of the game mode.
     const auto mode = container.TryResolve<GameModeState>();
     if (mode && mode->Value() != GameMode::Journey) container.Install<DailyChallengeGameModeInstaller>(m_bankSlots);

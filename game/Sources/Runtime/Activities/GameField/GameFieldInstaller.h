@@ -13,10 +13,10 @@
 
 namespace Client::Runtime {
 
-// Binds, once per board scene, the turn states, the level counters (capped by the scene's
-// level when one is bound) and level states, the board-size calculation, the pool's spawn
-// and despawn commands, the cells factory (the installer's cell template with the cell
-// content template), the level-file commands, the level's analytics objects, and last the
+// Binds, once per board scene, the turn states, the hand generator's states, the level
+// counters (capped by the scene's level when one is bound) and level states, the board-size
+// calculation, the pool's spawn and despawn commands, the cells factory (the installer's cell
+// template with the cell content template), the level-file commands, the level's analytics objects, and last the
 // bindings of the game mode (GameModeState: the journey's unless it holds another mode),
 // given the hand's slot views. The level-end services: the level-file commands (the delete
 // command; the save until it is built only logs), the profile save, stand-ins for the level

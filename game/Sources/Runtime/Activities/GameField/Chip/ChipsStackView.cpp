@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsStackView.h"
 
+#include "game/Sources/Runtime/Activities/GameField/Turn/ChipsStackAppearanceBehaviorTree.h"
+
 namespace Client::Runtime {
 
 void PushChipCommand::Execute(Engine::Ref<ChipView> chip) {
@@ -50,6 +52,7 @@ void ChipsStackView::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_startSwapEffect);
     map.Remap(m_endSwapEffect);
     for (auto& effect : m_swapedEffects) map.Remap(effect);
+    map.Remap(m_appearChipsStackCommand);
 }
 
 ChipsStackView& ChipsStackView::AddTo(Engine::GameObject& object) {

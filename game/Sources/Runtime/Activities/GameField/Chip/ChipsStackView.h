@@ -16,6 +16,8 @@
 
 namespace Client::Runtime {
 
+class AppearChipsStackCommand;
+
 // The stack is being dragged (hand stacks). A write enables the drag handler when true and
 // disables it when false (none set: a plain holder), then stores the value.
 class StackDraggedState final : public BehaviorTree::Engine::ComponentStateProperty<bool> {
@@ -103,6 +105,7 @@ public:
     Engine::Ref<Effects::Effect<>> m_startSwapEffect;
     Engine::Ref<Effects::Effect<>> m_endSwapEffect;
     std::vector<Engine::Ref<Engine::GameObject>> m_swapedEffects;
+    Engine::Ref<Client::Runtime::AppearChipsStackCommand> m_appearChipsStackCommand; // may be unset
 
     // Top chip first.
     BehaviorTree::Seq<Engine::Ref<ChipView>> Chips() const { return m_chipsStack->Value(); }
@@ -125,6 +128,9 @@ public:
     const Engine::Ref<Effects::Effect<>>& StartSwapEffect() const noexcept { return m_startSwapEffect; }
     const Engine::Ref<Effects::Effect<>>& EndSwapEffect() const noexcept { return m_endSwapEffect; }
     const std::vector<Engine::Ref<Engine::GameObject>>& SwapedEffects() const noexcept { return m_swapedEffects; }
+    const Engine::Ref<Client::Runtime::AppearChipsStackCommand>& AppearChipsStackCommand() const noexcept {
+        return m_appearChipsStackCommand;
+    }
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<ChipsStackView>(*this); }
     void RemapReferences(const Engine::CloneMap& map) override;

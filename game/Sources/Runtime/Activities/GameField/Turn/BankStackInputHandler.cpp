@@ -4,11 +4,13 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/Di/DiContainer.h"
 #include "engine/Input/Input.h"
 #include "engine/Media/Collider.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
 #include "game/Sources/Runtime/Activities/GameField/GameLayers.h"
 #include "game/Sources/Runtime/System/Camera/CameraExtensions.h"
+#include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
 #include "game/Sources/Runtime/_FuturePackages/BehaviorTreeEngine/SceneObjectExtensions.h"
 
 namespace Client::Runtime {
@@ -21,6 +23,20 @@ void SetModelsLayer(const ChipsBankView& slot, std::string_view layer) {
 
 } // namespace
 
+void StackFeedback::Inject(Engine::DiContainer& container) {
+    if (!m_playOneShotEffect)
+        if (auto player = container.TryResolve<PlayOneShotEffect>()) m_playOneShotEffect = Engine::Ref<PlayOneShotEffect>(player.get());
+    if (!m_playOneShotHaptic) m_playOneShotHaptic = container.TryResolve<Haptic::PlayOneShotHaptic>();
+    if (!m_hapticsConfigurationProvider) m_hapticsConfigurationProvider = container.TryResolve<HapticsConfigurationProvider>();
+}
+
+void StackFeedback::Play(PlayOneShotEffectIds::SoundEffect sound, Haptic::HapticConfig::EntryType haptic) const {
+    if (m_playOneShotEffect) m_playOneShotEffect->Play(sound);
+    if (m_playOneShotHaptic)
+        m_playOneShotHaptic->Execute(m_hapticsConfigurationProvider ? m_hapticsConfigurationProvider->FirstEntry(haptic)
+                                                                    : std::nullopt);
+}
+
 BankStackInputHandler::BankStackInputHandler() { m_emptyHandler = Drop.Connect([](Engine::Ref<ChipsBankView>) {}); }
 
 BankStackInputHandler::BankStackInputHandler(const BankStackInputHandler& other)
@@ -28,7 +44,8 @@ BankStackInputHandler::BankStackInputHandler(const BankStackInputHandler& other)
       m_camera(other.m_camera),
       m_loseLevelState(other.m_loseLevelState),
       m_levelAppearedState(other.m_levelAppearedState),
-      m_pollPointer(other.m_pollPointer) {
+      m_pollPointer(other.m_pollPointer),
+      m_feedback(other.m_feedback) {
     m_emptyHandler = Drop.Connect([](Engine::Ref<ChipsBankView>) {});
 }
 
@@ -41,6 +58,7 @@ void BankStackInputHandler::OnPointerDown(Engine::Vector2 screenPosition) {
     const Engine::Ray ray = m_camera->ScreenPointToRay({screenPosition.x, screenPosition.y, 0.0f});
     Engine::RaycastHit hit;
     if (!Engine::Physics::Raycast(ray, hit, std::numeric_limits<float>::infinity(), m_bankLayerMask)) return;
+    m_feedback.Play(PlayOneShotEffectIds::SoundEffect::ChipsPickup, Haptic::HapticConfig::EntryType::ChipsPickup);
     Engine::Ref<ChipsBankView> slot = hit.collider->GetComponentInParent<ChipsBankView>();
     if (!slot) return;
     m_draggedObject = slot->GetGameObject();

@@ -10,13 +10,30 @@
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
+#include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
+#include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
+#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticConfig.h"
+#include "packages/commands/Commands/INoResponseCommand.h"
 
 namespace Client::Runtime {
+
+// The one-shot sound and haptic players of the hand's input and placement; unset ones are
+// skipped. Inject resolves those still unset from the scene.
+struct StackFeedback {
+    Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> m_playOneShotEffect;
+    std::shared_ptr<Commands::INoResponseCommand<std::optional<Haptic::HapticConfig::HapticEntry>>> m_playOneShotHaptic;
+    std::shared_ptr<HapticsConfigurationProvider> m_hapticsConfigurationProvider;
+
+    void Inject(Engine::DiContainer& container);
+    // The sound, then the first haptic row of `haptic` (none when the table has no such row).
+    void Play(PlayOneShotEffectIds::SoundEffect sound, Haptic::HapticConfig::EntryType haptic) const;
+};
 
 // The hand's touch input: picks a slot up, drags it under the pointer and releases it.
 // - Pick-up (pointer down, only once LevelAppearedState is true): a ray from the board
 //   camera through the pointer against the "Bank" layer only; the hit slot is lifted
 //   towards the camera, its chip models go to "FakeSun" and its StackDraggedState is set.
+//   A hit plays the sound ChipsPickup and the haptic ChipsPickup.
 // - Every frame: once LoseLevelState is true a dragged slot is released; otherwise it
 //   follows the pointer (the offset taken at pick-up kept).
 // - Release (pointer up, loss of focus, lost level): models back to "Default", the dragged
@@ -29,6 +46,7 @@ public:
     std::shared_ptr<LoseLevelState> m_loseLevelState;
     std::shared_ptr<LevelAppearedState> m_levelAppearedState;
     bool m_pollPointer = true;
+    StackFeedback m_feedback;
 
     // Starts with one empty handler, so raising it never needs a test.
     Engine::Event<Engine::Ref<ChipsBankView>> Drop;
@@ -43,8 +61,12 @@ public:
     bool IsDragging() const noexcept { return m_isDragging; }
     const Engine::Ref<Engine::GameObject>& DraggedObject() const noexcept { return m_draggedObject; }
 
+    void Inject(Engine::DiContainer& container) override { m_feedback.Inject(container); }
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<BankStackInputHandler>(*this); }
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(m_camera); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(m_camera);
+        map.Remap(m_feedback.m_playOneShotEffect);
+    }
 
 protected:
     void Start() override;

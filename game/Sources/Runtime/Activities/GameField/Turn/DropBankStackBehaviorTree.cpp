@@ -4,7 +4,9 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
+#include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/Activities/GameField/UpdateCollectibleIndicatorCommand.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
@@ -30,6 +32,7 @@ Engine::Ref<CellView> FindCellCommand::Execute(Engine::Ref<ChipsBankView> slot) 
 
 void PlaceChipsStackOnCellCommand::Execute(Engine::Ref<ChipsBankView> slot, Engine::Ref<CellView> cell) {
     if (slot->Collider()) slot->Collider()->SetEnabled(false);
+    m_feedback.Play(PlayOneShotEffectIds::SoundEffect::PlaceChips, Haptic::HapticConfig::EntryType::PlaceStack);
     ChipsStackView& from = *slot->ChipsStackView();
     ChipsStackView& to = *cell->ChipsStackView();
     std::vector<Engine::Ref<ChipView>> chips;
@@ -45,6 +48,12 @@ void PlaceChipsStackOnCellCommand::Execute(Engine::Ref<ChipsBankView> slot, Engi
     }
     slot->GetTransform().SetLocalPosition({0, 0, 0});
     slot->GetGameObject().SetActive(false);
+}
+
+void PlaceChipsStackOnCellCommand::Inject(Engine::DiContainer& container) {
+    NoResponseComponentCommand::Inject(container);
+    if (!m_levelConfiguration) m_levelConfiguration = container.TryResolve<LevelConfiguration>();
+    m_feedback.Inject(container);
 }
 
 void ReturnChipsStackToBankCommand::Execute(Engine::Ref<ChipsBankView> slot) {

@@ -29,17 +29,20 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override { map.Remap(m_camera); }
 };
 
-// Moves the slot's chips onto the cell, bottom chip first, switches the slot's collider off,
-// updates the cell's collectible indicator when the level has a collectible target, and
+// Switches the slot's collider off, plays the sound PlaceChips and the haptic PlaceStack,
+// moves the slot's chips onto the cell, bottom chip first, updates the cell's collectible indicator when the level has a collectible target, and
 // puts the slot, inactive, back at its resting place.
 class PlaceChipsStackOnCellCommand final
     : public Commands::Engine::NoResponseComponentCommand<Engine::Ref<ChipsBankView>, Engine::Ref<CellView>> {
 public:
     std::shared_ptr<const OverrideLevelConfiguration> m_levelConfiguration;
+    StackFeedback m_feedback;
 
     void Execute(Engine::Ref<ChipsBankView> slot, Engine::Ref<CellView> cell) override;
 
+    void Inject(Engine::DiContainer& container) override;
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<PlaceChipsStackOnCellCommand>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(m_feedback.m_playOneShotEffect); }
 };
 
 // Slides the slot back to its resting place with its move effect (none: at once).

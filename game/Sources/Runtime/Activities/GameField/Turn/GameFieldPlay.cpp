@@ -8,6 +8,7 @@
 #include "engine/Render/Screen.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/GameLayers.h"
+#include "game/Sources/Runtime/Activities/GameField/TryToUnlockCellBehaviorTree.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 
 namespace Client::Runtime {
@@ -77,6 +78,48 @@ void PlaceHandBelowBoard(GameFieldBoard& board) {
     board.boardCamera->SetOrthographicSize(std::max(halfHeight, halfWidth / aspect));
 }
 
+// A child object holding a runner of `TRunner` over `tree` on its own instruction.
+template <typename TRunner, typename TState>
+Engine::Ref<TRunner> AddRunner(GameObject& object, std::shared_ptr<TState> state,
+                               Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>> tree = nullptr) {
+    auto& runner = object.AddComponent<TRunner>();
+    runner.m_state = std::move(state);
+    runner.m_tree = std::move(tree);
+    runner.m_runInstruction = object.AddComponent<BehaviorTreeYieldInstruction>();
+    return runner;
+}
+
+// The score and moves unlock trees of every cell, on the cell template with their change
+// runners.
+void AddUnlockTrees(const GameFieldBoard& board, const GameFieldPlay& p, const GameFieldPlay::Services& services) {
+    GameObject& cell = board.cellTemplate->GetGameObject();
+    const auto wire = [&](TryToUnlockCellBehaviorTree& tree) {
+        tree.m_mergeCheckRequestedState = p.MergeCheckRequested;
+        tree.m_stacksDropCoordinates = p.Drops;
+        tree.m_weeklyQuestsObserver = p.Quests;
+        tree.m_playOneShotEffect = services.Sounds;
+        tree.m_cellView = board.cellTemplate;
+    };
+    GameObject& score = Child("ScoreUnlock", cell);
+    auto& scoreTree = score.AddComponent<TryToUnlockScoreCellBehaviorTree>();
+    wire(scoreTree);
+    scoreTree.m_levelScoreState = p.States.Score;
+    AddRunner<LevelScoreChangedRunner>(score, p.States.Score, Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&scoreTree));
+    GameObject& moves = Child("MovesUnlock", cell);
+    auto& movesTree = moves.AddComponent<TryToUnlockMovesCellBehaviorTree>();
+    wire(movesTree);
+    movesTree.m_levelMovesState = p.Moves;
+    AddRunner<LevelMovesChangedRunner>(moves, p.Moves, Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&movesTree));
+}
+
+// The appearance command of every cell's stack, on the cell template.
+void AddStackAppearance(const GameFieldBoard& board) {
+    const Engine::Ref<ChipsStackView> stack = board.cellTemplate->ChipsStackView();
+    auto& appear = stack->GetGameObject().AddComponent<AppearChipsStackCommand>();
+    appear.m_chipsStackView = stack;
+    stack->m_appearChipsStackCommand = appear;
+}
+
 } // namespace
 
 std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Services services) {
@@ -85,6 +128,9 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     board.Wire(services.Level);
     p.Level = services.Level;
     p.States = FieldChangesPlaybackStates::Fresh(services.Level);
+    p.Quests = services.Quests ? services.Quests : std::make_shared<WeeklyQuestsObserver>();
+    const auto hapticsTable = services.HapticsTable ? services.HapticsTable : std::make_shared<HapticsConfigurationProvider>();
+    const StackFeedback feedback{services.Sounds, services.Haptics, hapticsTable};
     p.FieldModel = std::make_shared<CurrentFieldModeState>([field = board.fieldView] {
         Client::Runtime::FieldModel model;
         if (field) model.FillFromFieldView(*field);
@@ -126,7 +172,10 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     playback.m_camera = board.boardCamera;
     playback.m_levelConfiguration = services.Level;
     playback.m_gameConfiguration = services.Configuration;
-    playback.m_hapticsConfigurationProvider = std::make_shared<HapticsConfigurationProvider>();
+    playback.m_hapticsConfigurationProvider = hapticsTable;
+    playback.m_playOneShotEffect = services.Sounds;
+    playback.m_playOneShotHaptic = services.Haptics;
+    playback.m_weeklyQuestsObserver = p.Quests;
     playback.m_despawnChipsCommand = std::make_shared<DespawnChipsCommand>(board.pool);
     auto select = std::make_shared<SelectPepperBombTargetCommand>();
     select->m_currentFieldModeState = p.FieldModel;
@@ -157,12 +206,20 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     update.m_banksRefreshCountState = p.Brc;
     update.m_overrideNextHandState = p.OverrideNextHand;
     update.m_nextHandDebugInfoState = p.NextHandDebugInfo;
+    update.m_playOneShotEffect = services.Sounds;
     p.UpdateBanks = update;
     GameObject& clean = Child("CleanBanks", play_);
     auto& cleanTree = clean.AddComponent<CleanBankBehaviorTree>();
     cleanTree.m_bankStacks = p.Slots;
     cleanTree.m_despawnChipsCommand = std::make_shared<DespawnChipsCommand>(board.pool);
     p.CleanBanks = cleanTree;
+    GameObject& appearance = Child("StackAppearance", play_);
+    auto& appearanceTree = appearance.AddComponent<ChipsStackAppearanceBehaviorTree>();
+    appearanceTree.m_gameFieldView = board.fieldView;
+    p.StackAppearance = appearanceTree;
+    auto& hideDespawning = appearance.AddComponent<HideDespawningChipsBehaviorTree>();
+    hideDespawning.m_parent = board.despawnParent->GetGameObject();
+    p.HideDespawningChips = hideDespawning;
 
     GameObject& turn = Child("MoveChips", play_);
     p.TurnInstruction = turn.AddComponent<BehaviorTreeYieldInstruction>();
@@ -203,6 +260,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     handler.m_camera = board.boardCamera;
     handler.m_loseLevelState = p.Lost;
     handler.m_levelAppearedState = p.Appeared;
+    handler.m_feedback = feedback;
     p.Input = handler;
     auto& mode = input.AddComponent<CurrentInputModeState>();
     mode.m_bankStackInputHandler = Engine::Ref<Engine::Behaviour>(&handler);
@@ -213,6 +271,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     find.m_camera = board.boardCamera;
     auto& place = drop.AddComponent<PlaceChipsStackOnCellCommand>();
     place.m_levelConfiguration = services.Level;
+    place.m_feedback = feedback;
     auto& back = drop.AddComponent<ReturnChipsStackToBankCommand>();
     auto& dropTree = drop.AddComponent<DropBankStackBehaviorTree>();
     dropTree.m_stacksDropCoordinates = p.Drops;
@@ -231,12 +290,20 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     p.DropRunner = dropRunner;
     drop.SetActive(true);
 
-    GameObject& merge = Child("MergeCheckRequested", play_, false);
-    auto& mergeRunner = merge.AddComponent<MergeCheckRequestedRunner>();
-    mergeRunner.m_mergeCheckRequestedState = p.MergeCheckRequested;
-    mergeRunner.m_moveChipsRunner = Engine::Ref<BehaviorTree::Engine::BaseRunner>(&runner);
-    p.MergeCheckRunner = mergeRunner;
-    merge.SetActive(true);
+    // The hand and board-model runners; only the merge check has a tree (one more turn of the
+    // move-chips runner), the others wait for the debug menu's.
+    GameObject& runners = Child("HandRunners", play_, false);
+    GameObject& merge = Child("MergeCheckRequested", runners);
+    auto& runMoveChips = merge.AddComponent<RunRunnerBehaviorTree>();
+    runMoveChips.m_runner = Engine::Ref<BehaviorTree::Engine::BaseRunner>(&runner);
+    p.MergeCheckRunner = AddRunner<MergeCheckRequestedRunner>(
+        merge, p.MergeCheckRequested, Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&runMoveChips));
+    p.FieldModelRunner = AddRunner<FieldModelChangedRunner>(Child("FieldModelChanged", runners), p.FieldModel);
+    p.LastHandRunner = AddRunner<LastHandChangedRunner>(Child("LastHandChanged", runners), p.LastHand);
+    p.NextHandRunner = AddRunner<NextHandChangedRunner>(Child("NextHandChanged", runners), p.NextHandDebugInfo);
+    runners.SetActive(true);
+    AddUnlockTrees(board, p, services);
+    AddStackAppearance(board);
     return play;
 }
 
@@ -244,6 +311,11 @@ void GameFieldPlay::StartLevel(GameFieldBoard& board, std::optional<Client::Runt
     board.initializeGameField->Execute(board.fieldView, *Level);
     board.setBanksPosition->Execute();
     if (board.setBanksPosition->m_yPositionParameters.empty()) PlaceHandBelowBoard(board);
+    BehaviorTree::NodePtr appearance = BehaviorTree::Engine::BehaviorTreeExtensions::RunWithOwnInstruction(
+        Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(StackAppearance.Get()));
+    appearance->OnStart();
+    appearance->Execute();
+    appearance->OnEnd();
     BehaviorTree::NodePtr refresh = BehaviorTree::Engine::BehaviorTreeExtensions::RunWithOwnInstruction(UpdateBanks, std::move(hand));
     refresh->OnStart();
     refresh->Execute();

@@ -7,9 +7,10 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandSetup.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/BankStackInputHandler.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/ChipsStackAppearanceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/CurrentInputModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/DropBankStackBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/GameField/Turn/MergeCheckRequestedRunner.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/HandChangedRunners.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/TryMoveChipsBetweenStacksBehaviorTree.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/ComponentBehaviorTreeRunner.h"
@@ -21,13 +22,20 @@ namespace Client::Runtime {
 // markers), the input handler, the drop runner and tree, the one move-chips runner (with
 // restart) that carries every turn, the turn, refresh and emptying trees (built anew on
 // each run), the playback, the win and loss checks and the merge-check runner, all wired
-// directly over one set of states.
+// directly over one set of states. Each cell (through the cell template) carries the score
+// and moves unlock trees with their change runners and its stack's appearance command.
 struct GameFieldPlay {
     struct Services {
         std::shared_ptr<const LevelConfiguration> Level;
         std::shared_ptr<const GameConfiguration> Configuration;
         // The level's tuning and the hand providers; the counters are filled here.
         std::shared_ptr<InvisibleHandContext> HandContext;
+        // The one-shot sound and haptic players of input, placement, unlocks and playback;
+        // none: no sound, no haptic.
+        Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> Sounds{};
+        std::shared_ptr<Commands::INoResponseCommand<std::optional<Haptic::HapticConfig::HapticEntry>>> Haptics{};
+        std::shared_ptr<HapticsConfigurationProvider> HapticsTable{}; // none: an empty table
+        std::shared_ptr<WeeklyQuestsObserver> Quests{};                // none: a recording one
     };
 
     std::shared_ptr<const LevelConfiguration> Level;
@@ -49,6 +57,7 @@ struct GameFieldPlay {
     std::shared_ptr<LastHandState> LastHand = std::make_shared<LastHandState>();
     std::shared_ptr<NextHandDebugInfoState> NextHandDebugInfo = std::make_shared<NextHandDebugInfoState>();
     std::shared_ptr<OverrideNextHandState> OverrideNextHand = std::make_shared<OverrideNextHandState>(NextHandDebugInfo);
+    std::shared_ptr<WeeklyQuestsObserver> Quests;
 
     InvisibleHandSetup Hand;
     std::shared_ptr<CalculateFieldChangesCommand> Solver;
@@ -61,10 +70,15 @@ struct GameFieldPlay {
     Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTreeRunner> MoveChipsRunner;
     Engine::Ref<UpdateBanksBehaviorTree> UpdateBanks;
     Engine::Ref<CleanBankBehaviorTree> CleanBanks;
+    Engine::Ref<ChipsStackAppearanceBehaviorTree> StackAppearance;
+    Engine::Ref<HideDespawningChipsBehaviorTree> HideDespawningChips; // run by nothing yet
     Engine::Ref<ShowFieldChangesCommand> Playback;
     Engine::Ref<LevelWinDispatcherBehaviorTree> WinCheck;
     Engine::Ref<GameOverDispatcherBehaviorTree> LossCheck;
     Engine::Ref<MergeCheckRequestedRunner> MergeCheckRunner;
+    Engine::Ref<FieldModelChangedRunner> FieldModelRunner;
+    Engine::Ref<LastHandChangedRunner> LastHandRunner;
+    Engine::Ref<NextHandChangedRunner> NextHandRunner;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> RefreshInstruction;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> TurnInstruction;
 
@@ -75,9 +89,9 @@ struct GameFieldPlay {
     // Wires the board (GameFieldBoard::Wire with the level) and builds the parts under its root.
     static std::unique_ptr<GameFieldPlay> Build(GameFieldBoard& board, Services services);
 
-    // The least of a level start: builds the board, places the hand, shows the given hand (or
-    // a new one when none or all empty) on the refresh tree's own instruction, runs the win
-    // check once and sets LevelAppearedState.
+    // The least of a level start: builds the board, places the hand, starts the board stacks'
+    // appearance and shows the given hand (or a new one when none or all empty), each on its
+    // tree's own instruction, runs the win check once and sets LevelAppearedState.
     void StartLevel(GameFieldBoard& board, std::optional<Client::Runtime::Hand> hand = std::nullopt);
 
     // The turn is idle: no queued drop, no playback, no refresh showing slots, no turn running.

@@ -1,8 +1,10 @@
 #include "game/Sources/Runtime/Activities/GameField/Turn/TryMoveChipsBetweenStacksBehaviorTree.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/Core/Log.h"
+#include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
 #include "game/Sources/Runtime/System/Async/AsyncExtensions.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
@@ -17,7 +19,6 @@ namespace Client::Runtime {
 namespace {
 
 using BehaviorTree::NodePtr;
-using BehaviorTree::NodeStatus;
 
 NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
 NodePtr Condition(std::function<bool()> condition) {
@@ -27,36 +28,27 @@ NodePtr WaitUntil(std::function<bool()> condition) {
     return std::make_shared<BehaviorTree::UntilSuccess>(Condition(std::move(condition)));
 }
 
-// Starts the playback when the node starts, with the token of the source stored then;
-// Running until the task completes, Success unless it faulted (a cancelled one included),
-// Failure after logging a fault. Ending early leaves the task running.
-class PlaybackNode final : public BehaviorTree::Node {
+// The turn's sequence, counting the turn trees started and not yet ended.
+class CountedTurn final : public BehaviorTree::INode {
 public:
-    using Start = std::function<Engine::Task<>()>;
-    explicit PlaybackNode(Start start) : m_start(std::move(start)) {}
+    CountedTurn(NodePtr turn, std::shared_ptr<TryMoveChipsBetweenStacksBehaviorTree::SolveStats> stats)
+        : m_turn(std::move(turn)), m_stats(std::move(stats)) {}
 
     void OnStart() override {
-        try {
-            m_task = m_start();
-            m_started = true;
-        } catch (const std::exception& error) {
-            Engine::Log::Exception(error, "Turn playback");
-            m_started = false;
-        }
+        m_stats->MostRunning = std::max(m_stats->MostRunning, ++m_stats->Running);
+        m_started = true;
+        m_turn->OnStart();
     }
-    NodeStatus Execute() override {
-        if (!m_started) return NodeStatus::Failure;
-        if (!m_task.IsCompleted()) return NodeStatus::Running;
-        if (m_task.IsFaulted()) {
-            Engine::Log::Exception(m_task.Exception(), "Turn playback");
-            return NodeStatus::Failure;
-        }
-        return NodeStatus::Success;
+    BehaviorTree::NodeStatus Execute() override { return m_turn->Execute(); }
+    void OnEnd() override {
+        if (m_started) --m_stats->Running;
+        m_started = false;
+        m_turn->OnEnd();
     }
 
 private:
-    Start m_start;
-    Engine::Task<> m_task;
+    NodePtr m_turn;
+    std::shared_ptr<TryMoveChipsBetweenStacksBehaviorTree::SolveStats> m_stats;
     bool m_started = false;
 };
 
@@ -152,7 +144,7 @@ NodePtr TryMoveChipsBetweenStacksBehaviorTree::Build() {
         std::make_shared<BehaviorTree::Inverter>(Condition([result] { return result->Value() != nullptr; })),
         std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{
             Action([cts, scene] { cts->SetValue(AsyncExtensions::CreateSceneLifetimeCancellationTokenSource(scene)); }),
-            std::make_shared<PlaybackNode>([cts, result, playback] {
+            std::make_shared<LoggedTaskNode>([cts, result, playback] {
                 return playback->Execute(result->Value(), cts->Value()->Token());
             }),
         })}));
@@ -169,7 +161,7 @@ NodePtr TryMoveChipsBetweenStacksBehaviorTree::Build() {
     nodes.push_back(Assign(m_placedComboStacksState, 0));                                                 // 23
     nodes.push_back(m_winDispatcherTree->Execute());                                                      // 24
     nodes.push_back(m_gameOverDispatcherBehaviorTree->Execute());                                         // 25
-    return std::make_shared<BehaviorTree::Sequence>(std::move(nodes));
+    return std::make_shared<CountedTurn>(std::make_shared<BehaviorTree::Sequence>(std::move(nodes)), m_stats);
 }
 
 } // namespace Client::Runtime

@@ -63,6 +63,8 @@ public:
     struct SolveStats {
         int Solves = 0;
         double Seconds = 0.0;
+        int Running = 0;     // turn trees started and not yet ended
+        int MostRunning = 0; // the most that were at once
     };
     const SolveStats& Stats() const noexcept { return *m_stats; }
 

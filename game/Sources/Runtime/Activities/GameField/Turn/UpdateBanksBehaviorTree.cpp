@@ -108,6 +108,9 @@ NodePtr UpdateBanksBehaviorTree::Build(std::optional<Hand> given) {
         *hand = std::move(*given);
     }
     BehaviorTree::NodeList steps;
+    steps.push_back(Action([sound = m_playOneShotEffect] {
+        if (sound) sound->Play(PlayOneShotEffectIds::SoundEffect::BankUpdate);
+    }));
     steps.push_back(Action([hand, slots = m_bankStacks, spawn = m_spawnChipsCommand] {
         Spawn(*hand, slots, Engine::Deref(spawn, "m_spawnChipsCommand"));
     }));

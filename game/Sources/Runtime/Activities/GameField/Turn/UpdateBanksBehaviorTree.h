@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/GenerateBanksCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
+#include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {
@@ -15,6 +16,7 @@ namespace Client::Runtime {
 // Fills the hand's slots with a hand and shows them.
 // - At build: no hand, or one whose every entry is empty, asks the generator for a new one
 //   (the hand then counts as refreshed); otherwise the given hand is kept.
+// - The tree plays the sound BankUpdate first (unset player: silent).
 // - Entries are placed by their order (the first in the first slot). Entries beyond the
 //   slots are logged and left out; a symbol the pool can't make is logged and skipped.
 // - The chips are spawned when the spawn node starts; then each slot holding chips is shown
@@ -31,12 +33,14 @@ public:
     std::shared_ptr<BanksRefreshCountState> m_banksRefreshCountState;
     std::shared_ptr<OverrideNextHandState> m_overrideNextHandState;
     std::shared_ptr<NextHandDebugInfoState> m_nextHandDebugInfoState;
+    Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> m_playOneShotEffect;
 
     UpdateBanksBehaviorTree() { m_disableCache = true; }
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<UpdateBanksBehaviorTree>(*this); }
     void RemapReferences(const Engine::CloneMap& map) override {
         for (auto& slot : m_bankStacks) map.Remap(slot);
+        map.Remap(m_playOneShotEffect);
     }
 
 protected:

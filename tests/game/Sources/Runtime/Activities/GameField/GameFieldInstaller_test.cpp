@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/SaveGameField.h"
+#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
@@ -54,6 +55,12 @@ TEST_F(GameFieldInstallerTest, BoardSceneBuildsFromItsBindings) {
     ASSERT_TRUE(board.fieldView);
     Engine::DiContainer& container = *board.fieldView->GetScene().Container();
     EXPECT_EQ(container.Resolve<StacksDropCoordinates>(), container.Resolve<StacksDropCoordinates>());
+    // The hand generator's states: one each per scene; the override writes the debug info.
+    const auto debugInfo = container.Resolve<NextHandDebugInfoState>();
+    container.Resolve<OverrideNextHandState>()->SetValue({std::string("evil"), false});
+    EXPECT_EQ(debugInfo->Value(), std::optional<std::string>("evil"));
+    EXPECT_EQ(container.Resolve<LastHandState>(), container.Resolve<LastHandState>());
+    EXPECT_EQ(container.Resolve<StacksTypeState>(), container.Resolve<StacksTypeState>());
     auto gems = container.Resolve<CollectGemsState>();
     gems->SetValue(5);
     EXPECT_EQ(gems->Value(), 2) << "capped at the scene's level target";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -21,6 +22,19 @@
 
 namespace Client::Runtime::Testing {
 
+// Records the sounds asked for.
+struct RecordingSounds final : Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect> {
+    std::vector<PlayOneShotEffectIds::SoundEffect> played;
+    Engine::Task<> PlayAsync(PlayOneShotEffectIds::SoundEffect sound) override {
+        played.push_back(sound);
+        return Engine::Task<>::CompletedTask();
+    }
+    int Count(PlayOneShotEffectIds::SoundEffect sound) const {
+        return static_cast<int>(std::count(played.begin(), played.end(), sound));
+    }
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<RecordingSounds>(*this); }
+};
+
 // A playable board scene driven by scripted pointer input on a fake clock.
 struct TurnTest : Engine::Testing::EngineTest {
     std::shared_ptr<Engine::ScriptedInputSource> input = std::make_shared<Engine::ScriptedInputSource>();
@@ -30,6 +44,9 @@ struct TurnTest : Engine::Testing::EngineTest {
     GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()), activity);
     std::unique_ptr<GameFieldPlay> play;
     std::unique_ptr<ScriptedStackDrag> drag;
+    Engine::Ref<RecordingSounds> sounds;
+    std::shared_ptr<RecordingHaptic> haptics = std::make_shared<RecordingHaptic>();
+    std::shared_ptr<WeeklyQuestsObserver> quests = std::make_shared<WeeklyQuestsObserver>();
 
     TurnTest() {
         Engine::Screen::SetSize(720, 1280);
@@ -60,7 +77,10 @@ struct TurnTest : Engine::Testing::EngineTest {
         context->Configuration = rig.Context->Configuration;
         context->StackGeneration = rig.Context->StackGeneration;
         context->BankStackInjections = rig.Context->BankStackInjections;
-        play = GameFieldPlay::Build(board, {level, PlaybackTest::DefaultConfiguration(), context});
+        sounds = board.root->AddComponent<RecordingSounds>();
+        haptics = std::make_shared<RecordingHaptic>();
+        quests = std::make_shared<WeeklyQuestsObserver>();
+        play = GameFieldPlay::Build(board, {level, PlaybackTest::DefaultConfiguration(), context, sounds, haptics, nullptr, quests});
         play->StartLevel(board, std::move(hand));
         drag = std::make_unique<ScriptedStackDrag>(*play, *input, [this] { Frame(); });
         Settle();
@@ -95,6 +115,13 @@ struct TurnTest : Engine::Testing::EngineTest {
             }
         }
         ADD_FAILURE() << "the turn never settled";
+    }
+
+    // The types of the haptic rows played (the built-in table), in order (none: None).
+    std::vector<Haptic::HapticConfig::EntryType> HapticsPlayed() const {
+        std::vector<Haptic::HapticConfig::EntryType> types;
+        for (const auto& entry : haptics->played) types.push_back(entry ? entry->Type : Haptic::HapticConfig::EntryType::None);
+        return types;
     }
 
     int SlotChips(int slot) const { return play->Slots[static_cast<std::size_t>(slot)]->ChipsStackView()->ChipsCount(); }
