@@ -6,7 +6,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Tasks/Delay.h"
-#include "game/Sources/Runtime/Activities/AdBreak/AdBreakSceneLoadingBlocked.h"
+#include "game/Sources/Runtime/System/Ads/AdBreakSceneLoadingBlocked.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/IOfferCreatives.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/SpecialOfferAnalytics.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"

@@ -3,7 +3,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/Activities/AdBreak/AdBreakSceneLoadingBlocked.h"
+#include "game/Sources/Runtime/System/Ads/AdBreakSceneLoadingBlocked.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/IOfferCreatives.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/SpecialOfferAnalytics.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"

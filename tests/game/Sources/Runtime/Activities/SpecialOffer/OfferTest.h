@@ -7,7 +7,7 @@
 
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/Activities/AdBreak/AdBreakSceneLoadingBlocked.h"
+#include "game/Sources/Runtime/System/Ads/AdBreakSceneLoadingBlocked.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/RecordingOfferCreatives.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
