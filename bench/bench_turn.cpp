@@ -3,7 +3,8 @@
 // the solve's own time reported beside it), a drag frame's ray cast and highlight (target
 // 20 us, no allocation), the win and loss checks that end a turn with every target open and
 // one free cell (target 10 us together, no allocation), and the autoplay tool's random player on a 37-cell level (target
-// 100 moves a second).
+// 100 moves a second). Also the second-chance pickers on a 100-cell board: the revive's with three
+// hand slots (target 200 us) and the play-on's (target 20 us).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,8 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/DangerEffectBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/SecondChance/GetPlayOnCellCoordinatesCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/SecondChance/GetReviveCellCoordinatesCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
 #include "tools/autoplay/lib/Autoplay.h"
@@ -146,5 +149,42 @@ void BM_AutoplayRandomMoves(benchmark::State& state) {
 BENCHMARK(BM_AutoplayRandomMoves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+// A 10 x 10 board: every tenth cell a gem stack, every seventh empty, the rest plain stacks.
+struct SecondChanceBoard {
+    std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(LevelJson(4).get<LevelConfiguration>());
+    std::shared_ptr<InvisibleHandContext> context =
+        LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load());
+    std::shared_ptr<CurrentFieldModeState> field = std::make_shared<CurrentFieldModeState>();
+
+    SecondChanceBoard() {
+        auto board = std::make_shared<FieldModel>();
+        const char* stacks[] = {"aab", "bcc", "ca"};
+        for (int n = 0; n < 100; ++n) {
+            CellModel cell;
+            const std::string chips = n % 10 == 0 ? "ax" : n % 7 == 0 ? "" : stacks[n % 3];
+            cell.Chips.assign(chips.begin(), chips.end());
+            board->Add({n % 10, n / 10}, cell);
+        }
+        field->SetValue(board);
+    }
+};
+
+void BM_RevivePicker(benchmark::State& state) {
+    SecondChanceBoard b;
+    GetReviveCellCoordinatesCommand picker(b.field, std::make_shared<CalculateBankFitnessCommand>(b.context),
+                                           std::make_shared<CalculateFieldFitnessCommand>(b.context));
+    GetReviveCellCoordinatesCommand::Input input;
+    for (const char* slot : {"aab", "cc", "bca"}) input.BankColors.emplace_back(slot, slot + std::char_traits<char>::length(slot));
+    for (auto _ : state) benchmark::DoNotOptimize(picker.Execute(input));
+}
+BENCHMARK(BM_RevivePicker)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayOnPicker(benchmark::State& state) {
+    SecondChanceBoard b;
+    GetPlayOnCellCoordinatesCommand picker(b.field);
+    for (auto _ : state) benchmark::DoNotOptimize(picker.Execute({4}));
+}
+BENCHMARK(BM_PlayOnPicker)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
