@@ -15,7 +15,18 @@ void PepperBombsLaunchCommand::Inject(Engine::DiContainer& container) {
 void PepperBombsLaunchCommand::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_cellView);
     for (auto& rocket : m_rockets) map.Remap(rocket);
-    map.Remap(m_pepperBombsEmpty);
+    map.Remap(m_gameField);
+}
+
+void PepperBombsLaunchCommand::Aim(PepperRocketView& rocket, const FieldCoordinates& to) const {
+    const Engine::Vector3 from = rocket.GetTransform().Position();
+    if (rocket.m_jumpEffect) {
+        rocket.m_jumpEffect->SetFrom(from);
+        rocket.m_jumpEffect->SetTo(from + m_jumpVector);
+    }
+    if (rocket.m_moveEffect) rocket.m_moveEffect->m_fromTarget = rocket.GetTransform();
+    if (rocket.m_setMovePepperBombToTargetEffect)
+        rocket.m_setMovePepperBombToTargetEffect->SetCellView(m_gameField ? m_gameField->GetCell(to) : Engine::Ref<CellView>());
 }
 
 Engine::Task<> PepperBombsLaunchCommand::Execute(std::vector<Input> data, Engine::CancellationToken /*token*/) {
@@ -57,6 +68,7 @@ Engine::Task<> PepperBombsLaunchCommand::Execute(std::vector<Input> data, Engine
         }
         current->SetValue(current->Value() - 1);
         Engine::Ref<PepperRocketView> rocket = m_rockets[static_cast<std::size_t>(current->Value())];
+        if (rocket) Aim(*rocket, data[i].TargetOutput.To);
         Engine::Task<> launch = rocket && rocket->m_launching ? rocket->m_launching->PlayAsync() : Engine::Task<>::CompletedTask();
         launch.OnCompleted([rocket, input = data[i], targets = m_pepperBombsTargetsState, scene] {
             if (scene.IsCancellationRequested()) return;
@@ -65,7 +77,7 @@ Engine::Task<> PepperBombsLaunchCommand::Execute(std::vector<Input> data, Engine
             if (targets) targets->Remove(input.TargetOutput.To);
         });
         if (current->Value() == 0) {
-            if (m_pepperBombsEmpty) m_pepperBombsEmpty->Play();
+            if (const auto& empty = m_cellView->PepperBombsView()->PepperBombsEmpty()) empty->Play();
             m_cellView->UnlockCell();
             notLaunched(i + 1);
             co_return;

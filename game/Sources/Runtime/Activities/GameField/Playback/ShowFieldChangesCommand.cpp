@@ -19,6 +19,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/SleepingTileChipView.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombExplosionRunner.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombsLaunchCommand.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
@@ -123,7 +124,6 @@ void ShowFieldChangesCommand::Inject(Engine::DiContainer& container) {
     if (!m_weeklyQuestsObserver) m_weeklyQuestsObserver = container.TryResolve<WeeklyQuestsObserver>();
     if (!m_playOneShotHaptic) m_playOneShotHaptic = container.TryResolve<Haptic::PlayOneShotHaptic>();
     if (!m_selectPepperBombTargetCommand) m_selectPepperBombTargetCommand = container.TryResolve<SelectPepperBombTargetCommand>();
-    if (!m_pepperBombExplosionRunner) m_pepperBombExplosionRunner = container.TryResolve<PepperBombExplosionRunner>();
     if (!m_despawnChipsCommand) m_despawnChipsCommand = container.TryResolve<IDespawnChipsCommand>();
     m_states = FieldChangesPlaybackStates::Resolve(container, m_levelConfiguration);
 }
@@ -132,6 +132,7 @@ void ShowFieldChangesCommand::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_camera);
     map.Remap(m_despawningChips);
     map.Remap(m_gameFieldView);
+    map.Remap(m_pepperBombExplosionRunner);
     map.Remap(m_powerupsCanvasGroup);
     map.Remap(m_scoreTargetView);
     map.Remap(m_coinsTargetView);
@@ -540,6 +541,7 @@ Engine::Task<> ShowFieldChangesCommand::LaunchPepperBombs(std::vector<FieldCoord
     for (const auto& target : targets) m_states.PepperBombsTargets->Add(target.To);
     if (m_powerupsCanvasGroup) m_powerupsCanvasGroup->SetInteractable(false);
     std::vector<Engine::Task<bool>> signals;
+    std::vector<Engine::TaskCompletionSource<bool>> sources;
     for (const GetPepperBombTargetInput& input : inputs) {
         Engine::Ref<CellView> cell = Cell(input.LauncherCoordinate);
         Engine::Ref<PepperBombsLaunchCommand> launcher =
@@ -549,6 +551,7 @@ Engine::Task<> ShowFieldChangesCommand::LaunchPepperBombs(std::vector<FieldCoord
             if (!(target.From == input.LauncherCoordinate)) continue;
             Engine::TaskCompletionSource<bool> signal;
             signals.push_back(signal.Task());
+            sources.push_back(signal);
             auto runner = m_pepperBombExplosionRunner;
             auto listed = m_states.PepperBombsTargets;
             const FieldCoordinates to = target.To;
@@ -586,6 +589,10 @@ Engine::Task<> ShowFieldChangesCommand::LaunchPepperBombs(std::vector<FieldCoord
             launch.OnComplete();
         }
     }
+    // The end of the scene cancels the waits, so rockets dropped in flight leave nothing waiting.
+    const Engine::CancellationTokenRegistration dropped = scene.Register([sources = std::move(sources)] {
+        for (const auto& source : sources) source.TrySetCanceled();
+    });
     for (auto& signal : signals) {
         try {
             co_await signal;

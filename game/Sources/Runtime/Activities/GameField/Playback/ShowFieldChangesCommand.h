@@ -9,7 +9,8 @@
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
-#include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombStandIns.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsTargetsState.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/SelectPepperBombTargetCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChanges.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
@@ -26,6 +27,8 @@
 #include "packages/commands/Commands/INoResponseCommand.h"
 
 namespace Client::Runtime {
+
+class PepperBombExplosionRunner;
 
 // The states the playback reads and writes; Resolve takes the scene's bindings.
 struct FieldChangesPlaybackStates {
@@ -107,7 +110,7 @@ public:
     Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> m_playOneShotEffect;
     std::shared_ptr<Commands::INoResponseCommand<std::optional<Haptic::HapticConfig::HapticEntry>>> m_playOneShotHaptic;
     std::shared_ptr<SelectPepperBombTargetCommand> m_selectPepperBombTargetCommand;
-    std::shared_ptr<PepperBombExplosionRunner> m_pepperBombExplosionRunner;
+    Engine::Ref<PepperBombExplosionRunner> m_pepperBombExplosionRunner; // none: a landing only signals
     std::shared_ptr<IDespawnChipsCommand> m_despawnChipsCommand;
     FieldChangesPlaybackStates m_states;
 

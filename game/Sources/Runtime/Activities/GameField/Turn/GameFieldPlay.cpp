@@ -181,7 +181,6 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     select->m_currentFieldModeState = p.FieldModel;
     select->m_levelConfiguration = services.Level;
     playback.m_selectPepperBombTargetCommand = select;
-    playback.m_pepperBombExplosionRunner = std::make_shared<PepperBombExplosionRunner>();
     playback.m_states = p.States;
     p.Playback = playback;
 

@@ -86,7 +86,6 @@ struct PlaybackTest : Engine::Testing::EngineTest {
             return model;
         });
         command.m_selectPepperBombTargetCommand = select;
-        command.m_pepperBombExplosionRunner = std::make_shared<PepperBombExplosionRunner>();
         command.m_moveChipsRunner = [this] { ++moveChipsRuns; };
         command.m_states = FieldChangesPlaybackStates::Fresh(level);
         playback = command;
