@@ -20,6 +20,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 #include "game/Sources/Runtime/System/Audio/LevelStartSounds.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
@@ -170,6 +171,8 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     runtime.InstallApplication(sharedStates);
     Client::Runtime::Analytics::AnalyticsInstaller analytics;
     runtime.InstallApplication(analytics);
+    Client::Runtime::SoftCurrencyInstaller softCurrency;
+    runtime.InstallApplication(softCurrency);
     if (window) {
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());

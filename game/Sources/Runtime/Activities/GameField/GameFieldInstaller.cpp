@@ -16,6 +16,8 @@
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
@@ -74,6 +76,7 @@ void BindLevelSave(Engine::DiContainer& container) {
 } // namespace
 
 void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
+    BindSceneViews(container);
     container.Bind<StacksDropCoordinates>().AsSingle();
     container.Bind<ChangedCellsState>().AsSingle();
     container.Bind<PlacedComboStacksState>().AsSingle();
@@ -114,7 +117,10 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     }
     container.Bind<ICellsFactory>()
         .FromMethod([cell = m_cellTemplate, content = m_cellContentTemplate](Engine::DiContainer& scene) {
-            return std::make_shared<CellsFactory>(cell, content, &scene);
+            Engine::Ref<Engine::GameObject> chapterContent = content;
+            if (const auto chapter = scene.TryResolve<CurrentChapterState>(); chapter && chapter->Value() && chapter->Value()->CellTemplate)
+                chapterContent = chapter->Value()->CellTemplate;
+            return std::make_shared<CellsFactory>(cell, chapterContent, &scene);
         })
         .AsSingle();
     BindPepperBombTargeting(container);
@@ -124,6 +130,15 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     const auto mode = container.TryResolve<GameModeState>();
     if (mode && mode->Value() != GameMode::Journey) container.Install<DailyChallengeGameModeInstaller>(m_bankSlots);
     else container.Install<JourneyGameModeInstaller>(m_bankSlots);
+}
+
+void GameFieldInstaller::BindSceneViews(Engine::DiContainer& container) const {
+    if (m_softCurrencyCounterViewState) {
+        if (const auto counters = container.TryResolve<SoftCurrencyCounterViewStateContainer>())
+            counters->AddView(GetScene().Name(), m_softCurrencyCounterViewState);
+    }
+    if (m_gameSceneApplicationQuitHandler)
+        container.Bind<GameSceneApplicationQuitHandler>().FromInstance(m_gameSceneApplicationQuitHandler);
 }
 
 void GameFieldInstaller::BindPepperBombTargeting(Engine::DiContainer& container) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Scenes/SceneRegistry.h"
@@ -11,6 +13,9 @@
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
@@ -75,6 +80,7 @@ struct GameFieldSceneTest : Engine::Testing::EngineTest {
     std::shared_ptr<UsedPowerups> appPowerups = std::make_shared<UsedPowerups>();
     std::shared_ptr<SpeedUpFlipsDelayState> appSpeedUp = std::make_shared<SpeedUpFlipsDelayState>();
     GameFieldBoard board;
+    std::function<void(GameFieldBoard&)> dress; // sets scene fields before the installers run
 
     GameFieldSceneTest() {
         Engine::DiContainer& app = runtime.ApplicationContext();
@@ -84,6 +90,7 @@ struct GameFieldSceneTest : Engine::Testing::EngineTest {
         app.Bind<SpeedUpFlipsDelayState>().FromInstance(appSpeedUp);
         runtime.Scenes().Registry().Register("Activity_Main", [this](Engine::SceneBuildContext& scene) {
             board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
+            if (dress) dress(board);
             scene.AddInstaller(std::make_shared<LevelInstaller>(level));
             scene.AddInstaller(*board.installer);
         });
@@ -160,7 +167,45 @@ TEST_F(GameFieldSceneTest, TheGameModeChoosesTheLevelFileCommands) {
         EXPECT_EQ(dynamic_cast<WriteJourneyLevelSaveCommand*>(writer.get()) != nullptr, !c.daily);
         EXPECT_EQ(dynamic_cast<LoadJourneyGameSaveCommand*>(loader.get()) != nullptr, !c.daily);
         EXPECT_EQ(writer, scene.Resolve<IWriteGameSaveCommand>());
+        EXPECT_NE(scene.TryResolve<SaveGameStateCommand>(), nullptr);
+        EXPECT_EQ(scene.TryResolve<SaveGameStateCommand>(), scene.TryResolve<SaveGameStateCommand>());
     }
+}
+
+// The scene's coins counter and quit handler, and the chapter's look of the cells.
+TEST_F(GameFieldSceneTest, TheSceneRegistersItsCountersAndBuildsCellsInTheChaptersLook) {
+    auto counters = std::make_shared<SoftCurrencyCounterViewStateContainer>();
+    auto chapter = std::make_shared<CurrentChapterState>();
+    runtime.ApplicationContext().Bind<SoftCurrencyCounterViewStateContainer>().FromInstance(counters);
+    runtime.ApplicationContext().Bind<CurrentChapterState>().FromInstance(chapter);
+    Engine::Ref<SoftCurrencyCounterViewState> counter;
+    Engine::Ref<GameSceneApplicationQuitHandler> quit;
+    bool chapterLook = false;
+    dress = [&](GameFieldBoard& built) {
+        if (chapterLook) {
+            Engine::GameObject& look = Engine::GameObject::Create("ChapterCell", &built.root->GetTransform());
+            look.SetActive(false);
+            chapter->SetValue(std::make_shared<ChapterAsset>(ChapterAsset{nullptr, look}));
+        }
+        counter = built.root->AddComponent<SoftCurrencyCounterViewState>();
+        quit = built.root->AddComponent<GameSceneApplicationQuitHandler>();
+        built.installer->m_softCurrencyCounterViewState = counter;
+        built.installer->m_gameSceneApplicationQuitHandler = quit;
+    };
+
+    Engine::DiContainer& first = Load();
+    EXPECT_EQ(counters->Find("Activity_Main"), counter);
+    EXPECT_EQ(first.Resolve<GameSceneApplicationQuitHandler>().get(), quit.Get());
+    EXPECT_EQ(first.Resolve<ICellsFactory>()->Create()->CellContent()->Name(), board.cellContentTemplate->Name() + "(Clone)")
+        << "no chapter asset: the default content";
+
+    chapterLook = true;
+    const auto firstCounter = counter;
+    Engine::DiContainer& second = Load();
+    EXPECT_NE(counter, firstCounter);
+    EXPECT_EQ(counters->Find("Activity_Main"), counter) << "a second load registers its own counter";
+    EXPECT_EQ(counters->Views().size(), 1u);
+    EXPECT_EQ(second.Resolve<ICellsFactory>()->Create()->CellContent()->Name(), "ChapterCell(Clone)");
 }
 
 } // namespace
