@@ -4,7 +4,8 @@
 // 150 ms; one LogEvent through the facade with all three trackers and both processors at most
 // 120 us; one SendAdRevenue with the service stand-ins and the SQLite settings store at most
 // 500 us; the game's sender with a 10-key payload and two attribution names into recording
-// sinks at most 10 us; one goal-progress recompute at most 1 us.
+// sinks at most 10 us; one goal-progress recompute at most 1 us; a Game_End of a 61-cell journey
+// level with every target set, built and sent to a null sink, at most 50 us.
 
 #include <cstdint>
 #include <cstdlib>
@@ -32,7 +33,18 @@
 #include "packages/platform/RemoteConfig/RemoteConfig.h"
 #include "engine/Storage/Resources.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "bench/support/BoardLevels.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelsOrderConfiguration.h"
+#include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
+#include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
+#include "game/Sources/Runtime/System/Analytics/SendGameEndAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 
 namespace {
@@ -261,6 +273,95 @@ void BM_LevelProgressRecompute(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LevelProgressRecompute)->Unit(benchmark::kNanosecond);
+
+// Serves one analytics configuration that lists the level for every attribution event.
+class ListedLevels final : public Client::Runtime::IConfigurationProvider<Client::Runtime::AnalyticsConfiguration> {
+public:
+    std::shared_ptr<const Client::Runtime::AnalyticsConfiguration> Get() override { return value; }
+    std::shared_ptr<const Client::Runtime::AnalyticsConfiguration> value;
+};
+
+// Game_End of a journey win on the 61-cell board (pepper bombs on some cells) with all nine
+// targets, its usage states, trackers and chapters, attributed under all three names: the
+// payload built, the sender's platform and attribution copies made into counting sinks.
+void BM_GameEndOf61CellJourneyLevel(benchmark::State& state) {
+    namespace GA = Client::Runtime::Analytics;
+    using namespace Client::Runtime;
+    BenchSupport::BenchRuntime bench;
+    SolVendar::Logger::Reset();
+    auto base = BenchSupport::Level61(5000);
+    nlohmann::ordered_json json;
+    to_json(json, *base);
+    json["Id"] = "bench_12";
+    json["BankId"] = 77;
+    json["ContentHash"] = "h12";
+    for (const char* target : {"TargetWoodPlanks", "TargetCoins", "TargetGems", "TargetHeartGems", "TargetStarGems", "TargetEggs",
+                               "TargetEggsBrown", "TargetSleepingTile"})
+        json[target] = 10;
+    auto& cells = json["Field"]["CellsString"];
+    for (std::size_t i = 0; i < cells.size(); i += 7) cells[i] = cells[i].get<std::string>() + ";pb:2";
+    auto level = std::make_shared<LevelConfiguration>(json.get<LevelConfiguration>());
+    GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
+    board.Wire(level);
+    board.initializeGameField->Execute(board.fieldView, *level);
+
+    std::size_t sent = 0;
+    bool pepper = false;
+    GA::AnalyticsOutlets outlets;
+    outlets.LogEvent = [&](const std::string&, const GA::AnalyticsOutlets::Text&, const GA::AnalyticsOutlets::Text&,
+                           const GA::AnalyticsOutlets::Text&, const GA::AnalyticsOutlets::Text&, std::shared_ptr<ObjectPayload> payload) {
+        sent += payload ? payload->Size() : 1;
+        pepper = pepper || (payload && payload->Contains("pepper_bombs_count"));
+    };
+    outlets.SendAttributionEvent = [&](const std::string&, const std::optional<TextPayload>& values) { sent += values ? values->Size() : 1; };
+
+    auto profile = std::make_shared<PlayerProfile>("Bench");
+    profile->SetCurrentLevel(11);
+    profile->LevelAttemptNumber = 2;
+    auto configuration = std::make_shared<AnalyticsConfiguration>();
+    configuration->AppsflyerGameEndEventLevels = {12};
+    configuration->AppsflyerJourneyGameEndEventLevels = {12};
+    configuration->AppsflyerJourneyLevelWonEventLevels = {12};
+    auto listed = std::make_shared<ListedLevels>();
+    listed->value = configuration;
+    GA::SendGameEndAnalyticsEventCommand::Sources s;
+    s.Level.Profile = profile;
+    s.Level.Levels = std::make_shared<LevelsConfiguration>();
+    s.Level.Levels->Levels.emplace({level});
+    s.Level.Order = std::make_shared<LevelsOrderConfiguration>();
+    s.Level.Order->Levels.assign(11, {std::string("other"), nullptr});
+    s.Level.Order->Levels.push_back({level->Id(), nullptr});
+    s.Level.Chapters = std::make_shared<ChaptersConfiguration>(*ChaptersConfiguration::Parse(
+        R"({"ChapterSetId": 7, "ChaptersOrder": {"3": {"LevelFrom": 0, "LevelTo": 9}, "5": {"LevelFrom": 10, "LevelTo": 19}}})"));
+    s.Level.Configuration = listed;
+    s.Counters = GA::LevelAnalyticsCounters::Make(level);
+    s.Counters.Moves->SetValue(23);
+    s.Counters.Score->SetValue(3100);
+    s.Counters.Gems->SetValue(4);
+    s.GameStartTime = std::make_shared<GameStartTimeState>();
+    s.Powerups = std::make_shared<UsedPowerups>();
+    s.Powerups->Set(BoosterType::Hammer, 1);
+    s.RvUnlocks = std::make_shared<UsedRvUnlockState>();
+    s.PlayOns = std::make_shared<UsedPlayOnState>();
+    s.Revives = std::make_shared<UsedReviveState>();
+    s.Stuck = std::make_shared<GA::LevelStuckCountState>(s.Counters);
+    s.Stuck->SetValue(1);
+    s.Alarm = std::make_shared<GA::AlarmCountState>(s.Counters.Moves);
+    s.Alarm->SetValue(2);
+    s.Progress = std::make_shared<GA::LevelProgressAnalyticsInfo>(level, s.Counters);
+    s.Progress->Recompute();
+    s.LastHand = std::make_shared<LastHandState>();
+    s.LastHand->SetValue("good_hand");
+    s.Field = board.fieldView;
+    s.Now = [] { return 95.0f; };
+    GA::SendGameEndAnalyticsEventCommand command(std::make_shared<GA::SendGenericAnalyticsEventCommand>(outlets), std::move(s));
+    command.Execute(GA::GameEndReason::Win);
+    if (sent < 60 || !pepper) state.SkipWithError("the game end was not sent whole");
+    for (auto _ : state) command.Execute(GA::GameEndReason::Win);
+    benchmark::DoNotOptimize(sent);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GameEndOf61CellJourneyLevel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

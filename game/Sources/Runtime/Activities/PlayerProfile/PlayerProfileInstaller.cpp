@@ -7,6 +7,7 @@
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileProvider.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/ProfileAnalytics.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/UpdateOldProfileValuesCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/SavePlayerProfileCommand.h"
@@ -28,7 +29,11 @@ void PlayerProfileInstaller::InstallBindings(Engine::DiContainer& container) {
         .AsSingle();
     if (!container.HasBinding<IProfileAnalytics>())
         container.Bind<IProfileAnalytics>()
-            .FromMethod([](Engine::DiContainer& c) { return std::make_shared<ProfileAnalytics>(c.Resolve<PlayerProfile>()); })
+            .FromMethod([](Engine::DiContainer& c) {
+                return std::make_shared<ProfileAnalytics>(c.Resolve<PlayerProfile>(),
+                                                          c.TryResolve<Analytics::SendGenericAnalyticsEventCommand>(),
+                                                          c.TryResolve<GameModeState>());
+            })
             .AsSingle();
     container.Bind<InitNewPlayerProfileCommand>()
         .FromMethod([](Engine::DiContainer& c) {

@@ -7,6 +7,15 @@
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Configuration/Features/DailyRewardsConfiguration.h"
 
+namespace Client::Runtime::Analytics {
+class SendGenericAnalyticsEventCommand;
+class SendBoosterUpdateAnalyticsEventCommand;
+class SendLivesUpdateAnalyticsEventCommand;
+class SendCurrencyTransactionAnalyticsEventCommand;
+class SendInfiniteLivesUpdateAnalyticsEventCommand;
+class SendConfigurationResetAnalyticsEventCommand;
+} // namespace Client::Runtime::Analytics
+
 namespace Client::Runtime {
 
 class PlayerProfile;
@@ -68,11 +77,14 @@ public:
     virtual void SendConfigurationReset(const ConfigurationResetEventData& data) = 0;
 };
 
-// Sends the events through the analytics facade, with the balances read from the profile
-// at the time of sending.
+// Sends the events through the typed analytics commands over one sender, with the balances
+// read from the profile at the time of sending. Without a sender of its own it makes one that
+// reaches the platform analytics; without a game-mode state the lives event reads the journey.
 class ProfileAnalytics final : public IProfileAnalytics {
 public:
-    explicit ProfileAnalytics(std::shared_ptr<PlayerProfile> profile) : m_profile(std::move(profile)) {}
+    explicit ProfileAnalytics(std::shared_ptr<PlayerProfile> profile,
+                              std::shared_ptr<Analytics::SendGenericAnalyticsEventCommand> sender = nullptr,
+                              std::shared_ptr<GameModeState> gameMode = nullptr);
 
     void SendBoosterUpdate(const BoosterUpdateEventData& data) override;
     void SendLivesUpdate(const LivesUpdateEventData& data) override;
@@ -81,7 +93,11 @@ public:
     void SendConfigurationReset(const ConfigurationResetEventData& data) override;
 
 private:
-    std::shared_ptr<PlayerProfile> m_profile;
+    std::shared_ptr<Analytics::SendBoosterUpdateAnalyticsEventCommand> m_booster;
+    std::shared_ptr<Analytics::SendLivesUpdateAnalyticsEventCommand> m_lives;
+    std::shared_ptr<Analytics::SendCurrencyTransactionAnalyticsEventCommand> m_currency;
+    std::shared_ptr<Analytics::SendInfiniteLivesUpdateAnalyticsEventCommand> m_infiniteLives;
+    std::shared_ptr<Analytics::SendConfigurationResetAnalyticsEventCommand> m_configurationReset;
 };
 
 } // namespace Client::Runtime

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Time/DateTime.h"
+#include "game/Sources/Runtime/Activities/GameField/States/BoosterType.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/BaseGameServerConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
@@ -18,7 +19,6 @@
 namespace Client::Runtime {
 
 enum class DailyRewardType { Coins = 0, InfinityLife = 1, Booster = 2 };
-enum class BoosterType { Hammer = 0, Shuffle = 1, Hand = 2 };
 
 // One item of the ladder.
 struct DailyRewardItemConfiguration {

@@ -1,20 +1,146 @@
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
+#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
+#include "game/Sources/Runtime/System/Analytics/LiveOpsAnalyticsSources.h"
+#include "game/Sources/Runtime/System/Analytics/SendConfigurationResetAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendCurrencyTransactionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendFunnelAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendGameCompleteAnalyticsCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendGameStartAnalyticsCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendItemTransactionAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/Analytics/SendLiveEventAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/Analytics/SendObjectiveAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/Analytics/SendPurchaseAnalyticsCommands.h"
+#include "game/Sources/Runtime/System/Analytics/SendRewardsAnalyticsCommand.h"
+#include "game/Sources/Runtime/System/Analytics/ScreenInteractionAnalyticsAdapter.h"
+#include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendShopOpenAnalyticsEventCommand.h"
 
 namespace Client::Runtime::Analytics {
 
+namespace {
+
+using Sender = SendGenericAnalyticsEventCommand;
+
+// The current game mode; a context without one reads the journey.
+std::shared_ptr<GameModeState> ModeOf(Engine::DiContainer& c) {
+    auto mode = c.TryResolve<GameModeState>();
+    return mode ? mode : std::make_shared<GameModeState>();
+}
+
+// A command over the sender and the profile.
+template <typename Command>
+void BindOverProfile(Engine::DiContainer& container) {
+    container.Bind<Command>()
+        .FromMethod([](Engine::DiContainer& c) { return std::make_shared<Command>(c.Resolve<Sender>(), c.Resolve<PlayerProfile>()); })
+        .AsSingle();
+}
+
+// A command over the sender alone.
+template <typename Command>
+void BindOverSender(Engine::DiContainer& container) {
+    container.Bind<Command>().FromMethod([](Engine::DiContainer& c) { return std::make_shared<Command>(c.Resolve<Sender>()); }).AsSingle();
+}
+
+// A purchase report over the platform outlets, the profile, the shop, the purchase's rewards and
+// the current activity.
+template <typename Command>
+void BindPurchaseReport(Engine::DiContainer& container) {
+    container.Bind<Command>()
+        .FromMethod([](Engine::DiContainer& c) {
+            PurchaseAnalyticsSources sources;
+            sources.Profile = c.Resolve<PlayerProfile>();
+            sources.Shop = ShopStateAnalyticsSource::Resolve(c);
+            sources.Rewards = c.TryResolve<ReceivedPurchaseRewards>();
+            sources.CurrentActivity = c.TryResolve<ICurrentActivityState>();
+            return std::make_shared<Command>(std::move(sources));
+        })
+        .AsSingle();
+}
+
+} // namespace
+
 void AnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
-    container.Bind<SendGenericAnalyticsEventCommand>().AsSingle();
+    container.Bind<Sender>().AsSingle();
+    container.Bind<SendLivesUpdateAnalyticsEventCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<SendLivesUpdateAnalyticsEventCommand>(c.Resolve<Sender>(), c.Resolve<PlayerProfile>(), ModeOf(c));
+        })
+        .AsSingle();
+    BindOverProfile<SendInfiniteLivesUpdateAnalyticsEventCommand>(container);
+    BindOverProfile<SendBoosterUpdateAnalyticsEventCommand>(container);
+    container.Bind<SendShopOpenAnalyticsEventCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<SendShopOpenAnalyticsEventCommand>(c.Resolve<Sender>(), c.Resolve<PlayerProfile>(), ModeOf(c),
+                                                                       ShopStateAnalyticsSource::Resolve(c),
+                                                                       LiveOpsCreativesAnalyticsSource::Resolve(c));
+        })
+        .AsSingle();
+    BindOverProfile<SendCurrencyTransactionAnalyticsEventCommand>(container);
+    BindOverProfile<SendEventStartAnalyticsEventCommand>(container);
+    BindOverProfile<SendEventProgressAnalyticsEventCommand>(container);
+    BindOverProfile<SendEventEndAnalyticsEventCommand>(container);
+    BindOverProfile<SendEventCompleteAnalyticsEventCommand>(container);
+    container.Bind<SendFunnelAnalyticsEventCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<SendFunnelAnalyticsEventCommand>(c.Resolve<Sender>(), c.Resolve<PlayerProfile>(),
+                                                                     c.TryResolve<ICurrentActivityState>());
+        })
+        .AsSingle();
+    container.Bind<SendScreenInteractionAnalyticsEventCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<SendScreenInteractionAnalyticsEventCommand>(c.Resolve<Sender>(), ModeOf(c));
+        })
+        .AsSingle();
+    container.Bind<SendGameCompleteAnalyticsCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<SendGameCompleteAnalyticsCommand>(c.Resolve<Sender>(), c.Resolve<PlayerProfile>(),
+                                                                      c.TryResolve<AnalyticsConfigurationProvider>());
+        })
+        .AsSingle();
+    container.Bind<SendGameStartAnalyticsCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<SendGameStartAnalyticsCommand>(c.Resolve<Sender>(), PlayedLevelAnalytics::Resolve(c));
+        })
+        .AsSingle();
+    BindOverSender<SendObjectiveStartAnalyticsEventCommand>(container);
+    BindOverSender<SendObjectiveProgressAnalyticsEventCommand>(container);
+    BindOverSender<SendObjectiveCompleteAnalyticsEventCommand>(container);
+    BindOverSender<SendObjectiveEndAnalyticsEventCommand>(container);
     container.Bind<GameStartTimeState>().AsSingle();
+    BindPurchaseReport<SendPurchaseFailureAnalyticsCommand>(container);
+    BindPurchaseReport<SendPurchaseStartedAnalyticsCommand>(container);
+    BindPurchaseReport<SendPurchaseSuccessAnalyticsCommand>(container);
     container.Bind<UsedPowerups>().AsSingle();
     container.Bind<UsedReviveState>().AsSingle();
     container.Bind<UsedPlayOnState>().AsSingle();
     container.Bind<UsedRvUnlockState>().AsSingle();
+    BindOverSender<SendConfigurationResetAnalyticsEventCommand>(container);
+    container.Bind<SendRewardsAnalyticsCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<SendRewardsAnalyticsCommand>(c.Resolve<SendCurrencyTransactionAnalyticsEventCommand>(),
+                                                                 c.Resolve<SendInfiniteLivesUpdateAnalyticsEventCommand>(),
+                                                                 c.Resolve<SendBoosterUpdateAnalyticsEventCommand>());
+        })
+        .AsSingle();
     container.Bind<GameStartAnalyticsDataState>().AsSingle();
+    BindPurchaseReport<SendPiggyBankPurchaseStartedAnalyticsCommand>(container);
+    BindPurchaseReport<SendPiggyBankPurchaseFailureAnalyticsCommand>(container);
+    BindPurchaseReport<SendPiggyBankPurchaseSuccessAnalyticsCommand>(container);
+    // The settings switches' screen interactions go through the typed command.
+    container.Bind<ISendScreenInteractionAnalyticsEventCommand>()
+        .FromMethod([](Engine::DiContainer& c) {
+            return std::make_shared<ScreenInteractionAnalyticsAdapter>(c.Resolve<SendScreenInteractionAnalyticsEventCommand>());
+        })
+        .AsSingle();
 }
 
 } // namespace Client::Runtime::Analytics

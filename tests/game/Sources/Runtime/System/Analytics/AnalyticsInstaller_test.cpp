@@ -1,10 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
+#include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
+#include "game/Sources/Runtime/System/Analytics/SendConfigurationResetAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendItemTransactionAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/Analytics/SendObjectiveAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/Analytics/SendRewardsAnalyticsCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendShopOpenAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendPurchaseAnalyticsCommands.h"
+#include "game/Sources/Runtime/System/Analytics/ScreenInteractionEventData.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "packages/liveops/LiveOps/ScriptedLiveOps.h"
+#include "packages/platform/Analytics/Analytics.h"
+#include "packages/platform/Analytics/AnalyticsTracker.h"
+#include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "tests/game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherTest.h"
@@ -57,6 +76,187 @@ TEST_F(ActivityDispatcherTest, AnalyticsStatesStartEmpty) {
     EXPECT_EQ(App<UsedPlayOnState>()->Value(), 0);
     EXPECT_EQ(App<UsedRvUnlockState>()->Value(), 0);
     EXPECT_EQ(App<GameStartTimeState>()->Value(), 0.0f);
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
+
+namespace Client::Runtime::Testing {
+namespace {
+
+// Records what reaches the platform facade, which the bound sender's outlets reach.
+class FacadeTrace final : public SolVendar::Analytics::AnalyticsTracker {
+public:
+    std::vector<SolVendar::Analytics::Event> events;
+    std::string Name() const override { return "FacadeTrace"; }
+
+protected:
+    void LogEventImplementation(SolVendar::Analytics::Event e, std::optional<Engine::DateTime>) override { events.push_back(std::move(e)); }
+};
+
+// The typed commands, once per container, all over the one bound sender and the bound profile
+// and game mode: an event from any of them reaches the platform with the profile's level and
+// the game type of the mode (the bound one where the command reads the current mode).
+TEST(AnalyticsInstallerTest, TypedCommandsShareTheSenderProfileAndMode) {
+    const auto previous = SolVendar::Analytics::Analytics::SharedPointer();
+    auto facade = std::make_shared<SolVendar::Analytics::Analytics>();
+    auto trace = std::make_shared<FacadeTrace>();
+    facade->AddTracker(trace);
+    SolVendar::Analytics::Analytics::SetShared(facade);
+
+    Engine::DiContainer container;
+    auto profile = Analytics::Testing::TypedAnalyticsCommandsFixture::MakeProfile();
+    auto mode = std::make_shared<GameModeState>();
+    mode->SetValue(GameMode::DailyChallenge);
+    container.Bind<PlayerProfile>().FromInstance(profile);
+    container.Bind<GameModeState>().FromInstance(mode);
+    Analytics::AnalyticsInstaller installer;
+    installer.InstallBindings(container);
+
+    auto lives = container.Resolve<Analytics::SendLivesUpdateAnalyticsEventCommand>();
+    EXPECT_EQ(container.Resolve<Analytics::SendLivesUpdateAnalyticsEventCommand>(), lives);
+    lives->Execute({-1, "Restart_Level", -1, "game_end"});
+    container.Resolve<Analytics::SendRewardsAnalyticsCommand>()->Execute(
+        {{{"coins", 5}, {"powerup_hand", 1}}, "Shop", "reward", GameMode::Journey, nullptr, "reward"});
+    container.Resolve<Analytics::SendScreenInteractionAnalyticsEventCommand>()->Execute({"Play", "Lobby", std::nullopt, nullptr});
+    container.Resolve<Analytics::SendConfigurationResetAnalyticsEventCommand>()->Execute({"Leagues"});
+    container.Resolve<Analytics::SendObjectiveEndAnalyticsEventCommand>()->Execute({"objective_id", "q", nullptr});
+    {
+        Engine::ScopedLogCapture log;
+        container.Resolve<Analytics::SendShopOpenAnalyticsEventCommand>()->Execute({"Lobby"}); // no shop: logged, not sent
+        EXPECT_EQ(log->ExceptionCount(), 1u);
+    }
+    SolVendar::Analytics::Analytics::SetShared(previous);
+
+    std::vector<std::string> names;
+    for (const auto& e : trace->events) names.push_back(e.Name + " " + e.GameType.value_or("-"));
+    EXPECT_EQ(names, (std::vector<std::string>{"Item_Transaction Daily_Challenge", "Currency_Transaction Journey",
+                                               "Item_Transaction Journey", "Screen_Interaction Daily_Challenge",
+                                               "Event_Configuration_Reset -", "Objective_End -"}));
+    for (const auto& e : trace->events)
+        if (e.Payload && e.Payload->Find("level")) {
+            EXPECT_EQ(*e.Payload->Find("level"), SolVendar::Analytics::PayloadValue(5));
+        }
+}
+
+// Sends through the installer's bindings into a trace of the platform facade.
+struct InstalledAnalytics {
+    std::shared_ptr<SolVendar::Analytics::Analytics> previous = SolVendar::Analytics::Analytics::SharedPointer();
+    std::shared_ptr<FacadeTrace> trace = std::make_shared<FacadeTrace>();
+    Engine::DiContainer container;
+
+    InstalledAnalytics() {
+        auto facade = std::make_shared<SolVendar::Analytics::Analytics>();
+        facade->AddTracker(trace);
+        SolVendar::Analytics::Analytics::SetShared(facade);
+        container.Bind<PlayerProfile>().FromInstance(Analytics::Testing::TypedAnalyticsCommandsFixture::MakeProfile());
+    }
+    ~InstalledAnalytics() { SolVendar::Analytics::Analytics::SetShared(previous); }
+    void Install() {
+        Analytics::AnalyticsInstaller installer;
+        installer.InstallBindings(container);
+    }
+};
+
+// Store_Open reads the live-operations shop (its sections in map order) and the client's
+// creatives when they are bound.
+TEST(AnalyticsInstallerTest, ShopOpenReadsTheShopStateAndTheClientsCreatives) {
+    InstalledAnalytics a;
+    auto shop = std::make_shared<SolVendar::LiveOpsSdk::Shop>();
+    shop->Id = 9;
+    shop->ConfigRef = "cfg_3";
+    shop->Sections["b_bundles"].Items = {{"bundle_1", "com.bundle_1", 9.99f, {}}};
+    shop->Sections["a_coins"].Items = {{"coins_s", "com.coins_s", 0.99f, {}}, {"coins_m", "com.coins_m", 1.99f, {}}};
+    auto state = std::make_shared<ShopState>();
+    state->SetValue(shop);
+    auto client = std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>();
+    client->HeldCreatives = {std::make_shared<SolVendar::LiveOpsSdk::Creative>(4), std::make_shared<SolVendar::LiveOpsSdk::Creative>(8)};
+    a.container.Bind<ShopState>().FromInstance(state);
+    a.container.Bind<SolVendar::LiveOpsSdk::LiveOps>().FromInstance(client);
+    a.Install();
+    a.container.Resolve<Analytics::SendShopOpenAnalyticsEventCommand>()->Execute({"Lobby"});
+    ASSERT_EQ(a.trace->events.size(), 1u);
+    const auto& e = a.trace->events[0];
+    EXPECT_EQ(e.ArgumentValue, "coins_s,coins_m,bundle_1");
+    ASSERT_TRUE(e.Payload);
+    EXPECT_EQ(*e.Payload->Find("catalog_id"), SolVendar::Analytics::PayloadValue(9));
+    EXPECT_EQ(*e.Payload->Find("config_ref"), SolVendar::Analytics::PayloadValue("cfg_3"));
+    EXPECT_EQ(*e.Payload->Find("ccv_id"), SolVendar::Analytics::PayloadValue("4,8"));
+}
+
+// Before the shop preload has stored a shop, Store_Open logs and sends nothing.
+TEST(AnalyticsInstallerTest, ShopOpenBeforeTheShopIsFetchedSendsNothing) {
+    InstalledAnalytics a;
+    a.container.Bind<ShopState>().FromInstance(std::make_shared<ShopState>());
+    a.Install();
+    Engine::ScopedLogCapture log;
+    a.container.Resolve<Analytics::SendShopOpenAnalyticsEventCommand>()->Execute({"Lobby"});
+    EXPECT_EQ(log->ExceptionCount(), 1u);
+    EXPECT_TRUE(a.trace->events.empty());
+}
+
+struct SwitchCase {
+    const char* what;
+    std::optional<std::string> mode;
+    std::string gameType;
+    std::size_t warnings;
+};
+
+// The settings switches' screen interactions reach the typed command: the element, the screen,
+// the extra entries as text; a mode by member name or game type, none or an unknown text (warned)
+// for the current one.
+TEST(AnalyticsInstallerTest, SettingsSwitchInteractionsGoThroughTheTypedCommand) {
+    const SwitchCase cases[] = {
+        {"no mode: the current one", std::nullopt, "Daily_Challenge", 0},
+        {"a member name", "Journey", "Journey", 0},
+        {"a game type", "Daily_Challenge", "Daily_Challenge", 0},
+        {"unknown text", "Arcade", "Daily_Challenge", 1},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstalledAnalytics a;
+        auto mode = std::make_shared<GameModeState>();
+        mode->SetValue(GameMode::DailyChallenge);
+        a.container.Bind<GameModeState>().FromInstance(mode);
+        a.Install();
+        Engine::ScopedLogCapture log;
+        a.container.Resolve<Analytics::ISendScreenInteractionAnalyticsEventCommand>()->Execute(
+            {"Music", "Settings", c.mode, {{"from", "on"}, {"to", "off"}}});
+        ASSERT_EQ(a.trace->events.size(), 1u);
+        const auto& e = a.trace->events[0];
+        EXPECT_EQ(e.Name, "Screen_Interaction");
+        EXPECT_EQ(e.ArgumentType, "screen_element");
+        EXPECT_EQ(e.ArgumentValue, "Music");
+        EXPECT_EQ(e.ScreenName, "Settings");
+        EXPECT_EQ(e.GameType, c.gameType);
+        ASSERT_TRUE(e.Payload);
+        EXPECT_EQ(*e.Payload, (SolVendar::Analytics::ObjectPayload{{"from", SolVendar::Analytics::PayloadValue("on")},
+                                                                   {"to", SolVendar::Analytics::PayloadValue("off")}}));
+        EXPECT_EQ(log->Count(Engine::LogLevel::Warning), c.warnings);
+    }
+}
+
+// The purchase reports are bound once each over the shop state and the current activity (the
+// success reports' attribution copy needs the platform's attribution service: their own tests).
+TEST(AnalyticsInstallerTest, PurchaseReportsReadTheBoundShopAndActivity) {
+    InstalledAnalytics a;
+    auto shop = std::make_shared<SolVendar::LiveOpsSdk::Shop>();
+    shop->StoreProductIds = {"com.coins_s", "com.bundle_1"};
+    auto state = std::make_shared<ShopState>();
+    state->SetValue(shop);
+    auto activity = std::make_shared<CurrentActivityState>();
+    activity->SetValue("Lobby");
+    a.container.Bind<ShopState>().FromInstance(state);
+    a.container.Bind<CurrentActivityState, ICurrentActivityState>().FromInstance(activity);
+    a.Install();
+    auto failure = a.container.Resolve<Analytics::SendPurchaseFailureAnalyticsCommand>();
+    EXPECT_EQ(a.container.Resolve<Analytics::SendPurchaseFailureAnalyticsCommand>(), failure);
+    failure->Execute({{"bundle_1", "com.bundle_1", 9.99f, {}}, 0, 0, 0, {""}, "cancelled", "Shop"});
+    a.container.Resolve<Analytics::SendPiggyBankPurchaseStartedAnalyticsCommand>()->Execute({{"piggy", "com.piggy", 2.99f, {}}, "Piggy_Bank"});
+    ASSERT_EQ(a.trace->events.size(), 2u);
+    EXPECT_EQ(*a.trace->events[0].Payload->Find("position"), SolVendar::Analytics::PayloadValue(1));
+    EXPECT_FALSE(a.trace->events[0].GameType);
+    EXPECT_EQ(*a.trace->events[1].Payload->Find("source "), SolVendar::Analytics::PayloadValue("Lobby"));
 }
 
 } // namespace
