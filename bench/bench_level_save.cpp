@@ -1,14 +1,22 @@
 // The level file of a 100-cell board with three hand slots and the three trackers.
-// Targets: serialising the record at most 1 ms (the atomic write measured apart); reading,
-// parsing and the IsEqual check of that file at most 1 ms. Counter: bytes of the file.
+// Targets: building the record from the board and hand and serialising it at most 1 ms
+// (BM_BuildAndSerializeRecord; the atomic write measured apart); reading, parsing and the
+// IsEqual check of that file at most 1 ms. Counter: bytes of the file.
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchRuntime.h"
 #include "engine/Core/Log.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
+#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/SavedLevel.h"
 #include "game/Sources/Runtime/Configuration/LevelConfigurationExtensions.h"
 
@@ -59,6 +67,68 @@ fs::path Folder() {
     return folder;
 }
 
+// Serialises what it is given, as the writer does before its file write.
+struct SerializingWriter final : IWriteGameSaveCommand {
+    std::string text;
+    void Execute(const SavedLevelConfiguration& saved) override { text = SavedLevel::Serialize(saved); }
+};
+
+// The 100-cell board built into views, three hand slots and the level's states, as a pause
+// between turns finds them (the board model is read from the views).
+struct LiveLevel {
+    BenchSupport::BenchRuntime bench;
+    std::shared_ptr<LevelConfiguration> level = Level();
+    GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
+    std::shared_ptr<SerializingWriter> writer = std::make_shared<SerializingWriter>();
+    std::unique_ptr<SaveGameStateCommand> save;
+
+    LiveLevel() {
+        board.Wire(level);
+        board.initializeGameField->Execute(board.fieldView, *level);
+        std::vector<Engine::Ref<ChipsBankView>> slots;
+        for (const char* chips : {"abb", "", "ccde"}) slots.push_back(Slot(chips));
+        SaveGameStateCommand::States s;
+        s.Level = level;
+        s.FieldModel = std::make_shared<CurrentFieldModeState>([field = board.fieldView] {
+            FieldModel model;
+            model.FillFromFieldView(*field);
+            return model;
+        });
+        s.Score = std::make_shared<LevelScoreState>(level);
+        s.Score->SetValue(700);
+        s.Moves = std::make_shared<LevelMovesState>();
+        s.Moves->SetValue(31);
+        s.Brc = std::make_shared<BanksRefreshCountState>();
+        s.OverrideNextHand = std::make_shared<OverrideNextHandState>();
+        s.LastHand = std::make_shared<LastHandState>();
+        s.LastHand->SetValue("fair");
+        s.Powerups = std::make_shared<UsedPowerups>();
+        s.Powerups->Add(BoosterType::Hammer);
+        s.GameStartTime = std::make_shared<GameStartTimeState>();
+        s.Stuck = std::make_shared<Analytics::LevelStuckCountState>();
+        s.Alarm = std::make_shared<Analytics::AlarmCountState>();
+        s.Progress = std::make_shared<Analytics::LevelProgressAnalyticsInfo>();
+        save = std::make_unique<SaveGameStateCommand>(slots, writer, s, [] { return 125.5f; });
+    }
+    Engine::Ref<ChipsBankView> Slot(const char* chips) {
+        Engine::GameObject& object = Engine::GameObject::Create("Bank");
+        auto& slot = object.AddComponent<ChipsBankView>();
+        slot.m_chipsStackView = ChipsStackView::AddTo(Engine::GameObject::Create("Stack", &object.GetTransform()));
+        for (const Chip chip : ChipText::FromUtf8(chips)) slot.m_chipsStackView->PushChipCommand()->Execute(board.pool->Spawn(chip));
+        return slot;
+    }
+};
+
+void BM_BuildAndSerializeRecord(benchmark::State& state) {
+    LiveLevel live;
+    for (auto _ : state) {
+        live.save->Execute();
+        benchmark::DoNotOptimize(live.writer->text);
+    }
+    state.counters["bytes"] = static_cast<double>(live.writer->text.size());
+}
+BENCHMARK(BM_BuildAndSerializeRecord)->Unit(benchmark::kMicrosecond);
+
 void BM_SerializeRecord(benchmark::State& state) {
     const SavedLevelConfiguration record = Record();
     std::size_t bytes = 0;
@@ -80,11 +150,12 @@ void BM_AtomicWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_AtomicWrite)->Unit(benchmark::kMicrosecond);
 
+// The file the save command writes for the live level.
 void BM_LoadAndCompare(benchmark::State& state) {
-    const SavedLevelConfiguration record = Record();
+    LiveLevel live;
     const fs::path path = Folder() / "saved_level.json";
-    SavedLevel::Write(path, record);
-    const auto level = Level();
+    SavedLevel::Write(path, live.save->BuildRecord());
+    const auto level = live.level;
     for (auto _ : state) {
         const auto saved = SavedLevel::TryLoad(path);
         bool equal = saved && LevelConfigurationExtensions::IsEqual(*saved->LevelConfiguration, *level);

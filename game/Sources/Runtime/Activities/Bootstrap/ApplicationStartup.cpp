@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileInstaller.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
@@ -103,12 +104,13 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     FeatureServicesInstaller featureServices;
     ConfigurationCoincidenceCheckerInstaller versionChecker;
     NotificationsInstaller notifications;
+    SoftCurrencyInstaller softCurrency;
 
     InOrder all;
     all.installers = {&sharedStates,    &analytics, &gameServer,    &cachedInitCall,  &reachability,
                       &scenesInstaller, &debugInstaller, &liveOps,  &dailyChallengeDate, &profile,
                       &configuration,   &leaderboardSave, &leaderboardConfiguration, &featureServices, &versionChecker,
-                      &notifications};
+                      &notifications, &softCurrency};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);
     runtime.ApplicationContext().Inject(unloader);

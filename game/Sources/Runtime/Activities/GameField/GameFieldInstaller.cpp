@@ -9,6 +9,7 @@
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsTargetsState.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/SelectPepperBombTargetCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/GameModeInstallers.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/RestoreSavedLevelCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
@@ -19,6 +20,8 @@
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
@@ -90,6 +93,7 @@ void BindLevelSave(Engine::DiContainer& container) {
 } // namespace
 
 void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
+    BindSceneViews(container);
     container.Bind<StacksDropCoordinates>().AsSingle();
     container.Bind<ChangedCellsState>().AsSingle();
     container.Bind<PlacedComboStacksState>().AsSingle();
@@ -130,7 +134,10 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     }
     container.Bind<ICellsFactory>()
         .FromMethod([cell = m_cellTemplate, content = m_cellContentTemplate](Engine::DiContainer& scene) {
-            return std::make_shared<CellsFactory>(cell, content, &scene);
+            Engine::Ref<Engine::GameObject> chapterContent = content;
+            if (const auto chapter = scene.TryResolve<CurrentChapterState>(); chapter && chapter->Value() && chapter->Value()->CellTemplate)
+                chapterContent = chapter->Value()->CellTemplate;
+            return std::make_shared<CellsFactory>(cell, chapterContent, &scene);
         })
         .AsSingle();
     BindPepperBombTargeting(container);
@@ -146,20 +153,25 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
 
 void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
     container.Bind<ILevelFileCommands>()
-        .FromMethod([](Engine::DiContainer& scene) {
-            return std::make_shared<PendingLevelFileCommands>(scene.TryResolve<DeleteLevelSaveCommand>());
-        })
+        .FromMethod([](Engine::DiContainer& scene) { return std::make_shared<LevelFileCommands>(scene); })
         .AsSingle();
     container.Bind<IProfileSaveCommand>()
-        .FromMethod([](Engine::DiContainer& scene) {
-            return std::make_shared<PlayerProfileSave>(scene.TryResolve<SavePlayerProfileCommand>());
-        })
+        .FromMethod([](Engine::DiContainer& scene) { return std::make_shared<ProfileSaveCommand>(scene); })
         .AsSingle();
     Analytics::LevelEndAnalytics::Bind(container, m_gameFieldView);
     container.Bind<ILevelEndPopups>().To<LevelEndPopupsStandIn>().AsSingle();
     container.Bind<IStreakProgress>().To<StreakProgressStandIn>().AsSingle();
     container.Bind<IJoinRaceNotice>().To<JoinRaceNoticeStandIn>().AsSingle();
     if (m_exitToLobbyBehaviorTree) container.Bind<ExitToLobbyBehaviorTree>().FromInstance(m_exitToLobbyBehaviorTree).AsSingle();
+}
+
+void GameFieldInstaller::BindSceneViews(Engine::DiContainer& container) const {
+    if (m_softCurrencyCounterViewState) {
+        if (const auto counters = container.TryResolve<SoftCurrencyCounterViewStateContainer>())
+            counters->AddView(GetScene().Name(), m_softCurrencyCounterViewState);
+    }
+    if (m_gameSceneApplicationQuitHandler)
+        container.Bind<GameSceneApplicationQuitHandler>().FromInstance(m_gameSceneApplicationQuitHandler);
 }
 
 void GameFieldInstaller::BindPepperBombTargeting(Engine::DiContainer& container) {

@@ -9,21 +9,26 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsPool.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/ExitToLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
 
 namespace Client::Runtime {
 
-// Binds, once per board scene, the turn states, the hand generator's states, the level
-// counters (capped by the scene's level when one is bound) and level states, the board-size
-// calculation, the pool's spawn and despawn commands, the cells factory (the installer's cell
-// template with the cell content template), the level-file commands, the level's analytics objects, and last the
-// bindings of the game mode (GameModeState: the journey's unless it holds another mode),
-// given the hand's slot views. The level-end services: the level-file commands (the delete
-// command; the save until it is built only logs), the profile save, stand-ins for the level
-// analytics, the popups, the streak progress and the join-race notice, and the exit tree
-// (m_exitToLobbyBehaviorTree, when set) as an instance. Each load of the scene starts from fresh objects; the scene's
-// UsedPowerups and speed-up states shadow the application's. The current field model
-// snapshots m_gameFieldView while no turn has stored a model.
+// Binds, once per board scene: the scene's coins counter registered under the scene's name
+// in the application's SoftCurrencyCounterViewStateContainer (when both exist), the turn
+// states, the hand generator's states, the level counters (capped by the scene's level when
+// one is bound) and level states, the board-size calculation, the pool's spawn and despawn
+// commands, the cells factory (the installer's cell template with the current chapter's cell
+// template, or the default content template while CurrentChapterState holds none), the
+// scene's quit handler, the level-file commands, the level's analytics objects, the
+// level-end services (the level file through SaveGameStateCommand and DeleteLevelSaveCommand,
+// the profile save, the typed level analytics, stand-ins for the popups, the streak progress
+// and the join-race notice, and the exit tree, m_exitToLobbyBehaviorTree when set, as an
+// instance), and last the bindings of the game mode (GameModeState: the journey's unless it
+// holds another mode), given the hand's slot views. Each load of the scene starts from fresh
+// objects; the scene's UsedPowerups and speed-up states shadow the application's. The
+// current field model snapshots m_gameFieldView while no turn has stored a model.
 class GameFieldInstaller final : public Engine::MonoInstaller {
 public:
     Engine::Ref<CellView> m_cellTemplate;
@@ -32,12 +37,16 @@ public:
     Engine::Ref<ChipsPool> m_chipsPool; // serves the spawn and despawn commands when set
     std::vector<Engine::Ref<ChipsBankView>> m_bankSlots; // the hand's slots, in slot order
     Engine::Ref<ExitToLobbyBehaviorTree> m_exitToLobbyBehaviorTree;
+    Engine::Ref<SoftCurrencyCounterViewState> m_softCurrencyCounterViewState; // the scene's coins counter
+    Engine::Ref<GameSceneApplicationQuitHandler> m_gameSceneApplicationQuitHandler;
 
     void InstallBindings(Engine::DiContainer& container) override;
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<GameFieldInstaller>(*this); }
 
 private:
+    // The scene's views that other parts of the game reach: the coins counter, the quit handler.
+    void BindSceneViews(Engine::DiContainer& container) const;
     // Pepper-bomb targeting: the rocket targets in flight, the filter factory and the selection.
     static void BindPepperBombTargeting(Engine::DiContainer& container);
     // What the win, loss, restart, exit, focus and pause trees ask of other parts of the game.

@@ -15,7 +15,11 @@
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
@@ -88,6 +92,7 @@ struct GameFieldSceneTest : Engine::Testing::EngineTest {
     std::shared_ptr<SpeedUpFlipsDelayState> appSpeedUp = std::make_shared<SpeedUpFlipsDelayState>();
     GameFieldBoard board;
     std::function<void(GameFieldBoard&)> addToScene; // more of the scene, built after the board
+    std::function<void(GameFieldBoard&)> dress; // sets scene fields before the installers run
 
     GameFieldSceneTest() {
         Engine::DiContainer& app = runtime.ApplicationContext();
@@ -97,6 +102,7 @@ struct GameFieldSceneTest : Engine::Testing::EngineTest {
         app.Bind<SpeedUpFlipsDelayState>().FromInstance(appSpeedUp);
         runtime.Scenes().Registry().Register("Activity_Main", [this](Engine::SceneBuildContext& scene) {
             board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
+            if (dress) dress(board);
             scene.AddInstaller(std::make_shared<LevelInstaller>(level));
             scene.AddInstaller(*board.installer);
             if (addToScene) addToScene(board);
@@ -174,6 +180,8 @@ TEST_F(GameFieldSceneTest, TheGameModeChoosesTheLevelFileCommands) {
         EXPECT_EQ(dynamic_cast<WriteJourneyLevelSaveCommand*>(writer.get()) != nullptr, !c.daily);
         EXPECT_EQ(dynamic_cast<LoadJourneyGameSaveCommand*>(loader.get()) != nullptr, !c.daily);
         EXPECT_EQ(writer, scene.Resolve<IWriteGameSaveCommand>());
+        EXPECT_NE(scene.TryResolve<SaveGameStateCommand>(), nullptr);
+        EXPECT_EQ(scene.TryResolve<SaveGameStateCommand>(), scene.TryResolve<SaveGameStateCommand>());
     }
 }
 
@@ -188,18 +196,55 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     };
     Engine::DiContainer& scene = Load();
     EXPECT_EQ(scene.Resolve<ExitToLobbyBehaviorTree>().get(), exit.Get()) << "bound as an instance";
-    auto file = std::dynamic_pointer_cast<PendingLevelFileCommands>(scene.Resolve<ILevelFileCommands>());
+    auto file = std::dynamic_pointer_cast<LevelFileCommands>(scene.Resolve<ILevelFileCommands>());
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(saver->m_saveGameStateCommand, file) << "the pause saver resolved the scene's level file";
+    ASSERT_EQ(scene.Resolve<ILoadGameSaveCommand>()->Execute(*level), nullptr);
     runtime.App().NotifyPause(true);
     driver.Step();
-    EXPECT_EQ(file->Calls(), (std::vector<std::string>{"SaveLevel"}));
-    EXPECT_TRUE(log->Contains("Level save is not available"));
+    EXPECT_FALSE(log->Contains("Level save failed"));
+    EXPECT_NE(scene.Resolve<ILoadGameSaveCommand>()->Execute(*level), nullptr) << "the pause wrote the level in progress";
     EXPECT_NE(std::dynamic_pointer_cast<Analytics::LevelEndAnalytics>(scene.Resolve<ILevelEndAnalytics>()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<LevelEndPopupsStandIn>(scene.Resolve<ILevelEndPopups>()), nullptr);
     EXPECT_NE(scene.TryResolve<IStreakProgress>(), nullptr);
     EXPECT_NE(scene.TryResolve<IJoinRaceNotice>(), nullptr);
     EXPECT_NE(scene.TryResolve<IProfileSaveCommand>(), nullptr);
+}
+
+// The scene's coins counter and quit handler, and the chapter's look of the cells.
+TEST_F(GameFieldSceneTest, TheSceneRegistersItsCountersAndBuildsCellsInTheChaptersLook) {
+    auto counters = std::make_shared<SoftCurrencyCounterViewStateContainer>();
+    auto chapter = std::make_shared<CurrentChapterState>();
+    runtime.ApplicationContext().Bind<SoftCurrencyCounterViewStateContainer>().FromInstance(counters);
+    runtime.ApplicationContext().Bind<CurrentChapterState>().FromInstance(chapter);
+    Engine::Ref<SoftCurrencyCounterViewState> counter;
+    Engine::Ref<GameSceneApplicationQuitHandler> quit;
+    bool chapterLook = false;
+    dress = [&](GameFieldBoard& built) {
+        if (chapterLook) {
+            Engine::GameObject& look = Engine::GameObject::Create("ChapterCell", &built.root->GetTransform());
+            look.SetActive(false);
+            chapter->SetValue(std::make_shared<ChapterAsset>(ChapterAsset{nullptr, look}));
+        }
+        counter = built.root->AddComponent<SoftCurrencyCounterViewState>();
+        quit = built.root->AddComponent<GameSceneApplicationQuitHandler>();
+        built.installer->m_softCurrencyCounterViewState = counter;
+        built.installer->m_gameSceneApplicationQuitHandler = quit;
+    };
+
+    Engine::DiContainer& first = Load();
+    EXPECT_EQ(counters->Find("Activity_Main"), counter);
+    EXPECT_EQ(first.Resolve<GameSceneApplicationQuitHandler>().get(), quit.Get());
+    EXPECT_EQ(first.Resolve<ICellsFactory>()->Create()->CellContent()->Name(), board.cellContentTemplate->Name() + "(Clone)")
+        << "no chapter asset: the default content";
+
+    chapterLook = true;
+    const auto firstCounter = counter;
+    Engine::DiContainer& second = Load();
+    EXPECT_NE(counter, firstCounter);
+    EXPECT_EQ(counters->Find("Activity_Main"), counter) << "a second load registers its own counter";
+    EXPECT_EQ(counters->Views().size(), 1u);
+    EXPECT_EQ(second.Resolve<ICellsFactory>()->Create()->CellContent()->Name(), "ChapterCell(Clone)");
 }
 
 } // namespace
