@@ -8,6 +8,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/FeatureServiceStandIns.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
@@ -36,16 +37,6 @@ namespace Client::Runtime::ApplicationStartup {
 namespace {
 
 namespace BTE = BehaviorTree::Engine;
-
-template <typename TTree>
-TTree& StartedTree(Engine::GameObject& object) {
-    auto& tree = object.AddComponent<TTree>();
-    auto& instruction = object.AddComponent<BTE::BehaviorTreeYieldInstruction>();
-    auto& runner = object.AddComponent<BTE::StartRunner>();
-    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
-    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&instruction);
-    return tree;
-}
 
 // Installers in order, bound together; the runtime resolves the non-lazy bindings after.
 class InOrder final : public Engine::IInstaller {

@@ -1,4 +1,5 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 
 #include <algorithm>
 #include <string>
@@ -33,18 +34,6 @@ namespace Client::Runtime::BootstrapScenes {
 namespace {
 
 namespace BTE = BehaviorTree::Engine;
-
-// A tree on `object`, ticked every frame by a yield instruction and started once by a start
-// runner.
-template <typename TTree>
-TTree& StartedTree(Engine::GameObject& object) {
-    auto& tree = object.AddComponent<TTree>();
-    auto& instruction = object.AddComponent<BTE::BehaviorTreeYieldInstruction>();
-    auto& runner = object.AddComponent<BTE::StartRunner>();
-    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
-    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&instruction);
-    return tree;
-}
 
 void BuildBackground(Engine::SceneBuildContext& context) {
     StartedTree<StandIns::BackgroundBehaviorTree>(context.CreateGameObject("Background"));

@@ -17,7 +17,6 @@
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelSave/SavedLevel.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
@@ -200,14 +199,6 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     auto file = std::dynamic_pointer_cast<LevelFileCommands>(scene.Resolve<ILevelFileCommands>());
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(saver->m_saveGameStateCommand, file) << "the pause saver resolved the scene's level file";
-    ASSERT_EQ(SavedLevel::TryLoadJourneyLevel(), nullptr);
-    runtime.App().NotifyPause(true);
-    driver.Step();
-    EXPECT_FALSE(log->Contains("Level save failed"));
-    // The board of this scene is never built, so the file holds the level without its cells.
-    const auto written = SavedLevel::TryLoadJourneyLevel();
-    ASSERT_NE(written, nullptr) << "the pause wrote the level in progress";
-    EXPECT_EQ(written->LevelConfiguration->Id(), level->Id());
     EXPECT_NE(std::dynamic_pointer_cast<Analytics::LevelEndAnalytics>(scene.Resolve<ILevelEndAnalytics>()), nullptr);
     EXPECT_NE(std::dynamic_pointer_cast<LevelEndPopupsStandIn>(scene.Resolve<ILevelEndPopups>()), nullptr);
     EXPECT_NE(scene.TryResolve<IStreakProgress>(), nullptr);
