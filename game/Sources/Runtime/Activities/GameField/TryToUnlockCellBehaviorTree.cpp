@@ -1,5 +1,6 @@
 #include "game/Sources/Runtime/Activities/GameField/TryToUnlockCellBehaviorTree.h"
 
+#include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
@@ -13,18 +14,13 @@ using BehaviorTree::NodePtr;
 
 NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
 
-template <typename T>
-void ResolveIfUnset(std::shared_ptr<T>& field, Engine::DiContainer& container) {
-    if (!field) field = container.TryResolve<T>();
-}
-
 } // namespace
 
 void TryToUnlockCellBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
-    ResolveIfUnset(m_mergeCheckRequestedState, container);
-    ResolveIfUnset(m_stacksDropCoordinates, container);
-    ResolveIfUnset(m_weeklyQuestsObserver, container);
+    Engine::ResolveIfUnset(m_mergeCheckRequestedState, container);
+    Engine::ResolveIfUnset(m_stacksDropCoordinates, container);
+    Engine::ResolveIfUnset(m_weeklyQuestsObserver, container);
     if (!m_playOneShotEffect)
         if (auto player = container.TryResolve<PlayOneShotEffect>()) m_playOneShotEffect = Engine::Ref<PlayOneShotEffect>(player.get());
 }
@@ -51,7 +47,7 @@ NodePtr TryToUnlockCellBehaviorTree::Build() {
 
 void TryToUnlockScoreCellBehaviorTree::Inject(Engine::DiContainer& container) {
     TryToUnlockCellBehaviorTree::Inject(container);
-    ResolveIfUnset(m_levelScoreState, container);
+    Engine::ResolveIfUnset(m_levelScoreState, container);
 }
 
 bool TryToUnlockScoreCellBehaviorTree::Opens(const CellView& cell) const {
@@ -62,7 +58,7 @@ bool TryToUnlockScoreCellBehaviorTree::Opens(const CellView& cell) const {
 
 void TryToUnlockMovesCellBehaviorTree::Inject(Engine::DiContainer& container) {
     TryToUnlockCellBehaviorTree::Inject(container);
-    ResolveIfUnset(m_levelMovesState, container);
+    Engine::ResolveIfUnset(m_levelMovesState, container);
 }
 
 bool TryToUnlockMovesCellBehaviorTree::Opens(const CellView& cell) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Di/DiContainer.h"
+#include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/MainActivities.h"
 #include "game/Sources/Runtime/System/Ads/AdsBT.h"
 #include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"
@@ -24,28 +25,18 @@ NodePtr WaitUntil(std::function<bool()> check) {
 }
 NodePtr PlayToEnd(std::function<Engine::Task<>()> play) { return std::make_shared<BehaviorTree::TaskNode>(std::move(play)); }
 
-template <typename T>
-void Fill(std::shared_ptr<T>& field, Engine::DiContainer& container) {
-    if (!field) field = container.TryResolve<T>();
-}
-template <typename T>
-void Fill(Engine::Ref<T>& field, Engine::DiContainer& container) {
-    if (field) return;
-    if (auto found = container.TryResolve<T>()) field = Engine::Ref<T>(found.get());
-}
-
 } // namespace
 
 void ExitToLobbyBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
-    Fill(m_joinRaceNotice, container);
-    Fill(m_allLoadedActivitiesList, container);
-    Fill(m_adBreakSceneLoadingBlocked, container);
-    Fill(m_loadNextActivityCommand, container);
-    Fill(m_nextActivityIsReadyState, container);
-    Fill(m_unloadActivityCommand, container);
-    Fill(m_backgroundView, container);
-    Fill(m_guiCamera, container);
+    Engine::ResolveIfUnset(m_joinRaceNotice, container);
+    Engine::ResolveIfUnset(m_allLoadedActivitiesList, container);
+    Engine::ResolveIfUnset(m_adBreakSceneLoadingBlocked, container);
+    Engine::ResolveIfUnset(m_loadNextActivityCommand, container);
+    Engine::ResolveIfUnset(m_nextActivityIsReadyState, container);
+    Engine::ResolveIfUnset(m_unloadActivityCommand, container);
+    Engine::ResolveIfUnset(m_backgroundView, container);
+    Engine::ResolveIfUnset(m_guiCamera, container);
 }
 
 BehaviorTree::NodePtr ExitToLobbyBehaviorTree::Build() {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Di/DiContainer.h"
+#include "engine/Di/ResolveIfUnset.h"
 #include "engine/Scenes/Scene.h"
 #include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
@@ -22,26 +23,21 @@ using BehaviorTree::NodePtr;
 
 NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
 
-template <typename T>
-void Fill(std::shared_ptr<T>& field, Engine::DiContainer& container) {
-    if (!field) field = container.TryResolve<T>();
-}
-
 } // namespace
 
 void RestartLevelBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
-    Fill(m_playerProfile, container);
-    Fill(m_gameModeState, container);
-    Fill(m_dailyChallengeDateState, container);
-    Fill(m_levelMovesState, container);
-    Fill(m_profileAnalytics, container);
-    Fill(m_levelAnalytics, container);
-    Fill(m_streakProgress, container);
-    Fill(m_weeklyQuestsObserver, container);
-    Fill(m_gameStartAnalyticsDataState, container);
-    Fill(m_levelFileCommands, container);
-    Fill(m_reloadCurrentActivityCommand, container);
+    Engine::ResolveIfUnset(m_playerProfile, container);
+    Engine::ResolveIfUnset(m_gameModeState, container);
+    Engine::ResolveIfUnset(m_dailyChallengeDateState, container);
+    Engine::ResolveIfUnset(m_levelMovesState, container);
+    Engine::ResolveIfUnset(m_profileAnalytics, container);
+    Engine::ResolveIfUnset(m_levelAnalytics, container);
+    Engine::ResolveIfUnset(m_streakProgress, container);
+    Engine::ResolveIfUnset(m_weeklyQuestsObserver, container);
+    Engine::ResolveIfUnset(m_gameStartAnalyticsDataState, container);
+    Engine::ResolveIfUnset(m_levelFileCommands, container);
+    Engine::ResolveIfUnset(m_reloadCurrentActivityCommand, container);
 }
 
 BehaviorTree::NodePtr RestartLevelBehaviorTree::Build() {

@@ -4,6 +4,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
+#include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
@@ -27,12 +28,6 @@ bool Saved(const char* what, F&& save) {
     return false;
 }
 
-// The scene's service, unless one is set already.
-template <typename T>
-void Fill(std::shared_ptr<T>& field, Engine::DiContainer& container) {
-    if (!field) field = container.TryResolve<T>();
-}
-
 // Starts the tree on its object's run instruction and leaves it running there.
 void StartOnOwnInstruction(const Engine::Ref<LevelWinBehaviorTree>& tree) {
     const BehaviorTree::NodePtr start = BehaviorTree::Engine::BehaviorTreeExtensions::RunWithOwnInstruction(
@@ -46,23 +41,23 @@ void StartOnOwnInstruction(const Engine::Ref<LevelWinBehaviorTree>& tree) {
 
 void LevelWinDispatcherBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
-    Fill(m_levelWonState, container);
-    Fill(m_levelFileCommands, container);
-    Fill(m_savePlayerProfileCommand, container);
-    Fill(m_analytics, container);
+    Engine::ResolveIfUnset(m_levelWonState, container);
+    Engine::ResolveIfUnset(m_levelFileCommands, container);
+    Engine::ResolveIfUnset(m_savePlayerProfileCommand, container);
+    Engine::ResolveIfUnset(m_analytics, container);
 }
 
 void GameOverDispatcherBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
-    Fill(m_loseLevelState, container);
-    Fill(m_levelWonState, container);
-    Fill(m_playerProfile, container);
-    Fill(m_gameModeState, container);
-    Fill(m_dailyChallengeDateState, container);
-    Fill(m_levelStuckCountState, container);
-    Fill(m_levelFileCommands, container);
-    Fill(m_savePlayerProfileCommand, container);
-    Fill(m_popups, container);
+    Engine::ResolveIfUnset(m_loseLevelState, container);
+    Engine::ResolveIfUnset(m_levelWonState, container);
+    Engine::ResolveIfUnset(m_playerProfile, container);
+    Engine::ResolveIfUnset(m_gameModeState, container);
+    Engine::ResolveIfUnset(m_dailyChallengeDateState, container);
+    Engine::ResolveIfUnset(m_levelStuckCountState, container);
+    Engine::ResolveIfUnset(m_levelFileCommands, container);
+    Engine::ResolveIfUnset(m_savePlayerProfileCommand, container);
+    Engine::ResolveIfUnset(m_popups, container);
 }
 
 bool LevelWinDispatcherBehaviorTree::LevelWin() const {

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/LevelSave/TempDataFolder.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/SavedLevel.h"
 
 namespace Client::Runtime {
@@ -21,23 +21,10 @@ namespace fs = std::filesystem;
 // A runtime whose persistent-data folder is a fresh temporary folder, and a log capture.
 struct LevelSaveTest : ::testing::Test {
     Engine::ScopedLogCapture log;
-    fs::path folder = [] {
-        std::random_device random;
-        fs::path path = fs::temp_directory_path() / ("hexgame-levelsave-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(path);
-        return path;
-    }();
-    Engine::Runtime runtime{[this] {
-        Engine::RuntimeOptions options;
-        options.persistentDataPath = folder;
-        options.settings = Engine::OpenSettingsStore(folder / "settings.sqlite3");
-        return options;
-    }()};
+    Testing::TempDataFolder data{"hexgame-levelsave-"};
+    fs::path folder = data.path;
+    Engine::Runtime runtime{data.RuntimeOptions()};
 
-    ~LevelSaveTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
 
     static nlohmann::ordered_json LevelJson(const std::string& id, nlohmann::ordered_json extra = nlohmann::ordered_json::object()) {
         nlohmann::ordered_json json = {{"Id", id}, {"Colors", {"a", "b"}}, {"Field", {{"CellsString", {"pos:0.0", "pos:1.0"}}}}};

@@ -21,6 +21,7 @@
 #include "engine/Io/AtomicFile.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/LevelSave/TempDataFolder.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
 #include "engine/Time/Clock.h"
 #include "engine/Time/FakeClock.h"
@@ -45,18 +46,9 @@ struct SaveGameStateTest : ::testing::Test {
     Engine::ScopedClock scopedClock{clock};
     Engine::ScopedLogCapture log;
     Engine::ScopedMainThreadDispatcher dispatcher;
-    fs::path folder = [] {
-        std::random_device random;
-        fs::path path = fs::temp_directory_path() / ("hexgame-savestate-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(path);
-        return path;
-    }();
-    Engine::Runtime runtime{[this] {
-        Engine::RuntimeOptions options;
-        options.persistentDataPath = folder;
-        options.settings = Engine::OpenSettingsStore(folder / "settings.sqlite3");
-        return options;
-    }()};
+    Testing::TempDataFolder data{"hexgame-savestate-"};
+    fs::path folder = data.path;
+    Engine::Runtime runtime{data.RuntimeOptions()};
     Engine::Scene scene = runtime.Scenes().CreateScene("GameField");
     GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
 
@@ -110,10 +102,6 @@ struct SaveGameStateTest : ::testing::Test {
     }();
     float now = 0.0f;
 
-    ~SaveGameStateTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
 
     // A hand slot holding `chips`, bottom first.
     Engine::Ref<ChipsBankView> Slot(const std::string& chips) {
