@@ -214,6 +214,8 @@ std::shared_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
     copy->m_activeSelf = m_activeSelf;
     copy->m_layer = m_layer;
     map.m_clones[this] = copy.get();
+    copy->m_components.reserve(m_components.size());
+    copy->m_children.reserve(m_children.size());
     for (const auto& component : m_components) {
         std::shared_ptr<Component> clone = component->Clone();
         if (!clone) {
@@ -274,7 +276,8 @@ GameObject& GameObject::InstantiateWith(const GameObject& original, Transform* p
     UpdateActiveInHierarchy(result, parentActive, changed);
     if (parent) parent->OnChildrenChanged();
     if (injector) Lifecycle::InjectTree(result, *injector);
-    Lifecycle::RefreshTree(result);
+    // A fresh copy that is not active has nothing to awaken or enable yet.
+    if (result.m_activeInHierarchy) Lifecycle::RefreshTree(result);
     return result;
 }
 

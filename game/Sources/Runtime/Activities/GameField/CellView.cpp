@@ -117,25 +117,123 @@ Engine::Ref<UpdateCollectibleIndicatorCommand> CellView::UpdateCollectibleIndica
     const LevelConfiguration* level = m_levelConfiguration.get();
     const auto matches = [&](Chip symbol) { return found == symbol || m_lastCollectible == symbol; };
     if (level) {
+        using Getter = const Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& (CellView::*)();
         const struct {
             int target;
             Chip symbol;
-            const Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& command;
+            Getter command;
         } rules[] = {
-            {level->TargetCoins(), ChipConstants::CoinChipId, m_updateCoinIndicatorCommand},
-            {level->TargetGems(), ChipConstants::GemChipId, m_updateGemIndicatorCommand},
-            {level->TargetHeartGems(), ChipConstants::HeartGemChipId, m_updateHeartGemIndicatorCommand},
-            {level->TargetStarGems(), ChipConstants::StarGemChipId, m_updateStarGemIndicatorCommand},
-            {level->TargetSleepingTile(), ChipConstants::SleepingChipId, m_updateSleepingTileIndicatorCommand},
+            {level->TargetCoins(), ChipConstants::CoinChipId, &CellView::UpdateCoinIndicatorCommand},
+            {level->TargetGems(), ChipConstants::GemChipId, &CellView::UpdateGemIndicatorCommand},
+            {level->TargetHeartGems(), ChipConstants::HeartGemChipId, &CellView::UpdateHeartGemIndicatorCommand},
+            {level->TargetStarGems(), ChipConstants::StarGemChipId, &CellView::UpdateStarGemIndicatorCommand},
+            {level->TargetSleepingTile(), ChipConstants::SleepingChipId, &CellView::UpdateSleepingTileIndicatorCommand},
         };
         for (const auto& rule : rules) {
             if (rule.target >= 1 && matches(rule.symbol)) {
                 m_lastCollectible = rule.symbol;
-                return rule.command;
+                return (this->*rule.command)();
             }
         }
     }
-    return m_updateCoinIndicatorCommand;
+    return UpdateCoinIndicatorCommand();
+}
+
+Engine::GameObject* CellView::CopyPart(const Engine::Ref<Engine::GameObject>& part) {
+    if (!part) return nullptr;
+    Engine::GameObject& made = Engine::GameObject::Instantiate(*part, &GetTransform());
+    made.SetName(part->Name());
+    return &made;
+}
+
+const Engine::Ref<Engine::GameObject>& CellView::WoodenPlanks() {
+    if (!m_woodenPlanks && m_partTemplates) MakeWoodenPlanks();
+    return m_woodenPlanks;
+}
+
+void CellView::MakeWoodenPlanks() {
+    Engine::GameObject* made = CopyPart(m_partTemplates->woodenPlanks);
+    if (!made) return;
+    m_woodenPlanks = *made;
+    std::vector<Engine::Ref<WoodPlanksView>> views;
+    for (int i = 0; i < made->ChildCount(); ++i)
+        if (auto view = made->GetChild(i).GetComponent<WoodPlanksView>()) views.push_back(std::move(view));
+    if (m_lockCellCommand && m_lockCellCommand->m_woodViews.empty()) m_lockCellCommand->m_woodViews = views;
+    if (m_removeWoodPlanksCommand && m_removeWoodPlanksCommand->m_initialWoodViews.empty())
+        m_removeWoodPlanksCommand->m_initialWoodViews = views;
+    if (m_showCellWoodPlanksPreviewCommand && m_showCellWoodPlanksPreviewCommand->m_initialWoodViews.empty())
+        m_showCellWoodPlanksPreviewCommand->m_initialWoodViews = std::move(views);
+}
+
+const Engine::Ref<ShowCellWoodPlanksPreviewCommand>& CellView::ShowCellWoodPlanksPreviewCommand() {
+    WoodenPlanks();
+    return m_showCellWoodPlanksPreviewCommand;
+}
+
+void CellView::MakeNest(Engine::Ref<Client::Runtime::ChickenNestView>& field, bool brown) {
+    Engine::GameObject* made = CopyPart(brown ? m_partTemplates->chickenNestBrown : m_partTemplates->chickenNest);
+    if (!made) return;
+    field = made->GetComponent<Client::Runtime::ChickenNestView>();
+    if (!m_lockCellCommand) return;
+    auto& lockField = brown ? m_lockCellCommand->m_chickenNestBrownView : m_lockCellCommand->m_chickenNestView;
+    if (!lockField) lockField = field;
+}
+
+const Engine::Ref<ChickenNestView>& CellView::ChickenNestView() {
+    if (!m_chickenNestView && m_partTemplates) MakeNest(m_chickenNestView, false);
+    return m_chickenNestView;
+}
+
+const Engine::Ref<ChickenNestView>& CellView::ChickenNestBrownView() {
+    if (!m_chickenNestBrownView && m_partTemplates) MakeNest(m_chickenNestBrownView, true);
+    return m_chickenNestBrownView;
+}
+
+const Engine::Ref<PlayHammerEffectCommand>& CellView::PlayHammerEffectCommand() {
+    if (!m_playHammerEffectCommand && m_partTemplates) {
+        if (Engine::GameObject* made = CopyPart(m_partTemplates->hammerBreak)) {
+            m_playHammerEffectCommand = made->GetComponent<Client::Runtime::PlayHammerEffectCommand>();
+            if (m_playHammerEffectCommand) m_playHammerEffectCommand->m_cellView = Engine::Ref<CellView>(*this);
+        }
+    }
+    return m_playHammerEffectCommand;
+}
+
+const Engine::Ref<PlayPepperBombEffectCommand>& CellView::PlayPepperBombEffectCommand() {
+    if (!m_playPepperBombEffectCommand && m_partTemplates) {
+        if (Engine::GameObject* made = CopyPart(m_partTemplates->pepperBombBreak)) {
+            m_playPepperBombEffectCommand = made->GetComponent<Client::Runtime::PlayPepperBombEffectCommand>();
+            if (m_playPepperBombEffectCommand) m_playPepperBombEffectCommand->m_cellView = Engine::Ref<CellView>(*this);
+        }
+    }
+    return m_playPepperBombEffectCommand;
+}
+
+const Engine::Ref<UpdateCollectibleIndicatorCommand>& CellView::Indicator(
+    Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& field, Engine::Ref<Engine::GameObject> CellPartTemplates::*part) {
+    if (!field && m_partTemplates) {
+        if (Engine::GameObject* made = CopyPart((*m_partTemplates).*part)) {
+            field = made->GetComponent<Client::Runtime::UpdateCollectibleIndicatorCommand>();
+            if (field && !field->m_chipsStackView) field->m_chipsStackView = m_stackView;
+        }
+    }
+    return field;
+}
+
+const Engine::Ref<UpdateCollectibleIndicatorCommand>& CellView::UpdateCoinIndicatorCommand() {
+    return Indicator(m_updateCoinIndicatorCommand, &CellPartTemplates::coinIndicator);
+}
+const Engine::Ref<UpdateCollectibleIndicatorCommand>& CellView::UpdateGemIndicatorCommand() {
+    return Indicator(m_updateGemIndicatorCommand, &CellPartTemplates::gemIndicator);
+}
+const Engine::Ref<UpdateCollectibleIndicatorCommand>& CellView::UpdateHeartGemIndicatorCommand() {
+    return Indicator(m_updateHeartGemIndicatorCommand, &CellPartTemplates::heartGemIndicator);
+}
+const Engine::Ref<UpdateCollectibleIndicatorCommand>& CellView::UpdateStarGemIndicatorCommand() {
+    return Indicator(m_updateStarGemIndicatorCommand, &CellPartTemplates::starGemIndicator);
+}
+const Engine::Ref<UpdateCollectibleIndicatorCommand>& CellView::UpdateSleepingTileIndicatorCommand() {
+    return Indicator(m_updateSleepingTileIndicatorCommand, &CellPartTemplates::sleepingTileIndicator);
 }
 
 void CellView::SetHighlighted(bool highlighted) {
@@ -185,7 +283,7 @@ void CellView::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_collider);
     map.Remap(m_goldenChipAppearanceEffect);
     map.Remap(m_playHammerEffectCommand);
-    map.Remap(PlayPepperBombEffectCommand);
+    map.Remap(m_playPepperBombEffectCommand);
     map.Remap(m_startSwapEffect);
     map.Remap(m_endSwapEffect);
     map.Remap(m_updateCoinIndicatorCommand);

@@ -30,11 +30,30 @@ class ChickenNestView;
 class PlayHammerEffectCommand;
 class PlayPepperBombEffectCommand;
 
+// The templates of the parts few cells use, shared by every copy of a cell template: the
+// planks views (one WoodPlanksView child per initial count), the two nest views, the two
+// break effects and the five collectible indicators. A cell copies a part under itself the
+// first time something asks for it; its copy is then the cell's own.
+struct CellPartTemplates {
+    Engine::Ref<Engine::GameObject> woodenPlanks;
+    Engine::Ref<Engine::GameObject> chickenNest;
+    Engine::Ref<Engine::GameObject> chickenNestBrown;
+    Engine::Ref<Engine::GameObject> hammerBreak;
+    Engine::Ref<Engine::GameObject> pepperBombBreak;
+    Engine::Ref<Engine::GameObject> coinIndicator;
+    Engine::Ref<Engine::GameObject> gemIndicator;
+    Engine::Ref<Engine::GameObject> heartGemIndicator;
+    Engine::Ref<Engine::GameObject> starGemIndicator;
+    Engine::Ref<Engine::GameObject> sleepingTileIndicator;
+};
+
 // The engine component of one board cell, on the cell object beside (or above) its prism
 // collider on the "Cell" layer: its coordinates, its one lock with the value that opens
 // it, its planks, and the views and commands that show locks, collectibles and the
 // highlight. Initialize sets it up from the cell's record; the lock type is only lowered
-// afterwards.
+// afterwards. The planks, nest, break-effect and indicator getters make their part from
+// m_partTemplates when the field is unset (and set the same part on the lock and planks
+// commands where theirs is unset); without templates they return what the scene set.
 class CellView final : public Engine::Behaviour {
 public:
     // Set on the cell template.
@@ -72,8 +91,10 @@ public:
     Engine::Ref<PlayChipRewardCommand> PlayStarGemReward;
     Engine::Ref<PlayChipRewardCommand> PlayHeartGemReward;
     Engine::Ref<PlayChipRewardCommand> PlayRegularGemReward;
-    // Break effect of a pepper rocket; settable, may be unset.
-    Engine::Ref<Client::Runtime::PlayPepperBombEffectCommand> PlayPepperBombEffectCommand;
+    // Break effect of a pepper rocket; settable (SetPlayPepperBombEffectCommand), may be unset.
+    Engine::Ref<Client::Runtime::PlayPepperBombEffectCommand> m_playPepperBombEffectCommand;
+    // Shared by every copy of the template; parts are made from it on first use.
+    std::shared_ptr<const CellPartTemplates> m_partTemplates;
     // Injected (Inject resolves them when bound; tests may set them).
     std::shared_ptr<const CellUnlockScoreTableConfiguration> m_cellUnlockScoreTable;
     std::shared_ptr<const LevelConfiguration> m_levelConfiguration;
@@ -115,18 +136,20 @@ public:
     const Engine::Ref<Effects::Effect<>>& StartSwapEffect() const noexcept { return m_startSwapEffect; }
     const Engine::Ref<Effects::Effect<>>& EndSwapEffect() const noexcept { return m_endSwapEffect; }
     const Engine::Ref<Effects::Effect<>>& HideGoldenPillarEffect() const noexcept { return m_hideGoldenPillarEffect; }
-    const Engine::Ref<Engine::GameObject>& WoodenPlanks() const noexcept { return m_woodenPlanks; }
+    // The planks holder; making it gives the lock and planks commands their views.
+    const Engine::Ref<Engine::GameObject>& WoodenPlanks();
     const Engine::Ref<Client::Runtime::RemoveCellWoodPlanksCommand>& RemoveWoodPlanksCommand() const noexcept {
         return m_removeWoodPlanksCommand;
     }
-    const Engine::Ref<Client::Runtime::ShowCellWoodPlanksPreviewCommand>& ShowCellWoodPlanksPreviewCommand() const noexcept {
-        return m_showCellWoodPlanksPreviewCommand;
+    // The preview command, its planks views made.
+    const Engine::Ref<Client::Runtime::ShowCellWoodPlanksPreviewCommand>& ShowCellWoodPlanksPreviewCommand();
+    const Engine::Ref<Client::Runtime::PlayHammerEffectCommand>& PlayHammerEffectCommand();
+    const Engine::Ref<Client::Runtime::PlayPepperBombEffectCommand>& PlayPepperBombEffectCommand();
+    void SetPlayPepperBombEffectCommand(Engine::Ref<Client::Runtime::PlayPepperBombEffectCommand> command) noexcept {
+        m_playPepperBombEffectCommand = std::move(command);
     }
-    const Engine::Ref<Client::Runtime::PlayHammerEffectCommand>& PlayHammerEffectCommand() const noexcept {
-        return m_playHammerEffectCommand;
-    }
-    const Engine::Ref<Client::Runtime::ChickenNestView>& ChickenNestView() const noexcept { return m_chickenNestView; }
-    const Engine::Ref<Client::Runtime::ChickenNestView>& ChickenNestBrownView() const noexcept { return m_chickenNestBrownView; }
+    const Engine::Ref<Client::Runtime::ChickenNestView>& ChickenNestView();
+    const Engine::Ref<Client::Runtime::ChickenNestView>& ChickenNestBrownView();
     const Engine::Ref<Engine::Transform>& CellContentParent() const noexcept { return m_cellContentParent; }
     const Engine::Ref<Client::Runtime::PepperBombsView>& PepperBombsView() const noexcept { return m_pepperBombsView; }
     const Engine::Ref<Client::Runtime::HideCollectibleIndicatorsCommand>& HideCollectibleIndicatorsCommand() const noexcept {
@@ -139,6 +162,11 @@ public:
     // the stack (remembered when the stack now holds none), for kinds the level targets, in
     // the order coins, gems, heart gems, star gems, sleeping tiles; the coin indicator else.
     Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand> UpdateCollectibleIndicatorCommand();
+    const Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& UpdateCoinIndicatorCommand();
+    const Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& UpdateGemIndicatorCommand();
+    const Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& UpdateHeartGemIndicatorCommand();
+    const Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& UpdateStarGemIndicatorCommand();
+    const Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& UpdateSleepingTileIndicatorCommand();
 
     // Switches the highlight; raises Highlight only on a change.
     void SetHighlighted(bool highlighted);
@@ -170,6 +198,12 @@ private:
 
     // Holds the planks to 1..3 and the initial planks to planks..3, with one log line.
     void ClampPlanks(int& planks, int& initial) const;
+    // A copy of the part template under the cell, keeping the template's name; null without one.
+    Engine::GameObject* CopyPart(const Engine::Ref<Engine::GameObject>& part);
+    void MakeWoodenPlanks();
+    void MakeNest(Engine::Ref<Client::Runtime::ChickenNestView>& field, bool brown);
+    const Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& Indicator(
+        Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& field, Engine::Ref<Engine::GameObject> CellPartTemplates::*part);
 
     Engine::Ref<Engine::Renderer> m_renderer;
     Engine::Ref<Engine::GameObject> m_cellContent;

@@ -44,7 +44,8 @@ inline View<int> InitWoodPlanks(CellProperty cell) {
     return Over<int>(std::move(cell), [](const CellView& c) { return c.InitWoodPlanks(); });
 }
 inline View<Engine::Ref<Engine::GameObject>> WoodenPlanks(CellProperty cell) {
-    return Over<Engine::Ref<Engine::GameObject>>(std::move(cell), [](const CellView& c) { return c.WoodenPlanks(); });
+    return std::make_shared<BehaviorTree::FuncStateProperty<Engine::Ref<Engine::GameObject>>>(
+        [cell] { return cell->Value()->WoodenPlanks(); });
 }
 
 } // namespace Client::Runtime::CellViewExtensions

@@ -18,6 +18,11 @@
 #include "game/Sources/Runtime/Activities/GameField/PlayPepperBombEffectCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/CellHighlightBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelStateRunners.h"
+#include "game/Sources/Runtime/Activities/GameField/TryToUnlockCellBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
+#include "game/Sources/Runtime/System/Input/ColliderTapRunner.h"
+#include "game/Sources/Runtime/System/UI/DeferredChildren.h"
 #include "engine/Media/ParticleSystem.h"
 #include "engine/Ui/TextGraphic.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
@@ -46,15 +51,14 @@ Engine::SpriteRenderer& AddHexagon(GameObject& object, float radius, Engine::Col
     return renderer;
 }
 
-Engine::Ref<UpdateCollectibleIndicatorCommand> AddIndicator(GameObject& cell, const char* name, Chip symbol,
-                                                            const Engine::Ref<ChipsStackView>& stack) {
-    GameObject& holder = Child(std::string("Indicator ") + name, cell);
+// An indicator part; the cell's copy gets the cell's stack.
+Engine::Ref<GameObject> AddIndicator(GameObject& parts, const char* name, Chip symbol) {
+    GameObject& holder = Child(std::string("Indicator ") + name, parts);
     GameObject& pillar = Child("Pillar", holder, false);
     auto& command = holder.AddComponent<UpdateCollectibleIndicatorCommand>();
     command.m_collectibleSymbol = symbol;
-    command.m_chipsStackView = stack;
     command.m_pillarObject = pillar.GetTransform();
-    return command;
+    return holder;
 }
 
 Effects::WaitEffect& AddWait(GameObject& object, float milliseconds) {
@@ -80,8 +84,15 @@ Engine::Ref<WoodPlanksView> AddPlanksView(GameObject& holder, int planks) {
     return view;
 }
 
-Engine::Ref<ChickenNestView> AddNestView(GameObject& cell, const char* name, bool brown) {
-    GameObject& object = Child(name, cell);
+// The planks part: the holder with the views for one to three planks, all hidden.
+Engine::Ref<GameObject> AddPlanks(GameObject& parts) {
+    GameObject& planks = Child("WoodenPlanks", parts);
+    for (int count = 1; count <= RemoveCellWoodPlanksCommand::MaxWoodNum; ++count) AddPlanksView(planks, count);
+    return planks;
+}
+
+Engine::Ref<GameObject> AddNestView(GameObject& parts, const char* name, bool brown) {
+    GameObject& object = Child(name, parts);
     auto& view = object.AddComponent<ChickenNestView>();
     view.m_brown = brown;
     auto& show = object.AddComponent<ShowChickenNestViewCommand>();
@@ -102,7 +113,7 @@ Engine::Ref<ChickenNestView> AddNestView(GameObject& cell, const char* name, boo
     reward.m_flyEffect = path;
     reward.m_outroEffect = AddWait(Child("Outro", rewardObject), 200);
     view.m_createReward = reward;
-    return view;
+    return object;
 }
 
 // The chip colours of the break pieces, then the blocker keys of an empty cell.
@@ -118,13 +129,60 @@ std::vector<HammerBreakColorData> BreakColors(const ChipColorSettings* colors) {
     return list;
 }
 
+// The break effect of the hammer; the cell's copy gets the cell.
+Engine::Ref<GameObject> AddHammerBreak(GameObject& parts, std::vector<HammerBreakColorData> colors) {
+    GameObject& hammerObject = Child("HammerBreak", parts);
+    auto& hammer = hammerObject.AddComponent<PlayHammerEffectCommand>();
+    hammer.m_chipColorSettings = std::move(colors);
+    hammer.m_hammerAnimContainer = Child("HammerAnimation", hammerObject).GetTransform();
+    GameObject& hammerPieces = Child("Pieces", hammerObject);
+    hammer.m_hummerBreaksParticleSystem = hammerPieces.AddComponent<Engine::ParticleSystem>();
+    hammer.m_hummerBreaksParticleSystem->main.playOnAwake = false;
+    hammer.m_playHummerEffect = AddWait(hammerPieces, 600);
+    return hammerObject;
+}
+
+// The break effect of a pepper rocket; the cell's copy gets the cell.
+Engine::Ref<GameObject> AddPepperBombBreak(GameObject& parts, std::vector<HammerBreakColorData> colors) {
+    GameObject& pepperObject = Child("PepperBombBreak", parts);
+    auto& pepper = pepperObject.AddComponent<PlayPepperBombEffectCommand>();
+    pepper.m_chipColorSettings = std::move(colors);
+    pepper.m_cellColorSettings = {{CellLockType::WoodPlanks, {150, 104, 60, 255}},
+                                  {CellLockType::ChickenNest, {232, 214, 170, 255}},
+                                  {CellLockType::ChickenNestBrown, {160, 112, 70, 255}},
+                                  {CellLockType::PepperBombs, {214, 40, 30, 255}}};
+    pepper.m_breaksParticleSystem = pepperObject.AddComponent<Engine::ParticleSystem>();
+    pepper.m_breaksParticleSystem->main.playOnAwake = false;
+    pepper.m_playPepperBombEffect = AddWait(pepperObject, 600);
+    return pepperObject;
+}
+
+// The templates of the parts few cells use, under `parts` (kept inactive): the planks views
+// for one to three planks, both nests, the two break effects and the five indicators.
+std::shared_ptr<const CellPartTemplates> BuildPartTemplates(GameObject& parts, const ChipColorSettings* colors) {
+    auto templates = std::make_shared<CellPartTemplates>();
+    templates->woodenPlanks = AddPlanks(parts);
+    templates->chickenNest = AddNestView(parts, "ChickenNest", false);
+    templates->chickenNestBrown = AddNestView(parts, "ChickenNestBrown", true);
+    const std::vector<HammerBreakColorData> breakColors = BreakColors(colors);
+    templates->hammerBreak = AddHammerBreak(parts, breakColors);
+    templates->pepperBombBreak = AddPepperBombBreak(parts, breakColors);
+    templates->coinIndicator = AddIndicator(parts, "Coin", ChipConstants::CoinChipId);
+    templates->gemIndicator = AddIndicator(parts, "Gem", ChipConstants::GemChipId);
+    templates->heartGemIndicator = AddIndicator(parts, "HeartGem", ChipConstants::HeartGemChipId);
+    templates->starGemIndicator = AddIndicator(parts, "StarGem", ChipConstants::StarGemChipId);
+    templates->sleepingTileIndicator = AddIndicator(parts, "SleepingTile", ChipConstants::SleepingChipId);
+    return templates;
+}
+
 // The cell template: hexagon collider on the "Cell" layer, the stack, the commands, the
-// blocker views (planks for one to three planks, both nests, pepper bombs), the break
-// effects and the highlight runner with its tree.
+// pepper-bomb view and the highlight runner with its tree; the parts few cells use (planks,
+// nests, break effects, indicators) come from shared templates on first use.
 Engine::Ref<CellView> BuildCellTemplate(GameObject& parent, const ChipColorSettings* colors,
-                                        Engine::Ref<Engine::Camera> interfaceCamera) {
+                                        Engine::Ref<Engine::Camera> interfaceCamera, Engine::Ref<Engine::Camera> boardCamera) {
     GameObject& cellObject = Child("CellTemplate", parent, false);
     auto& cell = cellObject.AddComponent<CellView>();
+    cell.m_partTemplates = BuildPartTemplates(Child("CellParts", parent, false), colors);
     GameObject& stackObject = Child("Stack", cellObject);
     ChipsStackView& stack = ChipsStackView::AddTo(stackObject);
     GameObject& colliderObject = Child("Collider", cellObject);
@@ -133,110 +191,90 @@ Engine::Ref<CellView> BuildCellTemplate(GameObject& parent, const ChipColorSetti
     prism.SetRegularPolygon(6, GameFieldConstants::CellSideSize, 0.0f);
     prism.SetDepth(0.2f);
     GameObject& content = Child("ContentParent", cellObject);
-    GameObject& planks = Child("WoodenPlanks", cellObject);
-    std::vector<Engine::Ref<WoodPlanksView>> planksViews;
-    for (int count = 1; count <= RemoveCellWoodPlanksCommand::MaxWoodNum; ++count)
-        planksViews.push_back(AddPlanksView(planks, count));
     auto& lock = cellObject.AddComponent<LockCellCommand>();
     lock.m_cellView = cell;
     auto& unlock = cellObject.AddComponent<UnlockCellCommand>();
     unlock.m_cellView = cell;
     auto& removePlanks = cellObject.AddComponent<RemoveCellWoodPlanksCommand>();
-    removePlanks.m_initialWoodViews = planksViews;
     removePlanks.m_cellView = cell;
     removePlanks.m_guiCamera = std::move(interfaceCamera);
     auto& preview = cellObject.AddComponent<ShowCellWoodPlanksPreviewCommand>();
-    preview.m_initialWoodViews = planksViews;
-    const Engine::Ref<ChickenNestView> nest = AddNestView(cellObject, "ChickenNest", false);
-    const Engine::Ref<ChickenNestView> brownNest = AddNestView(cellObject, "ChickenNestBrown", true);
     GameObject& bombsObject = Child("PepperBombs", cellObject);
     auto& bombs = bombsObject.AddComponent<PepperBombsView>();
-    bombs.m_showEffect = AddWait(Child("Show", bombsObject), 300);
-    lock.m_woodViews = planksViews;
-    lock.m_chickenNestView = nest;
-    lock.m_chickenNestBrownView = brownNest;
+    bombs.m_showEffect = AddWait(bombsObject, 300);
     lock.m_pepperBombsView = bombs;
 
-    GameObject& hammerObject = Child("HammerBreak", cellObject);
-    auto& hammer = hammerObject.AddComponent<PlayHammerEffectCommand>();
-    hammer.m_chipColorSettings = BreakColors(colors);
-    hammer.m_hammerAnimContainer = Child("HammerAnimation", hammerObject).GetTransform();
-    GameObject& hammerPieces = Child("Pieces", hammerObject);
-    hammer.m_hummerBreaksParticleSystem = hammerPieces.AddComponent<Engine::ParticleSystem>();
-    hammer.m_hummerBreaksParticleSystem->main.playOnAwake = false;
-    hammer.m_playHummerEffect = AddWait(hammerPieces, 600);
-    hammer.m_cellView = cell;
-    GameObject& pepperObject = Child("PepperBombBreak", cellObject);
-    auto& pepper = pepperObject.AddComponent<PlayPepperBombEffectCommand>();
-    pepper.m_chipColorSettings = hammer.m_chipColorSettings;
-    pepper.m_cellColorSettings = {{CellLockType::WoodPlanks, {150, 104, 60, 255}},
-                                  {CellLockType::ChickenNest, {232, 214, 170, 255}},
-                                  {CellLockType::ChickenNestBrown, {160, 112, 70, 255}},
-                                  {CellLockType::PepperBombs, {214, 40, 30, 255}}};
-    pepper.m_breaksParticleSystem = pepperObject.AddComponent<Engine::ParticleSystem>();
-    pepper.m_breaksParticleSystem->main.playOnAwake = false;
-    pepper.m_playPepperBombEffect = AddWait(pepperObject, 600);
-    pepper.m_cellView = cell;
-
     auto& hide = cellObject.AddComponent<HideCollectibleIndicatorsCommand>();
-    GameObject& highlightObject = Child("Highlight", cellObject);
-    auto& highlightTree = highlightObject.AddComponent<CellHighlightBehaviorTree>();
+    auto& highlightTree = cellObject.AddComponent<CellHighlightBehaviorTree>();
     highlightTree.m_cellView = cell;
-    auto& highlightRunner = highlightObject.AddComponent<CellHighlightRunner>();
+    auto& highlightRunner = cellObject.AddComponent<CellHighlightRunner>();
     highlightRunner.m_cellView = cell;
     highlightRunner.m_cellHighlightBehaviorTree = highlightTree;
-    highlightRunner.m_runInstruction = highlightObject.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
+    highlightRunner.m_runInstruction = cellObject.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
     cell.m_stackView = stack;
     cell.m_lockCellCommand = lock;
     cell.m_unlockCellCommand = unlock;
     cell.m_removeWoodPlanksCommand = removePlanks;
     cell.m_collider = prism;
-    cell.m_playHammerEffectCommand = hammer;
     cell.m_cellContentParent = content.GetTransform();
-    cell.m_woodenPlanks = planks;
     cell.m_showCellWoodPlanksPreviewCommand = preview;
-    cell.m_chickenNestView = nest;
-    cell.m_chickenNestBrownView = brownNest;
     cell.m_pepperBombsView = bombs;
-    cell.PlayPepperBombEffectCommand = pepper;
     cell.m_hideCollectibleIndicatorsCommand = hide;
-    cell.m_updateCoinIndicatorCommand = AddIndicator(cellObject, "Coin", ChipConstants::CoinChipId, stack);
-    cell.m_updateGemIndicatorCommand = AddIndicator(cellObject, "Gem", ChipConstants::GemChipId, stack);
-    cell.m_updateHeartGemIndicatorCommand = AddIndicator(cellObject, "HeartGem", ChipConstants::HeartGemChipId, stack);
-    cell.m_updateStarGemIndicatorCommand = AddIndicator(cellObject, "StarGem", ChipConstants::StarGemChipId, stack);
-    cell.m_updateSleepingTileIndicatorCommand =
-        AddIndicator(cellObject, "SleepingTile", ChipConstants::SleepingChipId, stack);
+
+    // The unlock trees: score and moves locks on their counters' change runners, the
+    // rewarded-video lock on a tap of the collider. Their states come from the scene.
+    auto& scoreTree = cellObject.AddComponent<TryToUnlockScoreCellBehaviorTree>();
+    scoreTree.m_cellView = cell;
+    auto& scoreRunner = cellObject.AddComponent<LevelScoreChangedRunner>();
+    scoreRunner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&scoreTree);
+    scoreRunner.m_runInstruction = cellObject.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
+    auto& movesTree = cellObject.AddComponent<TryToUnlockMovesCellBehaviorTree>();
+    movesTree.m_cellView = cell;
+    auto& movesRunner = cellObject.AddComponent<LevelMovesChangedRunner>();
+    movesRunner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&movesTree);
+    movesRunner.m_runInstruction = cellObject.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
+    auto& rvTree = colliderObject.AddComponent<UnlockRVCellBehaviorTree>();
+    rvTree.m_cellView = cell;
+    auto& tap = colliderObject.AddComponent<ColliderTapRunner>();
+    tap.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&rvTree);
+    tap.m_collider = prism;
+    tap.m_camera = std::move(boardCamera);
+    tap.m_runInstruction = colliderObject.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
     return cell;
 }
 
-// A lock object of the content: its plain and transparent models, hidden, and its label.
-GameObject& AddLock(GameObject& content, const std::string& prefix, const char* label, Engine::Color color) {
-    GameObject& lock = Child(prefix + "Locked", content, false);
-    AddHexagon(Child(prefix + "LockedCellModel", lock, false), 0.95f * GameFieldConstants::CellSideSize, color);
+// A lock object of the content, hidden, whose plain and transparent models and label are made
+// on first use from a template under `parts`.
+GameObject& AddLock(GameObject& content, GameObject& parts, const std::string& prefix, const char* label, Engine::Color color) {
+    GameObject& children = Child(prefix + "LockedParts", parts);
+    AddHexagon(Child(prefix + "LockedCellModel", children, false), 0.95f * GameFieldConstants::CellSideSize, color);
     color.a = 0.5f;
-    AddHexagon(Child(prefix + "LockedCellModelTransparent", lock, false), 0.95f * GameFieldConstants::CellSideSize, color);
-    if (label) Child(label, lock).AddComponent<Engine::TextLabel>();
+    AddHexagon(Child(prefix + "LockedCellModelTransparent", children, false), 0.95f * GameFieldConstants::CellSideSize, color);
+    if (label) Child(label, children).AddComponent<Engine::TextLabel>();
+    GameObject& lock = Child(prefix + "Locked", content, false);
+    lock.AddComponent<DeferredChildren>().m_template = children;
     return lock;
 }
 
-// The default cell look: a grey hexagon, the highlight material, the lock objects and the
-// unlock sequence that hides them.
+// The default cell look: a grey hexagon, the highlight material, the lock objects (their
+// models made on first use) and the unlock sequence that hides them.
 Engine::Ref<GameObject> BuildContentTemplate(GameObject& parent) {
     GameObject& content = Child("CellContentTemplate", parent, false);
+    GameObject& parts = Child("CellContentParts", parent, false);
     GameObject& model = Child("CellModel", content);
     model.GetTransform().SetLocalPosition({0, 0, 0.05f});
     AddHexagon(model, 0.95f * GameFieldConstants::CellSideSize, {0.32f, 0.34f, 0.38f, 1});
     GameObject& highlight = Child("HighlightMaterial", content, false);
     AddHexagon(highlight, 0.95f * GameFieldConstants::CellSideSize, {0.55f, 0.75f, 0.95f, 1});
-    GameObject& score = AddLock(content, "Score", "ScoreTarget", {0.85f, 0.65f, 0.2f, 1});
-    GameObject& moves = AddLock(content, "Moves", "MovesTarget", {0.3f, 0.6f, 0.85f, 1});
-    GameObject& rv = AddLock(content, "RV", nullptr, {0.6f, 0.35f, 0.8f, 1});
+    GameObject& score = AddLock(content, parts, "Score", "ScoreTarget", {0.85f, 0.65f, 0.2f, 1});
+    GameObject& moves = AddLock(content, parts, "Moves", "MovesTarget", {0.3f, 0.6f, 0.85f, 1});
+    GameObject& rv = AddLock(content, parts, "RV", nullptr, {0.6f, 0.35f, 0.8f, 1});
     // The shake's loop is the animation's own; the stand-in is one long wait.
-    AddWait(Child("RVLoopEffect", rv), 60000);
+    AddWait(Child("RVLoopEffect", *rv.GetComponent<DeferredChildren>()->m_template), 60000);
     GameObject& unlock = Child("RemoveLockedSequence", content);
     auto& sequence = unlock.AddComponent<Effects::ParallelEffect>();
     for (GameObject* lock : {&score, &moves, &rv}) {
-        auto& off = Child("Hide" + lock->Name(), unlock).AddComponent<Effects::DeactivationEffect>();
+        auto& off = unlock.AddComponent<Effects::DeactivationEffect>();
         off.m_target = *lock;
         sequence.m_effects.push_back(off);
     }
@@ -282,7 +320,7 @@ GameFieldBoard GameFieldBoard::Build(std::shared_ptr<ChipColorSettings> colors, 
 
     GameObject& templates = Child("Templates", root, false);
     if (board.colorSettings) ChipTemplates::Build(templates.GetTransform(), *board.colorSettings, std::move(activity));
-    board.cellTemplate = BuildCellTemplate(templates, board.colorSettings.get(), board.interfaceCamera);
+    board.cellTemplate = BuildCellTemplate(templates, board.colorSettings.get(), board.interfaceCamera, board.boardCamera);
     board.cellContentTemplate = BuildContentTemplate(templates);
 
     GameObject& poolObject = Child("ChipsPool", root);

@@ -5,6 +5,7 @@
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
 #include "game/Sources/Runtime/System/UI/AttachToTarget.h"
+#include "game/Sources/Runtime/System/UI/DeferredChildren.h"
 #include "game/Sources/Runtime/System/UI/FindExtensions.h"
 
 namespace Client::Runtime {
@@ -31,17 +32,39 @@ void LockCellCommand::LookUpChildren() {
     const Engine::Ref<Engine::GameObject> content = m_cellView->CellContent();
     FindUnder(m_cellModel, content, "CellModel");
     FindUnder(m_scoreLock, content, "ScoreLocked");
-    FindUnder(m_scoreLockModel, m_scoreLock, "ScoreLockedCellModel");
-    FindUnder(m_scoreLockModelTransparency, m_scoreLock, "ScoreLockedCellModelTransparent");
     FindUnder(m_movesLock, content, "MovesLocked");
-    FindUnder(m_movesLockModel, m_movesLock, "MovesLockedCellModel");
-    FindUnder(m_movesLockModelTransparency, m_movesLock, "MovesLockedCellModelTransparent");
     FindUnder(m_adLock, content, "RVLocked");
-    FindUnder(m_adLockModel, m_adLock, "RVLockedCellModel");
-    FindUnder(m_adLockModelTransparency, m_adLock, "RVLockedCellModelTransparent");
-    FindComponentUnder(m_adLockShakeEffect, m_adLock, "RVLoopEffect");
-    FindComponentUnder(m_targetScoreText, m_scoreLock, "ScoreTarget");
-    FindComponentUnder(m_targetMovesText, m_movesLock, "MovesTarget");
+    LookUpLock(CellLockType::Score);
+    LookUpLock(CellLockType::Moves);
+    LookUpLock(CellLockType::RV);
+}
+
+void LockCellCommand::LookUpLock(CellLockType lock) {
+    switch (lock) {
+    case CellLockType::Moves:
+        FindUnder(m_movesLockModel, m_movesLock, "MovesLockedCellModel");
+        FindUnder(m_movesLockModelTransparency, m_movesLock, "MovesLockedCellModelTransparent");
+        FindComponentUnder(m_targetMovesText, m_movesLock, "MovesTarget");
+        break;
+    case CellLockType::RV:
+        FindUnder(m_adLockModel, m_adLock, "RVLockedCellModel");
+        FindUnder(m_adLockModelTransparency, m_adLock, "RVLockedCellModelTransparent");
+        FindComponentUnder(m_adLockShakeEffect, m_adLock, "RVLoopEffect");
+        break;
+    default:
+        FindUnder(m_scoreLockModel, m_scoreLock, "ScoreLockedCellModel");
+        FindUnder(m_scoreLockModelTransparency, m_scoreLock, "ScoreLockedCellModelTransparent");
+        FindComponentUnder(m_targetScoreText, m_scoreLock, "ScoreTarget");
+        break;
+    }
+}
+
+void LockCellCommand::MakeLock(const Engine::Ref<Engine::GameObject>& object, CellLockType lock) {
+    if (!object) return;
+    const Engine::Ref<DeferredChildren> deferred = object->GetComponent<DeferredChildren>();
+    if (!deferred || deferred->IsMade()) return;
+    deferred->Make();
+    LookUpLock(lock);
 }
 
 void LockCellCommand::Place(Engine::GameObject& lock, const Engine::Ref<Engine::GameObject>& model,
@@ -82,18 +105,22 @@ void LockCellCommand::Execute(CellLockType lockType, int value) {
     case CellLockType::Score:
     case CellLockType::ScorePercent:
     case CellLockType::ScoreTable:
+        MakeLock(m_scoreLock, CellLockType::Score);
         if (m_targetScoreText) m_targetScoreText->SetText(fmt::format("{}", value));
         if (m_scoreLock) Place(*m_scoreLock, m_scoreLockModel, m_scoreLockModelTransparency, true);
         break;
     case CellLockType::Moves:
+        MakeLock(m_movesLock, CellLockType::Moves);
         if (m_targetMovesText) m_targetMovesText->SetText(fmt::format("{}", value));
         if (m_movesLock) Place(*m_movesLock, m_movesLockModel, m_movesLockModelTransparency, true);
         break;
     case CellLockType::RV:
+        MakeLock(m_adLock, CellLockType::RV);
         if (m_adLock) Place(*m_adLock, m_adLockModel, m_adLockModelTransparency, false);
         if (m_adLockShakeEffect) m_adLockShakeEffect->Play();
         break;
     case CellLockType::WoodPlanks: {
+        if (m_woodViews.empty()) cell.WoodenPlanks(); // made on first use, with the views
         const int initial = cell.InitWoodPlanks();
         if (initial >= 1 && initial <= static_cast<int>(m_woodViews.size())) {
             if (WoodPlanksView* view = m_woodViews[static_cast<std::size_t>(initial - 1)].Get()) {
@@ -107,7 +134,10 @@ void LockCellCommand::Execute(CellLockType lockType, int value) {
     }
     case CellLockType::ChickenNest:
     case CellLockType::ChickenNestBrown: {
-        const auto& nest = lockType == CellLockType::ChickenNest ? m_chickenNestView : m_chickenNestBrownView;
+        const bool brown = lockType == CellLockType::ChickenNestBrown;
+        if (brown && !m_chickenNestBrownView) cell.ChickenNestBrownView(); // made on first use
+        if (!brown && !m_chickenNestView) cell.ChickenNestView();
+        const auto& nest = brown ? m_chickenNestBrownView : m_chickenNestView;
         if (nest && nest->Show()) nest->Show()->Execute();
         if (m_cellModel) m_cellModel->SetActive(false);
         break;

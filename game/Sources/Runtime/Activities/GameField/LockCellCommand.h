@@ -21,6 +21,8 @@ class WoodPlanksView;
 // up once, at the start of the first Execute, as direct children of the cell content
 // ("CellModel", "ScoreLocked", "MovesLocked", "RVLocked") and of the lock objects (their
 // plain and transparent models, "RVLoopEffect", the labels "ScoreTarget", "MovesTarget").
+// A lock object whose children are made on first use (DeferredChildren) makes them when its
+// lock is first shown, and its children are looked up then.
 // With n chips of spacing d on the cell:
 // - score locks and the moves lock: the label shows the value; the lock moves n*d along -z,
 //   and back d/2 with an AttachToTarget on the top chip (offset in world z) when n >= 1;
@@ -62,6 +64,9 @@ public:
 
 private:
     void LookUpChildren();
+    // The unset children of the lock object of `lock` (Score: the score locks' object).
+    void LookUpLock(CellLockType lock);
+    void MakeLock(const Engine::Ref<Engine::GameObject>& object, CellLockType lock);
     // Moves `lock` above the chips and shows the model for their count; attaches it to the
     // top chip when asked and the cell holds chips.
     void Place(Engine::GameObject& lock, const Engine::Ref<Engine::GameObject>& model,

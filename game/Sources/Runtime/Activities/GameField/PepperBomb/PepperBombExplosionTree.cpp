@@ -24,8 +24,8 @@ BehaviorTree::NodePtr PepperBombExplosionTree::Build(Input input) {
     };
     auto explosion = std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{
         std::make_shared<ActionNode>([target] {
-            if (Engine::Ref<CellView> cell = target(); cell && cell->PlayPepperBombEffectCommand)
-                cell->PlayPepperBombEffectCommand->Execute();
+            if (Engine::Ref<CellView> cell = target(); cell && cell->PlayPepperBombEffectCommand())
+                cell->PlayPepperBombEffectCommand()->Execute();
         }),
         std::make_shared<ActionNode>([target, runner = m_additionalCellDestroyerRunner] {
             Engine::Ref<CellView> cell = target();

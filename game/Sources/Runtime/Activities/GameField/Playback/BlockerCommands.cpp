@@ -38,6 +38,7 @@ void RemoveCellWoodPlanksCommand::TakeView() {
     if (!m_cellView) return;
     m_initialWoodValue = m_cellView->InitWoodPlanks();
     m_previosWoodValue = m_cellView->WoodPlanks();
+    if (m_previosWoodValue > 0 && m_initialWoodViews.empty()) m_cellView->WoodenPlanks(); // made on first use
     if (m_previosWoodValue > 0 && m_initialWoodValue >= 1 && m_initialWoodValue <= static_cast<int>(m_initialWoodViews.size()))
         m_currentWoodView = m_initialWoodViews[static_cast<std::size_t>(m_initialWoodValue - 1)];
 }

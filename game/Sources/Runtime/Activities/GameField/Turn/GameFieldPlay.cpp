@@ -9,6 +9,7 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/GameLayers.h"
 #include "game/Sources/Runtime/Activities/GameField/TryToUnlockCellBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 
 namespace Client::Runtime {
@@ -89,27 +90,30 @@ Engine::Ref<TRunner> AddRunner(GameObject& object, std::shared_ptr<TState> state
     return runner;
 }
 
-// The score and moves unlock trees of every cell, on the cell template with their change
-// runners.
-void AddUnlockTrees(const GameFieldBoard& board, const GameFieldPlay& p, const GameFieldPlay::Services& services) {
+// The unlock trees of the cell template over the play's states.
+void WireUnlockTrees(const GameFieldBoard& board, const GameFieldPlay& p, const GameFieldPlay::Services& services) {
     GameObject& cell = board.cellTemplate->GetGameObject();
     const auto wire = [&](TryToUnlockCellBehaviorTree& tree) {
         tree.m_mergeCheckRequestedState = p.MergeCheckRequested;
         tree.m_stacksDropCoordinates = p.Drops;
         tree.m_weeklyQuestsObserver = p.Quests;
         tree.m_playOneShotEffect = services.Sounds;
-        tree.m_cellView = board.cellTemplate;
     };
-    GameObject& score = Child("ScoreUnlock", cell);
-    auto& scoreTree = score.AddComponent<TryToUnlockScoreCellBehaviorTree>();
-    wire(scoreTree);
-    scoreTree.m_levelScoreState = p.States.Score;
-    AddRunner<LevelScoreChangedRunner>(score, p.States.Score, Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&scoreTree));
-    GameObject& moves = Child("MovesUnlock", cell);
-    auto& movesTree = moves.AddComponent<TryToUnlockMovesCellBehaviorTree>();
-    wire(movesTree);
-    movesTree.m_levelMovesState = p.Moves;
-    AddRunner<LevelMovesChangedRunner>(moves, p.Moves, Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&movesTree));
+    if (auto score = cell.GetComponent<TryToUnlockScoreCellBehaviorTree>()) {
+        wire(*score);
+        score->m_levelScoreState = p.States.Score;
+    }
+    if (auto runner = cell.GetComponent<LevelScoreChangedRunner>()) runner->m_state = p.States.Score;
+    if (auto moves = cell.GetComponent<TryToUnlockMovesCellBehaviorTree>()) {
+        wire(*moves);
+        moves->m_levelMovesState = p.Moves;
+    }
+    if (auto runner = cell.GetComponent<LevelMovesChangedRunner>()) runner->m_state = p.Moves;
+    if (auto rv = cell.GetComponentInChildren<UnlockRVCellBehaviorTree>(true)) {
+        rv->m_weeklyQuestsObserver = p.Quests;
+        rv->m_levelMovesState = p.Moves;
+        rv->m_gameFieldView = board.fieldView;
+    }
 }
 
 // The appearance command of every cell's stack, on the cell template.
@@ -301,7 +305,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     p.LastHandRunner = AddRunner<LastHandChangedRunner>(Child("LastHandChanged", runners), p.LastHand);
     p.NextHandRunner = AddRunner<NextHandChangedRunner>(Child("NextHandChanged", runners), p.NextHandDebugInfo);
     runners.SetActive(true);
-    AddUnlockTrees(board, p, services);
+    WireUnlockTrees(board, p, services);
     AddStackAppearance(board);
     return play;
 }

@@ -219,7 +219,7 @@ TEST_F(CellLocksTest, BreakPiecesTakeTheColourOfWhatWasHit) {
     EXPECT_EQ(hammerColour(4), colourOf(list, "chb"));
     EXPECT_TRUE(At(4)->PlayHammerEffectCommand()->m_playHummerEffect->IsPlaying());
 
-    auto& rocket = *At(3)->PlayPepperBombEffectCommand;
+    auto& rocket = *At(3)->PlayPepperBombEffectCommand();
     Engine::Color nest = Engine::Color::clear;
     for (const auto& entry : rocket.m_cellColorSettings)
         if (entry.Type() == CellLockType::ChickenNest) nest = entry.Color();
@@ -228,13 +228,53 @@ TEST_F(CellLocksTest, BreakPiecesTakeTheColourOfWhatWasHit) {
     rocket.m_cellColorSettings.clear();
     rocket.Execute();
     EXPECT_EQ(rocket.m_breaksParticleSystem->main.startColor, Engine::Color::white);
-    auto& onChips = *At(1)->PlayPepperBombEffectCommand;
+    auto& onChips = *At(1)->PlayPepperBombEffectCommand();
     onChips.Execute();
     EXPECT_EQ(onChips.m_breaksParticleSystem->main.startColor, colourOf(list, "b"));
     onChips.m_chipColorSettings.clear();
     onChips.m_breaksParticleSystem->main.startColor = sentinel;
     onChips.Execute();
     EXPECT_EQ(onChips.m_breaksParticleSystem->main.startColor, Engine::Color::white);
+}
+
+// The parts few cells use are made for a cell when first asked for, each cell getting its
+// own copy wired to it; the lock objects of the content get their models only with their lock.
+TEST_F(CellLocksTest, RarelyUsedPartsAreMadeForTheirCellOnFirstUse) {
+    const int templateChildren = board.cellTemplate->GetGameObject().ChildCount();
+    Build(Level({"pos:0.0", "pos:1.0;s:30", "pos:2.0;w:2"}));
+    const auto child = [](const Engine::Ref<CellView>& cell, const char* name) {
+        Engine::Transform& transform = cell->GetTransform();
+        for (int i = 0; i < transform.ChildCount(); ++i)
+            if (transform.GetChild(i).GetGameObject().Name() == name) return true;
+        return false;
+    };
+    const auto open = At(0), score = At(1), planks = At(2);
+    for (const char* part : {"WoodenPlanks", "ChickenNest", "ChickenNestBrown", "HammerBreak", "PepperBombBreak", "Indicator Coin"})
+        EXPECT_FALSE(child(open, part)) << part;
+    for (const char* lock : {"ScoreLocked", "MovesLocked", "RVLocked"}) {
+        EXPECT_EQ(Content(open, lock)->GetTransform().ChildCount(), 0) << lock;
+        EXPECT_EQ(Content(score, lock)->GetTransform().ChildCount(), std::string(lock) == "ScoreLocked" ? 3 : 0) << lock;
+    }
+    EXPECT_TRUE(child(planks, "WoodenPlanks"));
+    EXPECT_FALSE(child(planks, "ChickenNest"));
+    EXPECT_EQ(planks->LockCellCommand()->m_woodViews.size(), 3u);
+    EXPECT_EQ(planks->RemoveWoodPlanksCommand()->m_initialWoodViews, planks->LockCellCommand()->m_woodViews);
+
+    const auto hammer = open->PlayHammerEffectCommand();
+    ASSERT_TRUE(hammer);
+    EXPECT_TRUE(child(open, "HammerBreak"));
+    EXPECT_EQ(hammer->m_cellView.Get(), open.Get());
+    EXPECT_EQ(open->PlayHammerEffectCommand(), hammer) << "made once";
+    EXPECT_NE(score->PlayHammerEffectCommand(), hammer);
+    EXPECT_EQ(score->PlayHammerEffectCommand()->m_cellView.Get(), score.Get());
+    EXPECT_EQ(open->PlayPepperBombEffectCommand()->m_cellView.Get(), open.Get());
+    EXPECT_EQ(open->UpdateCoinIndicatorCommand()->m_chipsStackView, open->ChipsStackView());
+    const auto nest = open->ChickenNestView();
+    ASSERT_TRUE(nest);
+    EXPECT_EQ(open->LockCellCommand()->m_chickenNestView, nest);
+    EXPECT_FALSE(nest->m_brown);
+    EXPECT_TRUE(open->ChickenNestBrownView()->m_brown);
+    EXPECT_EQ(board.cellTemplate->GetGameObject().ChildCount(), templateChildren) << "the template itself never grows";
 }
 
 } // namespace

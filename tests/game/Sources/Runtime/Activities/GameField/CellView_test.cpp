@@ -37,11 +37,11 @@ struct CellViewTest : GameFieldBoardTest {
 TEST_F(CellViewTest, IndicatorFollowsTheUppermostTargetedCollectible) {
     const Json coinsAndGems = {{"TargetCoins", 3}, {"TargetGems", 2}};
     auto cell = Cell("0ax", coinsAndGems);
-    EXPECT_EQ(cell->UpdateCollectibleIndicatorCommand(), cell->m_updateGemIndicatorCommand);
+    EXPECT_EQ(cell->UpdateCollectibleIndicatorCommand(), cell->UpdateGemIndicatorCommand());
     Pop(*cell, 1);
-    EXPECT_EQ(cell->UpdateCollectibleIndicatorCommand(), cell->m_updateCoinIndicatorCommand) << "the coin is found";
+    EXPECT_EQ(cell->UpdateCollectibleIndicatorCommand(), cell->UpdateCoinIndicatorCommand()) << "the coin is found";
     Pop(*cell, 2);
-    EXPECT_EQ(cell->UpdateCollectibleIndicatorCommand(), cell->m_updateCoinIndicatorCommand) << "remembered";
+    EXPECT_EQ(cell->UpdateCollectibleIndicatorCommand(), cell->UpdateCoinIndicatorCommand()) << "remembered";
 
     struct Case {
         const char* stack;

@@ -58,7 +58,7 @@ TEST_F(AppearanceTest, ButtonsAreNonInteractiveWhileTheSequenceRuns) {
 // A failing indicator ends the sequence with Failure, logged, and the buttons are usable
 // again.
 TEST_F(AppearanceTest, FailingIndicatorStillGivesTheButtonsBack) {
-    board.fieldView->GetCell({1, 0})->m_updateCoinIndicatorCommand->m_chipsStackView = {};
+    board.fieldView->GetCell({1, 0})->UpdateCoinIndicatorCommand()->m_chipsStackView = {};
     EXPECT_EQ(Run(), NodeStatus::Failure);
     EXPECT_TRUE(buttons->Interactable());
     EXPECT_TRUE(log->Contains("Collectible indicator of the cell 1, 0"));

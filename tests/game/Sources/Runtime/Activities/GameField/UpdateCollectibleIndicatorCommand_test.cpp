@@ -38,8 +38,8 @@ struct IndicatorTest : GameFieldBoardTest {
         Build(fresh, Level({"pos:0.0;stack:" + stack}));
         auto cell = fresh.fieldView->GetCell({0, 0});
         Engine::Ref<UpdateCollectibleIndicatorCommand> indicator;
-        for (auto* candidate : {&cell->m_updateCoinIndicatorCommand, &cell->m_updateGemIndicatorCommand,
-                                &cell->m_updateSleepingTileIndicatorCommand})
+        for (auto* candidate : {&cell->UpdateCoinIndicatorCommand(), &cell->UpdateGemIndicatorCommand(),
+                                &cell->UpdateSleepingTileIndicatorCommand()})
             if ((*candidate)->CollectibleSymbol() == symbol) indicator = *candidate;
         auto& holder = indicator->GetGameObject();
         auto& show = holder.AddComponent<CountingEffect>();

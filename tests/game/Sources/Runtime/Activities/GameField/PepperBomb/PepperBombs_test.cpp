@@ -141,7 +141,7 @@ TEST_F(PepperTest, AnExplosionHitsItsTargetAndSignals) {
     ASSERT_TRUE(hit.Task().IsCompleted());
     EXPECT_TRUE(hit.Task().Result());
     EXPECT_EQ(ChipsOf({0, 0}), "");
-    EXPECT_TRUE(Cell({0, 0})->PlayPepperBombEffectCommand->m_playPepperBombEffect->IsPlaying());
+    EXPECT_TRUE(Cell({0, 0})->PlayPepperBombEffectCommand()->m_playPepperBombEffect->IsPlaying());
     Engine::TaskCompletionSource<bool> nowhere;
     explosion->Execute(nowhere, {5, 5});
     ASSERT_TRUE(nowhere.Task().IsCompleted());
