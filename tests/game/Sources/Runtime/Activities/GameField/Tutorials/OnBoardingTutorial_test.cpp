@@ -244,6 +244,44 @@ TEST_F(OnBoardingTest, TheFirstTurnWithChipMovesPasses) {
     EXPECT_EQ(unloads->names, (std::vector<std::string>{"OnBordingTutorial"}));
 }
 
+// Played turns: a drop that moves no chips redraws the arrow; the first that moves chips passes.
+TEST_F(OnBoardingTest, PlayedTurnsRedrawThenPass) {
+    profile->SetCurrentLevel(1);
+    profile->SetOnBoardingTutorialPassCount(1);
+    StartBoard({"pos:0.0;stack:a", "pos:0.-1", "pos:1.0", "pos:2.0;stack:c"}, {"b", "ac", "cb"});
+    Engine::GameObject& checks = Engine::GameObject::Create("Checks");
+    checks.SetActive(false);
+    auto& pass = checks.AddComponent<PassOnBoardingTutorialBehaviorTree>();
+    pass.m_playerProfile = profile;
+    pass.m_sceneLoader = loader;
+    pass.m_sendFunnelAnalyticsEventCommand = funnel;
+    auto& check = checks.AddComponent<CheckPassOnBoardingTutorialBehaviorTree>();
+    check.m_wasMergingOnGameFieldState = play->WasMerging;
+    check.m_passOnBoardingTutorialBehaviorTree = pass;
+    check.m_createOnBoardingTutorialLineCommand = command;
+    auto& instruction = checks.AddComponent<BehaviorTreeYieldInstruction>();
+    auto& runner = checks.AddComponent<CheckPassOnBoardingTutorialRunner>();
+    runner.m_state = play->WasMerging;
+    runner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&check);
+    runner.m_runInstruction = Engine::Ref<BehaviorTree::Engine::BehaviorTreeRunInstruction>(&instruction);
+    checks.SetActive(true);
+
+    ASSERT_TRUE(drag->Drop(0, {0, -1})); // 'b' beside 'a': nothing moves
+    Settle();
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_TRUE(funnel->sent.empty());
+    ASSERT_TRUE(command->m_targetCellView) << "the arrow was drawn after the turn";
+    EXPECT_EQ(Target(), (FieldCoordinates{1, 0}));
+
+    ASSERT_TRUE(drag->Drop(1, {1, 0})); // 'c' beside 'c': chips move
+    Settle();
+    for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_EQ(funnel->sent.size(), 1u);
+    EXPECT_EQ(funnel->sent[0].FunnelName, "Gameplay_Tutorial1_Complete");
+    EXPECT_EQ(profile->OnBoardingTutorialPassCount(), 2);
+    EXPECT_EQ(unloads->names, (std::vector<std::string>{"OnBordingTutorial"}));
+}
+
 TEST_F(OnBoardingTest, TheTutorialLoadsOnlyOnTheDueJourneyLevel) {
     auto mode = std::make_shared<GameModeState>();
     Engine::GameObject& object = Engine::GameObject::Create("Loader");
@@ -315,8 +353,8 @@ TEST_F(OnBoardingTest, UnloadingWhileTheCommandWaitsForASlotEndsItQuietly) {
     ASSERT_FALSE(task.IsCompleted()) << "waiting frame by frame for a slot with chips";
 
     runtime.Scenes().UnloadSceneAsync(tutorial);
-    for (int i = 0; i < 5; ++i) Frame();
-    EXPECT_TRUE(task.IsCompleted());
+    Frame();
+    EXPECT_TRUE(task.IsCompleted()) << "ended by the scene's lifetime in the frame the scene went, not by a later wait";
     EXPECT_FALSE(task.IsFaulted());
     EXPECT_FALSE(command) << "the command's object went with its scene";
     EXPECT_FALSE(log->Contains("Cell is null!"));
