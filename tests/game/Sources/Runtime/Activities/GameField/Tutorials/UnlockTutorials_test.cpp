@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 
 #include "engine/App/FrameDriver.h"
 #include "engine/App/Runtime.h"
@@ -17,6 +16,7 @@
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileExtensions.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "tests/engine/Storage/TemporaryFolder.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Playback/PlaybackFixture.h"
 
@@ -28,20 +28,11 @@ using BehaviorTree::NodeStatus;
 using BehaviorTree::Engine::BehaviorTreeYieldInstruction;
 
 struct DataFolder {
-    std::filesystem::path path;
-    DataFolder() {
-        std::random_device random;
-        path = std::filesystem::temp_directory_path() / ("hexgame-unlock-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(path);
-    }
-    ~DataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path Settings() const { return path / "settings.sqlite3"; }
+    Engine::Testing::TemporaryFolder folder{"hexgame-unlock"};
+    std::filesystem::path Settings() const { return folder.path / "settings.sqlite3"; }
     Engine::RuntimeOptions Options() const {
         Engine::RuntimeOptions options;
-        options.persistentDataPath = path;
+        options.persistentDataPath = folder.path;
         options.settings = Engine::OpenSettingsStore(Settings());
         return options;
     }
