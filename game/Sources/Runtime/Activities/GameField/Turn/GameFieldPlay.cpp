@@ -311,18 +311,18 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     AddStackAppearance(board);
 
     GameObject& startup = Child("LevelStartup", play_);
-    auto& place = startup.AddComponent<PlaceHandCommand>();
-    place.m_setBanksPositionCommand = board.setBanksPosition;
-    place.m_gameFieldView = board.fieldView;
-    place.m_banks = board.banks;
-    place.m_boardCamera = board.boardCamera;
-    p.PlaceHand = place;
+    auto& placeHand = startup.AddComponent<PlaceHandCommand>();
+    placeHand.m_setBanksPositionCommand = board.setBanksPosition;
+    placeHand.m_gameFieldView = board.fieldView;
+    placeHand.m_banks = board.banks;
+    placeHand.m_boardCamera = board.boardCamera;
+    p.PlaceHand = placeHand;
     p.StartupInstruction = startup.AddComponent<BehaviorTreeYieldInstruction>();
     auto& tree = startup.AddComponent<LevelStartupBehaviorTree>();
     tree.m_levelConfiguration = services.Level;
     tree.m_gameFieldView = board.fieldView;
     tree.m_initializeGameFieldCommand = board.initializeGameField;
-    tree.m_setBanksPositionCommand = Engine::Ref<Commands::Engine::ComponentCommand<>>(&place);
+    tree.m_setBanksPositionCommand = Engine::Ref<Commands::Engine::ComponentCommand<>>(&placeHand);
     tree.m_banksState = p.Banks;
     tree.m_showFieldChangesCommand = playback;
     tree.m_loseLevelState = p.Lost;

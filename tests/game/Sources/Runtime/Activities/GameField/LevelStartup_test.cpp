@@ -257,7 +257,7 @@ TEST_F(StartupTest, SavedFullBoardOpensTheGameOverPopupBeforeReady) {
 // The attempt counters: the journey's by level, the daily challenge's by date, none for a
 // continued level; another mode stops the build.
 TEST_F(StartupTest, AttemptsCountPerModeAndLevel) {
-    LevelStartupBehaviorTree& tree = *board.root->AddComponent<LevelStartupBehaviorTree>();
+    LevelStartupBehaviorTree& tree = board.root->AddComponent<LevelStartupBehaviorTree>();
     tree.m_playerProfile = profile;
     tree.m_gameModeState = mode;
     tree.m_dailyChallengeDateState = day;
