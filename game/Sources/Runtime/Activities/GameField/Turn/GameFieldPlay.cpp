@@ -225,6 +225,11 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     auto& hideDespawning = appearance.AddComponent<HideDespawningChipsBehaviorTree>();
     hideDespawning.m_parent = board.despawnParent->GetGameObject();
     p.HideDespawningChips = hideDespawning;
+    // The chips still leaving the board are hidden once the level is won (the board goes off
+    // for the level-won popup).
+    GameObject& hideOnWin = Child("HideDespawningChips", play_);
+    p.HideDespawningChipsRunner = AddRunner<LevelWonRunner>(
+        hideOnWin, p.Won, Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&hideDespawning));
 
     GameObject& turn = Child("MoveChips", play_);
     p.TurnInstruction = turn.AddComponent<BehaviorTreeYieldInstruction>();

@@ -7,6 +7,7 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandSetup.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStartupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelStateRunners.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/BankStackInputHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsStackAppearanceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/CurrentInputModeState.h"
@@ -42,6 +43,12 @@ public:
         map.Remap(m_banks);
         map.Remap(m_boardCamera);
     }
+};
+
+// Starts its tree when the level is won (LevelWonState written true).
+class LevelWonRunner final : public LevelStateChangedRunner<LevelWonState, true> {
+public:
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<LevelWonRunner>(*this); }
 };
 
 struct GameFieldPlay {
@@ -91,7 +98,8 @@ struct GameFieldPlay {
     Engine::Ref<UpdateBanksBehaviorTree> UpdateBanks;
     Engine::Ref<CleanBankBehaviorTree> CleanBanks;
     Engine::Ref<ChipsStackAppearanceBehaviorTree> StackAppearance;
-    Engine::Ref<HideDespawningChipsBehaviorTree> HideDespawningChips; // run by nothing yet
+    Engine::Ref<HideDespawningChipsBehaviorTree> HideDespawningChips; // run when the level is won
+    Engine::Ref<LevelWonRunner> HideDespawningChipsRunner;
     Engine::Ref<ShowFieldChangesCommand> Playback;
     Engine::Ref<LevelWinDispatcherBehaviorTree> WinCheck;
     Engine::Ref<GameOverDispatcherBehaviorTree> LossCheck;
