@@ -122,6 +122,10 @@ struct StartupTest : TurnTest {
 
     // Runs the start-up to LevelAppearedState (at most a minute of frames), noting when things happen.
     void RunStartup(std::optional<Hand> hand = std::nullopt) {
+        readyAt.reset();
+        soundTimes.clear();
+        appearedAt.reset();
+        showEndedAt = -1;
         const auto start = clock->Monotonic();
         const auto now = [&] { return std::chrono::duration<double, std::milli>(clock->Monotonic() - start).count(); };
         play->RunStartup(std::move(hand));
@@ -318,6 +322,7 @@ TEST_F(StartupTest, NewAndContinuedLevelsDiffer) {
     EXPECT_EQ(journal->Count("DeleteSave"), 0);
     EXPECT_FALSE(play->Startup->Continuing());
     EXPECT_EQ(CellChips({2, 0}), 0);
+    EXPECT_EQ(play->Brc->Value(), 1) << "a generated hand";
 
     NewBoard();
     journal->calls.clear();
@@ -336,8 +341,9 @@ TEST_F(StartupTest, NewAndContinuedLevelsDiffer) {
     EXPECT_EQ(play->Moves->Value(), 6);
     EXPECT_EQ(CellChips({0, 0}), 2) << "the saved board";
     EXPECT_EQ(CellChips({2, 0}), 1);
-    EXPECT_EQ(SlotChips(0), 0) << "the saved hand, not a generated one";
-    EXPECT_EQ(SlotChips(1), 2);
+    EXPECT_EQ(play->Brc->Value(), 0) << "the saved hand, not a generated one";
+    EXPECT_EQ(SlotChips(0), 2) << "the saved hand, placed in order";
+    EXPECT_EQ(SlotChips(1), 0);
     EXPECT_EQ(SlotChips(2), 0);
     // The steps ran in order: the profile first, the restore before the file's deletion.
     const std::vector<std::string> order = {journal->calls.begin(), journal->calls.end()};
@@ -355,9 +361,6 @@ TEST_F(StartupTest, AppearanceSoundsAndWaits) {
     };
     for (const Case c : {Case{GameMode::Journey, Sound::GameStartJingle}, Case{GameMode::DailyChallenge, Sound::DCLevelStart}}) {
         NewBoard();
-        soundTimes.clear();
-        appearedAt.reset();
-        showEndedAt = -1;
         mode->SetValue(c.mode);
         Start(OpenLevel());
         ASSERT_GE(soundTimes.size(), 2u);
