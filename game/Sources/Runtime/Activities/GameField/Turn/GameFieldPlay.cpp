@@ -227,9 +227,11 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     p.HideDespawningChips = hideDespawning;
     // The chips still leaving the board are hidden once the level is won (the board goes off
     // for the level-won popup).
-    GameObject& hideOnWin = Child("HideDespawningChips", play_);
+    // (made inactive: the runner subscribes when enabled, once its state is set)
+    GameObject& hideOnWin = Child("HideDespawningChips", play_, false);
     p.HideDespawningChipsRunner = AddRunner<LevelWonRunner>(
         hideOnWin, p.Won, Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&hideDespawning));
+    hideOnWin.SetActive(true);
 
     GameObject& turn = Child("MoveChips", play_);
     p.TurnInstruction = turn.AddComponent<BehaviorTreeYieldInstruction>();

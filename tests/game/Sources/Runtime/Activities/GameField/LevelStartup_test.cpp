@@ -222,6 +222,8 @@ TEST_F(StartupTest, LevelWithNoTargetsIsWonDuringTheStartup) {
     EXPECT_EQ(play->WinCheck->Checks(), 1);
     EXPECT_TRUE(Calls("GameEnd").empty());
     EXPECT_EQ(journal->Count("SaveLevel"), 1);
+    Frame();
+    EXPECT_FALSE(board.despawnParent->GetGameObject().ActiveSelf()) << "the chips still leaving the board are hidden on the win";
 }
 
 // A saved level whose board is full: the game-over popup opens before the activity reports
