@@ -24,7 +24,6 @@
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/System/Notifications/NotificationsInstaller.h"
-#include "game/Sources/Runtime/System/Audio/LevelStartSounds.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
@@ -120,10 +119,13 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
     preview = std::make_unique<LevelPreview::Preview>(
         LevelPreview::Preview{GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn())), level});
     const auto records = LevelPlaySetup::HandRecords::Load();
-    play = GameFieldPlay::Build(preview->board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records)});
+    play = GameFieldPlay::Build(preview->board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records),
+                                                 Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>>(player)});
     preview->board.pool->Prefill();
-    play->StartLevel(preview->board);
-    if (player) LevelStartSounds::Play(*player, GameMode::Journey);
+    // The level's start-up plays the start sounds and shows the hand; the hand takes drags
+    // once the level has appeared (about two seconds).
+    play->RunStartup();
+    for (int i = 0; i < 1200 && !play->Appeared->Value(); ++i) runtime.Run(1);
     PrintSounds(player);
     if (command.scriptedDrag) {
         auto input = std::make_shared<Engine::ScriptedInputSource>();

@@ -55,27 +55,26 @@ Engine::Ref<ChipsBankView> BuildSlot(GameObject& banks, int index, const GameFie
 
 // Without size-class positions the hand goes two cells below the lowest cell, and the board
 // camera is fitted to board and hand with a cell's margin.
-void PlaceHandBelowBoard(GameFieldBoard& board) {
+void PlaceHandBelowBoard(GameFieldView& field, Engine::Transform& banks, Engine::Camera& boardCamera) {
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const auto& [coordinates, cell] : board.fieldView->FieldCells()) {
+    for (const auto& [coordinates, cell] : field.FieldCells()) {
         const Engine::Vector3 p = cell->GetTransform().Position();
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    Engine::Transform& banks = *board.banks;
     const float handY = minY - 2.2f;
     banks.SetPosition({banks.Position().x, handY, banks.Position().z});
     const float aspect = Engine::Screen::Height() > 0
                              ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height())
                              : 9.0f / 16.0f;
     const float centreY = (maxY + handY) / 2.0f;
-    Engine::Transform& camera = board.boardCamera->GetTransform();
+    Engine::Transform& camera = boardCamera.GetTransform();
     camera.SetPosition({0.0f, centreY, camera.Position().z});
     const float halfWidth = std::max({std::fabs(minX), std::fabs(maxX), 4.0f}) + 1.5f;
     const float halfHeight = (maxY - handY) / 2.0f + 1.5f;
-    board.boardCamera->SetOrthographicSize(std::max(halfHeight, halfWidth / aspect));
+    boardCamera.SetOrthographicSize(std::max(halfHeight, halfWidth / aspect));
 }
 
 // A child object holding a runner of `TRunner` over `tree` on its own instruction.
@@ -121,6 +120,13 @@ void AddStackAppearance(const GameFieldBoard& board) {
 }
 
 } // namespace
+
+void PlaceHandCommand::Execute() {
+    if (m_setBanksPositionCommand) m_setBanksPositionCommand->Execute();
+    if ((!m_setBanksPositionCommand || m_setBanksPositionCommand->m_yPositionParameters.empty()) && m_gameFieldView && m_banks &&
+        m_boardCamera)
+        PlaceHandBelowBoard(*m_gameFieldView, *m_banks, *m_boardCamera);
+}
 
 std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Services services) {
     auto play = std::make_unique<GameFieldPlay>();
@@ -219,6 +225,13 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     auto& hideDespawning = appearance.AddComponent<HideDespawningChipsBehaviorTree>();
     hideDespawning.m_parent = board.despawnParent->GetGameObject();
     p.HideDespawningChips = hideDespawning;
+    // The chips still leaving the board are hidden once the level is won (the board goes off
+    // for the level-won popup).
+    // (made inactive: the runner subscribes when enabled, once its state is set)
+    GameObject& hideOnWin = Child("HideDespawningChips", play_, false);
+    p.HideDespawningChipsRunner = AddRunner<LevelWonRunner>(
+        hideOnWin, p.Won, Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&hideDespawning));
+    hideOnWin.SetActive(true);
 
     GameObject& turn = Child("MoveChips", play_);
     p.TurnInstruction = turn.AddComponent<BehaviorTreeYieldInstruction>();
@@ -303,13 +316,41 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     runners.SetActive(true);
     AddUnlockTrees(board, p, services);
     AddStackAppearance(board);
+
+    GameObject& startup = Child("LevelStartup", play_);
+    auto& placeHand = startup.AddComponent<PlaceHandCommand>();
+    placeHand.m_setBanksPositionCommand = board.setBanksPosition;
+    placeHand.m_gameFieldView = board.fieldView;
+    placeHand.m_banks = board.banks;
+    placeHand.m_boardCamera = board.boardCamera;
+    p.PlaceHand = placeHand;
+    p.StartupInstruction = startup.AddComponent<BehaviorTreeYieldInstruction>();
+    auto& tree = startup.AddComponent<LevelStartupBehaviorTree>();
+    tree.m_levelConfiguration = services.Level;
+    tree.m_gameFieldView = board.fieldView;
+    tree.m_initializeGameFieldCommand = board.initializeGameField;
+    tree.m_setBanksPositionCommand = Engine::Ref<Commands::Engine::ComponentCommand<>>(&placeHand);
+    tree.m_banksState = p.Banks;
+    tree.m_showFieldChangesCommand = playback;
+    tree.m_loseLevelState = p.Lost;
+    tree.m_boardAppearanceTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&appearanceTree);
+    tree.m_playOneShotEffect = services.Sounds;
+    tree.m_handView = board.banks;
+    tree.m_updateBanksTree = update;
+    tree.m_winDispatcherTree = win;
+    tree.m_levelAppearedState = p.Appeared;
+    p.Startup = tree;
     return play;
+}
+
+void GameFieldPlay::RunStartup(std::optional<Client::Runtime::Hand> hand) {
+    Banks->SetValue(std::move(hand));
+    StartupInstruction->Run(Startup->Execute());
 }
 
 void GameFieldPlay::StartLevel(GameFieldBoard& board, std::optional<Client::Runtime::Hand> hand) {
     board.initializeGameField->Execute(board.fieldView, *Level);
-    board.setBanksPosition->Execute();
-    if (board.setBanksPosition->m_yPositionParameters.empty()) PlaceHandBelowBoard(board);
+    PlaceHand->Execute();
     BehaviorTree::NodePtr appearance = BehaviorTree::Engine::BehaviorTreeExtensions::RunWithOwnInstruction(
         Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(StackAppearance.Get()));
     appearance->OnStart();
