@@ -26,11 +26,12 @@ Engine::Ref<Effects::Effect<>> Wait(Engine::GameObject& object, float millisecon
     return Engine::Ref<Effects::Effect<>>(&object.AddComponent<Effects::WaitEffect>().SetDuration(milliseconds));
 }
 
-// A button whose clicks run `tree` on an instruction of the button's own object.
+// A button whose clicks run `tree` on an instruction of the tree's object (the trees switch
+// their buttons off, which would end an instruction held there).
 Engine::Ref<Engine::Button> TreeButton(Engine::Transform& parent, const std::string& name, BTE::ComponentBehaviorTree<>& tree) {
     Engine::GameObject& object = Child(parent, name);
     auto& button = object.AddComponent<Engine::Button>();
-    auto& instruction = object.AddComponent<BTE::BehaviorTreeYieldInstruction>();
+    auto& instruction = tree.GetGameObject().AddComponent<BTE::BehaviorTreeYieldInstruction>();
     auto& runner = object.AddComponent<BTE::ButtonRunner>();
     runner.m_button = Engine::Ref<Engine::Button>(&button);
     runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
@@ -43,6 +44,7 @@ Engine::Ref<Engine::Button> TreeButton(Engine::Transform& parent, const std::str
 LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     LevelWonPopup popup;
     Engine::GameObject& root = Engine::GameObject::Create("PlayNextLevelPopup", &parent);
+    root.SetActive(false); // nothing under it wakes before its references are set
     Engine::Transform& at = root.GetTransform();
     PlayNextLevelPopupView& view = root.AddComponent<PlayNextLevelPopupView>();
     popup.View = Engine::Ref<PlayNextLevelPopupView>(&view);
@@ -119,8 +121,6 @@ LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     popup.MultiplyButton = TreeButton(at, "MultiplyButton", multiply);
     view.MultiplyButton = Engine::Ref<Engine::GameObject>(&popup.MultiplyButton->GetGameObject());
     multiply.m_continueButton = Engine::Ref<Engine::Selectable>(popup.ContinueButton.Get());
-
-    root.SetActive(false);
     return popup;
 }
 

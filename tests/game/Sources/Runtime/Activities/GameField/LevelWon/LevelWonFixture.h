@@ -246,6 +246,7 @@ struct LevelWonTest : PlatformNodesTest {
             status = node->Execute();
         }
         node->OnEnd();
+        driver.Step(1, 10ms); // the popup's buttons start on the frame after it is shown
         return status;
     }
     static void Press(const Engine::Ref<Engine::Button>& button) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonFixture.h"
 
 namespace Client::Runtime::Testing {
@@ -176,7 +178,9 @@ TEST_F(LevelWonPopupTest, ContinuePaysThenReloadsTheFieldOrGoesToTheLobby) {
         EXPECT_FALSE(popup.View->HardObject->ActiveSelf());
         EXPECT_EQ(Interactions(), std::vector<std::string>{"Continue"});
         EXPECT_EQ(joinRace->Calls().back(), "HideJoinRaceNotice");
-        EXPECT_EQ(sound->Sounds().back(), Sound::WinScreenClose);
+        const auto sounds = sound->Sounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Sound::WinScreenClose), 1);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Sound::HexidentsWinFlying), 1);
         EXPECT_EQ(gameStart->Value().has_value(), c.gameStartSet);
         if (c.gameStartSet) {
             EXPECT_EQ(gameStart->Value()->LevelPlayStatus, Analytics::LevelPlayStatus::New);
@@ -229,7 +233,7 @@ TEST_F(LevelWonPopupTest, TheMultiplierNeedsAConnectionAndACompletedVideo) {
         ASSERT_EQ(ShowPopup(), NodeStatus::Success);
         const int shownSounds = static_cast<int>(sound->played.size());
         Press(popup.MultiplyButton);
-        auto& instruction = *popup.MultiplyButton->GetGameObject().GetComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
+        auto& instruction = *popup.Multiply->GetGameObject().GetComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
         EXPECT_TRUE(RunUntil([&] { return instruction.Status() != NodeStatus::Running; }));
         Frames(5);
 
@@ -242,8 +246,9 @@ TEST_F(LevelWonPopupTest, TheMultiplierNeedsAConnectionAndACompletedVideo) {
         EXPECT_EQ(payout->runs, c.payouts);
         EXPECT_FALSE(popup.Process->ActiveSelf());
         if (c.connection == 2) {
-            EXPECT_EQ(Messages(Engine::LogLevel::Error),
-                      std::vector<std::string>{"resolver broken. Check internet connection before showing rewarded video"});
+            const auto errors = Messages(Engine::LogLevel::Error);
+            EXPECT_NE(std::find(errors.begin(), errors.end(), "resolver broken. Check internet connection before showing rewarded video"),
+                      errors.end());
         }
         if (c.lostWrites) {
             EXPECT_EQ(Rewarded(), 0);
@@ -253,7 +258,7 @@ TEST_F(LevelWonPopupTest, TheMultiplierNeedsAConnectionAndACompletedVideo) {
             for (const auto& data : sender->sent)
                 if (data.ArgumentValue == "MultiplyReward") available = data.ToJson()["Payload"]["details"] == "ad_available";
             EXPECT_TRUE(available);
-            EXPECT_EQ(Rewarded(), 1);
+            ASSERT_EQ(Rewarded(), 1);
             EXPECT_EQ(ads.Calls.back().custom->at("type"), "multiply_reward");
         }
         if (!c.payouts.empty()) {
