@@ -13,12 +13,12 @@ namespace Client::Runtime {
 
 // The level-won popup as the game-field scene holds it: built under a parent by Build, with
 // every reference of the view and the trees set and both buttons wired (the continue button
-// runs PlayNextLevelBehaviorTree, the multiply button MultiplyLevelWinBehaviorTree, each on its
-// own instruction; the coin sounds run on their own runner). The popup starts inactive; the
-// effects are waits of the lengths below until the popup's animations exist. What the scene
-// holds elsewhere (the exit tree, the loading overlay, the background, the GUI camera, the coin
-// counter) is set by the scene builder on PlayNextLevel; the services are resolved from the
-// scene when it is injected. The win sequence shows the popup through Show:
+// runs PlayNextLevelBehaviorTree, the multiply button MultiplyLevelWinBehaviorTree, each on an
+// instruction of its tree's object; the coin sounds run on their own runner). The popup starts
+// inactive; the effects are waits of the lengths below until the popup's animations exist.
+// What the scene holds elsewhere (the exit tree, the loading overlay, the background, the GUI
+// camera, the coin counter) is set by the scene builder on PlayNextLevel; the services are
+// resolved from the scene when it is injected. The win sequence shows the popup through Show:
 //     levelWinBehaviorTree.m_showLevelWonPopupTree = popup.Show (as a ComponentBehaviorTree<>).
 struct LevelWonPopup {
     static constexpr float ButtonHideMs = 200.0f;
