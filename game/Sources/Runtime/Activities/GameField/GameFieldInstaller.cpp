@@ -5,6 +5,7 @@
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonBindings.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsTargetsState.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/SelectPepperBombTargetCommand.h"
@@ -162,6 +163,7 @@ void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
     container.Bind<ILevelEndPopups>().To<LevelEndPopupsStandIn>().AsSingle();
     container.Bind<IStreakProgress>().To<StreakProgressStandIn>().AsSingle();
     container.Bind<IJoinRaceNotice>().To<JoinRaceNoticeStandIn>().AsSingle();
+    LevelWonBindings::BindPopupServices(container);
     if (m_exitToLobbyBehaviorTree) container.Bind<ExitToLobbyBehaviorTree>().FromInstance(m_exitToLobbyBehaviorTree).AsSingle();
 }
 

@@ -20,6 +20,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelPayoutCommands.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
@@ -184,6 +185,9 @@ TEST_F(GameFieldSceneTest, TheGameModeChoosesTheLevelFileCommands) {
         EXPECT_EQ(writer, scene.Resolve<IWriteGameSaveCommand>());
         EXPECT_NE(scene.TryResolve<SaveGameStateCommand>(), nullptr);
         EXPECT_EQ(scene.TryResolve<SaveGameStateCommand>(), scene.TryResolve<SaveGameStateCommand>());
+        const auto payout = scene.Resolve<IUpdateProgressCommand>();
+        EXPECT_EQ(dynamic_cast<UpdateDailyChallengeProgressCommand*>(payout.get()) != nullptr, c.daily);
+        EXPECT_EQ(dynamic_cast<UpdateJourneyProgressCommand*>(payout.get()) != nullptr, !c.daily);
     }
 }
 
@@ -206,6 +210,11 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     EXPECT_NE(scene.TryResolve<IStreakProgress>(), nullptr);
     EXPECT_NE(scene.TryResolve<IJoinRaceNotice>(), nullptr);
     EXPECT_NE(scene.TryResolve<IProfileSaveCommand>(), nullptr);
+    EXPECT_NE(scene.TryResolve<MultiplyLevelWinState>(), nullptr);
+    EXPECT_NE(scene.TryResolve<IRaceNotices>(), nullptr);
+    EXPECT_NE(scene.TryResolve<ILeagueScore>(), nullptr);
+    EXPECT_NE(scene.TryResolve<IPiggyBankContribution>(), nullptr);
+    EXPECT_NE(scene.TryResolve<IWinnersWheelConfigurations>(), nullptr);
 }
 
 // A pause mid-level writes the level through the scene's real save command into the runtime's
