@@ -122,7 +122,7 @@ TEST_F(StartupDownload, AColdStartFetchesEachKeyOnceAndALaterStartOnlyAChangedUr
     for (const auto& [key, path] : paths) EXPECT_EQ(host.Count(path), 1u) << key;
     EXPECT_EQ(ScorePerChip(registry), 7);
 
-    host.Publish("/configs/game_v2.json", R"({"ScorePerChip": 9})");
+    host.Publish("/configs/game_v2.json", GameConfigurationBody(9, true));
     paths["game_configuration"] = "/configs/game_v2.json";
     registry = Start(Response(paths));
     EXPECT_EQ(host.Count("/configs/game_v2.json"), 1u);
@@ -184,7 +184,7 @@ TEST_F(StartupDownload, AFailedKeyServesItsResourceAndTheOthersTheirDownloads) {
 
 TEST_F(StartupDownload, AGzipBodyIsUnpackedAndRead) {
     std::map<std::string, std::string> paths = PublishAll();
-    host.Publish("/configs/game.json.gz", Engine::Crypto::Compress(R"({"ScorePerChip": 11})", Engine::Crypto::Compression::Gzip));
+    host.Publish("/configs/game.json.gz", Engine::Crypto::Compress(GameConfigurationBody(11, true), Engine::Crypto::Compression::Gzip));
     paths["game_configuration"] = "/configs/game.json.gz";
     EXPECT_EQ(ScorePerChip(Start(Response(paths))), 11);
 }
@@ -197,7 +197,7 @@ TEST_F(StartupDownload, AnUnreadableFileIsFetchedAgainAtTheNextStart) {
     EXPECT_EQ(settings->GetString("game_configuration_path"), "");
     EXPECT_FALSE(std::filesystem::exists(downloader->LocalFilenameForUrl(host.Url(PathOf("game_configuration")))));
 
-    host.Publish(PathOf("game_configuration"), R"({"ScorePerChip": 8})");
+    host.Publish(PathOf("game_configuration"), GameConfigurationBody(8, true));
     registry = Start(Response(paths));
     EXPECT_EQ(host.Count(PathOf("game_configuration")), 2u);
     EXPECT_EQ(ScorePerChip(registry), 8);

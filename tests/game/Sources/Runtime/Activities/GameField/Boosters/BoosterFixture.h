@@ -127,6 +127,13 @@ struct BoosterTest : TurnTest {
         for (int t = 0; t < ms; t += 10) Frame();
     }
 
+    // Frames until a shuffle in progress has dealt its hand, then until the turn settles.
+    void SettleShuffle() {
+        for (int i = 0; i < 6000 && play->UseShuffle->Value(); ++i) Frame();
+        EXPECT_FALSE(play->UseShuffle->Value()) << "the shuffle never ended";
+        Settle();
+    }
+
     InputMode Mode() const { return play->InputModeState->Value(); }
     bool HudShown() const { return bar->Bar->ActiveSelf(); }
     static void SetTooltipShown(BoosterType type, int value) {

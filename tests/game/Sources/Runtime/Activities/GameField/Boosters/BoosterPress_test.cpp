@@ -78,7 +78,7 @@ TEST_F(BoosterTest, APressUsesBuysOrOpensTheShop) {
             SetOwned(*profile, kind.type, c.owned);
             StartBoosters(kBoard, TwoStacks());
             Press(kind.type);
-            Settle();
+            SettleShuffle();
 
             const std::string p = kind.press;
             std::vector<std::string> expected = {
@@ -94,7 +94,7 @@ TEST_F(BoosterTest, APressUsesBuysOrOpensTheShop) {
             if (c.shop) {
                 expected.push_back("Store_Open | product_id=coins_1 | Daily_Challenge | Shop | source=\"Game_Screen\" level=10 balance=" +
                                    std::to_string(coins) + " config_ref=\"ref\" catalog_id=1 page=\"1\"");
-                expected.push_back("Screen_Shown | - | Daily_Challenge | Shop | source=\"" + std::string(kind.source) + "\"");
+                expected.push_back("Screen_Shown | -=- | Daily_Challenge | Shop | source=\"" + std::string(kind.source) + "\"");
             }
             if (!c.shop && kind.type == BoosterType::Shuffle)
                 expected.push_back("Item_Transaction | amount=-1 | Daily_Challenge | Game_Screen | level=10 itemtype=\"Shuffle\" balance=" +

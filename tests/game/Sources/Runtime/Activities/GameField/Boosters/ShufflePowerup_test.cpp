@@ -18,7 +18,7 @@ struct ShuffleTest : BoosterTest {
     }
     void Shuffle() {
         Press(BoosterType::Shuffle);
-        Settle();
+        SettleShuffle();
     }
 };
 
@@ -92,7 +92,7 @@ TEST_F(ShuffleTest, TwoShufflesCountTwoAndTheButtonWaitsForTheHand) {
         Frame();
     }
     EXPECT_TRUE(blocked);
-    Settle();
+    SettleShuffle();
     EXPECT_TRUE(bar->Shuffle.Button->Interactable());
     Shuffle();
     EXPECT_EQ(used->Count(BoosterType::Shuffle), 2);
