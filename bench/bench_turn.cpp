@@ -6,7 +6,8 @@
 // level: the random player (target 100 moves a second) and the greedy player's time per move
 // outside its candidate solves and the turns' solves (target 12 ms). Also the second-chance
 // pickers on a 100-cell board: the revive's with three hand slots (target 200 us) and the
-// play-on's (target 20 us).
+// play-on's (target 20 us). The boosters: a frame of the armed hammer's input without a release
+// (target 2 us, no allocation) and the hint's choice over the three boosters (target 5 us).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,8 @@
 
 #include "bench/support/BenchRuntime.h"
 #include "bench/support/CountingAllocator.h"
+#include "game/Sources/Runtime/Activities/GameField/Boosters/HammerPowerupInputHandler.h"
+#include "game/Sources/Runtime/Activities/GameField/Boosters/PowerupHintsBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/DangerEffectBehaviorTree.h"
@@ -212,5 +215,30 @@ void BM_PlayOnPicker(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(picker.Execute({4}));
 }
 BENCHMARK(BM_PlayOnPicker)->Unit(benchmark::kMicrosecond);
+
+void BM_HammerInputFrame(benchmark::State& state) {
+    Turn t;
+    auto& input = Engine::GameObject::Create("Hammer", &t.board.root->GetTransform()).AddComponent<HammerPowerupInputHandler>();
+    input.m_camera = t.board.boardCamera;
+    input.m_pepperBombsTargetsState = t.play->States.PepperBombsTargets;
+    BenchSupport::MeasureAllocations(state, "allocs_per_frame", [&] { input.Poll(); });
+}
+BENCHMARK(BM_HammerInputFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HintChoice(benchmark::State& state) {
+    BenchSupport::BenchRuntime bench;
+    GameConfiguration configuration;
+    configuration.BoostersConfiguration.emplace();
+    configuration.BoostersConfiguration->Set("Hammer", {1, 150, 1});
+    configuration.BoostersConfiguration->Set("Shuffle", {1, 100, 1});
+    configuration.BoostersConfiguration->Set("Hand", {1, 200, 1});
+    PlayerProfile profile("bench");
+    profile.SetCurrentLevel(20);
+    profile.SetHammerPowerupsNumber(2);
+    profile.SetShufflePowerupsNumber(2);
+    profile.SetHandPowerupsNumber(1);
+    for (auto _ : state) benchmark::DoNotOptimize(PowerupHintsBehaviorTree::ChooseBooster(configuration, profile));
+}
+BENCHMARK(BM_HintChoice)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
