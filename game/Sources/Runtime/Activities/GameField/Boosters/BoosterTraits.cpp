@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Core/Errors.h"
+#include "game/Sources/Runtime/Activities/GameField/Tutorials/UnlockTutorialKeys.h"
 
 namespace Client::Runtime::Boosters {
 
@@ -11,11 +12,11 @@ namespace {
 using Haptics = Haptic::HapticConfig::EntryType;
 
 constexpr BoosterTraits kTraits[] = {
-    {BoosterType::Hammer, "HammerPress", "hammer", "use_hammer", "Hammer_Powerup_Button", "use_hammer", "hammer_tooltip_shown",
+    {BoosterType::Hammer, "HammerPress", "hammer", "use_hammer", "Hammer_Powerup_Button", "use_hammer", UnlockTutorialKeys::Hammer,
      Haptics::UseHammerPowerUp},
     {BoosterType::Shuffle, "ShufflePress", "shuffle", "use_shuffle", "Shuffle_Powerup_Button", "use_shuffle",
-     "shuffle_tooltip_shown", Haptics::UseShufflePowerUp},
-    {BoosterType::Hand, "HandPress", "hand", "use_hand", "Hand_Powerup_Button", "use_hand", "hand_tooltip_shown",
+     UnlockTutorialKeys::Shuffle, Haptics::UseShufflePowerUp},
+    {BoosterType::Hand, "HandPress", "hand", "use_hand", "Hand_Powerup_Button", "use_hand", UnlockTutorialKeys::Hand,
      Haptics::UseSwipePowerUp},
 };
 

@@ -12,18 +12,12 @@
 #include "game/Sources/Runtime/Configuration/IConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/SendFunnelAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Tutorials/UnlockTutorialKeys.h"
 #include "game/Sources/Runtime/_FuturePackages/Haptic/HapticConfig.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/commands/Commands/INoResponseCommand.h"
 
 namespace Client::Runtime {
-
-// The stored-settings keys of the booster unlock popups (also read by the booster buttons).
-namespace UnlockTutorialKeys {
-inline constexpr const char* Hammer = "hammer_tooltip_shown";
-inline constexpr const char* Shuffle = "shuffle_tooltip_shown";
-inline constexpr const char* Hand = "hand_tooltip_shown";
-} // namespace UnlockTutorialKeys
 
 // At most one explanatory popup as a level starts. The tree:
 // 1. waits, checking every tick, until neither the coin nor the gem appearance tree runs on
