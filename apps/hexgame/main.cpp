@@ -231,9 +231,11 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     const bool boot = !command.showLevelFile && !command.playLevelFile;
     Client::Runtime::SharedStateInstaller sharedStates;
     Client::Runtime::Analytics::AnalyticsInstaller analytics;
+    Client::Runtime::SoftCurrencyInstaller softCurrency; // the game field registers its coins counter
     if (!boot) {
         runtime.InstallApplication(sharedStates);
         runtime.InstallApplication(analytics);
+        runtime.InstallApplication(softCurrency);
     }
     if (window) {
         runtime.SetRenderer(window);

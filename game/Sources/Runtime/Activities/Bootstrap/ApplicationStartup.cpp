@@ -98,10 +98,10 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     SoftCurrencyInstaller softCurrency;
 
     InOrder all;
-    all.installers = {&sharedStates,    &analytics, &gameServer,    &cachedInitCall,  &reachability,
-                      &scenesInstaller, &debugInstaller, &liveOps,  &dailyChallengeDate, &profile,
-                      &configuration,   &leaderboardSave, &leaderboardConfiguration, &featureServices, &versionChecker,
-                      &notifications, &softCurrency};
+    all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
+                      &scenesInstaller, &debugInstaller, &liveOps,       &notifications,      &softCurrency,
+                      &dailyChallengeDate, &profile,      &configuration, &leaderboardSave,    &leaderboardConfiguration,
+                      &featureServices, &versionChecker};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);
     runtime.ApplicationContext().Inject(unloader);

@@ -13,14 +13,13 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsEventData.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/State/InitCallSucceeded.h"
-#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
-#include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
 #include "packages/platform/Analytics/Event.h"
 #include "tests/engine/App/EngineTest.h"
@@ -29,7 +28,6 @@ namespace Client::Runtime::Testing {
 namespace {
 
 using namespace std::chrono_literals;
-namespace BTE = BehaviorTree::Engine;
 
 struct Sent {
     std::string name;
@@ -84,11 +82,7 @@ struct LoaderTest : Engine::Testing::EngineTest {
             auto& progress = object.AddComponent<UpdateLoaderProgressBarCommand>();
             progress.m_fillImage = Engine::Ref<Engine::Image>(&image);
             progress.m_percentLabel = Engine::Ref<Engine::TextLabel>(&text);
-            auto& loaderTree = object.AddComponent<LoaderBehaviorTree>();
-            auto& instruction = object.AddComponent<BTE::BehaviorTreeYieldInstruction>();
-            auto& runner = object.AddComponent<BTE::StartRunner>();
-            runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&loaderTree);
-            runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&instruction);
+            auto& loaderTree = StartedTree<LoaderBehaviorTree>(object);
             loaderTree.m_canvas = Engine::Ref<Engine::GameObject>(&canvasObject);
             loaderTree.m_fadeOut = Engine::Ref<Effects::Effect<>>(&fade);
             loaderTree.m_progress = Engine::Ref<UpdateLoaderProgressBarCommand>(&progress);
