@@ -37,7 +37,8 @@ Engine::Task<> FillShop(std::shared_ptr<InitShopCommand> command, std::shared_pt
 
 Engine::Task<> ReadChapterSet(std::shared_ptr<IGetCachedInitCallResponseCommand> command) {
     try {
-        auto response = command ? co_await command->ExecuteAsync() : nullptr;
+        InitCallResponsePtr response;
+        if (command) response = co_await command->ExecuteAsync();
         if (!response)
             Engine::Log::Info("Chapters: no init-call response is cached; the built-in chapters serve");
         else
