@@ -184,6 +184,10 @@ TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
     fs::create_directories(game.folder);
     const std::string output = (game.folder / "output.txt").string();
     const std::string data = (game.folder / "data").string();
+    // A returning player: the start-up takes the same path however far it gets before the test
+    // stops it (a new player's first profile logs the built-in data's missing avatars).
+    fs::create_directories(data);
+    std::ofstream(fs::path(data) / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
     std::vector<std::string> args = {HEXGAME_EXECUTABLE, "--data-dir", data};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
