@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/SecondChance/SecondChanceFixture.h"
@@ -63,6 +63,8 @@ TEST_F(SecondChanceTest, ARevivedEmptyHandEmptiesTheTwoPlainStacksOneChipPerTick
     EXPECT_EQ(CellChips(kPlainA), 0);
     EXPECT_EQ(CellChips(kPlainB), 0);
     EXPECT_EQ(CellChips(kGem), 2);
+    EXPECT_EQ(play->UsedRevive->Value(), 0);
+    Frame(); // the rest of the revive, a tick after the emptying
 
     EXPECT_EQ(play->UsedRevive->Value(), 1);
     EXPECT_EQ(analytics->events, ReviveEvents(7, 5));
@@ -92,6 +94,27 @@ TEST_F(SecondChanceTest, ARevivedEmptyHandEmptiesTheTwoPlainStacksOneChipPerTick
     EXPECT_FALSE(play->Lost->Value());
 }
 
+TEST_F(SecondChanceTest, AReviveThatEndsInItsFirstTickIsNotStartedAgainByItsOwnFlagWrite) {
+    // One chip per picked cell: the whole revive runs inside the write that grants it.
+    StartSecondChances(TurnTest::Level({"pos:0.0;stack:a", "pos:4.0;stack:c", "pos:0.4;stack:ax", "pos:4.4;m:20"}),
+                       MakeHand({"a", "b", "c"}));
+    EmptyHand();
+    play->Lost->SetValue(true);
+    const int brc = play->Brc->Value();
+    play->ReviveUsed->SetValue(true);
+    Settle();
+    EXPECT_EQ(CellChips(kPlainA) + CellChips(kPlainB), 0);
+    EXPECT_EQ(play->UsedRevive->Value(), 1);
+    EXPECT_EQ(analytics->events.size(), 3u);
+    EXPECT_EQ(journal->calls, Calls{"DeleteLevel"});
+    EXPECT_FALSE(play->ReviveUsed->Value());
+    EXPECT_FALSE(play->Lost->Value());
+    EXPECT_FALSE(HandEmpty());
+    EXPECT_EQ(play->Brc->Value(), brc);
+    EXPECT_TRUE(log->Contains("Can't run Runner, status is : Running"));
+    EXPECT_FALSE(log->Contains("while its routine is alive"));
+}
+
 TEST_F(SecondChanceTest, ARevivedHandWithChipsLeftIsNotRefilled) {
     StartSecondChances(ReviveBoard(), MakeHand({"a", "", "c"}));
     play->Lost->SetValue(true);
@@ -113,24 +136,32 @@ TEST_F(SecondChanceTest, ARevivedHandWithChipsLeftIsNotRefilled) {
 }
 
 TEST_F(SecondChanceTest, ASecondReviveInTheLevelPicksItsCellsFromTheBoardAsItIsThen) {
-    const std::vector<C> plain = {kPlainA, kPlainB, {8, 0}, {8, 4}};
     StartSecondChances(ReviveBoard({"pos:8.0;stack:ca", "pos:8.4;stack:bc"}), MakeHand({"a", "b", "c"}));
-    const auto emptied = [&] {
-        int n = 0;
-        for (const C& cell : plain) n += CellChips(cell) == 0 ? 1 : 0;
-        return n;
-    };
-    for (int revive = 1; revive <= 2; ++revive) {
-        SCOPED_TRACE(revive);
-        play->Lost->SetValue(true);
-        play->ReviveUsed->SetValue(true);
-        Settle();
-        EXPECT_EQ(emptied(), 2 * revive); // a reused tree would empty the first cells again
-        EXPECT_EQ(play->UsedRevive->Value(), revive);
-        EXPECT_FALSE(play->Lost->Value());
-        SetFreeCells(0); // the board is full again: the freed cells are locked
+    const std::vector<C> plain = {kPlainA, kPlainB, {8, 0}, {8, 4}};
+    play->Lost->SetValue(true);
+    play->ReviveUsed->SetValue(true);
+    Settle();
+    // The board fills up again, the freed cells with a coin each: no longer plain stacks.
+    std::vector<C> first;
+    SpawnChipsCommand spawn(board.pool);
+    for (const C& cell : plain) {
+        if (CellChips(cell) > 0) continue;
+        first.push_back(cell);
+        board.fieldView->GetCell(cell)->ChipsStackView()->PushChipCommand()->Execute(spawn.Execute(ChipConstants::CoinChipId));
+    }
+    ASSERT_EQ(first.size(), 2u);
+
+    play->Lost->SetValue(true);
+    play->ReviveUsed->SetValue(true);
+    Settle();
+    for (const C& cell : plain) {
+        SCOPED_TRACE(cell.ToString());
+        const bool before = std::find(first.begin(), first.end(), cell) != first.end();
+        EXPECT_EQ(CellChips(cell), before ? 1 : 0); // a reused tree would empty the first cells again
     }
     EXPECT_EQ(CellChips(kGem), 2);
+    EXPECT_EQ(play->UsedRevive->Value(), 2);
+    EXPECT_FALSE(play->Lost->Value());
     EXPECT_EQ(analytics->events.size(), 6u);
 }
 
