@@ -111,6 +111,43 @@ void AddUnlockTrees(const GameFieldBoard& board, const GameFieldPlay& p, const G
     AddRunner<LevelMovesChangedRunner>(moves, p.Moves, Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&movesTree));
 }
 
+// The revive and play-on trees, each on its own object with its flag runner and instruction.
+void AddSecondChances(GameObject& parent, const GameFieldBoard& board, GameFieldPlay& p) {
+    GameObject& chances = Child("SecondChances", parent, false);
+    SecondChanceSteps::Services services;
+    services.m_bankStacks = p.Slots;
+    services.m_gameFieldView = board.fieldView;
+    services.m_loseLevelState = p.Lost;
+    services.m_levelMovesState = p.Moves;
+    services.m_overrideNextHandState = p.OverrideNextHand;
+    services.m_despawnChipsCommand = std::make_shared<DespawnChipsCommand>(board.pool);
+    services.m_weeklyQuestsObserver = p.Quests;
+    services.m_updateBanksBehaviorTree = p.UpdateBanks;
+
+    GameObject& revive = Child("Revive", chances);
+    auto& reviveTree = revive.AddComponent<ApplyReviveBehaviorTree>();
+    reviveTree.m_services = services;
+    reviveTree.m_reviveUsedState = p.ReviveUsed;
+    reviveTree.m_usedReviveState = p.UsedRevive;
+    reviveTree.m_generateBanksCommand = p.Hand.Generator;
+    reviveTree.m_getReviveCellCoordinatesCommand = std::make_shared<GetReviveCellCoordinatesCommand>(
+        p.FieldModel, std::make_shared<CalculateBankFitnessCommand>(p.Hand.Context), p.Hand.Services.Fitness);
+    p.Revive = reviveTree;
+    p.ReviveRunner = AddRunner<ReviveChangedRunner>(revive, p.ReviveUsed,
+                                                    Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&reviveTree));
+
+    GameObject& playOn = Child("PlayOn", chances);
+    auto& playOnTree = playOn.AddComponent<ApplyPlayOnBehaviorTree>();
+    playOnTree.m_services = services;
+    playOnTree.m_playOnUsedState = p.PlayOnUsed;
+    playOnTree.m_usedPlayOnState = p.UsedPlayOn;
+    playOnTree.m_getPlayOnCellCoordinatesCommand = std::make_shared<GetPlayOnCellCoordinatesCommand>(p.FieldModel);
+    p.PlayOn = playOnTree;
+    p.PlayOnRunner = AddRunner<PlayOnChangedRunner>(playOn, p.PlayOnUsed,
+                                                    Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&playOnTree));
+    chances.SetActive(true);
+}
+
 // The appearance command of every cell's stack, on the cell template.
 void AddStackAppearance(const GameFieldBoard& board) {
     const Engine::Ref<ChipsStackView> stack = board.cellTemplate->ChipsStackView();
@@ -314,6 +351,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     p.LastHandRunner = AddRunner<LastHandChangedRunner>(Child("LastHandChanged", runners), p.LastHand);
     p.NextHandRunner = AddRunner<NextHandChangedRunner>(Child("NextHandChanged", runners), p.NextHandDebugInfo);
     runners.SetActive(true);
+    AddSecondChances(play_, board, p);
     AddUnlockTrees(board, p, services);
     AddStackAppearance(board);
 
@@ -372,7 +410,9 @@ bool GameFieldPlay::Idle() const {
         if (slot->ChipsStackView()->ChipsCount() > 0 && !slot->GetGameObject().ActiveSelf()) return false;
     return Drops->Value().Count() == 0 && !States.InProgress->Value() &&
            MoveChipsRunner->Status() != BehaviorTree::NodeStatus::Running &&
-           RefreshInstruction->Status() != BehaviorTree::NodeStatus::Running;
+           RefreshInstruction->Status() != BehaviorTree::NodeStatus::Running &&
+           ReviveRunner->Status() != BehaviorTree::NodeStatus::Running &&
+           PlayOnRunner->Status() != BehaviorTree::NodeStatus::Running;
 }
 
 } // namespace Client::Runtime

@@ -8,6 +8,8 @@
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandSetup.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStartupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStateRunners.h"
+#include "game/Sources/Runtime/Activities/GameField/SecondChance/ApplyPlayOnBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/SecondChance/ApplyReviveBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/BankStackInputHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsStackAppearanceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/CurrentInputModeState.h"
@@ -85,6 +87,10 @@ struct GameFieldPlay {
     std::shared_ptr<NextHandDebugInfoState> NextHandDebugInfo = std::make_shared<NextHandDebugInfoState>();
     std::shared_ptr<OverrideNextHandState> OverrideNextHand = std::make_shared<OverrideNextHandState>(NextHandDebugInfo);
     std::shared_ptr<WeeklyQuestsObserver> Quests;
+    std::shared_ptr<ReviveUsedState> ReviveUsed = std::make_shared<ReviveUsedState>();
+    std::shared_ptr<PlayOnUsedState> PlayOnUsed = std::make_shared<PlayOnUsedState>();
+    std::shared_ptr<UsedReviveState> UsedRevive = std::make_shared<UsedReviveState>();
+    std::shared_ptr<UsedPlayOnState> UsedPlayOn = std::make_shared<UsedPlayOnState>();
 
     InvisibleHandSetup Hand;
     std::shared_ptr<CalculateFieldChangesCommand> Solver;
@@ -107,6 +113,12 @@ struct GameFieldPlay {
     Engine::Ref<FieldModelChangedRunner> FieldModelRunner;
     Engine::Ref<LastHandChangedRunner> LastHandRunner;
     Engine::Ref<NextHandChangedRunner> NextHandRunner;
+    // Rebuilt for every revive; its runner starts it on every write of the flag, without
+    // stop-on-repeat. The play-on runner starts its tree when the flag is written true.
+    Engine::Ref<ApplyReviveBehaviorTree> Revive;
+    Engine::Ref<ReviveChangedRunner> ReviveRunner;
+    Engine::Ref<ApplyPlayOnBehaviorTree> PlayOn;
+    Engine::Ref<PlayOnChangedRunner> PlayOnRunner;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> RefreshInstruction;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> TurnInstruction;
     // The level's start-up over the parts above (the scene's other trees and services are
@@ -133,7 +145,8 @@ struct GameFieldPlay {
     // LevelAppearedState is true (after the appearance's waits, on later frames).
     void RunStartup(std::optional<Client::Runtime::Hand> hand = std::nullopt);
 
-    // The turn is idle: no queued drop, no playback, no refresh showing slots, no turn running.
+    // The turn is idle: no queued drop, no playback, no refresh showing slots, no turn and no
+    // second chance running.
     bool Idle() const;
 };
 
