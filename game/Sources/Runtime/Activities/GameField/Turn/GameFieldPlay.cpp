@@ -264,6 +264,8 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     auto& mode = input.AddComponent<CurrentInputModeState>();
     mode.m_bankStackInputHandler = Engine::Ref<Engine::Behaviour>(&handler);
     p.InputModeState = mode;
+    p.HandPowerup = HandPowerupPlay::Build(play_, {board.boardCamera, board.fieldView, runner, p.Result, p.Drops, p.Moves, mode,
+                                                   services.Level, services.Sounds, services.Haptics, hapticsTable, p.Quests});
 
     GameObject& drop = Child("DropChipsStack", play_, false);
     auto& find = drop.AddComponent<FindCellCommand>();
@@ -303,6 +305,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     runners.SetActive(true);
     AddUnlockTrees(board, p, services);
     AddStackAppearance(board);
+    HandPowerupPlay::AddSwapEffects(*board.cellTemplate);
     return play;
 }
 

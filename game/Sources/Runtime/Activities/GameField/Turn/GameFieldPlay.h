@@ -6,6 +6,7 @@
 
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandSetup.h"
+#include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/BankStackInputHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsStackAppearanceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/CurrentInputModeState.h"
@@ -19,7 +20,7 @@ namespace Client::Runtime {
 
 // The playable part of the game-field scene, built by code over a board (GameFieldBoard):
 // three hand slots under "Banks" (stack, "Bank" collider, move effect, drag handler, gem
-// markers), the input handler, the drop runner and tree, the one move-chips runner (with
+// markers), the input handler (and the hand booster's, HandPowerupPlay), the drop runner and tree, the one move-chips runner (with
 // restart) that carries every turn, the turn, refresh and emptying trees (built anew on
 // each run), the playback, the win and loss checks and the merge-check runner, all wired
 // directly over one set of states. Each cell (through the cell template) carries the score
@@ -81,6 +82,7 @@ struct GameFieldPlay {
     Engine::Ref<NextHandChangedRunner> NextHandRunner;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> RefreshInstruction;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> TurnInstruction;
+    HandPowerupPlay HandPowerup; // the hand booster's handler, trees and runners
 
     GameFieldPlay() = default;
     GameFieldPlay(const GameFieldPlay&) = delete;
