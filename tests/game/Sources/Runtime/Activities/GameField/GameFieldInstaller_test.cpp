@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/Di/DiContainer.h"
+#include "engine/Input/ScriptedInputSource.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
@@ -208,6 +210,41 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     EXPECT_NE(scene.TryResolve<IStreakProgress>(), nullptr);
     EXPECT_NE(scene.TryResolve<IJoinRaceNotice>(), nullptr);
     EXPECT_NE(scene.TryResolve<IProfileSaveCommand>(), nullptr);
+}
+
+// A pause mid-level writes the level through the scene's real save command into the runtime's
+// data folder, and the scene's loader reads the same counters and board back; resuming writes
+// nothing more.
+TEST_F(GameFieldSceneTest, APauseSavesTheLevelAndTheLoaderReadsItBack) {
+    auto input = std::make_shared<Engine::ScriptedInputSource>();
+    runtime.SetInputSource(input);
+    addToScene = [](GameFieldBoard& built) {
+        Engine::GameObject::Create("LevelEnd", &built.root->GetTransform()).AddComponent<SaveGameField>();
+    };
+    Engine::DiContainer& scene = Load();
+    board.initializeGameField->Execute(board.fieldView, *level);
+    scene.Resolve<CollectGemsState>()->SetValue(3);
+    scene.Resolve<NumOfRemovedWoodenPlanksState>()->SetValue(2);
+    scene.Resolve<LevelMovesState>()->SetValue(7);
+
+    const std::filesystem::path file = dataFolder.path / "saved_level.json";
+    ASSERT_FALSE(std::filesystem::exists(file));
+    input->SetPause(true);
+    driver.Step(1);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "written in the test's own data folder";
+    const auto written = std::filesystem::last_write_time(file);
+
+    const auto saved = scene.Resolve<ILoadGameSaveCommand>()->Execute(*level);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->CurrentCollectGems, 3);
+    EXPECT_EQ(saved->RemovedWoodenPlanks, 2);
+    EXPECT_EQ(saved->CurrentMovesNum, 7);
+    ASSERT_TRUE(saved->LevelConfiguration && saved->LevelConfiguration->Field());
+    EXPECT_EQ(saved->LevelConfiguration->Field()->Cells().size(), 2u);
+
+    input->SetPause(false);
+    driver.Step(1);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written) << "resuming saves nothing";
 }
 
 // The scene's coins counter and quit handler, and the chapter's look of the cells.
