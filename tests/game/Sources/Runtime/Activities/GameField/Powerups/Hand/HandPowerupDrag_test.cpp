@@ -58,7 +58,7 @@ TEST_F(HandPowerupTest, CellsATurnIsPlayingBackAreRefusedForPickUpAndDropAndFlip
     Release();
     ASSERT_EQ(dropped.size(), 2u);
     EXPECT_EQ(dropped[1], (HandPowerupResult{B, C}));
-    Settle();
+    SettleDrop();
     EXPECT_EQ(Chips(B), "cb");
     EXPECT_EQ(Chips(C), "ca");
     EXPECT_EQ(Hand().Used->Count(BoosterType::Hand), 1);

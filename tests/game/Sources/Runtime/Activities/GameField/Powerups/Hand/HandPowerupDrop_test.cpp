@@ -79,7 +79,7 @@ TEST_F(HandPowerupTest, AReleaseSwapsMovesOrReturnsAsTheTargetAllows) {
         else EXPECT_EQ(queued, std::vector<FieldCoordinates>{c.from});
         const int solves = play->TurnTree->Stats().Solves;
         play->States.FieldIsReady->SetValue(true);
-        Settle();
+        SettleDrop();
         EXPECT_EQ(play->TurnTree->Stats().Solves, solves + 1);
 
         for (const CellAfter& cell : c.after) {

@@ -38,6 +38,7 @@ struct HandPowerupTest : TurnTest {
         Start(std::move(level), MakeHand({"c", "c", "c"}));
         Hand().Profile->SetHandPowerupsNumber(3);
         Hand().DropTree->m_sendBoosterUpdateAnalyticsEventCommand = analytics;
+        analytics->sent.clear();
         connections.clear();
         dropped.clear();
         over.clear();
@@ -74,6 +75,14 @@ struct HandPowerupTest : TurnTest {
     void Release() {
         input->ReleasePointer(pointer);
         Frame();
+    }
+
+    // Frames until the drop tree has ended (a move waits for the swap-appear effect), then until
+    // the turn is idle.
+    void SettleDrop() {
+        for (int i = 0; i < 600 && Hand().DroppedRunner->Status() == BehaviorTree::NodeStatus::Running; ++i) Frame();
+        EXPECT_NE(Hand().DroppedRunner->Status(), BehaviorTree::NodeStatus::Running);
+        Settle();
     }
 
     // The cell's chips, bottom first.
