@@ -38,7 +38,8 @@ std::string CodeOnly(const std::string& text) {
         } else if (text[i] == 'R' && i + 1 < text.size() && text[i + 1] == '"') {
             const std::size_t open = text.find('(', i + 2);
             if (open == std::string::npos) break;
-            const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
+            std::string close = ")"; // built with append: g++ 12 warns falsely on a "+" chain here
+            close.append(text, i + 2, open - i - 2).append("\"");
             const std::size_t end = text.find(close, open);
             const std::size_t stop = end == std::string::npos ? text.size() : end + close.size();
             blank(i, stop);

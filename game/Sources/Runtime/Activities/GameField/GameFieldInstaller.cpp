@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonBindings.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsTargetsState.h"
+#include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupData.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/SelectPepperBombTargetCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/GameModeInstallers.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
@@ -105,6 +106,7 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<FieldChangesResultState>().AsSingle();
     container.Bind<WasMergingOnGameFieldState>().AsSingle();
     container.Bind<AwakeSleepingTileState>().AsSingle();
+    container.Bind<HandPowerupStackPreviewCoordinatesState>().AsSingle();
     container.Bind<CalculatedScoreAdditionState>().AsSingle();
     container.Bind<CalculatedWoodAdditionState>().AsSingle();
     container.Bind<CalculatedEggsAdditionState>().AsSingle();

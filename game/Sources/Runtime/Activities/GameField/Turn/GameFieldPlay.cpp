@@ -314,6 +314,8 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     auto& mode = input.AddComponent<CurrentInputModeState>();
     mode.m_bankStackInputHandler = Engine::Ref<Engine::Behaviour>(&handler);
     p.InputModeState = mode;
+    p.HandPowerup = HandPowerupPlay::Build(play_, {board.boardCamera, board.fieldView, runner, p.Result, p.Drops, p.Moves, mode,
+                                                   services.Level, services.Sounds, services.Haptics, hapticsTable, p.Quests});
 
     GameObject& drop = Child("DropChipsStack", play_, false);
     auto& find = drop.AddComponent<FindCellCommand>();
@@ -378,6 +380,8 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     tree.m_winDispatcherTree = win;
     tree.m_levelAppearedState = p.Appeared;
     p.Startup = tree;
+
+    HandPowerupPlay::AddSwapEffects(*board.cellTemplate);
     return play;
 }
 

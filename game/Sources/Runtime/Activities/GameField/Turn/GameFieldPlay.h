@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandSetup.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStartupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStateRunners.h"
+#include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/SecondChance/ApplyPlayOnBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/SecondChance/ApplyReviveBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/BankStackInputHandler.h"
@@ -23,7 +24,7 @@ namespace Client::Runtime {
 
 // The playable part of the game-field scene, built by code over a board (GameFieldBoard):
 // three hand slots under "Banks" (stack, "Bank" collider, move effect, drag handler, gem
-// markers), the input handler, the drop runner and tree, the one move-chips runner (with
+// markers), the input handler (and the hand booster's, HandPowerupPlay), the drop runner and tree, the one move-chips runner (with
 // restart) that carries every turn, the turn, refresh and emptying trees (built anew on
 // each run), the playback, the win and loss checks and the merge-check runner, all wired
 // directly over one set of states. Each cell (through the cell template) carries the score
@@ -127,6 +128,7 @@ struct GameFieldPlay {
     Engine::Ref<LevelStartupBehaviorTree> Startup;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> StartupInstruction;
     Engine::Ref<PlaceHandCommand> PlaceHand;
+    HandPowerupPlay HandPowerup; // the hand booster's handler, trees and runners
 
     GameFieldPlay() = default;
     GameFieldPlay(const GameFieldPlay&) = delete;

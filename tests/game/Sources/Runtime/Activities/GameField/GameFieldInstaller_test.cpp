@@ -15,6 +15,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/SaveGameField.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
+#include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupData.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
@@ -62,6 +63,9 @@ TEST_F(GameFieldInstallerTest, BoardSceneBuildsFromItsBindings) {
     ASSERT_TRUE(board.fieldView);
     Engine::DiContainer& container = *board.fieldView->GetScene().Container();
     EXPECT_EQ(container.Resolve<StacksDropCoordinates>(), container.Resolve<StacksDropCoordinates>());
+    EXPECT_EQ(container.Resolve<HandPowerupStackPreviewCoordinatesState>(),
+              container.Resolve<HandPowerupStackPreviewCoordinatesState>());
+    EXPECT_EQ(container.Resolve<HandPowerupStackPreviewCoordinatesState>()->Value(), std::nullopt);
     // The hand generator's states: one each per scene; the override writes the debug info.
     const auto debugInfo = container.Resolve<NextHandDebugInfoState>();
     container.Resolve<OverrideNextHandState>()->SetValue({std::string("evil"), false});
