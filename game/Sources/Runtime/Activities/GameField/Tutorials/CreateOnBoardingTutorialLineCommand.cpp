@@ -140,7 +140,8 @@ Engine::Task<> CreateOnBoardingTutorialLineCommand::Execute(std::shared_ptr<Engi
 
 Engine::Task<> CreateOnBoardingTutorialLineCommand::Run(Engine::CancellationToken token) {
     const Engine::Ref<CreateOnBoardingTutorialLineCommand> self(*this);
-    if (!co_await Waited(Engine::Delay(150ms, token)) || !self) co_return;
+    const bool waited = co_await Waited(Engine::Delay(150ms, token));
+    if (!waited || !self) co_return;
 
     if (m_targetCellView && m_targetBankView && Chips(m_targetCellView->ChipsStackView()) == 0 &&
         Chips(m_targetBankView->ChipsStackView()) > 0)
@@ -154,7 +155,8 @@ Engine::Task<> CreateOnBoardingTutorialLineCommand::Run(Engine::CancellationToke
     while (!anySlotHoldsChips()) {
         if (token.IsCancellationRequested()) co_return;
         slots = ChildViews<ChipsBankView>(m_banks);
-        if (!co_await Waited(NextFrame(token)) || !self) co_return;
+        const bool waited = co_await Waited(NextFrame(token));
+        if (!waited || !self) co_return;
     }
 
     if (!m_startCellWithChips) {
@@ -194,7 +196,8 @@ Engine::Task<> CreateOnBoardingTutorialLineCommand::Run(Engine::CancellationToke
             if (token.IsCancellationRequested()) co_return;
             if (m_lineRenderer) m_lineRenderer->GetGameObject().SetActive(false);
             free = FreeCells(cells);
-            if (!co_await Waited(NextFrame(token)) || !self) co_return;
+            const bool waited = co_await Waited(NextFrame(token));
+            if (!waited || !self) co_return;
         }
         std::vector<Engine::Ref<CellView>> adjacent;
         for (const FieldCoordinates& around : GameFieldHelpers::GetAdjacentCellsCoordinates(start))
