@@ -6,7 +6,11 @@
 // level: the random player (target 100 moves a second) and the greedy player's time per move
 // outside its candidate solves and the turns' solves (target 12 ms). Also the second-chance
 // pickers on a 100-cell board: the revive's with three hand slots (target 200 us) and the
-// play-on's (target 20 us).
+// play-on's (target 20 us). The boosters: a frame of the armed hammer's input without a release
+// (target 2 us, no allocation) and the hint's choice over the three boosters (target 5 us).
+// And a frame of the armed hand booster's drag on a 100-cell board:
+// the held step's ray cast with its drag-over event and the swap-preview tree reused for the
+// unchanged argument, and the end-of-frame follow (target 0.1 ms, no allocation).
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +23,10 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/support/BenchRuntime.h"
+#include "engine/App/FrameDriver.h"
 #include "bench/support/CountingAllocator.h"
+#include "game/Sources/Runtime/Activities/GameField/Boosters/HammerPowerupInputHandler.h"
+#include "game/Sources/Runtime/Activities/GameField/Boosters/PowerupHintsBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/DangerEffectBehaviorTree.h"
@@ -109,6 +116,46 @@ void BM_DragFrame(benchmark::State& state) {
     BenchSupport::MeasureAllocations(state, "allocs_per_frame", [&] { drag->UpdateHighlight(); });
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+
+// A 10 x 10 board; every third cell holds a stack.
+nlohmann::ordered_json SquareLevelJson() {
+    std::vector<std::string> cells;
+    const char* stacks[] = {"aab", "bcc", "ca"};
+    for (int n = 0; n < 100; ++n) {
+        std::string cell = "pos:" + std::to_string(n % 10) + "." + std::to_string(n / 10);
+        if (n % 3 == 0) cell.append(";stack:").append(stacks[(n / 3) % 3]);
+        cells.push_back(cell);
+    }
+    return {{"Id", "bench"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 100000}, {"MaxBlockSize", 5},
+            {"Colors", {"a", "b", "c"}}};
+}
+
+void BM_HandPowerupDragFrame(benchmark::State& state) {
+    BenchSupport::BenchRuntime bench;
+    const auto level = std::make_shared<LevelConfiguration>(SquareLevelJson().get<LevelConfiguration>());
+    GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
+    const auto records = LevelPlaySetup::HandRecords::Load();
+    auto play = GameFieldPlay::Build(board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records)});
+    board.pool->Prefill();
+    board.initializeGameField->Execute(board.fieldView, *level);
+    Engine::FrameDriver(bench.runtime, *bench.clock).Step(1); // starts the components
+    play->InputModeState->SetValue(InputMode::HandPowerup);
+    HandPowerupInputHandler& hand = *play->HandPowerup.Input;
+    const Engine::Ref<CellView> start = board.fieldView->GetCell({0, 0});
+    const Engine::Ref<CellView> hovered = board.fieldView->GetCell({3, 0});
+    const Engine::Vector3 at = board.boardCamera->WorldToScreenPoint(start->GetTransform().Position());
+    hand.OnPointerDown(at);
+    if (!hand.IsDragging()) return state.SkipWithError("nothing lifted");
+    const Engine::Vector3 over = hovered->GetTransform().Position();
+    hand.DraggedStack()->GetTransform().SetPosition({over.x, over.y, over.z - 5.0f});
+    BenchSupport::MeasureAllocations(state, "allocs_per_frame", [&] {
+        hand.OnPointerHeld();
+        hand.FollowPointer();
+        hand.DraggedStack()->GetTransform().SetPosition({over.x, over.y, over.z - 5.0f});
+    });
+    if (play->HandPowerup.ShowSwapTree->Builds() != 1) state.SkipWithError("the preview tree was built again");
+}
+BENCHMARK(BM_HandPowerupDragFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelChecksAfterATurn(benchmark::State& state) {
     Turn t;
@@ -212,5 +259,30 @@ void BM_PlayOnPicker(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(picker.Execute({4}));
 }
 BENCHMARK(BM_PlayOnPicker)->Unit(benchmark::kMicrosecond);
+
+void BM_HammerInputFrame(benchmark::State& state) {
+    Turn t;
+    auto& input = Engine::GameObject::Create("Hammer", &t.board.root->GetTransform()).AddComponent<HammerPowerupInputHandler>();
+    input.m_camera = t.board.boardCamera;
+    input.m_pepperBombsTargetsState = t.play->States.PepperBombsTargets;
+    BenchSupport::MeasureAllocations(state, "allocs_per_frame", [&] { input.Poll(); });
+}
+BENCHMARK(BM_HammerInputFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_HintChoice(benchmark::State& state) {
+    BenchSupport::BenchRuntime bench;
+    GameConfiguration configuration;
+    configuration.BoostersConfiguration.emplace();
+    configuration.BoostersConfiguration->Set("Hammer", {1, 150, 1});
+    configuration.BoostersConfiguration->Set("Shuffle", {1, 100, 1});
+    configuration.BoostersConfiguration->Set("Hand", {1, 200, 1});
+    PlayerProfile profile("bench");
+    profile.SetCurrentLevel(20);
+    profile.SetHammerPowerupsNumber(2);
+    profile.SetShufflePowerupsNumber(2);
+    profile.SetHandPowerupsNumber(1);
+    for (auto _ : state) benchmark::DoNotOptimize(PowerupHintsBehaviorTree::ChooseBooster(configuration, profile));
+}
+BENCHMARK(BM_HintChoice)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

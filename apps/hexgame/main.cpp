@@ -1,4 +1,9 @@
+#include <chrono>
+#include <nlohmann/json.hpp>
 #include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -6,6 +11,7 @@
 #include "apps/hexgame/Cli/CommandLine.h"
 #include "apps/hexgame/Cli/Frame.h"
 #include "engine/App/Runtime.h"
+#include "engine/Di/DiContainer.h"
 #include "engine/Core/Log.h"
 #include "engine/Device/Device.h"
 #include "engine/Render/Camera.h"
@@ -14,7 +20,11 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
+#include "engine/Storage/Resources.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/ApplicationStartup.h"
 #include "engine/Input/ScriptedInputSource.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelPreview.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
@@ -22,9 +32,6 @@
 #include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
-#include "game/Sources/Runtime/System/Notifications/NotificationsInstaller.h"
-#include "game/Sources/Runtime/System/Audio/LevelStartSounds.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
@@ -34,6 +41,11 @@
 #include "packages/platform/SDK/SDK.h"
 
 namespace {
+
+std::chrono::steady_clock::time_point& MainStart() {
+    static std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    return start;
+}
 
 // The game's frame: portrait 9:16, the largest that fits 90 % of the usable display height,
 // resizable, letterboxed to keep the shape.
@@ -56,17 +68,34 @@ void OpenBootScene(Engine::Runtime& runtime) {
     camera.SetBackgroundColor(Hexgame::kBackground);
 }
 
-// The platform services: the game server of the built-in configuration unless the development
-// override names another.
-void StartPlatform(const Hexgame::CommandLine& command, Engine::Runtime& runtime) {
-    SolVendar::JSON::SetApplicationIdentifier(Engine::Device::ApplicationIdentifier());
-    std::optional<SolVendar::GameServer::GameServerConfig> config;
-    if (const std::optional<std::string> url = Hexgame::GameServerUrl(command)) {
-        config = SolVendar::GameServer::GameServerConfig::LoadDefault();
-        if (config) config->SetServerUrl(runtime.Settings(), *url);
-    }
-    SolVendar::SDK::Init(std::move(config));
+// The development override of the game server: the built-in configuration pointed at the
+// URL, served in place of the resource for the run (the start-up's platform step reads it).
+void OverrideGameServer(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Engine::ScopedResourceCatalogue& resources) {
+    const std::optional<std::string> url = Hexgame::GameServerUrl(command);
+    if (!url) return;
+    std::optional<SolVendar::GameServer::GameServerConfig> config = SolVendar::GameServer::GameServerConfig::LoadDefault();
+    if (!config) return;
+    config->SetServerUrl(runtime.Settings(), *url);
+    resources.Set("GameServerConfig", config->ToJson().dump());
 }
+
+void OverrideReachability(const Hexgame::CommandLine& command, Engine::ScopedDeviceFacts& facts) {
+    const std::optional<std::string> reachability = Hexgame::Reachability(command);
+    if (!reachability) return;
+    if (*reachability == "none")
+        facts.reachability = Engine::NetworkReachability::NotReachable;
+    else if (*reachability == "carrier")
+        facts.reachability = Engine::NetworkReachability::Carrier;
+    else
+        facts.reachability = Engine::NetworkReachability::LocalNetwork;
+}
+
+// What --boot-report prints: the scenes opened in order, until the first activity is ready.
+struct BootTrace {
+    std::vector<std::string> scenes;
+    Engine::Connection loaded;
+};
+
 
 // Loads the audio scene, which lives for the whole run and installs the player, the switches
 // and the haptics into the application context; the player once the scene is awake (empty
@@ -120,10 +149,13 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
     preview = std::make_unique<LevelPreview::Preview>(
         LevelPreview::Preview{GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn())), level});
     const auto records = LevelPlaySetup::HandRecords::Load();
-    play = GameFieldPlay::Build(preview->board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records)});
+    play = GameFieldPlay::Build(preview->board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records),
+                                                 Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>>(player)});
     preview->board.pool->Prefill();
-    play->StartLevel(preview->board);
-    if (player) LevelStartSounds::Play(*player, GameMode::Journey);
+    // The level's start-up plays the start sounds and shows the hand; the hand takes drags
+    // once the level has appeared (about two seconds).
+    play->RunStartup();
+    for (int i = 0; i < 1200 && !play->Appeared->Value(); ++i) runtime.Run(1);
     PrintSounds(player);
     if (command.scriptedDrag) {
         auto input = std::make_shared<Engine::ScriptedInputSource>();
@@ -152,7 +184,36 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
     return Hexgame::kExitOk;
 }
 
+// --boot-report: frames until the first activity is ready (at most --frames, else 3000), the
+// report, then a few frames more; 1 when no activity became ready.
+int BootReport(const Hexgame::CommandLine& command, Engine::Runtime& runtime, BootTrace& trace) {
+    const long bound = command.frames.value_or(3000);
+    auto ready = runtime.ApplicationContext().Resolve<Client::Runtime::NextActivityIsReadyState>();
+    auto current = runtime.ApplicationContext().Resolve<Client::Runtime::CurrentActivityState>();
+    long frames = 0;
+    while (frames < bound && !ready->Value()) frames += runtime.Run(1);
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - MainStart()).count();
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    const bool isReady = ready->Value();
+    nlohmann::ordered_json report;
+    report["activity"] = isReady ? current->Value().value_or("") : std::string();
+    report["ready"] = isReady;
+    report["wall_ms"] = wallMs;
+    report["cpu_ms"] = cpuMs;
+    report["frames"] = frames;
+    report["scenes"] = trace.scenes;
+    std::printf("%s\n", report.dump().c_str());
+    std::fflush(stdout);
+    if (isReady) runtime.Run(10);
+    SolVendar::SDKCore::ReleaseServices();
+    runtime.Settings().Save();
+    runtime.Shutdown();
+    return isReady ? Hexgame::kExitOk : Hexgame::kExitFailure;
+}
+
 int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>& arguments) {
+    Engine::ScopedResourceCatalogue resources;
+    Engine::ScopedDeviceFacts deviceFacts;
     const Engine::DataFolders folders = Engine::DataFolders::Resolve(arguments);
     Engine::DataFolders::EnsureExists(folders.persistentData);
     // Trees may delete files only inside the persistent-data folder.
@@ -168,15 +229,16 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     options.resourcesPath = folders.resources;
     options.settings = Engine::OpenSettingsStore(folders.persistentData / "settings.sqlite3");
     Engine::Runtime runtime(std::move(options));
-    // The application-wide states, seen by every scene for the whole run.
+    // The level tools install what they use; the start-up installs the application context.
+    const bool boot = !command.showLevelFile && !command.playLevelFile;
     Client::Runtime::SharedStateInstaller sharedStates;
-    runtime.InstallApplication(sharedStates);
     Client::Runtime::Analytics::AnalyticsInstaller analytics;
-    runtime.InstallApplication(analytics);
-    Client::Runtime::NotificationsInstaller notifications;
-    runtime.InstallApplication(notifications);
-    Client::Runtime::SoftCurrencyInstaller softCurrency;
-    runtime.InstallApplication(softCurrency);
+    Client::Runtime::SoftCurrencyInstaller softCurrency; // the game field registers its coins counter
+    if (!boot) {
+        runtime.InstallApplication(sharedStates);
+        runtime.InstallApplication(analytics);
+        runtime.InstallApplication(softCurrency);
+    }
     if (window) {
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());
@@ -206,8 +268,17 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         if (status != Hexgame::kExitOk) return status;
     } else {
         OpenBootScene(runtime);
-        StartPlatform(command, runtime);
-        LoadAudio(runtime);
+        SolVendar::JSON::SetApplicationIdentifier(Engine::Device::ApplicationIdentifier());
+        OverrideGameServer(command, runtime, resources);
+        OverrideReachability(command, deviceFacts);
+        BootTrace trace;
+        trace.loaded = runtime.Scenes().SceneLoaded.Connect(
+            [&trace](Engine::Scene scene, Engine::LoadSceneMode) { trace.scenes.push_back(scene.Name()); });
+        if (!Client::Runtime::ApplicationStartup::Start(runtime)) {
+            std::fprintf(stderr, "hexgame: the start-up scene could not be loaded\n");
+            return Hexgame::kExitFailure;
+        }
+        if (command.bootReport) return BootReport(command, runtime, trace);
     }
 
     long ran = runtime.Run(frames);
@@ -223,6 +294,7 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
 // The game's executable: the frame loop with the persistent-data folder and its settings
 // store, in a window or headless. `hexgame --help` lists the options.
 int main(int argc, char** argv) {
+    MainStart();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const Hexgame::ParsedCommandLine parsed = Hexgame::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {

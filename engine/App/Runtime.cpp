@@ -15,6 +15,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/MemorySettingsStore.h"
+#include "engine/Tasks/Delay.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
 #include "engine/Time/Clock.h"
 
@@ -47,6 +48,8 @@ Runtime::Runtime(RuntimeOptions options)
       m_routines(std::make_unique<RoutineScheduler>(m_time)),
       m_settings(options.settings ? std::move(options.settings) : std::make_shared<MemorySettingsStore>()) {
     m_time.m_lastFrameStart = m_time.m_start;
+    // The delays started under this runtime end with it (Teardown cancels the lifetime).
+    m_locals.GetOrMake<DelayLifetime>([this] { return std::make_shared<DelayLifetime>(DelayLifetime{m_lifetime.Token()}); });
     if (options.headless)
         m_application.SetUrlOpener(std::make_shared<LogUrlOpener>());
     else

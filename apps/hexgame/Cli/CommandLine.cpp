@@ -56,6 +56,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
             if (error.empty()) options.resourcesDir = value;
         } else if (TakeValue(arguments, i, "--game-server-url", value, error)) {
             if (error.empty()) options.gameServerUrl = value;
+        } else if (TakeValue(arguments, i, "--reachability", value, error)) {
+            if (!error.empty()) break;
+            if (value != "none" && value != "carrier" && value != "local")
+                error.append("--reachability takes none, carrier or local, got '").append(value).append("'");
+            else
+                options.reachability = value;
+        } else if (arg == "--boot-report") {
+            options.bootReport = true;
         } else if (arg == "--show-level") {
             if (i + 2 >= arguments.size()) {
                 error.append("--show-level needs a levels file and a level id");
@@ -122,6 +130,13 @@ std::string UsageText() {
            "  --data-dir DIR         the persistent-data folder (settings, saves, caches)\n"
            "  --resources-dir DIR    the folder of the built-in data\n"
            "  --game-server-url URL  the game server to talk to (development)\n"
+           "  --reachability none|carrier|local  the network the device reports (development;\n"
+           "                         also $HEXGAME_REACHABILITY): none makes every start-up\n"
+           "                         wait end after 1 ms\n"
+           "  --boot-report          print one JSON line when the first activity is ready (its\n"
+           "                         name, wall and CPU ms since main, frames, scenes opened,\n"
+           "                         analytics events), run on until the loading screen is\n"
+           "                         gone; exit 1 when no activity is ready within the frames\n"
            "  --show-level FILE ID   build the board of level ID of the levels file FILE and\n"
            "                         show it; prints where each cell's top chip is drawn\n"
            "  --play-level FILE ID   play level ID of the levels file FILE: drag the stacks of\n"
@@ -144,6 +159,15 @@ std::string UsageText() {
            "  0  the game ended normally (window closed, --frames reached) or --help\n"
            "  1  the game could not start\n"
            "  2  bad command line (unknown option, missing or malformed value)\n";
+}
+
+std::optional<std::string> Reachability(const CommandLine& options) {
+    if (options.reachability) return options.reachability;
+    const char* value = std::getenv("HEXGAME_REACHABILITY");
+    if (!value || !*value) return std::nullopt;
+    const std::string text(value);
+    if (text == "none" || text == "carrier" || text == "local") return text;
+    return std::nullopt;
 }
 
 std::optional<std::string> GameServerUrl(const CommandLine& options) {

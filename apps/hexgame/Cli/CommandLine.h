@@ -21,6 +21,8 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<std::string> resourcesDir;
     std::optional<std::string> gameServerUrl;
+    std::optional<std::string> reachability; // "none", "carrier" or "local"
+    bool bootReport = false;
     // --show-level FILE ID: the board of one level of a levels file, to look at.
     std::optional<std::string> showLevelFile;
     std::optional<std::string> showLevelId;
@@ -51,6 +53,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 // The text --help prints: every flag, the data-folder rule and the exit codes.
 std::string UsageText();
+
+// The development override of the device's reachability: --reachability, else
+// $HEXGAME_REACHABILITY ("none", "carrier" or "local"; anything else counts as absent).
+std::optional<std::string> Reachability(const CommandLine& options);
 
 // The development override of the game server's URL: --game-server-url, else
 // $HEXGAME_GAME_SERVER_URL; none when both are absent or empty.

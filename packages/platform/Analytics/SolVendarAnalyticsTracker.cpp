@@ -274,7 +274,10 @@ Engine::Task<> SolVendarAnalyticsTracker::EnqueueStat(Stat record) {
     const std::int64_t waited = co_await WaitForInitCallCompletion();
     if (!*alive) co_return;
     const std::int64_t delay = BatchingDelay() - waited;
-    if (delay > 0 && !co_await Pause(delay)) co_return;
+    if (delay > 0) {
+        const bool paused = co_await Pause(delay);
+        if (!paused) co_return;
+    }
     if (!*alive) co_return;
     co_await SendLoop();
 }

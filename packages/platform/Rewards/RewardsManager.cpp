@@ -15,9 +15,10 @@ namespace {
 
 Engine::Task<> PlainCooldown(float seconds, float maxCooldown, Engine::CancellationTokenSource* cts) {
     const double wait = std::min(seconds, maxCooldown) * 1000.0;
+    const std::chrono::milliseconds delay(wait > 0 ? static_cast<std::int64_t>(wait) : 0);
+    const Engine::CancellationToken token = cts ? cts->Token() : Engine::CancellationToken::None();
     try {
-        co_await Engine::Delay(std::chrono::milliseconds(wait > 0 ? static_cast<std::int64_t>(wait) : 0),
-                               cts ? cts->Token() : Engine::CancellationToken::None());
+        co_await Engine::Delay(delay, token);
     } catch (const Engine::OperationCanceledError&) {
     }
 }

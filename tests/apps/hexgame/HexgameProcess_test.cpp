@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "apps/hexgame/Cli/CommandLine.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
@@ -81,6 +85,57 @@ TEST(HexgameProcess, StartsThePlatformAgainstTheOverriddenGameServer) {
         const auto posts = fake.Http().Requests("/api/v4/install_init");
         ASSERT_EQ(posts.size(), 1u) << run.output;
         EXPECT_NE(posts[0].body.find("\"app_id\""), std::string::npos);
+        std::filesystem::remove_all(data);
+    }
+}
+
+// The boot report's line: the first line of output that reads as a JSON object naming an
+// "activity" (the platform's log prints request bodies as JSON lines too).
+nlohmann::json BootReport(const std::string& output) {
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        const std::string line = output.substr(start, end - start);
+        if (!line.empty() && line.front() == '{') {
+            nlohmann::json report = nlohmann::json::parse(line, nullptr, false);
+            if (report.is_object() && report.contains("activity")) return report;
+        }
+        start = end + 1;
+    }
+    return nlohmann::json();
+}
+
+// A start without network reaches its first activity: the game field for an empty folder, the
+// lobby for a player past level 0; the report names it and the scenes opened on the way.
+TEST(HexgameProcess, BootReportNamesTheFirstActivityOffline) {
+    struct Case {
+        const char* name;
+        const char* profile; // the persistent profile file, or none
+        const char* activity;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"empty folder", nullptr, "GameField", "Activity_Main"},
+        {"level 5", R"({"CurrentLevel":5,"SessionsCount":4})", "Lobby", "Lobby"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::path data = std::filesystem::path(testing::TempDir()) /
+                                     ("hexgame_boot_" + std::to_string(::getpid()) + (c.profile ? "_returning" : "_new"));
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        if (c.profile) std::ofstream(data / "player_profile") << c.profile;
+        Outcome run = RunHexgame("--headless --boot-report --reachability none --data-dir '" + data.string() + "'");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json report = BootReport(run.output);
+        ASSERT_TRUE(report.is_object()) << run.output;
+        EXPECT_EQ(report.value("activity", ""), c.activity) << run.output;
+        EXPECT_GT(report.value("frames", 0), 0);
+        ASSERT_TRUE(report.contains("scenes") && report["scenes"].is_array()) << run.output;
+        const auto scenes = report["scenes"].get<std::vector<std::string>>();
+        EXPECT_NE(std::find(scenes.begin(), scenes.end(), c.scene), scenes.end()) << run.output;
+        EXPECT_NE(std::find(scenes.begin(), scenes.end(), "System_Bootstrap"), scenes.end()) << run.output;
         std::filesystem::remove_all(data);
     }
 }

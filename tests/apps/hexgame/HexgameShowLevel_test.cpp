@@ -177,8 +177,8 @@ std::vector<std::string> Sounds(const std::string& output) {
 }
 
 // The level starts with the audio scene loaded: the start jingle and the play-area drop are
-// asked of the sound-effect channel, in that order, and nothing about audio is logged as an
-// error. Under a virtual X server the window's audio output opens on SDL's dummy driver.
+// asked of the sound-effect channel, in that order, then the hand's refresh sound, and
+// nothing about audio is logged as an error. Under a virtual X server the window's audio output opens on SDL's dummy driver.
 TEST(HexgamePlayLevel, TheLevelStartPlaysItsSounds) {
     Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
     if (display) XCloseDisplay(display);
@@ -190,7 +190,7 @@ TEST(HexgamePlayLevel, TheLevelStartPlaysItsSounds) {
         SCOPED_TRACE(windowed ? "in a window" : "headless");
         const Outcome run = RunHexgame(folder.PlayArguments("play_1") + (windowed ? " --frames 3" : " --headless --frames 3"), windowed);
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(Sounds(run.output), (std::vector<std::string>{"PlayOneShot GameStartJingle", "PlayOneShot GameStartPlayAreaDrop"}))
+        EXPECT_EQ(Sounds(run.output), (std::vector<std::string>{"PlayOneShot GameStartJingle", "PlayOneShot GameStartPlayAreaDrop", "PlayOneShot BankUpdate"}))
             << run.output;
         EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("[Exception]"), std::string::npos) << run.output;

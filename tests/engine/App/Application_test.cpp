@@ -10,6 +10,7 @@
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Tasks/Delay.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/engine/Scenes/TraceBehaviour.h"
 
@@ -24,6 +25,16 @@ public:
     std::vector<std::string> opened;
     void Open(const std::string& url) override { opened.push_back(url); }
 };
+
+// Waits `wait`, then writes how the wait ended; its frame holds `held` until it is destroyed.
+Task<> WaitThenWrite(std::chrono::milliseconds wait, std::shared_ptr<int> /*held*/, Trace& trace) {
+    try {
+        co_await Delay(wait);
+        trace.Add("delay ended");
+    } catch (const TaskCanceledError&) {
+        trace.Add("delay cancelled");
+    }
+}
 
 struct ApplicationTest : TracedEngineTest {
     std::shared_ptr<ScriptedInputSource> input = std::make_shared<ScriptedInputSource>();
@@ -96,6 +107,28 @@ TEST_F(ApplicationTest, ShutdownSendsQuitThenTearsDown) {
     EXPECT_EQ(trace.Take(), (Lines{"s.Quit", "s.OnDisable", "s.OnDestroy"}));
     driver.Step();
     EXPECT_TRUE(trace.Take().empty());
+}
+
+// A coroutine waiting on a delay when the runtime goes unwinds before the scenes are torn down
+// (its frame, left waiting on a timer that never runs, would leak); a delay asked for later
+// ends at once.
+TEST_F(ApplicationTest, ShutdownEndsThePendingDelaysBeforeTheScenesGo) {
+    Traced("s");
+    driver.Step();
+    trace.Take();
+    auto held = std::make_shared<int>(0);
+    Task<> waiting = WaitThenWrite(10s, held, trace);
+    Task<> due = WaitThenWrite(10ms, nullptr, trace);
+    driver.Step(2, 10ms);
+    EXPECT_EQ(trace.Take(), (Lines{"delay ended"}));
+    EXPECT_TRUE(due.IsCompletedSuccessfully());
+    EXPECT_EQ(held.use_count(), 2);
+    runtime.Shutdown();
+    EXPECT_EQ(trace.Take(), (Lines{"s.Quit", "delay cancelled", "s.OnDisable", "s.OnDestroy"}));
+    EXPECT_TRUE(waiting.IsCompletedSuccessfully());
+    EXPECT_EQ(held.use_count(), 1) << "the frame is gone";
+    EXPECT_EQ(dispatcher->PendingTimerCount(), 0u);
+    EXPECT_TRUE(Delay(10s).IsCanceled());
 }
 
 TEST_F(ApplicationTest, OpenUrlAcceptsWebUrlsAndMailtoLinksToOneAddress) {

@@ -136,8 +136,10 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
     };
 
     int brc = play->Brc->Value();
-    play->StartLevel(board);
-    bool settled = settle();
+    // The level's start-up: the board, the appearance and its waits, the hand.
+    play->RunStartup();
+    for (int i = 0; i < options.FrameBound && !play->Appeared->Value(); ++i) frame();
+    bool settled = play->Appeared->Value() && settle();
     algorithms(brc);
     ScriptedStackDrag drag(*play, *input, frame);
     FieldChangesSolver greedySolver;

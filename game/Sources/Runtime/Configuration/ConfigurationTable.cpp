@@ -41,7 +41,8 @@ const std::vector<ConfigurationRow>& GameServerConfigurationTable() {
         rows.push_back(Row<LeaguesConfiguration>(1, 2, Kind::Special));
         rows.push_back(Row<WeeklyQuestsConfiguration>(2, 3));
         rows.push_back(Row<DailyRewardsConfiguration>(3, 4, Kind::Special));
-        rows.push_back(Row<GameConfiguration>(4, 5));
+        // The booster bar needs an entry for each booster.
+        rows.push_back(Row<GameConfiguration>(4, 5, Kind::Plain, false, ConfigurationRows::ValidatorOf<GameConfiguration>()));
         rows.push_back(Row<CellUnlockScoreTableConfiguration>(5, 6));
         // Every text list must hold a text: a reminder that is due draws one.
         rows.push_back(Row<NotificationsConfiguration>(6, 7, Kind::Plain, false,

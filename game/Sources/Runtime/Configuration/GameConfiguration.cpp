@@ -169,4 +169,15 @@ std::optional<GameConfiguration> GameConfiguration::Parse(std::string_view text)
     return HandConfigurationJson::ParseRecord<GameConfiguration>(text, TypeName);
 }
 
+std::vector<std::string> GameConfiguration::Validate() const {
+    std::vector<std::string> problems;
+    for (const char* name : {"Hammer", "Shuffle", "Hand"}) {
+        if (Booster(name)) continue;
+        std::string problem = "BoostersConfiguration has no entry for ";
+        problem.append(name);
+        problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
 } // namespace Client::Runtime

@@ -76,6 +76,9 @@ struct GameConfiguration {
 
     // None, logged, when the text is no JSON object.
     static std::optional<GameConfiguration> Parse(std::string_view text);
+    // Problems that make a downloaded record unusable: the booster table must hold an entry
+    // for each of "Hammer", "Shuffle" and "Hand" (the booster bar cannot be built without).
+    std::vector<std::string> Validate() const;
 };
 
 // Writes the members of the merge solver and of the playback (the solver documents).

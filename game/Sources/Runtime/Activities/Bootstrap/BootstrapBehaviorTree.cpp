@@ -1,19 +1,87 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapBehaviorTree.h"
 
+#include <utility>
+
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartupStep.h"
+#include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
+#include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/InitNewPlayerProfileCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/UpdateOldProfileValuesCommand.h"
+#include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
+#include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
+#include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/Configuration/VersionCheck/ConfigurationsVersionChecker.h"
+#include "game/Sources/Runtime/System/LiveOps/InitializeLiveOpsCommand.h"
+#include "game/Sources/Runtime/System/SDK/PopupManagerBT.h"
+#include "game/Sources/Runtime/System/SDK/SVSDKBT.h"
+#include "game/Sources/Runtime/System/State/InitCallSucceeded.h"
+#include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
+#include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
+#include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"
+#include "packages/behaviortree/Core/Composites/Selector.h"
+#include "packages/behaviortree/Core/Composites/Sequence.h"
+#include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
+#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
+#include "packages/behaviortree/Core/Nodes/FuncNode.h"
+#include "packages/behaviortree/Core/Runners/BehaviorTreeExtensions.h"
+#include "packages/platform/SDK/SDK.h"
+#include "packages/popups/Popups/PopupManager.h"
 
 namespace Client::Runtime {
 
+namespace {
+
+using BehaviorTree::NodeList;
+using BehaviorTree::NodePtr;
+using BehaviorTree::NodeStatus;
+namespace SceneManagerBT = BehaviorTree::Engine::EngineBT::SceneManagerBT;
+
+NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+NodePtr Sequence(NodeList nodes) { return std::make_shared<BehaviorTree::Sequence>(std::move(nodes)); }
+NodePtr Detached(NodePtr node) {
+    return BehaviorTree::BehaviorTreeExtensions::EndWithOtherRunner(std::move(node), BootstrapBehaviorTree::DetachedInterval);
+}
+// Running until `done` holds, checked every tick.
+NodePtr WaitUntil(std::function<bool()> done) {
+    return std::make_shared<BehaviorTree::FuncNode>([done = std::move(done)] { return done() ? NodeStatus::Success : NodeStatus::Running; });
+}
+NodePtr Step(int number, NodePtr node) { return std::make_shared<StartupStep>(std::to_string(number), std::move(node)); }
+// A node that raises when run: the step of a missing collaborator fails with its name.
+NodePtr Missing(std::string what) {
+    return Action([what = std::move(what)] { throw Engine::InvalidOperationError("BootstrapBehaviorTree: " + what + " is not set"); });
+}
+NodePtr AddScene(std::string name) { return SceneManagerBT::LoadSceneAsNode(std::move(name), Engine::LoadSceneMode::Additive); }
+bool EngineSceneLoaded(const std::string& name) { return Engine::SceneManager::Current().GetSceneByName(name).IsLoaded(); }
+
+} // namespace
+
 void BootstrapBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
     m_profile = container.Resolve<PlayerProfile>();
     m_versionChecker = container.TryResolve<ConfigurationsVersionChecker>();
     m_initNewPlayerProfile = container.Resolve<InitNewPlayerProfileCommand>();
     m_updateOldProfileValues = container.Resolve<UpdateOldProfileValuesCommand>();
+    m_initializeLiveOps = container.TryResolve<InitializeLiveOpsCommand>();
+    m_createLeaderboardSave = container.TryResolve<CreateLeaderboardSaveCommand>();
+    m_assetSceneLoader = container.TryResolve<BehaviorTree::Engine::Assets::AssetSceneLoader>();
+    m_downloadConfigurations = container.TryResolve<DownloadGameServerConfigurationsCommand>();
+    m_initCallSucceeded = container.TryResolve<InitCallSucceeded>();
+    m_enableDebugMenu = container.TryResolve<EnableDebugMenuState>();
+    m_liveOpsReady = container.TryResolve<LiveOpsReadyState>();
+    m_configurationReady = container.TryResolve<DownloadConfigurationReadyState>();
+}
+
+void BootstrapBehaviorTree::Awake() {
+    if (!m_preloadShopTree) Engine::Log::Error("BootstrapBehaviorTree: the shop preload tree is not set");
+    if (!m_loadChaptersTree) Engine::Log::Error("BootstrapBehaviorTree: the chapters load tree is not set");
+    if (!m_loadDispatchersTree) Engine::Log::Error("BootstrapBehaviorTree: LoadDispatchersBehaviorTree is not set");
 }
 
 void BootstrapBehaviorTree::RunProfileSteps() {
@@ -23,6 +91,86 @@ void BootstrapBehaviorTree::RunProfileSteps() {
         Engine::Log::Error("Start-up: no configuration version checker is bound; the check is skipped");
     if (m_profile && m_profile->SessionsCount == 0 && m_initNewPlayerProfile) m_initNewPlayerProfile->Execute();
     if (m_updateOldProfileValues) m_updateOldProfileValues->Execute();
+}
+
+NodePtr BootstrapBehaviorTree::Build() {
+    const auto assetLoad = [this](std::string name) -> NodePtr {
+        if (!m_assetSceneLoader) return Missing("AssetSceneLoader");
+        return m_assetSceneLoader->LoadSceneAsync(std::move(name));
+    };
+    const auto tree = [](const Engine::Ref<ComponentBehaviorTree<>>& component, const char* what) -> NodePtr {
+        if (!component) return Missing(what);
+        return component->Execute();
+    };
+    const auto ready = [](auto state) { return [state] { return state && state->Value(); }; };
+
+    // 6: both commands start their work and return at once.
+    NodePtr downloadConfigurations = m_downloadConfigurations
+                                         ? Action([command = m_downloadConfigurations] { command->Execute(); })
+                                         : Missing("the configuration download command");
+    NodePtr initializeLiveOps = m_initializeLiveOps ? Action([command = m_initializeLiveOps] { command->Execute(); })
+                                                    : Missing("InitializeLiveOpsCommand");
+
+    // 13: each child under its own guard, named; the step is failed when any was.
+    const auto child = [](const char* name, NodePtr node) { return std::make_shared<StartupStep>(std::string("13 (") + name + ")", std::move(node)); };
+    NodePtr createLeaderboardSave = m_createLeaderboardSave
+                                        ? Action([command = m_createLeaderboardSave, profile = m_profile] { command->Execute(profile); })
+                                        : Missing("the leaderboard-save command");
+    NodePtr longLivedScenes = std::make_shared<BehaviorTree::Parallel>(NodeList{
+        child("leaderboard save", std::move(createLeaderboardSave)),
+        child(BootstrapScenes::SystemInput, assetLoad(BootstrapScenes::SystemInput)),
+        child(BootstrapScenes::WeeklyQuestsDispatcher, AddScene(BootstrapScenes::WeeklyQuestsDispatcher)),
+        child(BootstrapScenes::ActivityDispatcher, AddScene(BootstrapScenes::ActivityDispatcher)),
+        child("shop preload", Detached(tree(m_preloadShopTree, "the shop preload tree"))),
+        child(BootstrapScenes::Background,
+              Sequence({tree(m_loadChaptersTree, "the chapters load tree"), AddScene(BootstrapScenes::Background)})),
+    });
+
+    const std::string ownScene = GetScene().Name();
+    auto debugMenu = m_enableDebugMenu;
+    auto profile = m_profile;
+    auto newProfile = m_initNewPlayerProfile;
+    auto updateOldProfile = m_updateOldProfileValues;
+    auto versionChecker = m_versionChecker;
+    using PermissionStatus = SVSDKBT::PushNotifications::PermissionStatus;
+    auto permission = SVSDKBT::PushNotifications::PermissionStatusProperty();
+
+    return Sequence({
+        Step(1, Action([] { SolVendar::SDK::AssetBundles().AutoDownload = false; })),
+        Step(2, Action([] { BehaviorTree::Engine::EngineBT::ApplicationBT::TargetFrameRateAsProperty()->SetValue(60); })),
+        Step(3, Detached(assetLoad(BootstrapScenes::SystemAudio))),
+        Step(4, Detached(assetLoad(BootstrapScenes::SystemGuiCamera))),
+        Step(5, m_initCallSucceeded ? SVSDKBT::Init(m_initCallSucceeded) : Missing("InitCallSucceeded")),
+        Step(6, std::make_shared<BehaviorTree::Parallel>(NodeList{Detached(std::move(downloadConfigurations)),
+                                                                  Detached(std::move(initializeLiveOps))})),
+        Step(7, WaitUntil(ready(m_liveOpsReady))),
+        Step(8, WaitUntil(ready(m_configurationReady))),
+        Step(9, Action([versionChecker] {
+                 if (!versionChecker) throw Engine::InvalidOperationError("no configuration version checker is bound");
+                 versionChecker->Execute();
+             })),
+        Step(10, Action([profile, newProfile] {
+                 if (profile->SessionsCount == 0) newProfile->Execute();
+             })),
+        Step(11, Action([updateOldProfile] { updateOldProfile->Execute(); })),
+        Step(12, WaitUntil([] { return EngineSceneLoaded(BootstrapScenes::SystemGuiCamera); })),
+        std::make_shared<StartupStep>("13", std::move(longLivedScenes)),
+        Step(14, std::make_shared<BehaviorTree::Selector>(NodeList{
+                     std::make_shared<BehaviorTree::ConditionNode>([debugMenu] { return !debugMenu || !debugMenu->Value(); }),
+                     AddScene(BootstrapScenes::DebugMenu)})),
+        Step(15, std::make_shared<BehaviorTree::Selector>(NodeList{
+                     std::make_shared<BehaviorTree::ConditionNode>(
+                         [permission] { return permission->Value() != PermissionStatus::NotDetermined; }),
+                     std::make_shared<BehaviorTree::AlwaysSuccess>(SVSDKBT::PushNotifications::AskForPermissions())})),
+        Step(16, PopupManagerBT::RegisterPopupAsNode(std::make_shared<SolVendar::Popups::GDPRPopup>())),
+        Step(17, PopupManagerBT::RegisterPopupAsNode(std::make_shared<SolVendar::Popups::PushNotificationsPopup>())),
+        Step(18, PopupManagerBT::RegisterPopupAsNode(std::make_shared<SolVendar::Popups::IDFAPopup>())),
+        Step(19, PopupManagerBT::RegisterPopupAsNode(std::make_shared<SolVendar::Popups::GoogleCMPPopup>())),
+        Step(20, PopupManagerBT::IncrementAppStartCountAsNode()),
+        Step(21, PopupManagerBT::ShowPopupsAsNode(ownScene)),
+        Step(22, Detached(tree(m_loadDispatchersTree, "LoadDispatchersBehaviorTree"))),
+        Step(23, SceneManagerBT::UnloadSceneAsNode(ownScene)),
+    });
 }
 
 } // namespace Client::Runtime

@@ -5,8 +5,10 @@
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonBindings.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsTargetsState.h"
+#include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupData.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/SelectPepperBombTargetCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/GameModeInstallers.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
@@ -104,6 +106,7 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<FieldChangesResultState>().AsSingle();
     container.Bind<WasMergingOnGameFieldState>().AsSingle();
     container.Bind<AwakeSleepingTileState>().AsSingle();
+    container.Bind<HandPowerupStackPreviewCoordinatesState>().AsSingle();
     container.Bind<CalculatedScoreAdditionState>().AsSingle();
     container.Bind<CalculatedWoodAdditionState>().AsSingle();
     container.Bind<CalculatedEggsAdditionState>().AsSingle();
@@ -162,6 +165,7 @@ void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
     container.Bind<ILevelEndPopups>().To<LevelEndPopupsStandIn>().AsSingle();
     container.Bind<IStreakProgress>().To<StreakProgressStandIn>().AsSingle();
     container.Bind<IJoinRaceNotice>().To<JoinRaceNoticeStandIn>().AsSingle();
+    LevelWonBindings::BindPopupServices(container);
     if (m_exitToLobbyBehaviorTree) container.Bind<ExitToLobbyBehaviorTree>().FromInstance(m_exitToLobbyBehaviorTree).AsSingle();
 }
 

@@ -18,6 +18,8 @@ class BackgroundView final : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Canvas> m_canvas;
     std::vector<Engine::Ref<Engine::CanvasGroup>> m_canvasGroups;
+    Engine::Ref<Engine::CanvasGroup> m_levelCanvasGroup;      // what the level's show and fade effects move
+    Engine::Ref<Engine::CanvasGroup> m_backgroundCanvasGroup; // what the lobby's show effects move
 
     std::shared_ptr<BehaviorTree::IStateProperty<Engine::Ref<Engine::Camera>>> RenderingCamera() {
         Engine::Ref<BackgroundView> self(*this);
@@ -32,6 +34,8 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override {
         map.Remap(m_canvas);
         for (auto& group : m_canvasGroups) map.Remap(group);
+        map.Remap(m_levelCanvasGroup);
+        map.Remap(m_backgroundCanvasGroup);
     }
 };
 

@@ -25,10 +25,10 @@ SavePlayerProfileCommand::~SavePlayerProfileCommand() {
     if (!m_queue.empty()) Engine::Log::Error("PlayerProfile: {} queued save(s) were never written", m_queue.size());
 }
 
-void SavePlayerProfileCommand::Execute() {
+bool SavePlayerProfileCommand::Execute() {
     if (!m_profile) {
         Engine::Log::Error("Can't save Player Profile. It is null!");
-        return;
+        return false;
     }
     std::string text = PlayerProfileJson::ToText(*m_profile);
     {
@@ -36,6 +36,7 @@ void SavePlayerProfileCommand::Execute() {
         m_queue.push_back(std::move(text));
     }
     (void)ExecuteAsync();
+    return true;
 }
 
 Engine::Task<void> SavePlayerProfileCommand::ExecuteAsync() {
@@ -51,18 +52,25 @@ void SavePlayerProfileCommand::WriteNext() noexcept {
         m_queue.pop_front();
         ++m_writing;
     }
+    bool failed = false;
     try {
-        if (!text.empty() && CopyMainToBackup()) {
-            const Engine::FileWriteResult written = m_writeFile(m_mainPath, text);
-            if (!written)
-                Engine::Log::Error("PlayerProfile: can't write {}: {}; this save is dropped", m_mainPath.string(), written.error);
+        if (!text.empty()) {
+            failed = !CopyMainToBackup();
+            if (!failed) {
+                const Engine::FileWriteResult written = m_writeFile(m_mainPath, text);
+                failed = !written;
+                if (failed)
+                    Engine::Log::Error("PlayerProfile: can't write {}: {}; this save is dropped", m_mainPath.string(), written.error);
+            }
         }
     } catch (...) {
+        failed = true;
         Engine::Log::Exception(std::current_exception(), "PlayerProfile: saving");
     }
     {
         std::lock_guard lock(m_mutex);
         --m_writing;
+        m_failed += failed ? 1 : 0;
     }
     m_drained.notify_all();
 }
@@ -94,6 +102,11 @@ bool SavePlayerProfileCommand::WaitUntilWritten(std::chrono::milliseconds timeou
     if (m_drained.wait_for(lock, timeout, [this] { return m_queue.empty() && m_writing == 0; })) return true;
     Engine::Log::Error("PlayerProfile: {} save(s) not written after {} ms", m_queue.size() + m_writing, timeout.count());
     return false;
+}
+
+std::size_t SavePlayerProfileCommand::FailedWrites() const {
+    std::lock_guard lock(m_mutex);
+    return m_failed;
 }
 
 std::size_t SavePlayerProfileCommand::Pending() const {

@@ -41,8 +41,9 @@ public:
     SavePlayerProfileCommand(const SavePlayerProfileCommand&) = delete;
     SavePlayerProfileCommand& operator=(const SavePlayerProfileCommand&) = delete;
 
-    // Queues the profile's text and starts a writer run; returns at once.
-    void Execute();
+    // Queues the profile's text and starts a writer run; returns at once. False when there is
+    // no profile (nothing queued).
+    bool Execute();
     // One writer run: writes the oldest queued text, if any. Completes on the writer thread.
     Engine::Task<void> ExecuteAsync();
     // Blocks until every queued text is written or timeout passed; false (logged with the
@@ -50,6 +51,8 @@ public:
     bool WaitUntilWritten(std::chrono::milliseconds timeout);
     // Texts queued or being written.
     std::size_t Pending() const;
+    // Texts dropped by a failed copy or write since the command was made.
+    std::size_t FailedWrites() const;
 
     const std::filesystem::path& MainPath() const noexcept { return m_mainPath; }
     const std::filesystem::path& BackupPath() const noexcept { return m_backupPath; }
@@ -66,6 +69,7 @@ private:
     std::condition_variable m_drained;
     std::deque<std::string> m_queue;
     std::size_t m_writing = 0;
+    std::size_t m_failed = 0;
     std::unique_ptr<Engine::WorkerPool> m_writer; // one thread: one writer at a time, in order
 };
 

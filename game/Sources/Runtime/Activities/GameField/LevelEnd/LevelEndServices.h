@@ -27,7 +27,15 @@ public:
 class IProfileSaveCommand {
 public:
     virtual ~IProfileSaveCommand() = default;
+    // Queues a write of the whole profile; returns at once.
     virtual void SaveProfile() = 0;
+    // Saves and waits until the text is on disk: true only when it was written. A caller that
+    // removes something the profile replaces (the won level's file) does so only on true. This
+    // default cannot tell, so it saves and answers false.
+    virtual bool SaveProfileAndWait() {
+        SaveProfile();
+        return false;
+    }
 };
 
 // The typed level analytics.
@@ -46,11 +54,13 @@ public:
     virtual void ShowLevelWon() = 0;
 };
 
-// The win streak's progress (a restart in the journey breaks it).
+// The win streak's progress (a journey win adds to it, a restart in the journey breaks it).
 class IStreakProgress {
 public:
     virtual ~IStreakProgress() = default;
     virtual void ResetStreakProgress() = 0;
+    // One more won level.
+    virtual void AddStreakProgress() = 0;
 };
 
 // The in-level "join race" notice: its hide effect, played to its end when the level is left.

@@ -32,6 +32,7 @@ public:
 class StreakProgressStandIn final : public IStreakProgress, public LevelEndCallLog {
 public:
     void ResetStreakProgress() override { Record("ResetStreakProgress"); }
+    void AddStreakProgress() override { Record("AddStreakProgress"); }
 };
 
 // Hides at once.

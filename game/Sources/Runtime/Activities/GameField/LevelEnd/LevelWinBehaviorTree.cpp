@@ -31,6 +31,7 @@ void LevelWinBehaviorTree::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_gameField);
     for (auto& object : m_gameFieldUIObjects) map.Remap(object);
     map.Remap(m_playOneShotEffect);
+    map.Remap(m_showLevelWonPopupTree);
 }
 
 void LevelWinBehaviorTree::Inject(Engine::DiContainer& container) {
@@ -72,10 +73,13 @@ BehaviorTree::NodePtr LevelWinBehaviorTree::Build() {
             for (const auto& object : objects)
                 if (object) object->SetActive(false);
         }),
-        Action([popups = m_popups] {
-            if (popups) popups->ShowLevelWon();
-        }),
     };
+    if (m_showLevelWonPopupTree)
+        steps.push_back(m_showLevelWonPopupTree->Execute());
+    else
+        steps.push_back(Action([popups = m_popups] {
+            if (popups) popups->ShowLevelWon();
+        }));
     return std::make_shared<BehaviorTree::Sequence>(std::move(steps));
 }
 

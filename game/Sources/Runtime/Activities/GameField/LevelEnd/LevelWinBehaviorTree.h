@@ -25,7 +25,8 @@ namespace Client::Runtime {
 //  4. the coins counter's plus off;        10. the board off;
 //  5. AnyLevelWasPassedState true;         11. each game-field UI object off;
 //  6. the first CompleteLevel haptic row;  12. the level-won popup.
-// Success once the popup is asked for. An unset object, effect or service skips its step;
+// Step 12 runs m_showLevelWonPopupTree's tree as a node and ends with it when that tree is
+// set, else asks ILevelEndPopups::ShowLevelWon and succeeds. An unset object, effect or service skips its step;
 // the services left unset are resolved from the scene when it is injected.
 class LevelWinBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:
@@ -41,6 +42,8 @@ public:
     std::shared_ptr<Commands::INoResponseCommand<std::optional<Haptic::HapticConfig::HapticEntry>>> m_playOneShotHaptic;
     std::shared_ptr<HapticsConfigurationProvider> m_hapticsConfigurationProvider;
     std::shared_ptr<ILevelEndPopups> m_popups;
+    // The level-won popup's tree (ShowPlayNextLevelPopupBehaviorTree).
+    Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>> m_showLevelWonPopupTree;
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<LevelWinBehaviorTree>(*this); }
     void RemapReferences(const Engine::CloneMap& map) override;

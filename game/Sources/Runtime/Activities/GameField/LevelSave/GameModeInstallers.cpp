@@ -5,6 +5,7 @@
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonBindings.h"
 
 namespace Client::Runtime {
 namespace {
@@ -26,6 +27,7 @@ void JourneyGameModeInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<IWriteGameSaveCommand>().To<WriteJourneyLevelSaveCommand>().AsSingle();
     container.Bind<ILoadGameSaveCommand>().To<LoadJourneyGameSaveCommand>().AsSingle();
     BindSaveCommand(container, m_slots);
+    LevelWonBindings::BindJourneyPayout(container);
 }
 
 void DailyChallengeGameModeInstaller::InstallBindings(Engine::DiContainer& container) {
@@ -40,6 +42,7 @@ void DailyChallengeGameModeInstaller::InstallBindings(Engine::DiContainer& conta
         })
         .AsSingle();
     BindSaveCommand(container, m_slots);
+    LevelWonBindings::BindDailyChallengePayout(container);
 }
 
 } // namespace Client::Runtime

@@ -12,7 +12,8 @@ namespace Client::Runtime {
 // The bindings that differ by game mode, installed by the game-field installer with the
 // hand's slot views in slot order: where the level in progress is written (IWriteGameSaveCommand)
 // and from where it is read back (ILoadGameSaveCommand), and SaveGameStateCommand over the
-// slots and that writer. Each is a single of the scene.
+// slots and that writer, and the mode's payout (IUpdateProgressCommand). Each is a single of
+// the scene.
 class JourneyGameModeInstaller final : public Engine::IInstaller {
 public:
     explicit JourneyGameModeInstaller(std::vector<Engine::Ref<ChipsBankView>> slots) : m_slots(std::move(slots)) {}

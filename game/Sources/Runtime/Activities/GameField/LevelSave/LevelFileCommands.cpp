@@ -17,4 +17,11 @@ ProfileSaveCommand::ProfileSaveCommand(Engine::DiContainer& container)
 
 void ProfileSaveCommand::SaveProfile() { Engine::Deref(m_save, "SavePlayerProfileCommand").Execute(); }
 
+bool ProfileSaveCommand::SaveProfileAndWait() {
+    SavePlayerProfileCommand& save = Engine::Deref(m_save, "SavePlayerProfileCommand");
+    const std::size_t failed = save.FailedWrites();
+    if (!save.Execute()) return false;
+    return save.WaitUntilWritten(WriteWait) && save.FailedWrites() == failed;
+}
+
 } // namespace Client::Runtime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
@@ -32,12 +33,17 @@ private:
 };
 
 // The profile save as the level-end trees use it: queues a write of the whole profile.
+// SaveProfileAndWait blocks the caller until the queue is written (at most WriteWait) and
+// answers true only when no write failed meanwhile.
 class ProfileSaveCommand final : public IProfileSaveCommand {
 public:
+    static constexpr std::chrono::milliseconds WriteWait{2000};
+
     explicit ProfileSaveCommand(std::shared_ptr<SavePlayerProfileCommand> save) : m_save(std::move(save)) {}
     explicit ProfileSaveCommand(Engine::DiContainer& container);
 
     void SaveProfile() override;
+    bool SaveProfileAndWait() override;
 
 private:
     std::shared_ptr<SavePlayerProfileCommand> m_save;

@@ -56,27 +56,26 @@ Engine::Ref<ChipsBankView> BuildSlot(GameObject& banks, int index, const GameFie
 
 // Without size-class positions the hand goes two cells below the lowest cell, and the board
 // camera is fitted to board and hand with a cell's margin.
-void PlaceHandBelowBoard(GameFieldBoard& board) {
+void PlaceHandBelowBoard(GameFieldView& field, Engine::Transform& banks, Engine::Camera& boardCamera) {
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (const auto& [coordinates, cell] : board.fieldView->FieldCells()) {
+    for (const auto& [coordinates, cell] : field.FieldCells()) {
         const Engine::Vector3 p = cell->GetTransform().Position();
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
         maxY = std::max(maxY, p.y);
     }
-    Engine::Transform& banks = *board.banks;
     const float handY = minY - 2.2f;
     banks.SetPosition({banks.Position().x, handY, banks.Position().z});
     const float aspect = Engine::Screen::Height() > 0
                              ? static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height())
                              : 9.0f / 16.0f;
     const float centreY = (maxY + handY) / 2.0f;
-    Engine::Transform& camera = board.boardCamera->GetTransform();
+    Engine::Transform& camera = boardCamera.GetTransform();
     camera.SetPosition({0.0f, centreY, camera.Position().z});
     const float halfWidth = std::max({std::fabs(minX), std::fabs(maxX), 4.0f}) + 1.5f;
     const float halfHeight = (maxY - handY) / 2.0f + 1.5f;
-    board.boardCamera->SetOrthographicSize(std::max(halfHeight, halfWidth / aspect));
+    boardCamera.SetOrthographicSize(std::max(halfHeight, halfWidth / aspect));
 }
 
 // A child object holding a runner of `TRunner` over `tree` on its own instruction.
@@ -116,6 +115,43 @@ void WireUnlockTrees(const GameFieldBoard& board, const GameFieldPlay& p, const 
     }
 }
 
+// The revive and play-on trees, each on its own object with its flag runner and instruction.
+void AddSecondChances(GameObject& parent, const GameFieldBoard& board, GameFieldPlay& p) {
+    GameObject& chances = Child("SecondChances", parent, false);
+    SecondChanceSteps::Services services;
+    services.m_bankStacks = p.Slots;
+    services.m_gameFieldView = board.fieldView;
+    services.m_loseLevelState = p.Lost;
+    services.m_levelMovesState = p.Moves;
+    services.m_overrideNextHandState = p.OverrideNextHand;
+    services.m_despawnChipsCommand = std::make_shared<DespawnChipsCommand>(board.pool);
+    services.m_weeklyQuestsObserver = p.Quests;
+    services.m_updateBanksBehaviorTree = p.UpdateBanks;
+
+    GameObject& revive = Child("Revive", chances);
+    auto& reviveTree = revive.AddComponent<ApplyReviveBehaviorTree>();
+    reviveTree.m_services = services;
+    reviveTree.m_reviveUsedState = p.ReviveUsed;
+    reviveTree.m_usedReviveState = p.UsedRevive;
+    reviveTree.m_generateBanksCommand = p.Hand.Generator;
+    reviveTree.m_getReviveCellCoordinatesCommand = std::make_shared<GetReviveCellCoordinatesCommand>(
+        p.FieldModel, std::make_shared<CalculateBankFitnessCommand>(p.Hand.Context), p.Hand.Services.Fitness);
+    p.Revive = reviveTree;
+    p.ReviveRunner = AddRunner<ReviveChangedRunner>(revive, p.ReviveUsed,
+                                                    Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&reviveTree));
+
+    GameObject& playOn = Child("PlayOn", chances);
+    auto& playOnTree = playOn.AddComponent<ApplyPlayOnBehaviorTree>();
+    playOnTree.m_services = services;
+    playOnTree.m_playOnUsedState = p.PlayOnUsed;
+    playOnTree.m_usedPlayOnState = p.UsedPlayOn;
+    playOnTree.m_getPlayOnCellCoordinatesCommand = std::make_shared<GetPlayOnCellCoordinatesCommand>(p.FieldModel);
+    p.PlayOn = playOnTree;
+    p.PlayOnRunner = AddRunner<PlayOnChangedRunner>(playOn, p.PlayOnUsed,
+                                                    Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&playOnTree));
+    chances.SetActive(true);
+}
+
 // The appearance command of every cell's stack, on the cell template.
 void AddStackAppearance(const GameFieldBoard& board) {
     const Engine::Ref<ChipsStackView> stack = board.cellTemplate->ChipsStackView();
@@ -125,6 +161,13 @@ void AddStackAppearance(const GameFieldBoard& board) {
 }
 
 } // namespace
+
+void PlaceHandCommand::Execute() {
+    if (m_setBanksPositionCommand) m_setBanksPositionCommand->Execute();
+    if ((!m_setBanksPositionCommand || m_setBanksPositionCommand->m_yPositionParameters.empty()) && m_gameFieldView && m_banks &&
+        m_boardCamera)
+        PlaceHandBelowBoard(*m_gameFieldView, *m_banks, *m_boardCamera);
+}
 
 std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Services services) {
     auto play = std::make_unique<GameFieldPlay>();
@@ -223,6 +266,13 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     auto& hideDespawning = appearance.AddComponent<HideDespawningChipsBehaviorTree>();
     hideDespawning.m_parent = board.despawnParent->GetGameObject();
     p.HideDespawningChips = hideDespawning;
+    // The chips still leaving the board are hidden once the level is won (the board goes off
+    // for the level-won popup).
+    // (made inactive: the runner subscribes when enabled, once its state is set)
+    GameObject& hideOnWin = Child("HideDespawningChips", play_, false);
+    p.HideDespawningChipsRunner = AddRunner<LevelWonRunner>(
+        hideOnWin, p.Won, Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&hideDespawning));
+    hideOnWin.SetActive(true);
 
     GameObject& turn = Child("MoveChips", play_);
     p.TurnInstruction = turn.AddComponent<BehaviorTreeYieldInstruction>();
@@ -268,6 +318,8 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     auto& mode = input.AddComponent<CurrentInputModeState>();
     mode.m_bankStackInputHandler = Engine::Ref<Engine::Behaviour>(&handler);
     p.InputModeState = mode;
+    p.HandPowerup = HandPowerupPlay::Build(play_, {board.boardCamera, board.fieldView, runner, p.Result, p.Drops, p.Moves, mode,
+                                                   services.Level, services.Sounds, services.Haptics, hapticsTable, p.Quests});
 
     GameObject& drop = Child("DropChipsStack", play_, false);
     auto& find = drop.AddComponent<FindCellCommand>();
@@ -305,15 +357,46 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     p.LastHandRunner = AddRunner<LastHandChangedRunner>(Child("LastHandChanged", runners), p.LastHand);
     p.NextHandRunner = AddRunner<NextHandChangedRunner>(Child("NextHandChanged", runners), p.NextHandDebugInfo);
     runners.SetActive(true);
+    AddSecondChances(play_, board, p);
     WireUnlockTrees(board, p, services);
     AddStackAppearance(board);
+
+    GameObject& startup = Child("LevelStartup", play_);
+    auto& placeHand = startup.AddComponent<PlaceHandCommand>();
+    placeHand.m_setBanksPositionCommand = board.setBanksPosition;
+    placeHand.m_gameFieldView = board.fieldView;
+    placeHand.m_banks = board.banks;
+    placeHand.m_boardCamera = board.boardCamera;
+    p.PlaceHand = placeHand;
+    p.StartupInstruction = startup.AddComponent<BehaviorTreeYieldInstruction>();
+    auto& tree = startup.AddComponent<LevelStartupBehaviorTree>();
+    tree.m_levelConfiguration = services.Level;
+    tree.m_gameFieldView = board.fieldView;
+    tree.m_initializeGameFieldCommand = board.initializeGameField;
+    tree.m_setBanksPositionCommand = Engine::Ref<Commands::Engine::ComponentCommand<>>(&placeHand);
+    tree.m_banksState = p.Banks;
+    tree.m_showFieldChangesCommand = playback;
+    tree.m_loseLevelState = p.Lost;
+    tree.m_boardAppearanceTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&appearanceTree);
+    tree.m_playOneShotEffect = services.Sounds;
+    tree.m_handView = board.banks;
+    tree.m_updateBanksTree = update;
+    tree.m_winDispatcherTree = win;
+    tree.m_levelAppearedState = p.Appeared;
+    p.Startup = tree;
+
+    HandPowerupPlay::AddSwapEffects(*board.cellTemplate);
     return play;
+}
+
+void GameFieldPlay::RunStartup(std::optional<Client::Runtime::Hand> hand) {
+    Banks->SetValue(std::move(hand));
+    StartupInstruction->Run(Startup->Execute());
 }
 
 void GameFieldPlay::StartLevel(GameFieldBoard& board, std::optional<Client::Runtime::Hand> hand) {
     board.initializeGameField->Execute(board.fieldView, *Level);
-    board.setBanksPosition->Execute();
-    if (board.setBanksPosition->m_yPositionParameters.empty()) PlaceHandBelowBoard(board);
+    PlaceHand->Execute();
     BehaviorTree::NodePtr appearance = BehaviorTree::Engine::BehaviorTreeExtensions::RunWithOwnInstruction(
         Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(StackAppearance.Get()));
     appearance->OnStart();
@@ -335,7 +418,9 @@ bool GameFieldPlay::Idle() const {
         if (slot->ChipsStackView()->ChipsCount() > 0 && !slot->GetGameObject().ActiveSelf()) return false;
     return Drops->Value().Count() == 0 && !States.InProgress->Value() &&
            MoveChipsRunner->Status() != BehaviorTree::NodeStatus::Running &&
-           RefreshInstruction->Status() != BehaviorTree::NodeStatus::Running;
+           RefreshInstruction->Status() != BehaviorTree::NodeStatus::Running &&
+           ReviveRunner->Status() != BehaviorTree::NodeStatus::Running &&
+           PlayOnRunner->Status() != BehaviorTree::NodeStatus::Running;
 }
 
 } // namespace Client::Runtime

@@ -6,6 +6,11 @@
 
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandSetup.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelStartupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelStateRunners.h"
+#include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupPlay.h"
+#include "game/Sources/Runtime/Activities/GameField/SecondChance/ApplyPlayOnBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/SecondChance/ApplyReviveBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/BankStackInputHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsStackAppearanceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/CurrentInputModeState.h"
@@ -19,11 +24,36 @@ namespace Client::Runtime {
 
 // The playable part of the game-field scene, built by code over a board (GameFieldBoard):
 // three hand slots under "Banks" (stack, "Bank" collider, move effect, drag handler, gem
-// markers), the input handler, the drop runner and tree, the one move-chips runner (with
+// markers), the input handler (and the hand booster's, HandPowerupPlay), the drop runner and tree, the one move-chips runner (with
 // restart) that carries every turn, the turn, refresh and emptying trees (built anew on
 // each run), the playback, the win and loss checks and the merge-check runner, all wired
 // directly over one set of states. Each cell (through the cell template) carries the score
 // and moves unlock trees with their change runners and its stack's appearance command.
+// Places the hand through the scene's SetBanksPositionCommand; without size-class rows the
+// hand goes two cells below the board and the board camera is fitted to board and hand.
+class PlaceHandCommand final : public Commands::Engine::ComponentCommand<> {
+public:
+    Engine::Ref<SetBanksPositionCommand> m_setBanksPositionCommand;
+    Engine::Ref<GameFieldView> m_gameFieldView;
+    Engine::Ref<Engine::Transform> m_banks;
+    Engine::Ref<Engine::Camera> m_boardCamera;
+
+    void Execute() override;
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<PlaceHandCommand>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(m_setBanksPositionCommand);
+        map.Remap(m_gameFieldView);
+        map.Remap(m_banks);
+        map.Remap(m_boardCamera);
+    }
+};
+
+// Starts its tree when the level is won (LevelWonState written true).
+class LevelWonRunner final : public LevelStateChangedRunner<LevelWonState, true> {
+public:
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<LevelWonRunner>(*this); }
+};
+
 struct GameFieldPlay {
     struct Services {
         std::shared_ptr<const LevelConfiguration> Level;
@@ -58,6 +88,10 @@ struct GameFieldPlay {
     std::shared_ptr<NextHandDebugInfoState> NextHandDebugInfo = std::make_shared<NextHandDebugInfoState>();
     std::shared_ptr<OverrideNextHandState> OverrideNextHand = std::make_shared<OverrideNextHandState>(NextHandDebugInfo);
     std::shared_ptr<WeeklyQuestsObserver> Quests;
+    std::shared_ptr<ReviveUsedState> ReviveUsed = std::make_shared<ReviveUsedState>();
+    std::shared_ptr<PlayOnUsedState> PlayOnUsed = std::make_shared<PlayOnUsedState>();
+    std::shared_ptr<UsedReviveState> UsedRevive = std::make_shared<UsedReviveState>();
+    std::shared_ptr<UsedPlayOnState> UsedPlayOn = std::make_shared<UsedPlayOnState>();
 
     InvisibleHandSetup Hand;
     std::shared_ptr<CalculateFieldChangesCommand> Solver;
@@ -71,7 +105,8 @@ struct GameFieldPlay {
     Engine::Ref<UpdateBanksBehaviorTree> UpdateBanks;
     Engine::Ref<CleanBankBehaviorTree> CleanBanks;
     Engine::Ref<ChipsStackAppearanceBehaviorTree> StackAppearance;
-    Engine::Ref<HideDespawningChipsBehaviorTree> HideDespawningChips; // run by nothing yet
+    Engine::Ref<HideDespawningChipsBehaviorTree> HideDespawningChips; // run when the level is won
+    Engine::Ref<LevelWonRunner> HideDespawningChipsRunner;
     Engine::Ref<ShowFieldChangesCommand> Playback;
     Engine::Ref<LevelWinDispatcherBehaviorTree> WinCheck;
     Engine::Ref<GameOverDispatcherBehaviorTree> LossCheck;
@@ -79,8 +114,21 @@ struct GameFieldPlay {
     Engine::Ref<FieldModelChangedRunner> FieldModelRunner;
     Engine::Ref<LastHandChangedRunner> LastHandRunner;
     Engine::Ref<NextHandChangedRunner> NextHandRunner;
+    // Rebuilt for every revive; its runner starts it on every write of the flag, without
+    // stop-on-repeat. The play-on runner starts its tree when the flag is written true.
+    Engine::Ref<ApplyReviveBehaviorTree> Revive;
+    Engine::Ref<ReviveChangedRunner> ReviveRunner;
+    Engine::Ref<ApplyPlayOnBehaviorTree> PlayOn;
+    Engine::Ref<PlayOnChangedRunner> PlayOnRunner;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> RefreshInstruction;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> TurnInstruction;
+    // The level's start-up over the parts above (the scene's other trees and services are
+    // left for the caller to set before RunStartup).
+    std::shared_ptr<BanksState> Banks = std::make_shared<BanksState>();
+    Engine::Ref<LevelStartupBehaviorTree> Startup;
+    Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> StartupInstruction;
+    Engine::Ref<PlaceHandCommand> PlaceHand;
+    HandPowerupPlay HandPowerup; // the hand booster's handler, trees and runners
 
     GameFieldPlay() = default;
     GameFieldPlay(const GameFieldPlay&) = delete;
@@ -94,7 +142,13 @@ struct GameFieldPlay {
     // tree's own instruction, runs the win check once and sets LevelAppearedState.
     void StartLevel(GameFieldBoard& board, std::optional<Client::Runtime::Hand> hand = std::nullopt);
 
-    // The turn is idle: no queued drop, no playback, no refresh showing slots, no turn running.
+    // Runs the start-up tree on its instruction with the given hand in the banks state (none:
+    // a generated one, or the saved hand of a continued level); the level is playable once
+    // LevelAppearedState is true (after the appearance's waits, on later frames).
+    void RunStartup(std::optional<Client::Runtime::Hand> hand = std::nullopt);
+
+    // The turn is idle: no queued drop, no playback, no refresh showing slots, no turn and no
+    // second chance running.
     bool Idle() const;
 };
 

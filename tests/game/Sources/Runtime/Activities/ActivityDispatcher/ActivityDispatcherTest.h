@@ -14,6 +14,7 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
@@ -24,8 +25,6 @@
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 #include "packages/behaviortree-engine/Assets/ScenesInstaller.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
-#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
-#include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/BehaviorAction.h"
@@ -72,17 +71,6 @@ protected:
             std::make_shared<BehaviorTree::ActionNode>([flag] { flag->SetValue(true); })});
     }
 };
-
-// A tree on a yield instruction started by a start runner, on `object`.
-template <typename TTree>
-TTree& StartedTree(Engine::GameObject& object) {
-    auto& tree = object.AddComponent<TTree>();
-    auto& instruction = object.AddComponent<BTE::BehaviorTreeYieldInstruction>();
-    auto& runner = object.AddComponent<BTE::StartRunner>();
-    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
-    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&instruction);
-    return tree;
-}
 
 // A test activity scene in the dispatcher's context; with readyAfter >= 0 its first tree
 // reports the activity ready after that many ticks.

@@ -4,6 +4,7 @@
 
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ChangeCurrentActivityRunner.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "tests/game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherTest.h"
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/Di/DiContainer.h"
+#include "engine/Input/ScriptedInputSource.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
@@ -13,11 +15,13 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/SaveGameField.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
+#include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupData.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelPayoutCommands.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
@@ -59,6 +63,9 @@ TEST_F(GameFieldInstallerTest, BoardSceneBuildsFromItsBindings) {
     ASSERT_TRUE(board.fieldView);
     Engine::DiContainer& container = *board.fieldView->GetScene().Container();
     EXPECT_EQ(container.Resolve<StacksDropCoordinates>(), container.Resolve<StacksDropCoordinates>());
+    EXPECT_EQ(container.Resolve<HandPowerupStackPreviewCoordinatesState>(),
+              container.Resolve<HandPowerupStackPreviewCoordinatesState>());
+    EXPECT_EQ(container.Resolve<HandPowerupStackPreviewCoordinatesState>()->Value(), std::nullopt);
     // The hand generator's states: one each per scene; the override writes the debug info.
     const auto debugInfo = container.Resolve<NextHandDebugInfoState>();
     container.Resolve<OverrideNextHandState>()->SetValue({std::string("evil"), false});
@@ -182,6 +189,9 @@ TEST_F(GameFieldSceneTest, TheGameModeChoosesTheLevelFileCommands) {
         EXPECT_EQ(writer, scene.Resolve<IWriteGameSaveCommand>());
         EXPECT_NE(scene.TryResolve<SaveGameStateCommand>(), nullptr);
         EXPECT_EQ(scene.TryResolve<SaveGameStateCommand>(), scene.TryResolve<SaveGameStateCommand>());
+        const auto payout = scene.Resolve<IUpdateProgressCommand>();
+        EXPECT_EQ(dynamic_cast<UpdateDailyChallengeProgressCommand*>(payout.get()) != nullptr, c.daily);
+        EXPECT_EQ(dynamic_cast<UpdateJourneyProgressCommand*>(payout.get()) != nullptr, !c.daily);
     }
 }
 
@@ -204,6 +214,46 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     EXPECT_NE(scene.TryResolve<IStreakProgress>(), nullptr);
     EXPECT_NE(scene.TryResolve<IJoinRaceNotice>(), nullptr);
     EXPECT_NE(scene.TryResolve<IProfileSaveCommand>(), nullptr);
+    EXPECT_NE(scene.TryResolve<MultiplyLevelWinState>(), nullptr);
+    EXPECT_NE(scene.TryResolve<IRaceNotices>(), nullptr);
+    EXPECT_NE(scene.TryResolve<ILeagueScore>(), nullptr);
+    EXPECT_NE(scene.TryResolve<IPiggyBankContribution>(), nullptr);
+    EXPECT_NE(scene.TryResolve<IWinnersWheelConfigurations>(), nullptr);
+}
+
+// A pause mid-level writes the level through the scene's real save command into the runtime's
+// data folder, and the scene's loader reads the same counters and board back; resuming writes
+// nothing more.
+TEST_F(GameFieldSceneTest, APauseSavesTheLevelAndTheLoaderReadsItBack) {
+    auto input = std::make_shared<Engine::ScriptedInputSource>();
+    runtime.SetInputSource(input);
+    addToScene = [](GameFieldBoard& built) {
+        Engine::GameObject::Create("LevelEnd", &built.root->GetTransform()).AddComponent<SaveGameField>();
+    };
+    Engine::DiContainer& scene = Load();
+    board.initializeGameField->Execute(board.fieldView, *level);
+    scene.Resolve<CollectGemsState>()->SetValue(3);
+    scene.Resolve<NumOfRemovedWoodenPlanksState>()->SetValue(2);
+    scene.Resolve<LevelMovesState>()->SetValue(7);
+
+    const std::filesystem::path file = dataFolder.path / "saved_level.json";
+    ASSERT_FALSE(std::filesystem::exists(file));
+    input->SetPause(true);
+    driver.Step(1);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "written in the test's own data folder";
+    const auto written = std::filesystem::last_write_time(file);
+
+    const auto saved = scene.Resolve<ILoadGameSaveCommand>()->Execute(*level);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->CurrentCollectGems, 3);
+    EXPECT_EQ(saved->RemovedWoodenPlanks, 2);
+    EXPECT_EQ(saved->CurrentMovesNum, 7);
+    ASSERT_TRUE(saved->LevelConfiguration && saved->LevelConfiguration->Field());
+    EXPECT_EQ(saved->LevelConfiguration->Field()->Cells().size(), 2u);
+
+    input->SetPause(false);
+    driver.Step(1);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written) << "resuming saves nothing";
 }
 
 // The scene's coins counter and quit handler, and the chapter's look of the cells.

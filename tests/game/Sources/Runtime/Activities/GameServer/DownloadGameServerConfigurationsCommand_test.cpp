@@ -26,6 +26,15 @@ struct Published {
     std::map<std::string, std::string> paths; // key -> path
 };
 
+// A game configuration marked with its ScorePerChip, with the hammer and the shuffle and, when
+// asked, the hand.
+std::string GameConfigurationBody(int scorePerChip, bool withHand) {
+    Engine::Json boosters = {{"Hammer", {{"InitNumber", 1}, {"Cost", 150}, {"UnlockLevel", 8}}},
+                             {"Shuffle", {{"InitNumber", 1}, {"Cost", 100}, {"UnlockLevel", 5}}}};
+    if (withHand) boosters["Hand"] = {{"InitNumber", 1}, {"Cost", 200}, {"UnlockLevel", 12}};
+    return Engine::Json{{"ScorePerChip", scorePerChip}, {"BoostersConfiguration", boosters}}.dump();
+}
+
 struct StartupWorld : ConfigurationDownloadWorld {
     StartupWorld() {
         catalogue.Set("GameConfiguration", R"({"ScorePerChip": 3})");
@@ -37,10 +46,10 @@ struct StartupWorld : ConfigurationDownloadWorld {
         for (const ConfigurationRow& row : GameServerConfigurationTable()) {
             if (!row.Read) continue;
             std::string body = "{}";
-            if (row.Key == GameConfiguration::ConfigName) body = R"({"ScorePerChip": 7})";
+            if (row.DroppedForLocalLevels || row.Check) body = Shipped(std::string(row.Resource));
+            if (row.Key == GameConfiguration::ConfigName) body = GameConfigurationBody(7, true);
             if (row.Key == RateUsConfiguration::ConfigName) body = R"({"UnlockLevel": 40})";
             if (row.Key == Haptic::HapticConfig::ConfigName) body = R"({"Entries": [{"Type": "PlaceStack", "Clip": "Pop1"}]})";
-            if (row.DroppedForLocalLevels || row.Check) body = Shipped(std::string(row.Resource));
             if (row.DailyChallenge) {
                 host.Publish("/configs/dc_may.json", R"({"Id": "may", "LevelsConfiguration": {"Levels": [{"Id": "d1"}]}})");
                 body = Engine::Json{{"events", {{{"id", 5}, {"daily_challenge_levels_url", host.Url("/configs/dc_may.json")},
@@ -113,7 +122,7 @@ TEST_F(StartupDownload, AColdStartFetchesEachKeyOnceAndALaterStartOnlyAChangedUr
     for (const auto& [key, path] : paths) EXPECT_EQ(host.Count(path), 1u) << key;
     EXPECT_EQ(ScorePerChip(registry), 7);
 
-    host.Publish("/configs/game_v2.json", R"({"ScorePerChip": 9})");
+    host.Publish("/configs/game_v2.json", GameConfigurationBody(9, true));
     paths["game_configuration"] = "/configs/game_v2.json";
     registry = Start(Response(paths));
     EXPECT_EQ(host.Count("/configs/game_v2.json"), 1u);
@@ -175,7 +184,7 @@ TEST_F(StartupDownload, AFailedKeyServesItsResourceAndTheOthersTheirDownloads) {
 
 TEST_F(StartupDownload, AGzipBodyIsUnpackedAndRead) {
     std::map<std::string, std::string> paths = PublishAll();
-    host.Publish("/configs/game.json.gz", Engine::Crypto::Compress(R"({"ScorePerChip": 11})", Engine::Crypto::Compression::Gzip));
+    host.Publish("/configs/game.json.gz", Engine::Crypto::Compress(GameConfigurationBody(11, true), Engine::Crypto::Compression::Gzip));
     paths["game_configuration"] = "/configs/game.json.gz";
     EXPECT_EQ(ScorePerChip(Start(Response(paths))), 11);
 }
@@ -188,7 +197,7 @@ TEST_F(StartupDownload, AnUnreadableFileIsFetchedAgainAtTheNextStart) {
     EXPECT_EQ(settings->GetString("game_configuration_path"), "");
     EXPECT_FALSE(std::filesystem::exists(downloader->LocalFilenameForUrl(host.Url(PathOf("game_configuration")))));
 
-    host.Publish(PathOf("game_configuration"), R"({"ScorePerChip": 8})");
+    host.Publish(PathOf("game_configuration"), GameConfigurationBody(8, true));
     registry = Start(Response(paths));
     EXPECT_EQ(host.Count(PathOf("game_configuration")), 2u);
     EXPECT_EQ(ScorePerChip(registry), 8);
@@ -240,6 +249,23 @@ TEST_F(StartupDownload, AGameplayMechanicsRecordWithABadTargetServesTheBuiltInOn
     ASSERT_NE(served, nullptr);
     EXPECT_FALSE(served->PepperTargets.Contains(5));
     EXPECT_TRUE(served->PepperTargets.Contains(30));
+}
+
+// A downloaded game configuration without the hand's entry would leave the booster bar dead for
+// the run: it is refused and the built-in one, which lists all three, serves.
+TEST_F(StartupDownload, AGameConfigurationWithoutAHandBoosterServesTheBuiltInOne) {
+    std::map<std::string, std::string> paths = PublishAll();
+    host.Publish(PathOf("game_configuration"), GameConfigurationBody(9, false));
+    catalogue.Set("GameConfiguration", Shipped("GameConfiguration"));
+    auto registry = Start(Response(paths));
+    EXPECT_TRUE(registry->IsRegistered<GameConfiguration>());
+    EXPECT_EQ(registry->Get<GameConfiguration>(), nullptr);
+    EXPECT_TRUE(Logged("The downloaded game_configuration can't be used: BoostersConfiguration has no entry for Hand"));
+    GameConfigurationProvider provider(registry);
+    std::shared_ptr<const GameConfiguration> served = provider.Configuration();
+    ASSERT_NE(served, nullptr);
+    EXPECT_NE(served->ScorePerChip, 9);
+    for (const char* booster : {"Hammer", "Shuffle", "Hand"}) EXPECT_NE(served->Booster(booster), nullptr) << booster;
 }
 
 // A downloaded notifications record with an empty text list is refused, so the built-in texts

@@ -28,7 +28,8 @@ struct GameServerInstallerTest : ::testing::Test, ConfigurationDownloadWorld {
         catalogue.Set("LevelsOrderConfiguration", OrderJson({"b1"}));
         catalogue.Set("ChaptersConfiguration", ChaptersJson(1));
         catalogue.Set("GameConfiguration", R"({"ScorePerChip": 3})");
-        host.Publish("/configs/game.json", R"({"ScorePerChip": 7})");
+        host.Publish("/configs/game.json", R"({"ScorePerChip": 7, "BoostersConfiguration": {"Hammer": {"Cost": 1},
+                                                 "Shuffle": {"Cost": 1}, "Hand": {"Cost": 1}}})");
         host.Publish("/configs/rate_us.json", R"({"UnlockLevel": 40})");
         host.Publish("/configs/haptics.json", R"({"Entries": [{"Type": "PlaceStack", "Clip": "Pop1"}]})");
         debugSwitch = Engine::Ref<EnableDebugMenuState>(&Engine::GameObject::Create("Debug").AddComponent<EnableDebugMenuState>());

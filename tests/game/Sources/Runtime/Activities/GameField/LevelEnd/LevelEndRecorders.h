@@ -83,6 +83,7 @@ struct RecordingStreakProgress final : IStreakProgress {
     std::shared_ptr<LevelEndJournal> journal;
     explicit RecordingStreakProgress(std::shared_ptr<LevelEndJournal> j) : journal(std::move(j)) {}
     void ResetStreakProgress() override { journal->calls.push_back("ResetStreak"); }
+    void AddStreakProgress() override { journal->calls.push_back("AddStreak"); }
 };
 
 struct RecordingReload final : IReloadCurrentActivityCommand {

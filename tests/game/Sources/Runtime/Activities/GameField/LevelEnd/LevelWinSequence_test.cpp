@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Ui/Button.h"
+#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndFixture.h"
 
 namespace Client::Runtime::Testing {
@@ -15,6 +16,15 @@ struct RecordingSound final : Effects::PlayableEffect<Sound> {
         return Engine::Task<>::CompletedTask();
     }
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<RecordingSound>(*this); }
+};
+
+// A popup tree that counts its runs.
+struct CountingPopupTree final : BehaviorTree::Engine::ComponentBehaviorTree<> {
+    int runs = 0;
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<CountingPopupTree>(*this); }
+
+protected:
+    BehaviorTree::NodePtr Build() override { return std::make_shared<BehaviorTree::ActionNode>([this] { ++runs; }); }
 };
 
 // The win sequence with every object it switches and a 500 ms win effect.
@@ -78,6 +88,17 @@ TEST_F(LevelWinSequenceTest, TheWinPlaysThenHidesTheBoardAndOpensThePopupOnce) {
     EXPECT_EQ(Active(), (std::vector<bool>{false, false, false, false, false, false}));
     EXPECT_EQ(journal->calls, (std::vector<std::string>{"SaveLevel", "SaveProfile", "GameEnd:Win", "LevelWonPopup"}));
     EXPECT_EQ(haptic->played.size(), 1u);
+}
+
+TEST_F(LevelWinSequenceTest, WithThePopupsTreeSetTheSequenceEndsWithThatTree) {
+    StartWinnable();
+    auto& popup = Engine::GameObject::Create("Popup", &board.root->GetTransform()).AddComponent<CountingPopupTree>();
+    winSequence->m_showLevelWonPopupTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&popup);
+    play->States.Score->SetValue(10);
+    EndTurn();
+    for (int i = 0; i < 70; ++i) Frame();
+    EXPECT_EQ(popup.runs, 1);
+    EXPECT_EQ(journal->Count("LevelWonPopup"), 0) << "the stand-in is not asked";
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+// The level session of the code-built game field: an idle frame on a 61-cell level once the
+// level has appeared (every tree and runner of the play idle; target 0.3 ms, no allocation),
+// the start-up of that level to LevelAppearedState in virtual time, so the waits cost only
+// their idle frames (target 30 ms of CPU), and autoplay's random player through the start-up
+// on a 37-cell level (target 50 moves a second, one core).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/support/BenchRuntime.h"
+#include "bench/support/CountingAllocator.h"
+#include "engine/App/FrameDriver.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
+#include "tools/autoplay/lib/Autoplay.h"
+
+using namespace Client::Runtime;
+
+namespace {
+
+// A hex board of the given radius; every third cell holds a stack.
+nlohmann::ordered_json LevelJson(int radius) {
+    std::vector<std::string> cells;
+    const char* stacks[] = {"aab", "bcc", "ca"};
+    int n = 0;
+    for (int x = -radius; x <= radius; ++x) {
+        const int count = 2 * radius + 1 - (x < 0 ? -x : x);
+        for (int i = 0; i < count; ++i) {
+            std::string cell = "pos:" + std::to_string(x) + "." + std::to_string(i - count / 2);
+            if (n % 3 == 0) cell.append(";stack:").append(stacks[(n / 3) % 3]);
+            cells.push_back(cell);
+            ++n;
+        }
+    }
+    return {{"Id", "bench"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 100000}, {"MaxBlockSize", 5},
+            {"Colors", {"a", "b", "c"}}};
+}
+
+// A 61-cell level's play on a fake clock, its board and pool made.
+struct Session {
+    BenchSupport::BenchRuntime bench;
+    Engine::FrameDriver driver{bench.runtime, *bench.clock};
+    std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(LevelJson(4).get<LevelConfiguration>());
+    GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
+    std::unique_ptr<GameFieldPlay> play;
+
+    Session() {
+        const auto records = LevelPlaySetup::HandRecords::Load();
+        play = GameFieldPlay::Build(board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records)});
+        board.pool->Prefill();
+        Frame(); // the components start
+    }
+    void Frame() { driver.Step(1, std::chrono::milliseconds(16)); }
+    // Frames until the level has appeared; false when it did not within a minute.
+    bool Start() {
+        play->RunStartup();
+        for (int i = 0; i < 4000 && !play->Appeared->Value(); ++i) Frame();
+        return play->Appeared->Value();
+    }
+};
+
+void BM_IdleFrame(benchmark::State& state) {
+    Session s;
+    if (!s.Start()) {
+        state.SkipWithError("the level never appeared");
+        return;
+    }
+    for (int i = 0; i < 200 && !s.play->Idle(); ++i) s.Frame();
+    BenchSupport::MeasureAllocations(state, "allocs_per_frame", [&] { s.Frame(); });
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StartupToAppeared(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<Session>();
+        state.ResumeTiming();
+        if (!s->Start()) state.SkipWithError("the level never appeared");
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToAppeared)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(5);
+
+void BM_AutoplayThroughTheStartup(benchmark::State& state) {
+    const auto document = SolverDocument::Read(nlohmann::ordered_json{{"Level", LevelJson(3)}});
+    const auto records = Autoplay::HandRecords::Load();
+    int moves = 0;
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        Autoplay::RunOptions options;
+        options.Seed = seed++;
+        options.MaxMoves = 60;
+        moves += Autoplay::PlayOnce(document, records, options).Moves;
+    }
+    state.counters["moves_per_s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutoplayThroughTheStartup)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

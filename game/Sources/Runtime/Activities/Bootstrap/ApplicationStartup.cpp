@@ -1,0 +1,122 @@
+#include "game/Sources/Runtime/Activities/Bootstrap/ApplicationStartup.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/App/Runtime.h"
+#include "engine/Di/DiContainer.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StandIns/FeatureServiceStandIns.h"
+#include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
+#include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
+#include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileInstaller.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
+#include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
+#include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
+#include "game/Sources/Runtime/Configuration/VersionCheck/ConfigurationCoincidenceCheckerInstaller.h"
+#include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
+#include "game/Sources/Runtime/System/Connection/InternetReachabilityInstaller.h"
+#include "game/Sources/Runtime/System/LiveOps/LiveOpsInstaller.h"
+#include "game/Sources/Runtime/System/Notifications/NotificationsInstaller.h"
+#include "game/Sources/Runtime/System/SDK/GetCachedInitCallResponseInstaller.h"
+#include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
+#include "packages/behaviortree-engine/Assets/AssetSceneLoaderBehaviorTree.h"
+#include "packages/behaviortree-engine/Assets/AssetSceneUnloaderBehaviorTree.h"
+#include "packages/behaviortree-engine/Assets/GameScenes.h"
+#include "packages/behaviortree-engine/Assets/ScenesInstaller.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
+
+namespace Client::Runtime::ApplicationStartup {
+
+namespace {
+
+namespace BTE = BehaviorTree::Engine;
+
+// Installers in order, bound together; the runtime resolves the non-lazy bindings after.
+class InOrder final : public Engine::IInstaller {
+public:
+    std::vector<Engine::IInstaller*> installers;
+    void InstallBindings(Engine::DiContainer& container) override {
+        for (Engine::IInstaller* installer : installers) installer->InstallBindings(container);
+    }
+};
+
+class DailyChallengeDateInstaller final : public Engine::IInstaller {
+public:
+    void InstallBindings(Engine::DiContainer& container) override {
+        if (!container.HasBinding<DailyChallengeDateState>()) container.Bind<DailyChallengeDateState>().AsSingle();
+    }
+};
+
+class FeatureServicesInstaller final : public Engine::IInstaller {
+public:
+    void InstallBindings(Engine::DiContainer& container) override { StandIns::BindFeatureServices(container); }
+};
+
+} // namespace
+
+void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
+    Engine::SceneManager& scenes = runtime.Scenes();
+    Engine::Scene project = scenes.CreateScene("ProjectContext");
+    const Engine::Scene active = scenes.GetActiveScene();
+    scenes.SetActiveScene(project);
+    Engine::GameObject& services = Engine::GameObject::Create("SceneLoading");
+    auto& loader = StartedTree<BTE::Assets::AssetSceneLoaderBehaviorTree>(services);
+    Engine::GameObject& unloaderObject = Engine::GameObject::Create("SceneUnloading");
+    auto& unloader = StartedTree<BTE::Assets::AssetSceneUnloaderBehaviorTree>(unloaderObject);
+    auto& scenesInstaller = services.AddComponent<BTE::Assets::ScenesInstaller>();
+    scenesInstaller.m_sceneLoader = Engine::Ref<BTE::Assets::AssetSceneLoaderBehaviorTree>(&loader);
+    scenesInstaller.m_sceneUnloader = Engine::Ref<BTE::Assets::AssetSceneUnloaderBehaviorTree>(&unloader);
+    auto& debugSwitch = services.AddComponent<EnableDebugMenuState>();
+    auto& debugInstaller = services.AddComponent<EnableDebugMenuInstaller>();
+    debugInstaller.m_enableDebugMenuState = Engine::Ref<EnableDebugMenuState>(&debugSwitch);
+    if (active.IsValid()) scenes.SetActiveScene(active);
+
+    SharedStateInstaller sharedStates;
+    Analytics::AnalyticsInstaller analytics;
+    GameServerInstaller gameServer;
+    GetCachedInitCallResponseInstaller cachedInitCall;
+    InternetReachabilityInstaller reachability;
+    LiveOpsInstaller liveOps(std::move(options.liveOps));
+    DailyChallengeDateInstaller dailyChallengeDate;
+    PlayerProfileInstaller profile;
+    GameConfigurationInstaller configuration;
+    LeaderboardSaveInstaller leaderboardSave(std::make_shared<AvatarsCollection>(),
+                                             [](std::shared_ptr<PlayerProfile>, std::shared_ptr<AvatarsCollection>) {
+                                                 return std::make_shared<StandIns::EmptyLeaderboardSaveProvider>();
+                                             });
+    LeaderboardConfigurationInstaller leaderboardConfiguration;
+    FeatureServicesInstaller featureServices;
+    ConfigurationCoincidenceCheckerInstaller versionChecker;
+    NotificationsInstaller notifications;
+    SoftCurrencyInstaller softCurrency;
+
+    InOrder all;
+    all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
+                      &scenesInstaller, &debugInstaller, &liveOps,       &notifications,      &softCurrency,
+                      &dailyChallengeDate, &profile,      &configuration, &leaderboardSave,    &leaderboardConfiguration,
+                      &featureServices, &versionChecker};
+    runtime.InstallApplication(all);
+    runtime.ApplicationContext().Inject(loader);
+    runtime.ApplicationContext().Inject(unloader);
+}
+
+void RegisterScenes(Engine::Runtime& runtime) {
+    BTE::Assets::GameSceneTable table;
+    BootstrapScenes::AddBuilders(table);
+    table.RegisterInto(runtime.Scenes());
+}
+
+std::shared_ptr<Engine::AsyncOperation> Start(Engine::Runtime& runtime, Options options) {
+    InstallApplicationContext(runtime, std::move(options));
+    RegisterScenes(runtime);
+    return runtime.Scenes().LoadSceneAsync(BootstrapScenes::Bootstrap, Engine::LoadSceneMode::Additive);
+}
+
+} // namespace Client::Runtime::ApplicationStartup

@@ -1,0 +1,126 @@
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/Ref.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/LoadDispatchersBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Image.h"
+#include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
+#include "packages/effects/Tween/CanvasGroupFadeEffect.h"
+#include "game/Sources/Runtime/System/Analytics/AnalyticsFpsDispatcher.h"
+#include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
+#include "game/Sources/Runtime/System/Connection/CheckConnectionDispatcherScene.h"
+#include "game/Sources/Runtime/System/Lifecycle/AppLifecycleHelper.h"
+#include "game/Sources/Runtime/System/UI/SystemGuiCameraScene.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
+
+namespace Client::Runtime::BootstrapScenes {
+
+namespace {
+
+namespace BTE = BehaviorTree::Engine;
+
+void BuildBackground(Engine::SceneBuildContext& context) {
+    StartedTree<StandIns::BackgroundBehaviorTree>(context.CreateGameObject("Background"));
+}
+
+// An activity scene of the stand-ins: in the dispatcher's context; with `entry` its first
+// tree reports the activity ready.
+Engine::SceneBuilder ActivityStandIn(std::string name, bool entry) {
+    return [name = std::move(name), entry](Engine::SceneBuildContext& context) {
+        ActivityScenes::UseDispatcherContext(context);
+        Engine::GameObject& object = context.CreateGameObject(name);
+        if (entry) StartedTree<StandIns::ActivityEntryBehaviorTree>(object);
+    };
+}
+
+Engine::SceneBuilder Empty(std::string name) {
+    return [name = std::move(name)](Engine::SceneBuildContext& context) { context.CreateGameObject(name); };
+}
+
+// The loading screen: a canvas with the bar's fill and percent label, faded out by a canvas
+// group; the tree on its own object, started once.
+void BuildLoadingScreen(Engine::SceneBuildContext& context) {
+    Engine::GameObject& canvasObject = context.CreateGameObject("LoadingScreenCanvas");
+    canvasObject.AddComponent<Engine::Canvas>();
+    auto& group = canvasObject.AddComponent<Engine::CanvasGroup>();
+    auto& fade = canvasObject.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
+    fade.m_canvasGroup = Engine::Ref<Engine::CanvasGroup>(&group);
+    fade.m_from = 1.0f;
+    fade.m_to = 0.0f;
+    fade.SetDuration(0.3f);
+    Engine::GameObject& fillObject = context.CreateGameObject("ProgressFill", &canvasObject.GetTransform());
+    auto& fill = fillObject.AddComponent<Engine::Image>();
+    fill.SetType(Engine::Image::Type::Filled);
+    fill.SetFillAmount(0.0f);
+    auto& label = context.CreateGameObject("ProgressLabel", &canvasObject.GetTransform()).AddComponent<Engine::TextLabel>();
+    label.SetText("0");
+
+    Engine::GameObject& loader = context.CreateGameObject("LoadingScreen");
+    auto& progress = loader.AddComponent<UpdateLoaderProgressBarCommand>();
+    progress.m_fillImage = Engine::Ref<Engine::Image>(&fill);
+    progress.m_percentLabel = Engine::Ref<Engine::TextLabel>(&label);
+    auto& tree = StartedTree<LoaderBehaviorTree>(loader);
+    tree.m_canvas = Engine::Ref<Engine::GameObject>(&canvasObject);
+    tree.m_fadeOut = Engine::Ref<Effects::Effect<>>(&fade);
+    tree.m_progress = Engine::Ref<UpdateLoaderProgressBarCommand>(&progress);
+    tree.m_fillImage = Engine::Ref<Engine::Image>(&fill);
+}
+
+} // namespace
+
+void BuildBootstrap(Engine::SceneBuildContext& context) {
+    Engine::GameObject& trees = context.CreateGameObject("Bootstrap");
+    auto& shop = context.CreateGameObject("PreloadShop").AddComponent<StandIns::PreloadShopBehaviorTree>();
+    auto& chapters = context.CreateGameObject("LoadChapters").AddComponent<StandIns::LoadChaptersBehaviorTree>();
+    auto& dispatchers = context.CreateGameObject("LoadDispatchers").AddComponent<LoadDispatchersBehaviorTree>();
+    auto& bootstrap = StartedTree<BootstrapBehaviorTree>(trees);
+    bootstrap.m_preloadShopTree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&shop);
+    bootstrap.m_loadChaptersTree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&chapters);
+    bootstrap.m_loadDispatchersTree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&dispatchers);
+
+    BuildLoadingScreen(context);
+    context.CreateGameObject("AnalyticsFpsDispatcher").AddComponent<Analytics::AnalyticsFpsDispatcher>();
+    context.CreateGameObject("PlayerProfileChangesDispatcher").AddComponent<PlayerProfileChangesDispatcher>();
+    context.CreateGameObject("AppLifecycleHelper").AddComponent<AppLifecycleHelper>();
+}
+
+void BuildStartActivityLoading(Engine::SceneBuildContext& context) {
+    ActivityScenes::UseDispatcherContext(context);
+    StartedTree<StartActivityLoadingBehaviorTree>(context.CreateGameObject("StartActivityLoading"));
+}
+
+void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
+    table.SetBuilder(Bootstrap, BuildBootstrap);
+    table.SetBuilder(StartActivityLoading, BuildStartActivityLoading);
+    table.SetBuilder(SystemAudio, SystemAudioScene::Build);
+    SystemGuiCameraScene::AddBuilders(table);
+    ActivityScenes::AddBuilders(table);
+    CheckConnectionDispatcherScene::AddBuilder(table);
+    const std::vector<std::string> missing = table.MissingBuilders();
+    const auto standIn = [&](const std::string& name, Engine::SceneBuilder builder) {
+        if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));
+    };
+    standIn(Background, BuildBackground);
+    standIn("Lobby", ActivityStandIn("Lobby", true));
+    standIn("LobbyNavigation", ActivityStandIn("LobbyNavigation", false));
+    standIn("Activity_Main", ActivityStandIn("Activity_Main", true));
+    for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
+}
+
+} // namespace Client::Runtime::BootstrapScenes

@@ -1,0 +1,107 @@
+#include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
+#include "engine/Scenes/GameObject.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/OpenScenes.h"
+#include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/SDK/IGetCachedInitCallResponseCommand.h"
+#include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
+#include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
+#include "packages/behaviortree/Core/Composites/Sequence.h"
+#include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
+#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "packages/behaviortree/Core/Nodes/Tasks/TaskNode.h"
+
+namespace Client::Runtime::StandIns {
+
+namespace {
+
+using BehaviorTree::NodeList;
+using BehaviorTree::NodePtr;
+
+Engine::Task<> FillShop(std::shared_ptr<InitShopCommand> command, std::shared_ptr<ShopState> shop) {
+    try {
+        auto result = co_await command->Execute(Engine::CancellationToken::None());
+        if (shop) shop->SetValue(std::move(result));
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception(), "The shop preload");
+    }
+}
+
+Engine::Task<> ReadChapterSet(std::shared_ptr<IGetCachedInitCallResponseCommand> command) {
+    try {
+        InitCallResponsePtr response;
+        if (command) response = co_await command->ExecuteAsync();
+        if (!response)
+            Engine::Log::Info("Chapters: no init-call response is cached; the built-in chapters serve");
+        else
+            Engine::Log::Info("Chapters: the built-in chapters serve until the chapter download is wired");
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception(), "The chapters load");
+    }
+}
+
+} // namespace
+
+void PreloadShopBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    m_initShop = container.TryResolve<InitShopCommand>();
+    m_shop = container.TryResolve<ShopState>();
+    m_assetSceneLoader = container.TryResolve<BehaviorTree::Engine::Assets::AssetSceneLoader>();
+}
+
+void PreloadShopBehaviorTree::Awake() {
+    Engine::GameObject& object = GetGameObject();
+    object.GetTransform().SetParent(nullptr);
+    Engine::GameObject::DontDestroyOnLoad(object);
+}
+
+NodePtr PreloadShopBehaviorTree::Build() {
+    NodeList steps;
+    if (m_initShop)
+        steps.push_back(std::make_shared<BehaviorTree::TaskNode>([command = m_initShop, shop = m_shop] { return FillShop(command, shop); }));
+    else
+        Engine::Log::Error("The shop preload: no InitShopCommand is bound");
+    if (m_assetSceneLoader)
+        steps.push_back(std::make_shared<BehaviorTree::AlwaysSuccess>(
+            OpenScenes::LoadUnlessOpen(BootstrapScenes::Shop, m_assetSceneLoader->LoadSceneAsync(BootstrapScenes::Shop))));
+    return std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::Sequence>(std::move(steps)));
+}
+
+void LoadChaptersBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    m_initCallResponse = container.TryResolve<IGetCachedInitCallResponseCommand>();
+}
+
+NodePtr LoadChaptersBehaviorTree::Build() {
+    return std::make_shared<BehaviorTree::AlwaysSuccess>(
+        std::make_shared<BehaviorTree::TaskNode>([command = m_initCallResponse] { return ReadChapterSet(command); }));
+}
+
+NodePtr BackgroundBehaviorTree::Build() {
+    return OpenScenes::LoadUnlessOpen(BootstrapScenes::StartActivityLoading,
+                                      BehaviorTree::Engine::EngineBT::SceneManagerBT::LoadSceneAsNode(
+                                          BootstrapScenes::StartActivityLoading, Engine::LoadSceneMode::Additive));
+}
+
+void ActivityEntryBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    m_ready = container.Resolve<NextActivityIsReadyState>();
+}
+
+NodePtr ActivityEntryBehaviorTree::Build() {
+    auto ready = m_ready;
+    return std::make_shared<BehaviorTree::Sequence>(NodeList{
+        BehaviorTree::Engine::EngineBT::WaitForFrameAsNode(),
+        std::make_shared<BehaviorTree::ActionNode>([ready] { ready->SetValue(true); }),
+    });
+}
+
+} // namespace Client::Runtime::StandIns

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Engine {
+class DiContainer;
+}
+
+// The game-field scene's bindings for the level-won popup and the payouts.
+namespace Client::Runtime::LevelWonBindings {
+
+// MultiplyLevelWinState (false for each load of the scene) and the stand-ins of the league
+// score, the piggy-bank contribution, the race notices and the winners-wheel configurations
+// (over WinnersWheelConfigurationProvider when one is bound).
+void BindPopupServices(Engine::DiContainer& container);
+
+// IUpdateProgressCommand: UpdateJourneyProgressCommand or UpdateDailyChallengeProgressCommand,
+// a single of the scene, injected from the scene when first resolved.
+void BindJourneyPayout(Engine::DiContainer& container);
+void BindDailyChallengePayout(Engine::DiContainer& container);
+
+} // namespace Client::Runtime::LevelWonBindings

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Enum.h"
+#include "engine/Tasks/Task.h"
+#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+#include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
+
+namespace Client::Runtime {
+
+class PlayerProfile;
+
+// What the level-won popup and the payouts ask of other features. Each is bound by the
+// game-field scene; until a feature exists its stand-in records the calls
+// (LevelWonStandIns.h). A call that cannot do its work throws.
+
+// The payout of a won level, bound per game mode. Synchronous.
+class IUpdateProgressCommand {
+public:
+    virtual ~IUpdateProgressCommand() = default;
+    // multiplied: the reward was multiplied by a rewarded video (MultiplyLevelWinState).
+    virtual void Execute(bool multiplied) = 0;
+};
+
+// The running league's score.
+class ILeagueScore {
+public:
+    virtual ~ILeagueScore() = default;
+    // Adds amount while the league runs; multiplier is reported with it (1 when plain).
+    virtual void AddLeaderboardLeagueScore(int amount, int multiplier) = 0;
+};
+
+// The piggy bank's share of a win.
+class IPiggyBankContribution {
+public:
+    virtual ~IPiggyBankContribution() = default;
+    virtual void ContributeToPiggyBank(const std::string& trigger, int amount) = 0;
+};
+
+// The winners wheel's configurations.
+class IWinnersWheelConfigurations {
+public:
+    virtual ~IWinnersWheelConfigurations() = default;
+    // The wheel in force for the profile; null when there is none.
+    virtual std::shared_ptr<const WinnersWheelLevelConfig> CurrentConfiguration(const PlayerProfile& profile) = 0;
+    // Every wheel of the configuration, in its order.
+    virtual std::vector<WinnersWheelLevelConfig> RewardList() = 0;
+};
+
+// Where the join-race notice is shown from.
+HEX_ENUM(JoinRaceDisplaySource, int, (LevelStart, 0), (WinScreen, 1));
+
+// The race's notices on the level-won popup.
+class IRaceNotices {
+public:
+    virtual ~IRaceNotices() = default;
+    // Shows the join-race notice when the race rules allow it; ends when it has been dealt with.
+    virtual Engine::Task<> ShowJoinRaceNoticeAsync(JoinRaceDisplaySource source) = 0;
+    // Starts the race standings without waiting for them.
+    virtual void StartRaceLeaderboard() = 0;
+};
+
+// The lobby animates the wheel button while this is true. One for the application.
+class ShowLobbyWinnersWheelUpdateState final : public ValueState<bool> {};
+
+} // namespace Client::Runtime

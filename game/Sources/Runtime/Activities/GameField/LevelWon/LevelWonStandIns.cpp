@@ -1,0 +1,43 @@
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonStandIns.h"
+
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+
+namespace Client::Runtime {
+
+void LeagueScoreStandIn::AddLeaderboardLeagueScore(int amount, int multiplier) {
+    std::string call = "AddLeagueScore:";
+    call.append(std::to_string(amount)).append(":").append(std::to_string(multiplier));
+    Record(std::move(call));
+}
+
+void PiggyBankContributionStandIn::ContributeToPiggyBank(const std::string& trigger, int amount) {
+    std::string call = "ContributeToPiggyBank:";
+    call.append(trigger).append(":").append(std::to_string(amount));
+    Record(std::move(call));
+}
+
+Engine::Task<> RaceNoticesStandIn::ShowJoinRaceNoticeAsync(JoinRaceDisplaySource source) {
+    std::string call = "JoinRaceNotice:";
+    call.append(Engine::Enum::Name(source));
+    Record(std::move(call));
+    return Engine::Task<>::CompletedTask();
+}
+
+std::vector<WinnersWheelLevelConfig> WinnersWheelConfigurationsStandIn::RewardList() {
+    if (!m_provider) return {};
+    const auto configuration = m_provider->Configuration();
+    return configuration ? configuration->WinnerWheelRewards : std::vector<WinnersWheelLevelConfig>{};
+}
+
+std::shared_ptr<const WinnersWheelLevelConfig> WinnersWheelConfigurationsStandIn::CurrentConfiguration(const PlayerProfile& profile) {
+    const std::vector<WinnersWheelLevelConfig> wheels = RewardList();
+    if (wheels.empty()) return nullptr;
+    const int startedAt = profile.WinnersWheelData() ? profile.WinnersWheelData()->LevelStartedAt : 0;
+    const WinnersWheelLevelConfig* current = &wheels.front();
+    for (const auto& wheel : wheels)
+        if (wheel.StartLevelMin <= startedAt) current = &wheel;
+    return std::make_shared<const WinnersWheelLevelConfig>(*current);
+}
+
+} // namespace Client::Runtime

@@ -1,0 +1,119 @@
+#include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupPlay.h"
+
+#include <string>
+
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/effects/Wait/WaitEffect.h"
+
+namespace Client::Runtime {
+namespace {
+
+using Engine::GameObject;
+using BehaviorTree::Engine::BehaviorTreeYieldInstruction;
+
+GameObject& Child(const std::string& name, GameObject& parent, bool active = true) {
+    GameObject& child = GameObject::Create(name, &parent.GetTransform());
+    child.SetActive(active);
+    return child;
+}
+
+Engine::Ref<Effects::Effect<>> Wait(GameObject& parent, const std::string& name, float milliseconds) {
+    auto& wait = Child(name, parent).AddComponent<Effects::WaitEffect>();
+    wait.m_milliseconds = milliseconds;
+    return wait;
+}
+
+} // namespace
+
+void HandPowerupPlay::AddSwapEffects(CellView& cell) {
+    GameObject& swap = Child("Swap", cell.GetGameObject());
+    cell.m_startSwapEffect = Wait(swap, "StartSwap", 200);
+    cell.m_endSwapEffect = Wait(swap, "EndSwap", 200);
+    ChipsStackView& stack = *cell.ChipsStackView();
+    GameObject& stackSwap = Child("StackSwap", stack.GetGameObject());
+    stack.m_startSwapEffect = Wait(stackSwap, "StartSwap", 200);
+    stack.m_endSwapEffect = Wait(stackSwap, "EndSwap", 200);
+    // The turn starts once the exchanged stacks have appeared, after the planks exchange.
+    stack.m_swapAppearEffect = Wait(stackSwap, "SwapAppear", 300);
+    GameObject& glow = Child("SwapGlow", stackSwap);
+    Child("Sparkles", glow);
+    stack.m_swapedEffects = {Engine::Ref<GameObject>(&glow)};
+}
+
+HandPowerupPlay HandPowerupPlay::Build(GameObject& parent, Parts parts) {
+    HandPowerupPlay h;
+    h.Preview = std::make_shared<HandPowerupStackPreviewCoordinatesState>();
+    h.Profile = parts.Profile ? parts.Profile : std::make_shared<PlayerProfile>("Player");
+    h.Used = parts.Used ? parts.Used : std::make_shared<UsedPowerups>();
+    h.GameMode = parts.GameMode ? parts.GameMode : std::make_shared<GameModeState>();
+    GameObject& root = Child("HandPowerup", parent);
+
+    GameObject& input = Child("Input", root);
+    auto& handler = input.AddComponent<HandPowerupInputHandler>();
+    handler.m_camera = parts.Camera;
+    handler.m_moveChipsRunner = parts.MoveChipsRunner;
+    handler.m_fieldChangesResultState = parts.Result;
+    handler.m_playOneShotEffect = parts.Sounds;
+    handler.SetEnabled(false);
+    h.Input = handler;
+    if (parts.InputMode) parts.InputMode->m_handPowerupInputHandler = Engine::Ref<Engine::Behaviour>(&handler);
+
+    GameObject& cancel = Child("HandCancelUi", root, false);
+    h.CancelUi = cancel;
+    const Engine::Ref<Effects::Effect<>> shaman = Wait(root, "ShamanEffect", 400);
+
+    GameObject& trees = Child("Trees", root, false);
+    auto& reset = trees.AddComponent<HandPowerupResetSwapPreviewBehaviorTree>();
+    reset.m_gameFieldView = parts.FieldView;
+    reset.m_previewStack = h.Preview;
+    h.ResetTree = reset;
+    auto& show = trees.AddComponent<HandPowerupShowStackSwapBehaviorTree>();
+    show.m_gameFieldView = parts.FieldView;
+    show.m_resetSwapPreviewBehaviorTree = reset;
+    show.m_previewStackCoordinates = h.Preview;
+    h.ShowSwapTree = show;
+    auto& drop = trees.AddComponent<HandPowerupStackDropHandlerBehaviorTree>();
+    drop.m_gameFieldView = parts.FieldView;
+    drop.m_currentInputModeState = parts.InputMode;
+    drop.m_handCancelUi = cancel;
+    drop.m_stacksDropCoordinates = parts.Drops;
+    drop.m_resetPreviewTree = reset;
+    drop.m_shamanEffect = shaman;
+    drop.m_moveChipsRunner = parts.MoveChipsRunner;
+    drop.m_previewStack = h.Preview;
+    drop.m_playerProfile = h.Profile;
+    drop.m_weeklyQuestsObserver = parts.Quests;
+    drop.m_playOneShotEffect = parts.Sounds;
+    drop.m_levelMovesState = parts.Moves;
+    drop.m_playOneShotHaptic = parts.Haptics;
+    drop.m_usedPowerups = h.Used;
+    drop.m_gameModeState = h.GameMode;
+    drop.m_levelConfiguration = parts.Level;
+    drop.m_hapticsConfigurationProvider = parts.HapticsTable;
+    h.DropTree = drop;
+    trees.SetActive(true);
+
+    GameObject& runners = Child("Runners", root, false);
+    GameObject& dropped = Child("StackDropped", runners);
+    auto& droppedRunner = dropped.AddComponent<HandPowerupStackDroppedRunner>();
+    droppedRunner.m_tree = drop;
+    droppedRunner.m_handPowerupInputHandler = handler;
+    droppedRunner.m_runInstruction = dropped.AddComponent<BehaviorTreeYieldInstruction>();
+    h.DroppedRunner = droppedRunner;
+    GameObject& over = Child("DraggedOverStack", runners);
+    auto& overRunner = over.AddComponent<HandPowerupDraggedOverStackRunner>();
+    overRunner.m_tree = show;
+    overRunner.m_handPowerupInputHandler = handler;
+    overRunner.m_runInstruction = over.AddComponent<BehaviorTreeYieldInstruction>();
+    h.DraggedOverRunner = overRunner;
+    GameObject& finished = Child("DraggedOverStackFinished", runners);
+    auto& finishedRunner = finished.AddComponent<HandPowerupDraggedOverStackFinishedRunner>();
+    finishedRunner.m_handPowerupResetSwapPreviewBehaviorTree = reset;
+    finishedRunner.m_handPowerupInputHandler = handler;
+    finishedRunner.m_runInstruction = finished.AddComponent<BehaviorTreeYieldInstruction>();
+    h.FinishedRunner = finishedRunner;
+    runners.SetActive(true);
+    return h;
+}
+
+} // namespace Client::Runtime
