@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/support/BenchRuntime.h"
+#include "bench/support/BoardLevels.h"
 #include "bench/support/CountingAllocator.h"
 #include "engine/App/FrameDriver.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
@@ -26,29 +27,11 @@ using namespace Client::Runtime;
 
 namespace {
 
-// A hex board of the given radius; every third cell holds a stack.
-nlohmann::ordered_json LevelJson(int radius) {
-    std::vector<std::string> cells;
-    const char* stacks[] = {"aab", "bcc", "ca"};
-    int n = 0;
-    for (int x = -radius; x <= radius; ++x) {
-        const int count = 2 * radius + 1 - (x < 0 ? -x : x);
-        for (int i = 0; i < count; ++i) {
-            std::string cell = "pos:" + std::to_string(x) + "." + std::to_string(i - count / 2);
-            if (n % 3 == 0) cell.append(";stack:").append(stacks[(n / 3) % 3]);
-            cells.push_back(cell);
-            ++n;
-        }
-    }
-    return {{"Id", "bench"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 100000}, {"MaxBlockSize", 5},
-            {"Colors", {"a", "b", "c"}}};
-}
-
 // A 61-cell level's play on a fake clock, its board and pool made.
 struct Session {
     BenchSupport::BenchRuntime bench;
     Engine::FrameDriver driver{bench.runtime, *bench.clock};
-    std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(LevelJson(4).get<LevelConfiguration>());
+    std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(BenchSupport::SparseHexLevelJson(4).get<LevelConfiguration>());
     GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
     std::unique_ptr<GameFieldPlay> play;
 
@@ -92,7 +75,7 @@ void BM_StartupToAppeared(benchmark::State& state) {
 BENCHMARK(BM_StartupToAppeared)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(5);
 
 void BM_AutoplayThroughTheStartup(benchmark::State& state) {
-    const auto document = SolverDocument::Read(nlohmann::ordered_json{{"Level", LevelJson(3)}});
+    const auto document = SolverDocument::Read(nlohmann::ordered_json{{"Level", BenchSupport::SparseHexLevelJson(3)}});
     const auto records = Autoplay::HandRecords::Load();
     int moves = 0;
     std::uint32_t seed = 1;

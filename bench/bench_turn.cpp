@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/support/BenchRuntime.h"
+#include "bench/support/BoardLevels.h"
 #include "engine/App/FrameDriver.h"
 #include "bench/support/CountingAllocator.h"
 #include "game/Sources/Runtime/Activities/GameField/Boosters/HammerPowerupInputHandler.h"
@@ -40,27 +41,9 @@ using namespace Client::Runtime;
 
 namespace {
 
-// A hex board of the given radius; every third cell holds a stack.
-nlohmann::ordered_json LevelJson(int radius) {
-    std::vector<std::string> cells;
-    const char* stacks[] = {"aab", "bcc", "ca"};
-    int n = 0;
-    for (int x = -radius; x <= radius; ++x) {
-        const int count = 2 * radius + 1 - (x < 0 ? -x : x);
-        for (int i = 0; i < count; ++i) {
-            std::string cell = "pos:" + std::to_string(x) + "." + std::to_string(i - count / 2);
-            if (n % 3 == 0) cell.append(";stack:").append(stacks[(n / 3) % 3]);
-            cells.push_back(cell);
-            ++n;
-        }
-    }
-    return {{"Id", "bench"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 100000}, {"MaxBlockSize", 5},
-            {"Colors", {"a", "b", "c"}}};
-}
-
 struct Turn {
     BenchSupport::BenchRuntime bench;
-    std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(LevelJson(4).get<LevelConfiguration>());
+    std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(BenchSupport::SparseHexLevelJson(4).get<LevelConfiguration>());
     GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
     std::unique_ptr<GameFieldPlay> play;
 
@@ -183,7 +166,7 @@ void BM_LevelChecksAfterATurn(benchmark::State& state) {
 BENCHMARK(BM_LevelChecksAfterATurn)->Unit(benchmark::kMicrosecond);
 
 void BM_AutoplayRandomMoves(benchmark::State& state) {
-    const auto document = SolverDocument::Read(nlohmann::ordered_json{{"Level", LevelJson(3)}});
+    const auto document = SolverDocument::Read(nlohmann::ordered_json{{"Level", BenchSupport::SparseHexLevelJson(3)}});
     const auto records = Autoplay::HandRecords::Load();
     int moves = 0;
     std::uint32_t seed = 1;
@@ -198,7 +181,7 @@ void BM_AutoplayRandomMoves(benchmark::State& state) {
 BENCHMARK(BM_AutoplayRandomMoves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AutoplayGreedyMoves(benchmark::State& state) {
-    const auto document = SolverDocument::Read(nlohmann::ordered_json{{"Level", LevelJson(3)}});
+    const auto document = SolverDocument::Read(nlohmann::ordered_json{{"Level", BenchSupport::SparseHexLevelJson(3)}});
     const auto records = Autoplay::HandRecords::Load();
     int moves = 0;
     double seconds = 0.0;
@@ -225,7 +208,7 @@ BENCHMARK(BM_AutoplayGreedyMoves)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A 10 x 10 board: every tenth cell a gem stack, every seventh empty, the rest plain stacks.
 struct SecondChanceBoard {
-    std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(LevelJson(4).get<LevelConfiguration>());
+    std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(BenchSupport::SparseHexLevelJson(4).get<LevelConfiguration>());
     std::shared_ptr<InvisibleHandContext> context =
         LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load());
     std::shared_ptr<CurrentFieldModeState> field = std::make_shared<CurrentFieldModeState>();
