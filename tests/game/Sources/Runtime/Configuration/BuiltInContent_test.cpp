@@ -539,6 +539,14 @@ TEST(BuiltInContent, TheGameConfigurationFitsTheJourneyAndTheSolver) {
         EXPECT_LT(b->UnlockLevel, journey) << booster;
     }
     for (int level : *game.TutorialLevels) EXPECT_LT(level, journey);
+    // A new player takes the first listed avatar, so it must be open from the start.
+    ASSERT_TRUE(game.AvatarsUnlock);
+    ASSERT_FALSE(game.AvatarsUnlock->empty());
+    EXPECT_EQ(game.AvatarsUnlock->front().second, 0);
+    for (const auto& [avatar, level] : *game.AvatarsUnlock) {
+        EXPECT_GE(level, 0) << avatar;
+        EXPECT_LT(level, journey) << avatar;
+    }
 }
 
 TEST(BuiltInContent, TheFeatureRecordsKeepTheirVersionRules) {
