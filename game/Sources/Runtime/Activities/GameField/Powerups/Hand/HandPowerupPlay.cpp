@@ -17,6 +17,16 @@ GameObject& Child(const std::string& name, GameObject& parent, bool active = tru
     return child;
 }
 
+// A runner of one of the handler's events, on its own object with its own instruction.
+template <typename TRunner, typename TTree>
+Engine::Ref<TRunner> AddRunner(GameObject& object, TTree& tree, HandPowerupInputHandler& handler) {
+    auto& runner = object.AddComponent<TRunner>();
+    runner.m_tree = tree;
+    runner.m_handPowerupInputHandler = handler;
+    runner.m_runInstruction = object.AddComponent<BehaviorTreeYieldInstruction>();
+    return Engine::Ref<TRunner>(&runner);
+}
+
 Engine::Ref<Effects::Effect<>> Wait(GameObject& parent, const std::string& name, float milliseconds) {
     auto& wait = Child(name, parent).AddComponent<Effects::WaitEffect>();
     wait.m_milliseconds = milliseconds;
@@ -94,24 +104,9 @@ HandPowerupPlay HandPowerupPlay::Build(GameObject& parent, Parts parts) {
     trees.SetActive(true);
 
     GameObject& runners = Child("Runners", root, false);
-    GameObject& dropped = Child("StackDropped", runners);
-    auto& droppedRunner = dropped.AddComponent<HandPowerupStackDroppedRunner>();
-    droppedRunner.m_tree = drop;
-    droppedRunner.m_handPowerupInputHandler = handler;
-    droppedRunner.m_runInstruction = dropped.AddComponent<BehaviorTreeYieldInstruction>();
-    h.DroppedRunner = droppedRunner;
-    GameObject& over = Child("DraggedOverStack", runners);
-    auto& overRunner = over.AddComponent<HandPowerupDraggedOverStackRunner>();
-    overRunner.m_tree = show;
-    overRunner.m_handPowerupInputHandler = handler;
-    overRunner.m_runInstruction = over.AddComponent<BehaviorTreeYieldInstruction>();
-    h.DraggedOverRunner = overRunner;
-    GameObject& finished = Child("DraggedOverStackFinished", runners);
-    auto& finishedRunner = finished.AddComponent<HandPowerupDraggedOverStackFinishedRunner>();
-    finishedRunner.m_handPowerupResetSwapPreviewBehaviorTree = reset;
-    finishedRunner.m_handPowerupInputHandler = handler;
-    finishedRunner.m_runInstruction = finished.AddComponent<BehaviorTreeYieldInstruction>();
-    h.FinishedRunner = finishedRunner;
+    h.DroppedRunner = AddRunner<HandPowerupStackDroppedRunner>(Child("StackDropped", runners), drop, handler);
+    h.DraggedOverRunner = AddRunner<HandPowerupDraggedOverStackRunner>(Child("DraggedOverStack", runners), show, handler);
+    h.FinishedRunner = AddRunner<HandPowerupDraggedOverStackFinishedRunner>(Child("DraggedOverStackFinished", runners), reset, handler);
     runners.SetActive(true);
     return h;
 }
