@@ -29,17 +29,12 @@
 #include "packages/effects/Decorators/ParallelEffect.h"
 #include "packages/effects/SceneObject/ActivationEffect.h"
 #include "packages/effects/Wait/WaitEffect.h"
+#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 
 namespace Client::Runtime {
 namespace {
 
 using Engine::GameObject;
-
-GameObject& Child(const std::string& name, GameObject& parent, bool active = true) {
-    GameObject& child = GameObject::Create(name, &parent.GetTransform());
-    child.SetActive(active);
-    return child;
-}
 
 Engine::SpriteRenderer& AddHexagon(GameObject& object, float radius, Engine::Color color) {
     auto& renderer = object.AddComponent<Engine::SpriteRenderer>();

@@ -11,18 +11,13 @@
 #include "game/Sources/Runtime/Activities/GameField/TryToUnlockCellBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
+#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 
 namespace Client::Runtime {
 namespace {
 
 using Engine::GameObject;
 using BehaviorTree::Engine::BehaviorTreeYieldInstruction;
-
-GameObject& Child(const std::string& name, GameObject& parent, bool active = true) {
-    GameObject& child = GameObject::Create(name, &parent.GetTransform());
-    child.SetActive(active);
-    return child;
-}
 
 Engine::Ref<ChipsBankView> BuildSlot(GameObject& banks, int index, const GameFieldPlay& play, const GameFieldBoard& board) {
     GameObject& holder = Child("Slot " + std::to_string(index), banks);

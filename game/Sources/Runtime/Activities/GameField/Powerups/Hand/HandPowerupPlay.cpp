@@ -4,18 +4,13 @@
 
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/effects/Wait/WaitEffect.h"
+#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 
 namespace Client::Runtime {
 namespace {
 
 using Engine::GameObject;
 using BehaviorTree::Engine::BehaviorTreeYieldInstruction;
-
-GameObject& Child(const std::string& name, GameObject& parent, bool active = true) {
-    GameObject& child = GameObject::Create(name, &parent.GetTransform());
-    child.SetActive(active);
-    return child;
-}
 
 // A runner of one of the handler's events, on its own object with its own instruction.
 template <typename TRunner, typename TTree>
