@@ -45,6 +45,10 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     return scenes.GetRuntime().Routines().Start(*this, std::move(routine));
 }
 
+bool Behaviour::CanStartCoroutine() const noexcept {
+    return !IsDestroyed() && IsAttached() && !m_destroying && GetGameObject().ActiveInHierarchy();
+}
+
 void Behaviour::StopCoroutine(const RoutineHandle& handle) {
     if (m_routines.empty()) return;
     m_routines.front()->scheduler->Stop(*this, handle);

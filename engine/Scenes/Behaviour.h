@@ -36,6 +36,9 @@ public:
     // Runs the routine at once to its first wait. On an object that is not active in the
     // hierarchy the routine is not started: an error is logged and the handle is empty.
     RoutineHandle StartCoroutine(Routine routine);
+    // True when StartCoroutine would start a routine now: alive, not being destroyed, and
+    // its object active in the hierarchy.
+    bool CanStartCoroutine() const noexcept;
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
 

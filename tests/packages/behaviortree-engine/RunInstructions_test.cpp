@@ -9,8 +9,10 @@
 
 #include "packages/behaviortree/Core/Nodes/NodeStatus.h"
 #include "engine/Core/Errors.h"
+#include "engine/Routines/RoutineScheduler.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeLateUpdateInstruction.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/behaviortree-engine/Core/Runners/BaseRunner.h"
 #include "packages/behaviortree/Core/Runners/BehaviorTreeRunner.h"
 #include "packages/behaviortree/Core/Runners/TreeDriveLease.h"
 #include "tests/packages/behaviortree-engine/HostingTest.h"
@@ -150,6 +152,97 @@ TEST_F(YieldInstructionTest, StopEndsTheRunningTreeAndOnAnIdleInstructionEndsNot
     Step(2);
     EXPECT_TRUE(trace.Take().empty());
 }
+
+// A runner over a fixed graph.
+class FuncRunner final : public BaseRunner {
+public:
+    NodePtr tree;
+
+protected:
+    NodePtr Tree() override { return tree; }
+};
+
+// Reads its instruction's Status in OnStart and in each tick, and may call `inTick` from its
+// first tick; answers Running once, then Success.
+class StatusProbe final : public Node {
+public:
+    StatusProbe(const BehaviorTreeRunInstruction& instruction, Trace& trace) : m_instruction(instruction), m_trace(trace) {}
+    std::function<void()> inTick;
+
+    void OnStart() override {
+        m_ticks = 0;
+        m_trace.Add(std::string("start:") + NodeStatusName(m_instruction.Status()));
+    }
+    NodeStatus Execute() override {
+        m_trace.Add(std::string("tick:") + NodeStatusName(m_instruction.Status()));
+        if (m_ticks++ == 0 && inTick) inTick();
+        return m_ticks == 1 ? NodeStatus::Running : NodeStatus::Success;
+    }
+    void OnEnd() override { m_trace.Add("end"); }
+
+private:
+    const BehaviorTreeRunInstruction& m_instruction;
+    Trace& m_trace;
+    int m_ticks = 0;
+};
+
+TEST_F(YieldInstructionTest, StatusReadsRunningFromTheFirstTickSoARunFromItIsRefused) {
+    instruction.Run(Node("a", {"failure"})); // Status reads Failure before the next run
+    trace.Take();
+    auto probe = std::make_shared<StatusProbe>(instruction, trace);
+    probe->inTick = [&] { instruction.Run(Node("b", {"success"})); };
+    instruction.Run(probe);
+    EXPECT_EQ(trace.Take(), (Lines{"start:Running", "tick:Running"})) << "b was not run";
+    EXPECT_TRUE(log->Contains("BehaviorTreeYieldInstruction: currently running!"));
+    EXPECT_FALSE(log->Contains("routine is alive")) << "the probe's run was not stopped";
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"tick:Running", "end"}));
+    EXPECT_EQ(instruction.Status(), NodeStatus::Success);
+
+    // The same through a runner that does not stop on repeat: its own tree executing it again
+    // in the first tick is refused with the runner's warning.
+    auto& runner = Object("Runner").AddComponent<FuncRunner>();
+    runner.m_runInstruction = instruction;
+    runner.tree = probe;
+    probe->inTick = [&] { runner.Execute(); };
+    runner.Execute();
+    EXPECT_EQ(trace.Take(), (Lines{"start:Running", "tick:Running"}));
+    EXPECT_TRUE(log->Contains("Can't run Runner, status is : Running"));
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"tick:Running", "end"}));
+}
+
+// How many routines a run leaves running on the scheduler once Run returns.
+struct RoutineCase {
+    const char* name;
+    std::vector<std::string> script;
+    bool restart;
+    std::size_t routines;
+};
+
+class YieldInstructionRoutineTest : public YieldInstructionTest, public ::testing::WithParamInterface<RoutineCase> {};
+
+TEST_P(YieldInstructionRoutineTest, OnlyARunWithTicksOrRepeatsLeftStartsARoutine) {
+    const RoutineCase& c = GetParam();
+    instruction.RestartWhenCompleted = c.restart;
+    auto tree = Node("a", c.script);
+    const std::size_t before = runtime.Routines().RunningCount();
+    for (int run = 0; run < 2; ++run) { // a reused tree too
+        instruction.Run(tree);
+        EXPECT_EQ(runtime.Routines().RunningCount(), before + c.routines);
+        if (c.restart || c.script.front() == "running") instruction.Stop();
+    }
+    EXPECT_EQ(runtime.Routines().RunningCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, YieldInstructionRoutineTest,
+    ::testing::Values(RoutineCase{"SuccessAtOnce", {"success"}, false, 0},
+                      RoutineCase{"FailureAtOnce", {"failure"}, false, 0},
+                      RoutineCase{"ThrowAtOnce", {"throw"}, false, 0},
+                      RoutineCase{"Running", {"running"}, false, 1},
+                      RoutineCase{"SuccessAtOnceWithRestart", {"success"}, true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Where the tree throws: the trace up to the release, and whether the next Run starts afresh.
 struct ThrowCase {

@@ -43,16 +43,26 @@ void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
     m_instruction = wait;
     const std::uint64_t run = ++m_run;
     m_hasProcess = true;
-    ::Engine::RoutineHandle handle = StartCoroutine(Process(run));
-    // The routine may have finished (or been replaced) inside StartCoroutine.
-    if (m_run == run && m_hasProcess) {
-        if (handle.IsRunning()) {
-            m_process = handle;
-        } else {
-            // Not started (inactive object): nothing runs this tree.
-            Release();
-        }
+    if (!CanStartCoroutine()) {
+        (void)StartCoroutine(Process(run, Step::Ticking)); // refused: logs why
+        Release();
+        return;
     }
+    // The first repetition starts and ticks here; a routine is started only for what is left
+    // (more ticks, or the pause before a repeat), so a tree that ends at once costs none.
+    const Step step = StartRepetition(run);
+    if (step == Step::Stopped) return;
+    if (step == Step::Ended && !RestartWhenCompleted) {
+        Release();
+        return;
+    }
+    if (!CanStartCoroutine()) {
+        // The first tick deactivated or destroyed this object: its routine would have ended
+        // silently, the tree left without OnEnd.
+        Release();
+        return;
+    }
+    m_process = StartCoroutine(Process(run, step));
 }
 
 void BehaviorTreeYieldInstruction::Stop() {
@@ -101,19 +111,31 @@ bool BehaviorTreeYieldInstruction::Guarded(std::uint64_t run, F&& step, bool end
     return m_run == run;
 }
 
-::Engine::Routine BehaviorTreeYieldInstruction::Process(std::uint64_t run) {
+BehaviorTreeYieldInstruction::Step BehaviorTreeYieldInstruction::StartRepetition(std::uint64_t run) {
+    SetStatus(NodeStatus::Running);
+    if (!Guarded(run, [](INode& tree) { tree.OnStart(); }, true)) return Step::Stopped;
+    return Tick(run);
+}
+
+BehaviorTreeYieldInstruction::Step BehaviorTreeYieldInstruction::Tick(std::uint64_t run) {
+    NodeStatus status = NodeStatus::Running;
+    if (!Guarded(run, [&](INode& tree) { status = tree.Execute(); }, true)) return Step::Stopped;
+    SetStatus(status);
+    if (status == NodeStatus::Running) return Step::Ticking;
+    if (!Guarded(run, [](INode& tree) { tree.OnEnd(); }, false)) return Step::Stopped;
+    m_targetEnded = true;
+    return Step::Ended;
+}
+
+::Engine::Routine BehaviorTreeYieldInstruction::Process(std::uint64_t run, Step step) {
     for (;;) {
-        if (!Guarded(run, [](INode& tree) { tree.OnStart(); }, true)) co_return;
-        for (;;) {
-            NodeStatus status = NodeStatus::Running;
-            if (!Guarded(run, [&](INode& tree) { status = tree.Execute(); }, true)) co_return;
-            SetStatus(status);
-            if (status != NodeStatus::Running) break;
+        if (step == Step::Ticking) {
             co_await m_instruction;
             if (m_run != run) co_return;
+            step = Tick(run);
+            if (step == Step::Stopped) co_return;
+            continue;
         }
-        if (!Guarded(run, [](INode& tree) { tree.OnEnd(); }, false)) co_return;
-        m_targetEnded = true;
         if (RestartWhenCompleted) {
             if (m_timoutBetweenRepeats > 0.0f)
                 co_await ::Engine::Wait::Seconds(m_timoutBetweenRepeats);
@@ -122,6 +144,8 @@ bool BehaviorTreeYieldInstruction::Guarded(std::uint64_t run, F&& step, bool end
             if (m_run != run) co_return;
             if (RestartWhenCompleted) {
                 m_targetEnded = false;
+                step = StartRepetition(run);
+                if (step == Step::Stopped) co_return;
                 continue;
             }
         }

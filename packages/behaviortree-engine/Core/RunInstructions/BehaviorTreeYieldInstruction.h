@@ -10,8 +10,9 @@
 namespace BehaviorTree::Engine {
 
 // Ticks a tree from a frame-stepped routine of this component.
-// - Run: OnStart and the first tick happen inside the call; while the tree answers
-//   Running it is ticked again at the end of every frame (EndOfFrame), after every fixed
+// - Run: Status reads Running from the start, OnStart and the first tick happen inside
+//   the call (a tree that ends there is done before Run returns, with no routine started);
+//   while the tree answers Running it is ticked again at the end of every frame (EndOfFrame), after every fixed
 //   step (FixedStep) or every m_updateTime seconds of game time (Custom, read at Run).
 //   A finished tree gets OnEnd; Status keeps Success or Failure.
 // - RestartWhenCompleted: after a finished run, pause m_timoutBetweenRepeats seconds (one
@@ -47,7 +48,17 @@ public:
     }
 
 private:
-    ::Engine::Routine Process(std::uint64_t run);
+    enum class Step : std::uint8_t {
+        Ticking, // the tree answered Running
+        Ended,   // the tree finished and got its OnEnd
+        Stopped, // a step threw, or it stopped or replaced the run
+    };
+    // OnStart and the first tick of a repetition, Status Running from its start.
+    Step StartRepetition(std::uint64_t run);
+    // One tick, and OnEnd when the tree finishes.
+    Step Tick(std::uint64_t run);
+    // What is left of a run after `step`: the ticks while Ticking, the pause and the repeats.
+    ::Engine::Routine Process(std::uint64_t run, Step step);
     // Runs one step of the tree; on an exception ends the run and returns false.
     template <typename F>
     bool Guarded(std::uint64_t run, F&& step, bool endOnError);

@@ -1,18 +1,28 @@
 #include "packages/behaviortree/Core/Runners/TreeDriveLease.h"
 
+#include <algorithm>
 #include <mutex>
-#include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/Core/RuntimeLocals.h"
 
 namespace BehaviorTree {
 
-// Ordered by owner: an entry keeps its graph's control block, so no other graph can
-// share its key while the lease is held.
+// Sorted by owner: an entry keeps its graph's control block, so no other graph can share
+// its key while the lease is held. A vector, not a node-based set: a run that takes and gives
+// back a lease reuses its capacity and allocates nothing.
 struct TreeDriveLease::Registry {
     std::mutex mutex;
-    std::set<std::weak_ptr<const INode>, std::owner_less<>> driven;
+    std::vector<std::weak_ptr<const INode>> driven;
+
+    using Iterator = std::vector<std::weak_ptr<const INode>>::iterator;
+    // The entry of `tree`, or where it would go; `found` says which.
+    Iterator Find(const std::weak_ptr<const INode>& tree, bool& found) {
+        const auto at = std::lower_bound(driven.begin(), driven.end(), tree, std::owner_less<>());
+        found = at != driven.end() && !tree.owner_before(*at);
+        return at;
+    }
 };
 
 namespace {
@@ -30,7 +40,10 @@ TreeDriveLease TreeDriveLease::TryAcquire(const NodePtr& tree) {
     std::weak_ptr<const INode> key = tree;
     {
         std::lock_guard lock(registry->mutex);
-        if (!registry->driven.insert(key).second) return {};
+        bool found = false;
+        const auto at = registry->Find(key, found);
+        if (found) return {};
+        registry->driven.insert(at, key);
     }
     return TreeDriveLease(registry, std::move(key));
 }
@@ -39,7 +52,9 @@ bool TreeDriveLease::IsDriven(const NodePtr& tree) {
     if (!tree) return false;
     std::shared_ptr<Registry> registry = CurrentRegistry();
     std::lock_guard lock(registry->mutex);
-    return registry->driven.count(std::weak_ptr<const INode>(tree)) != 0;
+    bool found = false;
+    registry->Find(std::weak_ptr<const INode>(tree), found);
+    return found;
 }
 
 TreeDriveLease::TreeDriveLease(TreeDriveLease&& other) noexcept
@@ -60,7 +75,9 @@ void TreeDriveLease::Release() noexcept {
     // The runtime that granted the lease may be gone, and its leases with it.
     if (std::shared_ptr<Registry> registry = m_registry.lock()) {
         std::lock_guard lock(registry->mutex);
-        registry->driven.erase(m_tree);
+        bool found = false;
+        const auto at = registry->Find(m_tree, found);
+        if (found) registry->driven.erase(at);
     }
     m_registry.reset();
     m_tree.reset();

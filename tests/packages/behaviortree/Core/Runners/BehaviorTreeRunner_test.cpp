@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace BehaviorTree;
 using namespace BehaviorTreeTest;
@@ -216,6 +217,29 @@ TEST_F(RunnerTest, TheLeaseFollowsTheGraphNotItsAddress) {
     next->finish = true;
     EXPECT_TRUE(runner.Run(next).IsCompletedSuccessfully());
     EXPECT_EQ(next->starts, 1);
+}
+
+// Many graphs leased at once and given back out of order: each reads driven exactly while
+// its own lease is held, and a second lease on it is refused meanwhile.
+TEST_F(RunnerTest, LeasesOfManyGraphsAreKeptApart) {
+    std::vector<NodePtr> graphs;
+    for (int i = 0; i < 12; ++i)
+        graphs.push_back(std::make_shared<FuncNode>([] { return NodeStatus::Success; }));
+    std::vector<TreeDriveLease> leases;
+    for (int i = 0; i < 12; ++i) {
+        const NodePtr& graph = graphs[static_cast<std::size_t>((i * 5) % 12)]; // a scrambled order
+        leases.push_back(TreeDriveLease::TryAcquire(graph));
+        ASSERT_TRUE(leases.back());
+        EXPECT_FALSE(TreeDriveLease::TryAcquire(graph));
+    }
+    for (int i = 0; i < 12; i += 2) leases[static_cast<std::size_t>(i)].Release();
+    for (int i = 0; i < 12; ++i) {
+        const NodePtr& graph = graphs[static_cast<std::size_t>((i * 5) % 12)];
+        EXPECT_EQ(TreeDriveLease::IsDriven(graph), i % 2 == 1) << "graph " << (i * 5) % 12;
+    }
+    leases.clear();
+    for (const NodePtr& graph : graphs) EXPECT_FALSE(TreeDriveLease::IsDriven(graph));
+    EXPECT_TRUE(TreeDriveLease::TryAcquire(graphs.front()));
 }
 
 // The waits resume on the dispatcher's main thread, so a run begun on another thread

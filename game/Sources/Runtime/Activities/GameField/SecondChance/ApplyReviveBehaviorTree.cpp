@@ -10,7 +10,6 @@
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
-#include "packages/behaviortree/Core/Nodes/BehaviorAction.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
 
@@ -51,16 +50,6 @@ NodePtr EmptyCell(Engine::Ref<CellView> cell, std::shared_ptr<IDespawnChipsComma
     });
     return std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{std::move(hide), std::move(pop)});
 }
-
-// Running at its first tick, Success at the next.
-class NextTick final : public BehaviorTree::BehaviorAction {
-public:
-    void OnStart() override { m_waited = false; }
-    NodeStatus Execute() override { return std::exchange(m_waited, true) ? NodeStatus::Success : NodeStatus::Running; }
-
-private:
-    bool m_waited = false;
-};
 
 } // namespace
 
@@ -112,10 +101,6 @@ NodePtr ApplyReviveBehaviorTree::Build() {
 
     BehaviorTree::NodeList steps;
     steps.push_back(std::make_shared<BehaviorTree::Parallel>(std::move(empty)));
-    // The emptying may end in the tick that starts the tree, inside the runner's call and
-    // before the instruction reads Running; the flag written below would then reach the
-    // runner as a new start and replace this run. The rest goes to a later tick.
-    steps.push_back(std::make_shared<NextTick>());
     steps.push_back(Action([used = m_usedReviveState] {
         if (used) used->SetValue(used->Value() + 1);
     }));

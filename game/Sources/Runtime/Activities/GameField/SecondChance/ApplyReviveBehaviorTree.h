@@ -16,7 +16,7 @@ namespace Client::Runtime {
 //   refill; then the two cells (GetReviveCellCoordinatesCommand, 2 cells, 1 random).
 // - The root succeeds at once while ReviveUsedState is false; else, in order: the cells
 //   emptied side by side (each cell's collectible indicators hidden, then one chip per tick
-//   popped and returned to the pool, no animation); one tick's pause; UsedReviveState + 1; the analytics;
+//   popped and returned to the pool, no animation); UsedReviveState + 1; the analytics;
 //   "savior" for the next hand; ReviveUsedState false; LoseLevelState false; "use_revive" 1
 //   to the weekly quests; the danger tree once; the level file deleted; then, with a slot
 //   still holding chips, Failure; else the hand refreshed on its own instruction with the

@@ -59,13 +59,10 @@ TEST_F(SecondChanceTest, ARevivedEmptyHandEmptiesTheTwoPlainStacksOneChipPerTick
     EXPECT_EQ(CellChips(kPlainB), 1);
     EXPECT_EQ(IdleChips(u"abcx"), idle + 2); // no animation: back in the pool at once
     EXPECT_EQ(play->UsedRevive->Value(), 0);
-    Frame();
+    Frame(); // the emptying ends and the rest of the revive follows in the same tick
     EXPECT_EQ(CellChips(kPlainA), 0);
     EXPECT_EQ(CellChips(kPlainB), 0);
     EXPECT_EQ(CellChips(kGem), 2);
-    EXPECT_EQ(play->UsedRevive->Value(), 0);
-    Frame(); // the rest of the revive, a tick after the emptying
-
     EXPECT_EQ(play->UsedRevive->Value(), 1);
     EXPECT_EQ(analytics->events, ReviveEvents(7, 5));
     EXPECT_FALSE(play->ReviveUsed->Value());
@@ -102,8 +99,11 @@ TEST_F(SecondChanceTest, AReviveThatEndsInItsFirstTickIsNotStartedAgainByItsOwnF
     play->Lost->SetValue(true);
     const int brc = play->Brc->Value();
     play->ReviveUsed->SetValue(true);
-    Settle();
     EXPECT_EQ(CellChips(kPlainA) + CellChips(kPlainB), 0);
+    EXPECT_EQ(play->UsedRevive->Value(), 1);
+    EXPECT_FALSE(play->ReviveUsed->Value());
+    EXPECT_FALSE(play->Lost->Value());
+    Settle();
     EXPECT_EQ(play->UsedRevive->Value(), 1);
     EXPECT_EQ(analytics->events.size(), 3u);
     EXPECT_EQ(journal->calls, Calls{"DeleteLevel"});
