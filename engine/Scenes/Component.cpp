@@ -1,5 +1,8 @@
 #include "engine/Scenes/Component.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "engine/Core/Errors.h"
@@ -7,6 +10,17 @@
 #include "engine/Scenes/Lifecycle.h"
 
 namespace Engine {
+
+Object* CloneMap::Find(const Object* original) const {
+    auto it = std::lower_bound(m_clones.begin(), m_clones.end(), original,
+                               [](const Entry& entry, const Object* key) { return std::less<>{}(entry.original, key); });
+    return it != m_clones.end() && it->original == original ? it->clone : nullptr;
+}
+
+void CloneMap::Sort() {
+    std::sort(m_clones.begin(), m_clones.end(),
+              [](const Entry& a, const Entry& b) { return std::less<>{}(a.original, b.original); });
+}
 
 Component::Component() = default;
 Component::Component(const Component& other) : Object(other) {}

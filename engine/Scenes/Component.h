@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Scenes/Object.h"
@@ -14,6 +13,9 @@ class Transform;
 class Scene;
 
 // Maps the objects of an Instantiate template to their clones, for Component::RemapReferences.
+// A flat list of (original, clone) pairs, reserved to the template's size while the copy is
+// made and sorted once before the remap, so a look-up is a binary search and the map costs
+// one allocation per copy.
 class CloneMap final {
 public:
     // The clone of `original` when it lies in the cloned hierarchy, otherwise `original` itself.
@@ -21,23 +23,26 @@ public:
     Ref<T> Map(const Ref<T>& original) const {
         T* object = original.Get();
         if (!object) return original;
-        auto it = m_clones.find(original.Owner());
-        if (it == m_clones.end()) return original;
-        T* cast = dynamic_cast<T*>(it->second);
-        return cast ? Ref<T>::FromOwner(*it->second, cast) : original;
+        Object* clone = Find(original.Owner());
+        if (!clone) return original;
+        T* cast = dynamic_cast<T*>(clone);
+        return cast ? Ref<T>::FromOwner(*clone, cast) : original;
     }
     template <typename T>
     void Remap(Ref<T>& reference) const {
         reference = Map(reference);
     }
-    Object* Find(const Object* original) const {
-        auto it = m_clones.find(original);
-        return it == m_clones.end() ? nullptr : it->second;
-    }
+    Object* Find(const Object* original) const;
 
 private:
     friend class GameObject;
-    std::unordered_map<const Object*, Object*> m_clones;
+    struct Entry {
+        const Object* original;
+        Object* clone;
+    };
+    void Add(const Object* original, Object* clone) { m_clones.push_back({original, clone}); }
+    void Sort();
+    std::vector<Entry> m_clones;
 };
 
 // Something attached to a scene object. A component belongs to exactly one GameObject from

@@ -14,6 +14,13 @@ namespace Engine {
 
 namespace {
 
+// Objects and components of the subtree, for reserving the clone map.
+std::size_t CountParts(const GameObject& object) {
+    std::size_t count = 1 + static_cast<std::size_t>(object.ComponentCount());
+    for (int c = 0; c < object.ChildCount(); ++c) count += CountParts(object.GetChild(c));
+    return count;
+}
+
 bool IsInSubtree(const GameObject* candidate, const GameObject& root) {
     for (const GameObject* o = candidate; o; o = o->Parent())
         if (o == &root) return true;
@@ -108,7 +115,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component, bool runL
     Component& added = *component;
     m_components.push_back(std::move(component));
     if (runLifecycle)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) Lifecycle::Refresh(*behaviour);
+        if (Behaviour* behaviour = Lifecycle::AsBehaviour(added)) Lifecycle::Refresh(*behaviour);
 }
 
 void GameObject::RemoveComponent(const Component& component) {
@@ -152,17 +159,21 @@ void GameObject::SetSceneRecursive(Detail::SceneData* scene) {
     for (auto& child : m_children) child->SetSceneRecursive(scene);
 }
 
-void GameObject::SetParentObject(GameObject* parent, bool worldPositionStays) {
-    if (parent == m_parent || IsDestroyed() || m_destroying) return;
+bool GameObject::SetParentObject(GameObject* parent, bool worldPositionStays) {
+    if (parent == m_parent || IsDestroyed() || m_destroying) return false;
     if (parent && IsInSubtree(parent, *this)) {
         Log::Error("Cannot make '{}' a child of '{}': the new parent is inside its own hierarchy.", Name(), parent->Name());
-        return;
+        return false;
     }
-    if (parent && (parent->IsDestroyed() || parent->m_destroying)) return;
+    if (parent && (parent->IsDestroyed() || parent->m_destroying)) return false;
 
-    Vector3 position = m_transform->Position();
-    Quaternion rotation = m_transform->Rotation();
-    Vector3 scale = m_transform->LossyScale();
+    Vector3 position, scale;
+    Quaternion rotation;
+    if (worldPositionStays) {
+        position = m_transform->Position();
+        rotation = m_transform->Rotation();
+        scale = m_transform->LossyScale();
+    }
 
     std::shared_ptr<GameObject> self = std::static_pointer_cast<GameObject>(shared_from_this());
     GameObject* oldParent = m_parent;
@@ -179,13 +190,17 @@ void GameObject::SetParentObject(GameObject* parent, bool worldPositionStays) {
         m_scene->roots.push_back(self);
     }
 
+    // The world pose kept: the local values in the new parent, set at once (the subtree is
+    // marked changed below, as each world write would have marked it).
     if (worldPositionStays) {
-        m_transform->SetPosition(position);
-        m_transform->SetRotation(rotation);
-        Vector3 parentScale = parent ? parent->m_transform->LossyScale() : Vector3::one;
+        Transform& transform = *m_transform;
+        const Transform* newParent = parent ? parent->m_transform : nullptr;
+        transform.m_localPosition = newParent ? newParent->InverseTransformPoint(position) : position;
+        transform.m_localRotation = newParent ? Quaternion::Inverse(newParent->Rotation()) * rotation : rotation;
+        Vector3 parentScale = newParent ? newParent->LossyScale() : Vector3::one;
         auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-        m_transform->SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
-                                    divide(scale.z, parentScale.z)});
+        transform.m_localScale = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                                  divide(scale.z, parentScale.z)};
     }
 
     bool changed = false;
@@ -193,12 +208,15 @@ void GameObject::SetParentObject(GameObject* parent, bool worldPositionStays) {
 
     if (oldParent) oldParent->m_transform->OnChildrenChanged();
     if (parent) parent->m_transform->OnChildrenChanged();
-    std::vector<GameObject*> moved{this};
-    for (std::size_t i = 0; i < moved.size(); ++i) {
-        for (auto& child : moved[i]->m_children) moved.push_back(child.get());
-        moved[i]->m_transform->OnParentChanged();
-    }
+    NotifyParentChanged(*this, worldPositionStays);
     if (changed || oldScene != m_scene) Lifecycle::RefreshTree(*this);
+    return true;
+}
+
+void GameObject::NotifyParentChanged(GameObject& object, bool markChanged) {
+    if (markChanged) object.m_transform->m_hasChanged = true;
+    object.m_transform->OnParentChanged();
+    for (std::size_t i = 0; i < object.m_children.size(); ++i) NotifyParentChanged(*object.m_children[i], markChanged);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -213,7 +231,7 @@ std::shared_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
     std::shared_ptr<GameObject> copy(new GameObject(Name()));
     copy->m_activeSelf = m_activeSelf;
     copy->m_layer = m_layer;
-    map.m_clones[this] = copy.get();
+    map.Add(this, copy.get());
     copy->m_components.reserve(m_components.size());
     copy->m_children.reserve(m_children.size());
     for (const auto& component : m_components) {
@@ -228,7 +246,7 @@ std::shared_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
             if (!transform) throw InvalidOperationError("The clone of a transform must be a transform.");
             copy->m_transform = transform;
         }
-        map.m_clones[component.get()] = clone.get();
+        map.Add(component.get(), clone.get());
         copy->m_components.push_back(std::move(clone));
     }
     for (const auto& child : m_children) {
@@ -247,8 +265,13 @@ GameObject& GameObject::Instantiate(const GameObject& original, Transform* paren
 GameObject& GameObject::InstantiateWith(const GameObject& original, Transform* parent, bool worldPositionStays,
                                         CloneMap& map, DiContainer* injector) {
     if (original.IsDestroyed()) throw DestroyedObjectError("Cannot instantiate the destroyed game object '" + original.Name() + "'.");
+    map.m_clones.reserve(map.m_clones.size() + CountParts(original));
     std::shared_ptr<GameObject> copy = original.CloneTree(map);
-    copy->SetName(original.Name() + "(Clone)");
+    map.Sort();
+    std::string name;
+    name.reserve(original.Name().size() + 7);
+    name.append(original.Name()).append("(Clone)");
+    copy->SetName(std::move(name));
     std::vector<GameObject*> all{copy.get()};
     for (std::size_t i = 0; i < all.size(); ++i)
         for (auto& child : all[i]->m_children) all.push_back(child.get());

@@ -159,7 +159,10 @@ private:
     static GameObject& Place(std::shared_ptr<GameObject> object, Transform* parent);
     void InstallTransform(std::shared_ptr<Transform> transform);
     void ReplaceTransform(std::shared_ptr<Transform> transform);
-    void SetParentObject(GameObject* parent, bool worldPositionStays);
+    // False when nothing moved (the same parent, or a refused one).
+    bool SetParentObject(GameObject* parent, bool worldPositionStays);
+    // OnParentChanged through the moved subtree, pre-order; marks the transforms changed when asked.
+    static void NotifyParentChanged(GameObject& object, bool markChanged);
     void SetSiblingIndex(int index);
     int SiblingIndex() const noexcept;
     std::vector<std::shared_ptr<GameObject>>& Siblings() const;

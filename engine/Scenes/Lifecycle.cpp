@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
@@ -61,6 +63,15 @@ void CollectPreOrder(const std::shared_ptr<GameObject>& object, std::vector<std:
         CollectPreOrder(std::static_pointer_cast<GameObject>(object->GetChild(c).shared_from_this()), out);
 }
 
+// The behaviours of `object` and its subtree, pre-order, each held for the pass.
+void CollectBehaviours(const GameObject& object, std::vector<std::shared_ptr<Behaviour>>& out) {
+    for (int i = 0, n = object.ComponentCount(); i < n; ++i) {
+        Component& component = object.GetComponentAt(i);
+        if (Behaviour* behaviour = Lifecycle::AsBehaviour(component)) out.emplace_back(component.shared_from_this(), behaviour);
+    }
+    for (int c = 0, n = object.ChildCount(); c < n; ++c) CollectBehaviours(object.GetChild(c), out);
+}
+
 std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
     std::vector<std::shared_ptr<Component>> components;
     components.reserve(static_cast<std::size_t>(object.ComponentCount()));
@@ -70,6 +81,13 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
 }
 
 } // namespace
+
+Behaviour* Lifecycle::AsBehaviour(Component& component) {
+    thread_local std::unordered_map<const std::type_info*, bool> isBehaviour;
+    auto [it, added] = isBehaviour.try_emplace(&typeid(component), false);
+    if (added) it->second = dynamic_cast<Behaviour*>(&component) != nullptr;
+    return it->second ? static_cast<Behaviour*>(&component) : nullptr;
+}
 
 Lifecycle::DeferRelease::DeferRelease() noexcept { ++t_deferred.depth; }
 
@@ -112,11 +130,9 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
 }
 
 void Lifecycle::RefreshTree(GameObject& root) {
-    std::vector<std::shared_ptr<GameObject>> objects;
-    CollectPreOrder(std::static_pointer_cast<GameObject>(root.shared_from_this()), objects);
-    for (const auto& object : objects)
-        for (const auto& component : ComponentsOf(*object))
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Refresh(*behaviour);
+    std::vector<std::shared_ptr<Behaviour>> behaviours;
+    CollectBehaviours(root, behaviours);
+    for (const auto& behaviour : behaviours) Refresh(*behaviour);
 }
 
 void Lifecycle::Inject(Behaviour& behaviour, DiContainer& container) {
@@ -131,7 +147,7 @@ void Lifecycle::InjectTree(GameObject& root, DiContainer& container) {
     CollectPreOrder(std::static_pointer_cast<GameObject>(root.shared_from_this()), objects);
     for (const auto& object : objects)
         for (const auto& component : ComponentsOf(*object))
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Inject(*behaviour, container);
+            if (Behaviour* behaviour = AsBehaviour(*component)) Inject(*behaviour, container);
 }
 
 void Lifecycle::DestroyObjects(const std::vector<std::shared_ptr<GameObject>>& roots) {
@@ -150,13 +166,13 @@ void Lifecycle::DestroyObjects(const std::vector<std::shared_ptr<GameObject>>& r
 
     for (auto& list : components)
         for (auto& component : list)
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            if (Behaviour* behaviour = AsBehaviour(*component)) {
                 behaviour->m_destroying = true;
                 Refresh(*behaviour);
             }
     for (auto& list : components)
         for (auto& component : list)
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+            if (Behaviour* behaviour = AsBehaviour(*component))
                 if (behaviour->m_awakened && !behaviour->IsDestroyed())
                     Guarded(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
 
@@ -195,7 +211,7 @@ void Lifecycle::DestroyComponent(Component& component) {
         return;
     }
     std::shared_ptr<Object> keep = component.shared_from_this();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* behaviour = AsBehaviour(component)) {
         if (behaviour->m_destroying) return;
         behaviour->m_destroying = true;
         Refresh(*behaviour);

@@ -25,6 +25,10 @@ struct Lifecycle {
         DeferRelease& operator=(const DeferRelease&) = delete;
     };
 
+    // The component as a behaviour, or null; decided once per dynamic type (each failed
+    // dynamic_cast walks the type's whole class hierarchy, and the passes ask every component).
+    static Behaviour* AsBehaviour(Component& component);
+
     // Brings one behaviour in line with its state: Awake when first active in the hierarchy,
     // OnEnable / OnDisable when "enabled and active" changed, routines ended when inactive.
     static void Refresh(Behaviour& behaviour);

@@ -20,7 +20,7 @@ namespace {
 void CollectAwakeBehaviours(GameObject& object, std::vector<Ref<Behaviour>>& out) {
     if (!object.ActiveInHierarchy()) return;
     for (int i = 0; i < object.ComponentCount(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(&object.GetComponentAt(i)))
+        if (Behaviour* behaviour = Lifecycle::AsBehaviour(object.GetComponentAt(i)))
             if (Lifecycle::IsAwakeAndActive(*behaviour)) out.emplace_back(behaviour);
     for (int i = 0; i < object.ChildCount(); ++i) CollectAwakeBehaviours(object.GetChild(i), out);
 }

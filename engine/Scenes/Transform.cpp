@@ -73,8 +73,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::MarkChanged() noexcept {
     m_hasChanged = true;
     if (!IsAttached()) return;
-    const GameObject& object = GetGameObject();
-    for (int i = 0, n = object.ChildCount(); i < n; ++i) object.GetChild(i).GetTransform().MarkChanged();
+    for (const auto& child : GetGameObject().m_children) child->m_transform->MarkChanged();
+}
+
+void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) noexcept {
+    m_localPosition = position;
+    m_localRotation = rotation;
+    MarkChanged();
 }
 
 int Transform::ChildCount() const noexcept { return IsAttached() ? GetGameObject().ChildCount() : 0; }

@@ -32,6 +32,8 @@ public:
         m_localScale = scale;
         MarkChanged();
     }
+    // Both local values with one change mark of the subtree.
+    void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) noexcept;
     Vector3 LocalEulerAngles() const { return m_localRotation.eulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 

@@ -39,6 +39,20 @@ public:
     }
 };
 
+// Cloneable, with references of several kinds (objects, transforms, components, an interface).
+class Links final : public Behaviour, public IMarker {
+public:
+    int mark = 0;
+    std::vector<Ref<Object>> objects;
+    Ref<IMarker> marker;
+    int Mark() const override { return mark; }
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<Links>(*this); }
+    void RemapReferences(const CloneMap& map) override {
+        for (auto& object : objects) map.Remap(object);
+        map.Remap(marker);
+    }
+};
+
 class Uncloneable final : public Behaviour {};
 
 class BoxTransform final : public Transform {
@@ -386,6 +400,58 @@ TEST_F(GameObjectTest, InstantiateClonesTheHierarchyAndRemapsReferences) {
     int roots = scene.RootCount();
     EXPECT_THROW(GameObject::Instantiate(template2), NotSupportedError);
     EXPECT_EQ(scene.RootCount(), roots) << "a failed clone places nothing";
+}
+
+TEST_F(GameObjectTest, InstantiateRemapsEveryReferenceIntoTheCopyAndKeepsTheOthers) {
+    GameObject& outside = GameObject::Create("Outside");
+    auto& outsideLinks = outside.AddComponent<Links>();
+    GameObject& gone = GameObject::Create("Gone");
+    Ref<Object> goneRef(gone);
+    Object::DestroyImmediate(&gone);
+    GameObject& root = GameObject::Create("Root");
+    GameObject& a = GameObject::Create("A", &root.GetTransform());
+    GameObject& a1 = GameObject::Create("A1", &a.GetTransform());
+    GameObject& b = GameObject::Create("B", &root.GetTransform());
+    auto& rootLinks = root.AddComponent<Links>();
+    auto& deep = a1.AddComponent<Links>();
+    deep.mark = 7;
+    auto& sibling = b.AddComponent<Links>();
+    rootLinks.objects = {root, root.GetTransform(), a1, a1.GetTransform(), deep, b, outside, outside.GetTransform(), {}, goneRef};
+    rootLinks.marker = Ref<IMarker>(&deep);
+    sibling.objects = {a1, root};
+    sibling.marker = Ref<IMarker>(&outsideLinks);
+    deep.objects = {deep, a};
+
+    Links& copied = GameObject::Instantiate(rootLinks);
+    GameObject& copy = copied.GetGameObject();
+    ASSERT_EQ(copy.ChildCount(), 2);
+    GameObject& copyA1 = copy.GetChild(0).GetChild(0);
+    Links& copyDeep = *copyA1.GetComponent<Links>();
+    Links& copySibling = *copy.GetChild(1).GetComponent<Links>();
+    const std::vector<const Object*> expected = {&copy, &copy.GetTransform(), &copyA1, &copyA1.GetTransform(), &copyDeep,
+                                                 &copy.GetChild(1), &outside, &outside.GetTransform(), nullptr, nullptr};
+    ASSERT_EQ(copied.objects.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(copied.objects[i].Get(), expected[i]) << "reference " << i;
+    EXPECT_TRUE(copied.objects[8].IsEmpty()) << "an empty reference stays empty";
+    EXPECT_TRUE(copied.objects[9].IsDestroyed()) << "a reference to a destroyed object stays as it was";
+    EXPECT_EQ(copied.marker.Get(), static_cast<IMarker*>(&copyDeep)) << "an interface reference follows its component";
+    EXPECT_EQ(copied.marker->Mark(), 7);
+    EXPECT_EQ(copySibling.objects[0].Get(), &copyA1) << "between siblings of the copy";
+    EXPECT_EQ(copySibling.objects[1].Get(), &copy);
+    EXPECT_EQ(copySibling.marker.Get(), static_cast<IMarker*>(&outsideLinks));
+    EXPECT_EQ(copyDeep.objects[0].Get(), &copyDeep) << "a self-reference";
+    EXPECT_EQ(rootLinks.objects[0].Get(), &root) << "the template is unchanged";
+
+    // A part of the template copied alone: what lies above it is outside the copy.
+    Links& part = GameObject::Instantiate(deep);
+    EXPECT_NE(&part, &deep);
+    EXPECT_EQ(part.objects[0].Get(), &part);
+    EXPECT_EQ(part.objects[1].Get(), &a);
+    // A copy of the copy maps into the newest copy.
+    Links& second = GameObject::Instantiate(copied);
+    EXPECT_EQ(second.objects[0].Get(), &second.GetGameObject());
+    EXPECT_EQ(second.objects[4].Get(), second.GetGameObject().GetChild(0).GetChild(0).GetComponent<Links>().Get());
+    EXPECT_EQ(second.objects[6].Get(), &outside);
 }
 
 } // namespace

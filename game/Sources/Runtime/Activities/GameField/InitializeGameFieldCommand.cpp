@@ -164,8 +164,8 @@ void InitializeGameFieldCommand::Execute(Engine::Ref<GameFieldView> fieldView, L
         view->Initialize(cell, initialPlanks, pepperBombs);
         Engine::Transform& transform = view->GetTransform();
         transform.SetParent(cellsParent, false);
-        transform.SetLocalPosition(CalculateHexagonPosition({x, y}, cellsYOffset));
-        transform.SetLocalEulerAngles({0.0f, 0.0f, -rotation});
+        transform.SetLocalPositionAndRotation(CalculateHexagonPosition({x, y}, cellsYOffset),
+                                              Engine::Quaternion::Euler({0.0f, 0.0f, -rotation}));
         views.push_back(std::move(view));
     }
     if (views.empty()) {
