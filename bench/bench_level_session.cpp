@@ -68,6 +68,9 @@ void BM_IdleFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 200 && !s.play->Idle(); ++i) s.Frame();
+    // The start-up's own trees that outlast the appearance (the goal popup's display and hide,
+    // about four seconds) end before the idle frames are measured.
+    for (int i = 0; i < 400; ++i) s.Frame();
     BenchSupport::MeasureAllocations(state, "allocs_per_frame", [&] { s.Frame(); });
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
