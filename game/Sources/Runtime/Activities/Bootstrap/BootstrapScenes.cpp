@@ -14,6 +14,7 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
+#include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialScene.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
@@ -114,6 +115,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     ActivityScenes::AddBuilders(table);
     CheckConnectionDispatcherScene::AddBuilder(table);
     GameFieldScene::AddBuilder(table);
+    OnBoardingTutorialScene::AddBuilders(table);
     const std::vector<std::string> missing = table.MissingBuilders();
     const auto standIn = [&](const std::string& name, Engine::SceneBuilder builder) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));

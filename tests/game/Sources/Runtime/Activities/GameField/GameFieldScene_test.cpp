@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
+#include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialTrees.h"
 #include "game/Sources/Runtime/Configuration/InvisibleHandsConfiguration.h"
 #include "tests/game/Sources/Runtime/Activities/Bootstrap/BootTest.h"
 
@@ -83,6 +84,21 @@ TEST_F(GameFieldSceneBoot, TheStartUpRunsOnItsRunnerUntilTheLevelHasAppeared) {
     for (const auto& slot : play.Slots)
         shown += slot->ChipsStackView()->ChipsCount() > 0 ? 1 : 0;
     EXPECT_GT(shown, 0) << "the hand shows";
+    // The scene's trees the start-up starts are the scene's own.
+    EXPECT_EQ(startup.m_levelUiTree.Get(), root->Parts.LevelUi.Get());
+    EXPECT_EQ(startup.m_goalPopupTree.Get(), root->Parts.GoalPopup.Get());
+    EXPECT_EQ(startup.m_bannerTree.Get(), root->Parts.Banner.Get());
+    EXPECT_EQ(play.WinCheck->m_levelWinBehaviorTree.Get(), root->Parts.WinSequence.Get());
+    EXPECT_EQ(root->Parts.WinSequence->m_showLevelWonPopupTree.Get(), root->Parts.WonPopup.Show.Get());
+    EXPECT_EQ(play.HandPowerup.DropTree->m_handCancelUi.Get(), root->Parts.Boosters->HandCancelUi.Get());
+    // A new player's first level is a tutorial level: the loader opens the tutorial scene.
+    EXPECT_TRUE(world.Until(
+        [&] {
+            return world.IsOpen("OnBordingTutorial") &&
+                   world.runtime->Scenes().FindObjectOfType<StartOnBoardingTutorialBehaviorTree>();
+        },
+        5s))
+        << world.Story();
 }
 
 } // namespace
