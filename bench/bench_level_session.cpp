@@ -1,8 +1,8 @@
-// The level session of the code-built game field: an idle frame on a 61-cell level once the
-// level has appeared (every tree and runner of the play idle; target 0.3 ms, no allocation),
-// the start-up of that level to LevelAppearedState in virtual time, so the waits cost only
-// their idle frames (target 30 ms of CPU), and autoplay's random player through the start-up
-// on a 37-cell level (target 50 moves a second, one core).
+// The level session through the game-field scene: an idle frame on a 61-cell level once the
+// level has appeared (every tree and runner of the scene idle; target 0.3 ms, no allocation),
+// the scene's load and start-up of that level to LevelAppearedState in virtual time, so the
+// waits cost only their idle frames (target 30 ms of CPU), and autoplay's random player
+// through the scene on a 37-cell level (target 50 moves a second, one core).
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +17,8 @@
 #include "bench/support/BoardLevels.h"
 #include "bench/support/CountingAllocator.h"
 #include "engine/App/FrameDriver.h"
-#include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
-#include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "engine/Scenes/SceneManager.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
 #include "tools/autoplay/lib/Autoplay.h"
@@ -27,24 +27,35 @@ using namespace Client::Runtime;
 
 namespace {
 
-// A 61-cell level's play on a fake clock, its board and pool made.
+// A 61-cell level's game-field scene ("Activity_Main", outside a player's game) on a fake
+// clock; Start loads it and runs until the level has appeared.
 struct Session {
     BenchSupport::BenchRuntime bench;
     Engine::FrameDriver driver{bench.runtime, *bench.clock};
     std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(BenchSupport::SparseHexLevelJson(4).get<LevelConfiguration>());
-    GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
-    std::unique_ptr<GameFieldPlay> play;
+    Engine::Ref<GameFieldSceneRoot> root;
+    std::shared_ptr<GameFieldPlay> play;
 
     Session() {
-        const auto records = LevelPlaySetup::HandRecords::Load();
-        play = GameFieldPlay::Build(board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records)});
-        board.pool->Prefill();
-        Frame(); // the components start
+        GameFieldScene::Options options;
+        options.Level = level;
+        options.Configuration = std::make_shared<GameConfiguration>();
+        options.HandContext = LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load());
+        options.UseDispatcherContext = false;
+        options.PlayerFiles = false;
+        bench.runtime.Scenes().Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(options)));
     }
     void Frame() { driver.Step(1, std::chrono::milliseconds(16)); }
-    // Frames until the level has appeared; false when it did not within a minute.
+    // The scene's load and start-up until the level has appeared; false when it did not
+    // within a minute.
     bool Start() {
-        play->RunStartup();
+        bench.runtime.Scenes().LoadSceneAsync(GameFieldScene::Name);
+        for (int i = 0; i < 10 && !root; ++i) {
+            Frame();
+            root = bench.runtime.Scenes().FindObjectOfType<GameFieldSceneRoot>();
+        }
+        if (!root || !root->Play) return false;
+        play = root->Play;
         for (int i = 0; i < 4000 && !play->Appeared->Value(); ++i) Frame();
         return play->Appeared->Value();
     }
@@ -57,6 +68,9 @@ void BM_IdleFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 200 && !s.play->Idle(); ++i) s.Frame();
+    // The start-up's own trees that outlast the appearance (the goal popup's display and hide,
+    // about four seconds) end before the idle frames are measured.
+    for (int i = 0; i < 400; ++i) s.Frame();
     BenchSupport::MeasureAllocations(state, "allocs_per_frame", [&] { s.Frame(); });
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);

@@ -27,6 +27,8 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/ApplicationStartup.h"
 #include "engine/Input/ScriptedInputSource.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelPreview.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
@@ -124,12 +126,12 @@ void PrintMarks(const Client::Runtime::LevelPreview::Preview& preview) {
                     mark.symbol.c_str(), mark.r, mark.g, mark.b);
 }
 
-// --play-level: the audio scene, then the playable board of one level with its start sounds;
-// with --scripted-drag one drop is made through scripted pointer input (the window's input
-// is not used then).
+// --play-level: the audio scene, then the game-field scene ("Activity_Main") over the level,
+// outside a player's game, with its start-up and start sounds; with --scripted-drag one drop
+// is made through scripted pointer input (the window's input is not used then).
 struct PlayedLevel {
     std::unique_ptr<Client::Runtime::LevelPreview::Preview> preview;
-    std::unique_ptr<Client::Runtime::GameFieldPlay> play;
+    std::shared_ptr<Client::Runtime::GameFieldPlay> play;
 };
 
 int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Engine::SdlRenderer* window, long& frames,
@@ -143,18 +145,32 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
     }
     const Engine::Ref<PlayOneShotEffect> player = LoadAudio(runtime);
     auto& scenes = Engine::SceneManager::Current();
-    scenes.SetActiveScene(scenes.CreateScene("GameField"));
+    // The level's player, never saved: the application's services made over a profile find it.
+    if (!runtime.ApplicationContext().HasBinding<PlayerProfile>())
+        runtime.ApplicationContext().Bind<PlayerProfile>().FromInstance(std::make_shared<PlayerProfile>("Player"));
+    GameFieldScene::Options options;
+    options.Level = level;
+    options.Configuration = std::make_shared<GameConfiguration>();
+    options.HandContext = LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load());
+    options.UseDispatcherContext = false;
+    options.PlayerFiles = false;
+    scenes.Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(options)));
+    scenes.LoadSceneAsync(GameFieldScene::Name, Engine::LoadSceneMode::Additive);
+    Engine::Ref<GameFieldSceneRoot> root;
+    for (int i = 0; i < 10 && !root; ++i) {
+        runtime.Run(1);
+        root = scenes.FindObjectOfType<GameFieldSceneRoot>();
+    }
+    if (!root || !root->Play) {
+        std::fprintf(stderr, "hexgame: the game-field scene did not load\n");
+        return Hexgame::kExitFailure;
+    }
     std::unique_ptr<LevelPreview::Preview>& preview = played.preview;
-    std::unique_ptr<GameFieldPlay>& play = played.play;
-    preview = std::make_unique<LevelPreview::Preview>(
-        LevelPreview::Preview{GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn())), level});
-    const auto records = LevelPlaySetup::HandRecords::Load();
-    play = GameFieldPlay::Build(preview->board, {level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, records),
-                                                 Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>>(player)});
-    preview->board.pool->Prefill();
-    // The level's start-up plays the start sounds and shows the hand; the hand takes drags
+    preview = std::make_unique<LevelPreview::Preview>(LevelPreview::Preview{root->Board, level});
+    played.play = root->Play;
+    GameFieldPlay* play = played.play.get();
+    // The scene's start-up plays the start sounds and shows the hand; the hand takes drags
     // once the level has appeared (about two seconds).
-    play->RunStartup();
     for (int i = 0; i < 1200 && !play->Appeared->Value(); ++i) runtime.Run(1);
     PrintSounds(player);
     if (command.scriptedDrag) {

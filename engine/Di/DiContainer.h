@@ -262,6 +262,11 @@ public:
     bool HasBinding(std::string_view id = {}) const {
         return FindBinding(typeid(T), id, true) != nullptr;
     }
+    // Bound in this context itself, whatever the parents hold.
+    template <typename T>
+    bool HasOwnBinding(std::string_view id = {}) const {
+        return FindBinding(typeid(T), id, false) != nullptr;
+    }
 
     // Orders IInitializable and IDisposable hooks of instances of T (default 0, lower first).
     template <typename T>

@@ -21,7 +21,7 @@
 #include "tools/autoplay/lib/ShippedLevels.h"
 
 // autoplay [options] (--levels FILE --id ID | --journey N | --document FILE | --shipped): plays
-// a level headless through the real board scene and prints a report per run and per level;
+// a level headless through the game-field scene and prints a report per run and per level;
 // --shipped plays every shipped level, one process per level (docs/autoplay.md).
 // Exit status: 0 done, 1 a shipped level won fewer runs than --min-wins, 2 bad arguments or input.
 namespace {
@@ -32,7 +32,7 @@ using namespace Client::Runtime;
 constexpr const char* Usage =
     "usage: autoplay (--levels FILE --id ID | --journey N | --document FILE | --shipped)\n"
     "                [--player random|greedy] [--seed N] [--runs N] [--moves N] [--frames N]\n"
-    "                [--check] [--json] [--resources DIR] [--jobs N] [--min-wins N]\n"
+    "                [--check] [--play-ons N] [--json] [--resources DIR] [--jobs N] [--min-wins N]\n"
     "                [--invisible-hand FILE] [--stack-generation FILE] [--injections FILE]\n";
 
 class UsageError final : public std::runtime_error {
@@ -83,6 +83,7 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--moves") o.run.MaxMoves = ToInt(value(), "--moves");
         else if (arg == "--frames") o.run.FrameBound = ToInt(value(), "--frames");
         else if (arg == "--check") o.run.CheckTurns = true;
+        else if (arg == "--play-ons") o.run.PlayOns = ToInt(value(), "--play-ons");
         else if (arg == "--json") o.json = true;
         else if (arg == "--player") {
             const std::string_view p = value();

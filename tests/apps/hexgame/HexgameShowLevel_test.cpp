@@ -177,8 +177,9 @@ std::vector<std::string> Sounds(const std::string& output) {
 }
 
 // The level starts with the audio scene loaded: the start jingle and the play-area drop are
-// asked of the sound-effect channel, in that order, then the hand's refresh sound, and
-// nothing about audio is logged as an error. Under a virtual X server the window's audio output opens on SDL's dummy driver.
+// asked of the sound-effect channel, in that order, then the hand's refresh sound, the goal
+// popup's three chips flying to the display and the score's appearance, and nothing is
+// logged as an error. Under a virtual X server the window's audio output opens on SDL's dummy driver.
 TEST(HexgamePlayLevel, TheLevelStartPlaysItsSounds) {
     Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
     if (display) XCloseDisplay(display);
@@ -190,7 +191,10 @@ TEST(HexgamePlayLevel, TheLevelStartPlaysItsSounds) {
         SCOPED_TRACE(windowed ? "in a window" : "headless");
         const Outcome run = RunHexgame(folder.PlayArguments("play_1") + (windowed ? " --frames 3" : " --headless --frames 3"), windowed);
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(Sounds(run.output), (std::vector<std::string>{"PlayOneShot GameStartJingle", "PlayOneShot GameStartPlayAreaDrop", "PlayOneShot BankUpdate"}))
+        EXPECT_EQ(Sounds(run.output),
+                  (std::vector<std::string>{"PlayOneShot GameStartJingle", "PlayOneShot GameStartPlayAreaDrop", "PlayOneShot BankUpdate",
+                                            "PlayOneShot GameStartChipsToHUD", "PlayOneShot GameStartChipsToHUD",
+                                            "PlayOneShot GameStartChipsToHUD", "PlayOneShot GameStartHUDNumberAppear"}))
             << run.output;
         EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("[Exception]"), std::string::npos) << run.output;

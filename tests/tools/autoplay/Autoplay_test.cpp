@@ -77,6 +77,35 @@ TEST(Autoplay, CellsLockedByTheScoreTableStayLocked) {
     EXPECT_GT(PlayOnce(level, HandRecords::Load(), options).Moves, 1);
 }
 
+// The popups through their stand-ins: every won run sees the level-won popup come up and
+// continues; a full board is the loss unless the run may take a play-on, which empties cells
+// and lets the run go on.
+TEST(Autoplay, ThePopupsAreAnsweredThroughTheScene) {
+    const HandRecords records = HandRecords::Load();
+    int wins = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        RunOptions options;
+        options.Seed = seed;
+        options.MaxMoves = 40;
+        const RunReport report = PlayOnce(TestLevels().front(), records, options);
+        if (report.Outcome != "win") continue;
+        ++wins;
+        EXPECT_TRUE(report.LevelWonPopup) << "seed " << seed;
+    }
+    EXPECT_GT(wins, 0);
+
+    const auto small = Document({"pos:0.0", "pos:0.1", "pos:1.0"}, {{"TargetScore", 1000}});
+    RunOptions options;
+    options.MaxMoves = 40;
+    const RunReport lost = PlayOnce(small, records, options);
+    EXPECT_EQ(lost.Outcome, "loss");
+    EXPECT_EQ(lost.PlayOns, 0);
+    options.PlayOns = 1;
+    const RunReport playedOn = PlayOnce(small, records, options);
+    EXPECT_EQ(playedOn.PlayOns, 1);
+    EXPECT_GT(playedOn.Moves, lost.Moves) << playedOn.Outcome;
+}
+
 TEST(Autoplay, TheSummaryGivesTheWinShareAndTheMedianMoves) {
     std::vector<RunReport> runs(4);
     runs[0].Outcome = "win";

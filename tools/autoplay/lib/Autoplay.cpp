@@ -8,15 +8,18 @@
 #include "engine/App/FrameDriver.h"
 #include "engine/App/Runtime.h"
 #include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Math/Random.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
+#include "engine/Ui/EventData.h"
 #include "engine/Time/Clock.h"
 #include "engine/Time/FakeClock.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
@@ -56,6 +59,24 @@ void CompareTurn(const GameFieldView& field, const FieldModel& solved, RunReport
     }
 }
 
+// The level-won popup once the win sequence shows it: its continue button pressed. True when
+// the popup came up within the bound.
+template <typename Frame>
+bool ContinueOnLevelWonPopup(const GameFieldSceneRoot& root, const Frame& frame, int bound) {
+    // Outside a player's game the win sequence and the way on find no ads, no level order, no
+    // profile to save and no next activity: what they log is kept out of the tool's output.
+    Engine::ScopedLogCapture quiet;
+    const LevelWonPopup& popup = root.Parts.WonPopup;
+    if (!popup.View || !popup.ContinueButton) return false;
+    for (int i = 0; i < bound && !popup.View->GetGameObject().ActiveInHierarchy(); ++i) frame();
+    if (!popup.View->GetGameObject().ActiveInHierarchy()) return false;
+    for (int i = 0; i < bound && !popup.ContinueButton->IsInteractable(); ++i) frame();
+    Engine::BaseEventData submit;
+    popup.ContinueButton->OnSubmit(submit); // as a submit, so only an active, interactable button answers
+    for (int i = 0; i < 120; ++i) frame();
+    return true;
+}
+
 } // namespace
 
 nlohmann::ordered_json RunReport::ToJson() const {
@@ -67,6 +88,8 @@ nlohmann::ordered_json RunReport::ToJson() const {
     j["hand_algorithms"] = nlohmann::ordered_json::object();
     for (const auto& [name, count] : HandAlgorithms) j["hand_algorithms"][name] = count;
     j["solver_seconds"] = SolverSeconds;
+    if (PlayOns > 0) j["play_ons"] = PlayOns;
+    if (Outcome == "win") j["level_won_popup"] = LevelWonPopup;
     if (CheckedTurns > 0) {
         j["checked_turns"] = CheckedTurns;
         j["mismatches"] = Mismatches;
@@ -87,16 +110,29 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
     auto input = std::make_shared<Engine::ScriptedInputSource>();
     runtime.SetInputSource(input);
     Engine::Screen::SetSize(720, 1280);
-    runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("GameField"));
 
     auto level = std::make_shared<const LevelConfiguration>(document.Level);
     auto configuration = std::make_shared<const GameConfiguration>(document.Configuration);
-    auto context = LevelPlaySetup::HandContext(level, records);
-
-    GameFieldBoard board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()));
-    std::unique_ptr<GameFieldPlay> play = GameFieldPlay::Build(board, {level, configuration, context});
-    board.cellTemplate->m_cellUnlockScoreTable = options.ScoreTable; // the cells are made from the template at the start
-    board.pool->Prefill();
+    // The level through the whole game-field scene, outside a player's game.
+    GameFieldScene::Options scene;
+    scene.Level = level;
+    scene.Configuration = configuration;
+    scene.HandContext = LevelPlaySetup::HandContext(level, records);
+    scene.UseDispatcherContext = false;
+    scene.PlayerFiles = false;
+    scene.Dress = [table = options.ScoreTable](GameFieldSceneRoot& root) {
+        root.Board.cellTemplate->m_cellUnlockScoreTable = table; // the cells are made from the template at the start
+    };
+    runtime.Scenes().Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(scene)));
+    runtime.Scenes().LoadSceneAsync(GameFieldScene::Name);
+    Engine::Ref<GameFieldSceneRoot> root;
+    for (int i = 0; i < 10 && !root; ++i) {
+        driver.Step(1, std::chrono::milliseconds(16));
+        root = runtime.Scenes().FindObjectOfType<GameFieldSceneRoot>();
+    }
+    if (!root || !root->Play) throw Engine::InvalidOperationError("The game-field scene did not load");
+    GameFieldBoard& board = root->Board;
+    const std::shared_ptr<GameFieldPlay> play = root->Play;
     const auto algorithms = [&play, &report](int before) {
         if (play->Brc->Value() > before) ++report.HandAlgorithms[play->Hand.Generator->LastReport().Algorithm];
     };
@@ -136,20 +172,29 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
     };
 
     int brc = play->Brc->Value();
-    // The level's start-up: the board, the appearance and its waits, the hand.
-    play->RunStartup();
+    // The level's start-up (run by the scene): the board, the appearance and its waits, the hand.
     for (int i = 0; i < options.FrameBound && !play->Appeared->Value(); ++i) frame();
     bool settled = play->Appeared->Value() && settle();
     algorithms(brc);
     ScriptedStackDrag drag(*play, *input, frame);
     FieldChangesSolver greedySolver;
     const FieldChangesSolverSettings greedySettings = FieldChangesSolverSettings::From(*level, *configuration);
+    int playOnsLeft = options.PlayOns;
     while (settled) {
         if (play->Won->Value()) {
             report.Outcome = "win";
+            report.LevelWonPopup = ContinueOnLevelWonPopup(*root, frame, options.FrameBound);
             break;
         }
         if (play->Lost->Value()) {
+            // The game-over popup's stand-in: a play-on while the run may take one, else the loss.
+            if (playOnsLeft > 0) {
+                --playOnsLeft;
+                ++report.PlayOns;
+                play->PlayOnUsed->SetValue(true);
+                settled = settle() && !play->Lost->Value();
+                continue;
+            }
             report.Outcome = "loss";
             break;
         }

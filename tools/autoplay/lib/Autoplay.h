@@ -24,6 +24,9 @@ struct RunOptions {
     int MaxMoves = 300;
     int FrameBound = 20000;  // frames without progress before a run is stuck
     bool CheckTurns = false; // compare the views with the solver's final board after each turn
+    // Play-ons the game-over popup grants a run (a full board then empties four cells and the
+    // run goes on); 0: a full board is the loss.
+    int PlayOns = 0;
     // The scores of the cells locked by a score table; without one such a lock counts as not
     // set and the cell's next lock decides.
     std::shared_ptr<const Client::Runtime::CellUnlockScoreTableConfiguration> ScoreTable;
@@ -33,6 +36,8 @@ struct RunReport {
     std::uint32_t Seed = 0;
     std::string Outcome; // "win", "loss", "cap" or "stuck"
     int Moves = 0;
+    int PlayOns = 0;            // play-ons taken
+    bool LevelWonPopup = false; // a win: the level-won popup came up and its continue was pressed
     int HandsGenerated = 0;
     std::map<std::string, int> HandAlgorithms;
     double SolverSeconds = 0.0;
@@ -43,8 +48,11 @@ struct RunReport {
     friend bool operator==(const RunReport&, const RunReport&) = default;
 };
 
-// Plays one run of the level through a fresh headless runtime on a fake clock: drops with
-// scripted pointer input, one drop at a time, each after the turn has ended and the hand shows.
+// Plays one run of the level through the game-field scene ("Activity_Main", its start-up,
+// trees and popups) in a fresh headless runtime on a fake clock: drops with scripted pointer
+// input, one drop at a time, each after the turn has ended and the hand shows. The popups are
+// answered as their stand-ins allow: continue on the level-won popup; on the game-over popup a
+// play-on while options.PlayOns lasts, else the loss.
 RunReport PlayOnce(const Client::Runtime::SolverDocument::Document& document, const HandRecords& records,
                    const RunOptions& options);
 

@@ -111,7 +111,7 @@ std::shared_ptr<const LevelConfiguration> LevelConfigurationInstaller::GetDebugD
     return level;
 }
 
-void LevelConfigurationInstaller::InstallBindings(Engine::DiContainer& container) {
+const LevelConfigurationInstaller::Choice& LevelConfigurationInstaller::Choose(Engine::DiContainer& container) {
     Resolve(container);
 
     std::shared_ptr<const LevelConfiguration> chosen;
@@ -131,30 +131,36 @@ void LevelConfigurationInstaller::InstallBindings(Engine::DiContainer& container
     // A copy, so that filling the settings leaves the loaded records as they are.
     auto level = std::make_shared<LevelConfiguration>(*chosen);
     OverrideLevelConfigurationExtension::UpdateFrom(*level, m_generic->Get());
-    container.Bind<LevelConfiguration>().FromInstance(level);
-    BindInvisibleHand(container, *level);
+    auto tuning = ChooseTuning(*level);
+    m_choice = Choice{std::move(level), std::move(tuning)};
+    return *m_choice;
 }
 
-void LevelConfigurationInstaller::BindInvisibleHand(Engine::DiContainer& container, const LevelConfiguration& level) {
+void LevelConfigurationInstaller::InstallBindings(Engine::DiContainer& container) {
+    if (!m_choice) Choose(container);
+    container.Bind<LevelConfiguration>().FromInstance(m_choice->Level);
+    if (m_choice->Tuning) container.Bind<InvisibleHandConfiguration>().FromInstance(m_choice->Tuning);
+}
+
+std::shared_ptr<InvisibleHandConfiguration> LevelConfigurationInstaller::ChooseTuning(const LevelConfiguration& level) {
     const std::shared_ptr<const InvisibleHandsConfiguration> hands = m_invisibleHands ? m_invisibleHands->Get() : nullptr;
     if (!hands) {
         Engine::Log::Error("Failed to Parse JSON file: InvisibleHandConfiguration.json");
-        return;
+        return nullptr;
     }
     const InvisibleHandConfiguration* entry = hands->Choose(level.InvisibleHand());
     if (!entry) {
         if (hands->InvisibleHands.empty()) {
             Engine::Log::Error("The invisible-hand configuration holds no tuning; level {} has none",
                                level.Id().value_or("<null>"));
-            return;
+            return nullptr;
         }
         Engine::Log::Error("The invisible hand \"{}\" of level {} names no tuning of the {}; the first is used",
                            level.InvisibleHand().value_or("<null>"), level.Id().value_or("<null>"),
                            hands->InvisibleHands.size());
         entry = &hands->InvisibleHands.front().second;
     }
-    container.Bind<InvisibleHandConfiguration>().FromInstance(
-        std::make_shared<InvisibleHandConfiguration>(entry->ScaledForLevel(level.ScaleBRC())));
+    return std::make_shared<InvisibleHandConfiguration>(entry->ScaledForLevel(level.ScaleBRC()));
 }
 
 } // namespace Client::Runtime

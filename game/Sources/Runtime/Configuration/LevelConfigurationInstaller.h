@@ -19,6 +19,7 @@ class GameModeState;
 class GenericLevelConfigurationProvider;
 class IDailyChallengeLevelChoice;
 class PlayerProfile;
+struct InvisibleHandConfiguration;
 struct InvisibleHandsConfiguration;
 template <typename T>
 class IConfigurationProvider;
@@ -65,6 +66,15 @@ public:
     LevelConfigurationInstaller(std::filesystem::path dataFolder, std::shared_ptr<DebugDailyChallengeLevels> debugLevels)
         : m_dataFolder(std::move(dataFolder)), m_debugLevels(std::move(debugLevels)) {}
 
+    // The level and its tuning (null when none serves), as above.
+    struct Choice {
+        std::shared_ptr<LevelConfiguration> Level;
+        std::shared_ptr<InvisibleHandConfiguration> Tuning;
+    };
+    // Chooses over `container` (a scene's builder: the dispatcher's context, before the
+    // scene's own exists); the bindings then bind this choice instead of choosing again.
+    const Choice& Choose(Engine::DiContainer& container);
+
     void InstallBindings(Engine::DiContainer& container) override;
 
     // The journey level, as above, before the settings are filled.
@@ -75,7 +85,8 @@ public:
 private:
     void Resolve(Engine::DiContainer& container);
     std::shared_ptr<const LevelConfiguration> JourneyLevelAt(int currentLevel);
-    void BindInvisibleHand(Engine::DiContainer& container, const LevelConfiguration& level);
+    std::shared_ptr<InvisibleHandConfiguration> ChooseTuning(const LevelConfiguration& level);
+    std::optional<Choice> m_choice;
 
     std::optional<std::filesystem::path> m_dataFolder;
     std::shared_ptr<DebugDailyChallengeLevels> m_debugLevels;

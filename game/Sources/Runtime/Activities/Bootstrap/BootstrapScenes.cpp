@@ -13,6 +13,8 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/LoadDispatchersBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
+#include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialScene.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
@@ -112,6 +114,8 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     SystemGuiCameraScene::AddBuilders(table);
     ActivityScenes::AddBuilders(table);
     CheckConnectionDispatcherScene::AddBuilder(table);
+    GameFieldScene::AddBuilder(table);
+    OnBoardingTutorialScene::AddBuilders(table);
     const std::vector<std::string> missing = table.MissingBuilders();
     const auto standIn = [&](const std::string& name, Engine::SceneBuilder builder) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));
@@ -119,7 +123,6 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     standIn(Background, BuildBackground);
     standIn("Lobby", ActivityStandIn("Lobby", true));
     standIn("LobbyNavigation", ActivityStandIn("LobbyNavigation", false));
-    standIn("Activity_Main", ActivityStandIn("Activity_Main", true));
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
 }
 

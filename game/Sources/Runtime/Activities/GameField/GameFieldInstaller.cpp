@@ -21,6 +21,7 @@
 #include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
@@ -34,9 +35,22 @@
 namespace Client::Runtime {
 namespace {
 
+// A fresh object per load of the scene, unless the scene's play bound its own already.
+template <typename T>
+void Single(Engine::DiContainer& container) {
+    if (!container.HasOwnBinding<T>()) container.Bind<T>().AsSingle();
+}
+
+// Binds the play's object as it is (one object per type in the scene).
+template <typename T>
+void Given(Engine::DiContainer& container, std::shared_ptr<T> instance) {
+    if (instance) container.Bind<T>().FromInstance(std::move(instance));
+}
+
 // A level counter capped by the scene's level (none bound: no target).
 template <typename TCounter>
 void BindCounter(Engine::DiContainer& container) {
+    if (container.HasOwnBinding<TCounter>()) return;
     container.Bind<TCounter>()
         .FromMethod([](Engine::DiContainer& scene) { return std::make_shared<TCounter>(scene.TryResolve<LevelConfiguration>()); })
         .AsSingle();
@@ -53,84 +67,87 @@ void BindLevelStates(Engine::DiContainer& container) {
     BindCounter<CollectEggsState>(container);
     BindCounter<CollectEggsBrownState>(container);
     BindCounter<CollectSleepingTileState>(container);
-    container.Bind<LevelMovesState>().AsSingle();
-    container.Bind<BanksRefreshCountState>().AsSingle();
-    container.Bind<PlayOnUsedState>().AsSingle();
-    container.Bind<ReviveUsedState>().AsSingle();
-    container.Bind<UseShuffleState>().AsSingle();
-    container.Bind<LoseLevelState>().AsSingle();
-    container.Bind<LevelAppearedState>().AsSingle();
-    container.Bind<GameBoardTutorialTriggerState>().AsSingle();
-    container.Bind<IngameBannerPlaceAvailableState>().AsSingle();
-    container.Bind<LevelWonState>().AsSingle();
+    Single<LevelMovesState>(container);
+    Single<BanksRefreshCountState>(container);
+    Single<PlayOnUsedState>(container);
+    Single<ReviveUsedState>(container);
+    Single<UseShuffleState>(container);
+    Single<LoseLevelState>(container);
+    Single<LevelAppearedState>(container);
+    Single<GameBoardTutorialTriggerState>(container);
+    Single<IngameBannerPlaceAvailableState>(container);
+    Single<LevelWonState>(container);
 }
 
 // The level's analytics objects. The scene's UsedPowerups shadows the application's for the
 // components of the game field.
 void BindLevelAnalytics(Engine::DiContainer& container) {
-    container.Bind<UsedPowerups>().AsSingle();
-    container.Bind<Analytics::LevelStuckCountState>().AsSingle();
-    container.Bind<Analytics::AlarmCountState>().AsSingle();
+    Single<UsedPowerups>(container);
+    Single<Analytics::LevelStuckCountState>(container);
+    Single<Analytics::AlarmCountState>(container);
     container.Bind<Analytics::LevelProgressAnalyticsInfo, Engine::IInitializable>().To<Analytics::LevelProgressAnalyticsInfo>().AsSingle();
 }
 
 // The hand generator's states; the override writes its name into the scene's debug info.
 void BindHandStates(Engine::DiContainer& container) {
-    container.Bind<LastHandState>().AsSingle();
-    container.Bind<NextHandDebugInfoState>().AsSingle();
-    container.Bind<OverrideNextHandState>()
-        .FromMethod([](Engine::DiContainer& scene) {
-            return std::make_shared<OverrideNextHandState>(scene.TryResolve<NextHandDebugInfoState>());
-        })
-        .AsSingle();
-    container.Bind<StacksTypeState>().AsSingle();
+    Single<LastHandState>(container);
+    Single<NextHandDebugInfoState>(container);
+    if (!container.HasOwnBinding<OverrideNextHandState>())
+        container.Bind<OverrideNextHandState>()
+            .FromMethod([](Engine::DiContainer& scene) {
+                return std::make_shared<OverrideNextHandState>(scene.TryResolve<NextHandDebugInfoState>());
+            })
+            .AsSingle();
+    Single<StacksTypeState>(container);
 }
 
 // The level in progress: its delete and restore commands.
 void BindLevelSave(Engine::DiContainer& container) {
-    container.Bind<DeleteLevelSaveCommand>().AsSingle();
-    container.Bind<RestoreSavedLevelCommand>().AsSingle();
+    Single<DeleteLevelSaveCommand>(container);
+    Single<RestoreSavedLevelCommand>(container);
 }
 
 } // namespace
 
 void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
+    if (m_play) BindPlay(container);
     BindSceneViews(container);
-    container.Bind<StacksDropCoordinates>().AsSingle();
-    container.Bind<ChangedCellsState>().AsSingle();
-    container.Bind<PlacedComboStacksState>().AsSingle();
-    container.Bind<MovesInfoState>().AsSingle();
-    container.Bind<MergeCheckRequestedState>().AsSingle();
-    container.Bind<FieldIsReadyState>().AsSingle();
-    container.Bind<FieldChangesDisplayInProgressState>().AsSingle();
-    container.Bind<FieldChangesResultState>().AsSingle();
-    container.Bind<WasMergingOnGameFieldState>().AsSingle();
-    container.Bind<AwakeSleepingTileState>().AsSingle();
-    container.Bind<HandPowerupStackPreviewCoordinatesState>().AsSingle();
-    container.Bind<CalculatedScoreAdditionState>().AsSingle();
-    container.Bind<CalculatedWoodAdditionState>().AsSingle();
-    container.Bind<CalculatedEggsAdditionState>().AsSingle();
-    container.Bind<CalculatedEggsBrownAdditionState>().AsSingle();
-    container.Bind<CalculatedSleepingTileAdditionState>().AsSingle();
-    container.Bind<GoldenCoinsAdditionState>().AsSingle();
-    container.Bind<GemsAdditionState>().AsSingle();
-    container.Bind<HeartGemsAdditionState>().AsSingle();
-    container.Bind<StarGemsAdditionState>().AsSingle();
+    Single<StacksDropCoordinates>(container);
+    Single<ChangedCellsState>(container);
+    Single<PlacedComboStacksState>(container);
+    Single<MovesInfoState>(container);
+    Single<MergeCheckRequestedState>(container);
+    Single<FieldIsReadyState>(container);
+    Single<FieldChangesDisplayInProgressState>(container);
+    Single<FieldChangesResultState>(container);
+    Single<WasMergingOnGameFieldState>(container);
+    Single<AwakeSleepingTileState>(container);
+    Single<HandPowerupStackPreviewCoordinatesState>(container);
+    Single<CalculatedScoreAdditionState>(container);
+    Single<CalculatedWoodAdditionState>(container);
+    Single<CalculatedEggsAdditionState>(container);
+    Single<CalculatedEggsBrownAdditionState>(container);
+    Single<CalculatedSleepingTileAdditionState>(container);
+    Single<GoldenCoinsAdditionState>(container);
+    Single<GemsAdditionState>(container);
+    Single<HeartGemsAdditionState>(container);
+    Single<StarGemsAdditionState>(container);
     BindLevelStates(container);
     // Each level starts from the default playback speeds, whatever the debug menu set before.
-    container.Bind<SpeedUpBlocksRemoveState>().AsSingle();
-    container.Bind<SpeedUpFlipsDelayState>().AsSingle();
-    container.Bind<SpeedUpFlipsAnimationState>().AsSingle();
-    container.Bind<CurrentFieldModeState>()
-        .FromMethod([field = m_gameFieldView](Engine::DiContainer&) {
-            return std::make_shared<CurrentFieldModeState>([field] {
-                FieldModel model;
-                if (field) model.FillFromFieldView(*field);
-                return model;
-            });
-        })
-        .AsSingle();
-    container.Bind<CalculateGameBoardSize>().AsSingle();
+    Single<SpeedUpBlocksRemoveState>(container);
+    Single<SpeedUpFlipsDelayState>(container);
+    Single<SpeedUpFlipsAnimationState>(container);
+    if (!container.HasOwnBinding<CurrentFieldModeState>())
+        container.Bind<CurrentFieldModeState>()
+            .FromMethod([field = m_gameFieldView](Engine::DiContainer&) {
+                return std::make_shared<CurrentFieldModeState>([field] {
+                    FieldModel model;
+                    if (field) model.FillFromFieldView(*field);
+                    return model;
+                });
+            })
+            .AsSingle();
+    Single<CalculateGameBoardSize>(container);
     if (m_chipsPool) {
         container.Bind<ISpawnChipsCommand>().FromInstance(std::make_shared<SpawnChipsCommand>(m_chipsPool));
         container.Bind<IDespawnChipsCommand>().FromInstance(std::make_shared<DespawnChipsCommand>(m_chipsPool));
@@ -169,6 +186,66 @@ void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
     if (m_exitToLobbyBehaviorTree) container.Bind<ExitToLobbyBehaviorTree>().FromInstance(m_exitToLobbyBehaviorTree).AsSingle();
 }
 
+void GameFieldInstaller::BindPlay(Engine::DiContainer& container) const {
+    GameFieldPlay& p = *m_play;
+    const FieldChangesPlaybackStates& s = p.States;
+    Given(container, s.InProgress);
+    Given(container, s.FieldIsReady);
+    Given(container, s.PlacedComboStacks);
+    Given(container, s.SpeedUpBlocksRemove);
+    Given(container, s.SpeedUpFlipsDelay);
+    Given(container, s.SpeedUpFlipsAnimation);
+    Given(container, s.CollectibleFlyDelay);
+    Given(container, s.Score);
+    Given(container, s.Wood);
+    Given(container, s.Eggs);
+    Given(container, s.EggsBrown);
+    Given(container, s.SleepingTiles);
+    Given(container, s.Coins);
+    Given(container, s.Gems);
+    Given(container, s.HeartGems);
+    Given(container, s.StarGems);
+    Given(container, s.ScoreAddition);
+    Given(container, s.WoodAddition);
+    Given(container, s.EggsAddition);
+    Given(container, s.EggsBrownAddition);
+    Given(container, s.SleepingTileAddition);
+    Given(container, s.CoinsAddition);
+    Given(container, s.GemsAddition);
+    Given(container, s.HeartGemsAddition);
+    Given(container, s.StarGemsAddition);
+    Given(container, s.PepperBombsTargets);
+    Given(container, p.Drops);
+    Given(container, p.ChangedCells);
+    Given(container, p.MovesInfo);
+    Given(container, p.MergeCheckRequested);
+    Given(container, p.Result);
+    Given(container, p.WasMerging);
+    Given(container, p.AwakeSleepingTile);
+    Given(container, p.FieldModel);
+    Given(container, p.Moves);
+    Given(container, p.Brc);
+    Given(container, p.UseShuffle);
+    Given(container, p.Lost);
+    Given(container, p.Appeared);
+    Given(container, p.Won);
+    Given(container, p.LastHand);
+    Given(container, p.NextHandDebugInfo);
+    Given(container, p.OverrideNextHand);
+    Given(container, p.ReviveUsed);
+    Given(container, p.PlayOnUsed);
+    Given(container, p.UsedRevive);
+    Given(container, p.UsedPlayOn);
+    Given(container, p.Banks);
+    Given(container, p.HandPowerup.Preview);
+    Given(container, p.HandPowerup.Used);
+    // The hand generator and what it reads.
+    Given(container, p.Hand.Context);
+    Given(container, p.Hand.StacksType);
+    Given(container, p.Hand.Inject);
+    Given(container, p.Hand.Generator);
+}
+
 void GameFieldInstaller::BindSceneViews(Engine::DiContainer& container) const {
     if (m_softCurrencyCounterViewState) {
         if (const auto counters = container.TryResolve<SoftCurrencyCounterViewStateContainer>())
@@ -179,7 +256,7 @@ void GameFieldInstaller::BindSceneViews(Engine::DiContainer& container) const {
 }
 
 void GameFieldInstaller::BindPepperBombTargeting(Engine::DiContainer& container) {
-    container.Bind<PepperBombsTargetsState>().AsSingle();
+    Single<PepperBombsTargetsState>(container);
     container.Bind<GetTargetCellsFactory>()
         .FromMethod([](Engine::DiContainer& scene) {
             auto factory = std::make_shared<GetTargetCellsFactory>();

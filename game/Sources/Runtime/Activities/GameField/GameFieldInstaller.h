@@ -15,6 +15,8 @@
 
 namespace Client::Runtime {
 
+struct GameFieldPlay;
+
 // Binds, once per board scene: the scene's coins counter registered under the scene's name
 // in the application's SoftCurrencyCounterViewStateContainer (when both exist), the turn
 // states, the hand generator's states, the level counters (capped by the scene's level when
@@ -39,12 +41,17 @@ public:
     Engine::Ref<ExitToLobbyBehaviorTree> m_exitToLobbyBehaviorTree;
     Engine::Ref<SoftCurrencyCounterViewState> m_softCurrencyCounterViewState; // the scene's coins counter
     Engine::Ref<GameSceneApplicationQuitHandler> m_gameSceneApplicationQuitHandler;
+    // The scene's code-built play, when there is one: its state objects, the hand context and
+    // the hand generator are bound as they are, first, and take the place of fresh ones (one
+    // object per type in the scene).
+    std::shared_ptr<GameFieldPlay> m_play;
 
     void InstallBindings(Engine::DiContainer& container) override;
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<GameFieldInstaller>(*this); }
 
 private:
+    void BindPlay(Engine::DiContainer& container) const;
     // The scene's views that other parts of the game reach: the coins counter, the quit handler.
     void BindSceneViews(Engine::DiContainer& container) const;
     // Pepper-bomb targeting: the rocket targets in flight, the filter factory and the selection.

@@ -132,6 +132,25 @@ TEST_F(LevelChoiceTest, JourneyLevelChoice) {
     }
 }
 
+// A scene's builder chooses over the dispatcher's context before the scene's own exists; the
+// bindings then bind that choice, even though the debug id it used is gone and the profile
+// moved on since.
+TEST_F(LevelChoiceTest, AChoiceMadeEarlyIsTheOneBound) {
+    profile->SetCurrentLevel(1);
+    loading->UseLocalLevelsOnly = true;
+    debugId->SetValue(std::string("extra"));
+    LevelConfigurationInstaller installer(folder, debugDailyLevels);
+    const LevelConfigurationInstaller::Choice& choice = installer.Choose(*app);
+    ASSERT_TRUE(choice.Level);
+    EXPECT_EQ(choice.Level->Id(), "extra");
+    EXPECT_EQ(debugId->Value(), std::nullopt);
+    profile->SetCurrentLevel(2);
+    scene = std::make_shared<Engine::DiContainer>(app);
+    scene->Install(installer);
+    EXPECT_EQ(scene->Resolve<LevelConfiguration>(), choice.Level);
+    EXPECT_EQ(scene->Resolve<InvisibleHandConfiguration>(), choice.Tuning);
+}
+
 TEST_F(LevelChoiceTest, AnEmptyOrderCannotStart) {
     order->Levels.clear();
     EXPECT_THROW(Install(), Engine::ArgumentOutOfRangeError);

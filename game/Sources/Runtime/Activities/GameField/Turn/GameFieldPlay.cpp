@@ -314,7 +314,8 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     mode.m_bankStackInputHandler = Engine::Ref<Engine::Behaviour>(&handler);
     p.InputModeState = mode;
     p.HandPowerup = HandPowerupPlay::Build(play_, {board.boardCamera, board.fieldView, runner, p.Result, p.Drops, p.Moves, mode,
-                                                   services.Level, services.Sounds, services.Haptics, hapticsTable, p.Quests});
+                                                   services.Level, services.Sounds, services.Haptics, hapticsTable, p.Quests,
+                                                   services.Profile, services.Used, services.GameMode});
 
     GameObject& drop = Child("DropChipsStack", play_, false);
     auto& find = drop.AddComponent<FindCellCommand>();

@@ -66,6 +66,10 @@ struct GameFieldPlay {
         std::shared_ptr<Commands::INoResponseCommand<std::optional<Haptic::HapticConfig::HapticEntry>>> Haptics{};
         std::shared_ptr<HapticsConfigurationProvider> HapticsTable{}; // none: an empty table
         std::shared_ptr<WeeklyQuestsObserver> Quests{};                // none: a recording one
+        // Shared with the hand booster (none: fresh ones of its own).
+        std::shared_ptr<PlayerProfile> Profile{};
+        std::shared_ptr<UsedPowerups> Used{};
+        std::shared_ptr<GameModeState> GameMode{};
     };
 
     std::shared_ptr<const LevelConfiguration> Level;

@@ -93,10 +93,16 @@ TEST(BootstrapTest, EachSituationEndsInItsFirstActivity) {
             EXPECT_TRUE(triggers.empty());
         } else {
             EXPECT_EQ(triggers, (std::vector<std::string>{"creative_load", "creative_load_2"}));
-            const auto data = world.App<Analytics::GameStartAnalyticsDataState>()->Value();
-            ASSERT_TRUE(data.has_value());
-            EXPECT_EQ(data->LevelPlayStatus, c.savedLevel ? Analytics::LevelPlayStatus::Continue : Analytics::LevelPlayStatus::New);
-            EXPECT_EQ(data->Source, "Loading_Screen");
+            // The start-up's record reaches the game field's start-up, which sends Game_Start
+            // with it and clears it.
+            ASSERT_TRUE(world.Until([&] { return world.SentPayload("Game_Start") != nullptr; }, 5s)) << world.Story();
+            const auto start = world.SentPayload("Game_Start");
+            EXPECT_EQ(start->value("source", ""), "Loading_Screen") << start->dump();
+            std::optional<std::string> startType;
+            for (const auto& e : world.events->events)
+                if (e.Name == "Game_Start") startType = e.ArgumentValue;
+            EXPECT_EQ(startType, std::optional<std::string>(c.savedLevel ? "Continue" : "New"));
+            EXPECT_FALSE(world.App<Analytics::GameStartAnalyticsDataState>()->Value().has_value());
         }
         if (c.network == Case::Online) {
             EXPECT_EQ(server.Http().Requests("/api/v4/install_init").size(), 1u);
@@ -107,7 +113,9 @@ TEST(BootstrapTest, EachSituationEndsInItsFirstActivity) {
         const auto appStart = world.SentPayload("App_Start");
         EXPECT_EQ(appStart->value("timeout", false), !c.initCallSucceeded);
         EXPECT_EQ(appStart->value("first_startup", false), c.level < 0);
-        EXPECT_EQ(appStart->value("game_round_id", 0), (c.level < 0 ? 0 : c.level) + 1);
+        // A new player's first level has started by then: its round's id replaces the loader's.
+        if (c.level >= 0) EXPECT_EQ(appStart->value("game_round_id", 0), c.level + 1);
+        else EXPECT_EQ(appStart->value("game_round_id", std::string()), world.SentPayload("Game_Start")->value("game_round_id", std::string("none")));
         ASSERT_NE(world.SentPayload("Currency_Balance"), nullptr);
         EXPECT_TRUE(world.Until([&] { return !world.runtime->Scenes().FindObjectOfType<LoaderBehaviorTree>(true); }, 2s))
             << "the loading screen is destroyed after its fade-out";

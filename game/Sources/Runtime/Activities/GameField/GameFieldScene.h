@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Scenes/Behaviour.h"
+#include "engine/Scenes/SceneRegistry.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldSceneParts.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
+#include "packages/behaviortree-engine/Assets/GameScenes.h"
+#include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
+
+namespace Client::Runtime {
+
+// The root of the game-field scene: its board and its play, for the scene's tools and tests
+// (FindObjectOfType<GameFieldSceneRoot>()).
+class GameFieldSceneRoot final : public Engine::Behaviour {
+public:
+    GameFieldBoard Board;
+    std::shared_ptr<GameFieldPlay> Play;
+    GameFieldSceneParts Parts; // the heads-up display, popups, booster bar and level-end trees
+    Engine::Ref<BehaviorTree::Engine::StartRunner> StartupRunner; // runs the start-up once, at Start
+};
+
+// The game-field scene "Activity_Main", built by code.
+// - Its context's parent is the "ActivityDispatcher" scene's; the level is chosen while the
+//   scene is built, over that context, by the level installer (LevelConfigurationInstaller),
+//   which then binds it with its hand tuning; GameFieldInstaller comes second and binds the
+//   play's own state objects, hand context and hand generator (one object per type).
+// - The board and the play (GameFieldPlay) with every tree and runner, and the rest of the
+//   scene (GameFieldSceneParts); the start-up tree on a start runner, so the level starts
+//   once the scene's components have started.
+// - A level that can't be chosen is logged; the scene then holds only its root.
+namespace GameFieldScene {
+
+inline constexpr const char* Name = "Activity_Main";
+
+struct Options {
+    // A level given by the caller (tools) with its game configuration and hand context; none:
+    // chosen by the level installer, the configuration and hand records from the context.
+    std::shared_ptr<const LevelConfiguration> Level;
+    std::shared_ptr<const GameConfiguration> Configuration;
+    std::shared_ptr<InvisibleHandContext> HandContext;
+    // False: the application's context is the parent (a tool without the dispatcher).
+    bool UseDispatcherContext = true;
+    // False: no saved level is read, the level file and the profile are neither written nor
+    // deleted and the win sends no Game_End (tools playing a level outside a player's game).
+    bool PlayerFiles = true;
+    // Called once the board and play are built, before the installers run: the caller's
+    // last settings (recorders, a score table, sounds).
+    std::function<void(GameFieldSceneRoot&)> Dress;
+};
+
+Engine::SceneBuilder Builder(Options options = {});
+// Sets the builder of "Activity_Main" with the default options.
+void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table);
+
+} // namespace GameFieldScene
+} // namespace Client::Runtime

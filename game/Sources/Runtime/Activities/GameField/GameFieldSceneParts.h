@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Sources/Runtime/Activities/GameField/Boosters/BoosterBar.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/ExitToLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelWinBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/RestartLevelBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelUI/InitLevelGoalPopup.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelUI/InitLevelUIBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelUI/ShowGameFieldBannerBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelUI/SoftCurrencyPlusOnGameFieldBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonPopup.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
+#include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialTrees.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
+#include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
+
+namespace Client::Runtime {
+
+// What the game-field scene holds beside the board and the play, built by code over them:
+// the heads-up display ("LevelUI": the target counters, the coins counter with its plus, the
+// goal popup), the level-UI trees the start-up starts (hide, init, goal popup, onboarding
+// loader, danger, banner), the coins-plus loop on its start runner, the win sequence with the
+// level-won popup, the booster bar, the exit and restart trees. docs/architecture/
+// game-field-scene.md lists each tree with what starts it. Services left unset are resolved
+// from the scene when it is injected.
+struct GameFieldSceneParts {
+    struct Services {
+        std::shared_ptr<PlayerProfile> Profile;
+        std::shared_ptr<IConfigurationProvider<GameConfiguration>> Configuration;
+        std::shared_ptr<const GameConfiguration> Game; // the configuration the play was built with
+        std::shared_ptr<GameModeState> GameMode;
+        std::shared_ptr<ShopActiveState> Shop;
+        std::shared_ptr<UsedPowerups> Used;
+        std::shared_ptr<Analytics::SendGenericAnalyticsEventCommand> Sender;
+    };
+
+    Engine::Ref<Engine::GameObject> Hud;
+    Engine::Ref<Engine::GameObject> TargetPanel;
+    Engine::Ref<Engine::GameObject> LevelScore;
+    Engine::Ref<ScoreTargetView> ScoreView;
+    Engine::Ref<CoinsTargetView> CoinsView;
+    Engine::Ref<SoftCurrencyView> CoinCounter;
+    Engine::Ref<SoftCurrencyCounterViewState> CoinCounterState;
+    Engine::Ref<HideLevelUIBehaviorTree> HideLevelUi;
+    Engine::Ref<InitLevelUIBehaviorTree> LevelUi;
+    Engine::Ref<InitLevelGoalPopup> GoalPopup;
+    Engine::Ref<Engine::GameObject> GoalView;
+    Engine::Ref<LoadOnBoardingTutorialBehaviorTree> OnboardingLoader;
+    Engine::Ref<DangerEffectBehaviorTree> Danger;
+    Engine::Ref<ShowGameFieldBannerBehaviorTree> Banner;
+    Engine::Ref<SoftCurrencyPlusOnGameFieldBehaviorTree> CoinsPlus;
+    Engine::Ref<BehaviorTree::Engine::StartRunner> CoinsPlusRunner;
+    Engine::Ref<LevelWinBehaviorTree> WinSequence;
+    LevelWonPopup WonPopup;
+    std::shared_ptr<BoosterBar> Boosters;
+    Engine::Ref<ExitToLobbyBehaviorTree> ExitToLobby;
+    Engine::Ref<RestartLevelBehaviorTree> Restart;
+
+    // Builds the parts under a "LevelUI" object and links them into the play's start-up, win
+    // check, loss check and hand booster.
+    static GameFieldSceneParts Build(GameFieldPlay& play, GameFieldBoard& board, Services services);
+};
+
+} // namespace Client::Runtime
