@@ -17,6 +17,8 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameFieldEnterSourceState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
+#include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
+#include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Connection/CheckInternetConnectionCommand.h"
@@ -159,6 +161,9 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         ApplicationStartup::Options options;
         options.analytics = analytics.Outlets();
         ApplicationStartup::InstallApplicationContext(runtime, std::move(options));
+        // Offline: the start-up's download leaves every feature configuration to its built-in copy.
+        for (const auto& row : App<DownloadGameServerConfigurationsCommand>()->Rows())
+            App<DownloadedConfigurations>()->Register(row.TypeName, nullptr);
         BTE::Assets::GameSceneTable table;
         table.SetBuilder("Lobby", BuildStandInLobby);
         table.SetBuilder("LobbyNavigation", [](Engine::SceneBuildContext& context) {
