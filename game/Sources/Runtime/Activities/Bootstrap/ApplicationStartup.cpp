@@ -80,6 +80,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
 
     SharedStateInstaller sharedStates;
     Analytics::AnalyticsInstaller analytics;
+    analytics.Outlets = std::move(options.analytics);
     GameServerInstaller gameServer;
     GetCachedInitCallResponseInstaller cachedInitCall;
     InternetReachabilityInstaller reachability;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/Scenes/AsyncOperation.h"
+#include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 
 namespace Engine {
 class Runtime;
@@ -17,6 +19,7 @@ namespace Client::Runtime::ApplicationStartup {
 
 struct Options {
     std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps; // null: the client with nothing to offer
+    std::optional<Analytics::AnalyticsOutlets> analytics;     // none: the platform analytics
 };
 
 // Installs the application context, in this order, and resolves its non-lazy bindings once

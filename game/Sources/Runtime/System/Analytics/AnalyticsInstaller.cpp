@@ -69,7 +69,10 @@ void BindPurchaseReport(Engine::DiContainer& container) {
 } // namespace
 
 void AnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
-    container.Bind<Sender>().AsSingle();
+    if (Outlets)
+        container.Bind<Sender>().FromInstance(std::make_shared<Sender>(*Outlets));
+    else
+        container.Bind<Sender>().AsSingle();
     container.Bind<SendLivesUpdateAnalyticsEventCommand>()
         .FromMethod([](Engine::DiContainer& c) {
             return std::make_shared<SendLivesUpdateAnalyticsEventCommand>(c.Resolve<Sender>(), c.Resolve<PlayerProfile>(), ModeOf(c));

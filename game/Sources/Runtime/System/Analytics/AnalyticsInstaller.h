@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Di/Installer.h"
+#include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 
 namespace Client::Runtime::Analytics {
 
@@ -10,6 +13,9 @@ namespace Client::Runtime::Analytics {
 // revives, play-ons, rewarded-video unlocks) and the pending Game_Start.
 class AnalyticsInstaller final : public Engine::IInstaller {
 public:
+    // Where the sender's events go; none: the platform analytics and attribution service.
+    std::optional<AnalyticsOutlets> Outlets;
+
     void InstallBindings(Engine::DiContainer& container) override;
 };
 

@@ -1,0 +1,253 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Net/WebClient.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
+#include "game/Sources/Runtime/Activities/GameField/States/GameFieldEnterSourceState.h"
+#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
+#include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
+#include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
+#include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
+#include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Connection/CheckInternetConnectionCommand.h"
+#include "packages/behaviortree/Core/Nodes/FuncNode.h"
+#include "engine/Core/Errors.h"
+#include "engine/Di/DiContainer.h"
+#include "engine/Scenes/SceneManager.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityCommands.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/ApplicationStartup.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
+#include "packages/behaviortree-engine/Assets/GameScenes.h"
+#include "packages/behaviortree/Core/Composites/Sequence.h"
+#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "tests/engine/App/EngineTest.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/AnalyticsTrace.h"
+#include "tools/fakes/harness/FakeServer.h"
+
+namespace Client::Runtime::Testing {
+
+namespace BTE = BehaviorTree::Engine;
+
+// The lobby's Play as the lobby runs it, without the lobby's views: waits until "GameField"
+// is no longer loaded; Screen_Interaction "PlayButton" on "Lobby"; the pending Game_Start
+// (Continue when "saved_level.json" exists in the persistent-data folder, else New; source
+// "Lobby"); the journey mode and the entry source "Lobby"; "GameField" requested; waits until
+// the game field reports ready; "Lobby" unloaded.
+class PlayButtonStandInTree final : public BTE::ComponentBehaviorTree<> {
+public:
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<PlayButtonStandInTree>(*this); }
+
+protected:
+    void Inject(Engine::DiContainer& container) override {
+        ComponentBehaviorTree::Inject(container);
+        m_ready = container.Resolve<NextActivityIsReadyState>();
+        m_load = container.Resolve<ILoadNextActivityCommand>();
+        m_unload = container.Resolve<IUnloadActivityCommand>();
+        m_loaded = container.Resolve<AllLoadedActivitiesList>();
+        m_mode = container.Resolve<GameModeState>();
+        m_source = container.Resolve<GameFieldEnterSourceState>();
+        m_pending = container.Resolve<Analytics::GameStartAnalyticsDataState>();
+        m_interaction = container.Resolve<Analytics::SendScreenInteractionAnalyticsEventCommand>();
+    }
+    BehaviorTree::NodePtr Build() override {
+        using BehaviorTree::NodeStatus;
+        auto ready = m_ready;
+        auto load = m_load;
+        auto unload = m_unload;
+        auto loaded = m_loaded;
+        auto mode = m_mode;
+        auto source = m_source;
+        auto pending = m_pending;
+        auto interaction = m_interaction;
+        const std::filesystem::path saved = Engine::Runtime::Current().App().PersistentDataPath() / "saved_level.json";
+        return std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{
+            std::make_shared<BehaviorTree::FuncNode>([loaded] {
+                for (const std::string& name : loaded->Value())
+                    if (name == "GameField") return NodeStatus::Running;
+                return NodeStatus::Success;
+            }),
+            std::make_shared<BehaviorTree::ActionNode>([=] {
+                interaction->Execute({"PlayButton", "Lobby", std::nullopt, nullptr});
+                const auto status = std::filesystem::exists(saved) ? Analytics::LevelPlayStatus::Continue : Analytics::LevelPlayStatus::New;
+                pending->SetValue(Analytics::GameStartAnalyticsEventData{status, "Lobby"});
+                mode->SetValue(GameMode::Journey);
+                source->SetValue(std::string("Lobby"));
+                load->Execute("GameField");
+            }),
+            std::make_shared<BehaviorTree::FuncNode>([ready] { return ready->Value() ? NodeStatus::Success : NodeStatus::Running; }),
+            std::make_shared<BehaviorTree::ActionNode>([unload] { unload->Execute("Lobby"); }),
+        });
+    }
+
+private:
+    std::shared_ptr<NextActivityIsReadyState> m_ready;
+    std::shared_ptr<ILoadNextActivityCommand> m_load;
+    std::shared_ptr<IUnloadActivityCommand> m_unload;
+    std::shared_ptr<AllLoadedActivitiesList> m_loaded;
+    std::shared_ptr<GameModeState> m_mode;
+    std::shared_ptr<GameFieldEnterSourceState> m_source;
+    std::shared_ptr<Analytics::GameStartAnalyticsDataState> m_pending;
+    std::shared_ptr<Analytics::SendScreenInteractionAnalyticsEventCommand> m_interaction;
+};
+
+// The stand-in lobby: "Lobby" reports the activity ready a frame after it loads and holds the
+// Play button (PlayButtonStandInTree on its own instruction); "LobbyNavigation" is empty.
+inline void BuildStandInLobby(Engine::SceneBuildContext& context) {
+    ActivityScenes::UseDispatcherContext(context);
+    StartedTree<StandIns::ActivityEntryBehaviorTree>(context.CreateGameObject("LobbyEntry"));
+    Engine::GameObject& play = context.CreateGameObject("PlayButton");
+    play.AddComponent<PlayButtonStandInTree>();
+    play.AddComponent<BTE::BehaviorTreeYieldInstruction>();
+}
+
+// Holds the analytics trace so that it exists before the application context installs the
+// sender over it.
+struct AnalyticsTraceHolder {
+    AnalyticsTrace analytics;
+};
+
+// A headless run of the game's activities in virtual time: the game's application context
+// (its analytics sender writing into `analytics`) and scene table, the real dispatcher, the
+// stand-in lobby, the connectivity check pointed at a loopback site started here (it answers
+// 200), the fake clock and the test's temporary persistent-data folder.
+// `trace` records "+<scene>" and "-<scene>" for every activity scene loaded or unloaded.
+struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
+    Engine::SceneManager& scenes = runtime.Scenes();
+    Fakes::FakeServer site;
+    std::vector<std::string> trace;
+
+    // The journey of the run: JourneyLevels small levels "e2e_1" ... (nine cells, colours a
+    // and b, blocks of 3, a score target of 6), so that a level is won or lost in a few drops.
+    static constexpr int JourneyLevels = 8;
+    static constexpr int TargetScore = 6;
+    static nlohmann::ordered_json JourneyLevel(int number) {
+        return {{"Id", "e2e_" + std::to_string(number)},
+                {"Colors", {"a", "b"}},
+                {"Field",
+                 {{"CellsString", {"pos:0.0", "pos:1.0", "pos:2.0", "pos:0.1", "pos:1.1", "pos:2.1", "pos:0.2", "pos:1.2", "pos:2.2"}}}},
+                {"MaxBlockSize", 3},
+                {"TargetScore", TargetScore},
+                {"InvisibleHand", "easy"}};
+    }
+    void WriteJourney() const {
+        nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+        nlohmann::ordered_json order = nlohmann::ordered_json::array();
+        for (int number = 1; number <= JourneyLevels; ++number) {
+            levels.push_back(JourneyLevel(number));
+            order.push_back({{"Item1", "e2e_" + std::to_string(number)}, {"Item2", nullptr}});
+        }
+        std::ofstream(dataFolder.path / "LevelsConfiguration.json") << nlohmann::ordered_json{{"Levels", levels}}.dump();
+        std::ofstream(dataFolder.path / "LevelsOrderConfiguration.json") << nlohmann::ordered_json{{"Levels", order}}.dump();
+    }
+
+    // `edit` changes the scene table last (a test's own "Activity_Main", say).
+    explicit EndToEndTest(std::function<void(BTE::Assets::GameSceneTable&)> edit = {}) {
+        WriteJourney();
+        ApplicationStartup::Options options;
+        options.analytics = analytics.Outlets();
+        ApplicationStartup::InstallApplicationContext(runtime, std::move(options));
+        // Offline: the start-up's download leaves every feature configuration to its built-in copy.
+        for (const auto& row : App<DownloadGameServerConfigurationsCommand>()->Rows())
+            App<DownloadedConfigurations>()->Register(row.TypeName, nullptr);
+        BTE::Assets::GameSceneTable table;
+        table.SetBuilder("Lobby", BuildStandInLobby);
+        table.SetBuilder("LobbyNavigation", [](Engine::SceneBuildContext& context) {
+            ActivityScenes::UseDispatcherContext(context);
+            context.CreateGameObject("LobbyNavigation");
+        });
+        BootstrapScenes::AddBuilders(table);
+        if (edit) edit(table);
+        table.RegisterInto(scenes);
+        site.Default("HEAD", "/", Fakes::Answer::Reply(200, ""));
+        site.Start();
+        CheckInternetConnectionCommand::CheckedUrl = site.Url("/");
+    }
+    ~EndToEndTest() override { CheckInternetConnectionCommand::CheckedUrl = CheckInternetConnectionCommand::DefaultCheckedUrl; }
+
+    // One frame of 10 ms; while a transfer is open the loopback answer gets a little real time.
+    void Frame() {
+        using namespace std::chrono_literals;
+        Engine::WebClient& web = runtime.Local<Engine::WebClient>();
+        if (web.OpenCount() > 0) web.Wait(2ms);
+        driver.Step(1, 10ms);
+    }
+    // Frames until `done` holds (at most `frames`); whether it did.
+    bool RunUntil(const std::function<bool()>& done, int frames = 6000) {
+        for (int i = 0; i < frames && !done(); ++i) Frame();
+        return done();
+    }
+    bool Loaded(const std::string& scene) { return scenes.GetSceneByName(scene).IsLoaded(); }
+
+    template <typename T>
+    std::shared_ptr<T> App() {
+        return runtime.ApplicationContext().Resolve<T>();
+    }
+    template <typename T>
+    std::shared_ptr<T> Dispatcher() {
+        auto container = scenes.GetSceneByName(ActivityScenes::DispatcherScene).Container();
+        if (!container) throw Engine::InvalidOperationError("the dispatcher scene has no context");
+        return container->Resolve<T>();
+    }
+    std::vector<std::string> LoadedActivities() {
+        std::vector<std::string> names;
+        for (const std::string& name : Dispatcher<AllLoadedActivitiesList>()->Value()) names.push_back(name);
+        return names;
+    }
+    std::vector<std::string> TakeTrace() { return std::exchange(trace, {}); }
+
+    // The dispatcher up and the lobby in as the first activity (as the start-up leaves it).
+    void EnterLobby() {
+        scenes.LoadSceneAsync(ActivityScenes::DispatcherScene, Engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(RunUntil([&] { return Loaded(ActivityScenes::DispatcherScene); }, 10));
+        App<NextActivityIsReadyState>()->SetValue(false);
+        Dispatcher<ILoadNextActivityCommand>()->Execute("Lobby");
+        ASSERT_TRUE(RunUntil([&] { return Loaded("Lobby") && Loaded("LobbyNavigation") && App<NextActivityIsReadyState>()->Value(); }, 100))
+            << "the lobby never came up";
+    }
+
+    // Presses the stand-in lobby's Play button.
+    void PressPlay() {
+        Engine::Ref<PlayButtonStandInTree> tree;
+        for (const auto& object : scenes.GetSceneByName("Lobby").GetRootGameObjects())
+            if (object->TryGetComponent(tree)) break;
+        ASSERT_TRUE(tree) << "the lobby has no Play button";
+        tree->GetComponent<BTE::BehaviorTreeYieldInstruction>()->Run(tree->Execute());
+    }
+
+    // Play pressed, run until the lobby is gone and the game field reported ready.
+    void PlayFromLobby() {
+        PressPlay();
+        ASSERT_TRUE(RunUntil([&] {
+            return !Loaded("Lobby") && Loaded("Activity_Main") && App<NextActivityIsReadyState>()->Value() &&
+                   LoadedActivities() == std::vector<std::string>{"GameField"};
+        })) << "the game field never replaced the lobby";
+    }
+
+    std::filesystem::path SavedLevelFile() const { return dataFolder.path / "saved_level.json"; }
+
+private:
+    void Record(const Engine::Scene& scene, char sign) {
+        if (BTE::Assets::CatalogueOf(scene.Name()) == BTE::Assets::SceneCatalogue::Asset)
+            trace.push_back(std::string(1, sign) + scene.Name());
+    }
+    Engine::Connection m_loaded =
+        scenes.SceneLoaded.Connect([this](Engine::Scene scene, Engine::LoadSceneMode) { Record(scene, '+'); });
+    Engine::Connection m_unloaded = scenes.SceneUnloaded.Connect([this](Engine::Scene scene) { Record(scene, '-'); });
+};
+
+} // namespace Client::Runtime::Testing
