@@ -12,16 +12,16 @@ namespace {
 std::filesystem::path Golden(const char* name) { return std::filesystem::path(__FILE__).parent_path() / name; }
 
 // Play in the stand-in lobby: the dispatcher loads the game field next to the lobby, the
-// field's first tree reports ready, and only then the lobby is unloaded; the pending
-// Game_Start says New, or Continue when a journey level file is waiting.
+// field's start-up reports ready, and only then the lobby is unloaded; the start-up sends the
+// pending Game_Start (New, or Continue when a journey level file is waiting) and clears it.
 TEST_F(EndToEndTest, PlayInTheLobbySwitchesToTheGameField) {
     struct Case {
         const char* name;
         bool savedLevel;
-        Analytics::LevelPlayStatus status;
+        const char* golden;
     };
-    const Case cases[] = {{"no level file", false, Analytics::LevelPlayStatus::New},
-                          {"a level file waits", true, Analytics::LevelPlayStatus::Continue}};
+    const Case cases[] = {{"no level file", false, "lobby_play_new.trace"},
+                          {"a level file waits", true, "lobby_play_continue.trace"}};
     EnterLobby();
     for (const Case& c : cases) {
         if (c.savedLevel) std::ofstream(SavedLevelFile()) << "{}";
@@ -39,11 +39,9 @@ TEST_F(EndToEndTest, PlayInTheLobbySwitchesToTheGameField) {
         const auto at = [&](const std::string& entry) { return std::find(scenesSeen.begin(), scenesSeen.end(), entry) - scenesSeen.begin(); };
         EXPECT_LT(at("+Activity_Main"), at("-Lobby")) << c.name << ": the field loads before the lobby goes";
         EXPECT_EQ(App<GameModeState>()->Value(), GameMode::Journey) << c.name;
-        EXPECT_EQ(App<GameFieldEnterSourceState>()->Value(), std::optional<std::string>("Lobby")) << c.name;
-        EXPECT_EQ(App<Analytics::GameStartAnalyticsDataState>()->Value(),
-                  std::optional(Analytics::GameStartAnalyticsEventData{c.status, "Lobby"}))
-            << c.name;
-        EXPECT_TRUE(MatchesGolden(analytics.Take(), Golden("lobby_play.trace"))) << c.name;
+        EXPECT_EQ(App<GameFieldEnterSourceState>()->Value(), std::optional<std::string>("GameField")) << c.name;
+        EXPECT_EQ(App<Analytics::GameStartAnalyticsDataState>()->Value(), std::nullopt) << c.name << ": the start-up sent the record";
+        EXPECT_TRUE(MatchesGolden(analytics.Take(), Golden(c.golden))) << c.name;
     }
 }
 
