@@ -68,10 +68,12 @@ BehaviorTree::NodePtr ShowPlayNextLevelPopupBehaviorTree::Build() {
     const bool hard = level && level->IsHard();
     const int currentLevel = profile ? profile->CurrentLevel() : 0;
 
+    // A player who has joined no league has no league to show (and nothing to look up).
     std::shared_ptr<const LeagueLeaderboardConfiguration> league;
-    if (m_leaguesConfigurationProvider && profile) {
+    const std::string leagueId = profile ? profile->LeagueId().value_or("") : "";
+    if (m_leaguesConfigurationProvider && !leagueId.empty()) {
         try {
-            league = m_leaguesConfigurationProvider->ActiveLeagueLeaderboardConfiguration(profile->LeagueId().value_or(""));
+            league = m_leaguesConfigurationProvider->ActiveLeagueLeaderboardConfiguration(leagueId);
         } catch (const std::exception& e) {
             Engine::Log::Error("Level won popup: no league configuration: {}", e.what());
         }
