@@ -40,6 +40,17 @@ struct JourneyTest : EndToEndTest {
         ASSERT_TRUE(RunUntil([&] { return root->Play->Idle(); }));
     }
 
+    // The level-won popup shown, its continue pressed as a submit (only an active,
+    // interactable button answers one).
+    void ContinueOnLevelWonPopup() {
+        const LevelWonPopup& popup = root->Parts.WonPopup;
+        ASSERT_TRUE(popup.View && popup.ContinueButton);
+        ASSERT_TRUE(RunUntil([&] { return popup.View->GetGameObject().ActiveInHierarchy() && popup.ContinueButton->IsInteractable(); }))
+            << "the level-won popup never offered continue";
+        Engine::BaseEventData submit;
+        popup.ContinueButton->OnSubmit(submit);
+    }
+
     // Drops until the level is won or lost (at most `most` drops).
     void PlayToTheEnd(int most = 100) {
         GameFieldPlay& play = *root->Play;
@@ -68,6 +79,42 @@ TEST_F(JourneyTest, AJourneyLevelFromPlayInTheLobbyToItsWin) {
     EXPECT_TRUE(RunUntil([&] { return popup.View->GetGameObject().ActiveInHierarchy(); })) << "the level-won popup never showed";
     EXPECT_TRUE(MatchesGolden(analytics.Take(), Golden("journey_start_to_win.trace")));
     // A new player has no league yet: the league's warnings for that are expected.
+    for (const auto& entry : log->Entries())
+        if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
+}
+
+
+// Continue on the level-won popup pays the level out and, below RedirectToLobbyAfterLevel (5),
+// reloads the game field with the next level, whose start-up sends no Screen_Shown and
+// Game_Start New from "Win_Screen"; a win that reaches RedirectToLobbyAfterLevel returns to
+// the lobby.
+TEST_F(JourneyTest, ContinueReloadsTheNextLevelUntilTheRedirectLevelThenTheLobby) {
+    EnterLobby();
+    App<PlayerProfile>()->SetCurrentLevel(3);
+    PlayFromLobby();
+    FindLevel();
+    PlayToTheEnd();
+    ASSERT_TRUE(root->Play->Won->Value());
+    ASSERT_TRUE(RunUntil([&] { return root->Parts.WonPopup.View->GetGameObject().ActiveInHierarchy(); }));
+    analytics.Take();
+    GameFieldSceneRoot* won = root.Get();
+    ContinueOnLevelWonPopup();
+    ASSERT_TRUE(RunUntil([&] {
+        root = scenes.FindObjectOfType<GameFieldSceneRoot>();
+        return root && root.Get() != won && root->Play && root->Play->Appeared->Value();
+    })) << "the next level never appeared";
+    EXPECT_EQ(App<PlayerProfile>()->CurrentLevel(), 4);
+    EXPECT_FALSE(std::filesystem::exists(SavedLevelFile())) << "the won level's file is gone";
+    EXPECT_TRUE(MatchesGolden(analytics.Take(), Golden("journey_next_level.trace")));
+
+    drag = std::make_unique<ScriptedStackDrag>(*root->Play, *input, [this] { Frame(); });
+    PlayToTheEnd();
+    ASSERT_TRUE(root->Play->Won->Value());
+    ContinueOnLevelWonPopup();
+    ASSERT_TRUE(RunUntil([&] { return Loaded("Lobby") && !Loaded("Activity_Main") && App<NextActivityIsReadyState>()->Value(); }))
+        << "the redirect level did not return to the lobby";
+    EXPECT_EQ(App<PlayerProfile>()->CurrentLevel(), 5);
+    EXPECT_EQ(LoadedActivities(), std::vector<std::string>{"Lobby"});
     for (const auto& entry : log->Entries())
         if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
 }
