@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/PlayPepperBombEffectCommand.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombFixture.h"
 
@@ -107,6 +108,22 @@ TEST_F(PepperTest, DisplayShowsTheFirstSlotsAndHidesTheBaseAtZero) {
     display.Execute(0);
     EXPECT_EQ(shown(), (std::vector<bool>(4, false)));
     EXPECT_FALSE(display.m_pepperBombsBase->ActiveSelf());
+}
+
+// Showing the lock displays the bombs left on the cell.
+TEST_F(PepperTest, ThePepperLockDisplaysTheBombsLeft) {
+    Prepare({"pos:0.0;pb:2"});
+    Engine::GameObject& object = Cell({0, 0})->GetGameObject();
+    auto& display = object.AddComponent<DisplayPepperBombsCommand>();
+    display.m_pepperBombsBase = Engine::GameObject::Create("Base", &object.GetTransform());
+    for (int i = 0; i < 4; ++i) display.m_pepperBombs.push_back(Engine::GameObject::Create("Bomb", &object.GetTransform()));
+    Cell({0, 0})->PepperBombsView()->m_displayPepperBombsCommand = display;
+    Cell({0, 0})->PepperBombsView()->Current()->SetValue(1);
+    Cell({0, 0})->LockCellCommand()->Execute(CellLockType::PepperBombs, 1);
+    std::vector<bool> active;
+    for (const auto& bomb : display.m_pepperBombs) active.push_back(bomb->ActiveSelf());
+    EXPECT_EQ(active, (std::vector<bool>{true, false, false, false}));
+    EXPECT_TRUE(display.m_pepperBombsBase->ActiveSelf());
 }
 
 // A removal at 0 changes nothing; more bombs than rockets is logged and clamped before the
