@@ -165,5 +165,22 @@ TEST_F(PepperTest, AnExplosionHitsItsTargetAndSignals) {
     EXPECT_FALSE(nowhere.Task().Result());
 }
 
+// A second rocket landing while the first one's pieces still fly starts them again.
+TEST_F(PepperTest, TwoExplosionsOnOneCellPlayTheBreakTwice) {
+    Prepare({"pos:0.0;w:3"});
+    for (int i = 0; i < 2; ++i) {
+        Engine::TaskCompletionSource<bool> hit;
+        explosion->Execute(hit, {0, 0});
+        EXPECT_TRUE(hit.Task().Result());
+        driver.StepFor(100ms, 10ms);
+    }
+    EXPECT_FALSE(log->Contains("already playing"));
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
+    EXPECT_TRUE(Cell({0, 0})->PlayPepperBombEffectCommand()->m_playPepperBombEffect->IsPlaying());
+    EXPECT_EQ(Cell({0, 0})->WoodPlanks(), 1);
+    driver.StepFor(450ms, 10ms); // 650 ms after the first landing, 550 after the second
+    EXPECT_TRUE(Cell({0, 0})->PlayPepperBombEffectCommand()->m_playPepperBombEffect->IsPlaying()) << "the second play runs its own time";
+}
+
 } // namespace
 } // namespace Client::Runtime::Testing
