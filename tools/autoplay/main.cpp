@@ -128,6 +128,16 @@ std::shared_ptr<const CellUnlockScoreTableConfiguration> ReadScoreTable(const Op
         Json{{"ScoreTable", (*parsed.Value)["ScoreTable"]}}.get<CellUnlockScoreTableConfiguration>());
 }
 
+// Where pepper-bomb rockets fly: the document's "PepperTargets", or the built-in targets for a
+// level record.
+std::shared_ptr<const GameplayMechanicsConfiguration> ReadPepperTargets(const Options& o) {
+    if (o.document.empty()) return std::make_shared<const GameplayMechanicsConfiguration>(Autoplay::ShippedPepperTargets(o.resources));
+    const auto parsed = Engine::TryParseJson(SolverDocument::ReadInputFile(o.document));
+    if (!parsed.Value || !parsed.Value->is_object() || !parsed.Value->contains("PepperTargets")) return nullptr;
+    return std::make_shared<const GameplayMechanicsConfiguration>(
+        Json{{"PepperTargets", (*parsed.Value)["PepperTargets"]}}.get<GameplayMechanicsConfiguration>());
+}
+
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text) quoted.append(c == '\'' ? std::string("'\\''") : std::string(1, c));
@@ -233,10 +243,12 @@ int Run(const Options& o) {
     const SolverDocument::Document document = ReadLevel(o);
     const Autoplay::HandRecords records = Autoplay::HandRecords::Load(o.hands, o.patterns, o.injections);
     const auto scoreTable = ReadScoreTable(o);
+    const auto pepperTargets = ReadPepperTargets(o);
     std::vector<Autoplay::RunReport> reports;
     for (int r = 0; r < o.runs; ++r) {
         Autoplay::RunOptions run = o.run;
         run.ScoreTable = scoreTable;
+        run.PepperTargets = pepperTargets;
         run.Seed = o.run.Seed + static_cast<std::uint32_t>(r);
         reports.push_back(Autoplay::PlayOnce(document, records, run));
     }

@@ -51,6 +51,32 @@ TEST(Autoplay, SeededRandomRunsKeepTheViewsEqualToTheSolverAndRepeat) {
     }
 }
 
+// Rockets aimed at planks and nests in range hit them, and once none is left they find no
+// target and stay on their cells: either way the views keep to the solver's board.
+TEST(Autoplay, TurnsThatLaunchRocketsAreChecked) {
+    const auto level = Document({"pos:0.0;pb:2", "pos:1.0", "pos:2.0;w:2", "pos:0.1", "pos:1.1;pb:1", "pos:2.1",
+                                 "pos:0.2;ch:True", "pos:1.2", "pos:2.2;pb:3", "pos:3.1", "pos:3.2;w:1", "pos:-1.1"},
+                                {{"TargetWoodPlanks", 9}, {"TargetEggs", 2}});
+    RunOptions options;
+    options.MaxMoves = 40;
+    options.CheckTurns = true;
+    options.PepperTargets = std::make_shared<Client::Runtime::GameplayMechanicsConfiguration>(
+        Json::parse(R"({"PepperTargets": {
+            "30": [{"Targets": ["TileSystem:WoodPlanks", "RangeMax:3"]}],
+            "10": [{"Targets": ["TileSystem:WoodPlanks"]}, {"Targets": ["TileSystem:ChickenNest"]}],
+            "0": [{"Targets": ["Stack", "StackChipsMax"]}]}})")
+            .get<Client::Runtime::GameplayMechanicsConfiguration>());
+    int rocketTurns = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        options.Seed = seed;
+        const RunReport report = PlayOnce(level, HandRecords::Load(), options);
+        EXPECT_NE(report.Outcome, "stuck") << "seed " << seed;
+        EXPECT_TRUE(report.Mismatches.empty()) << "seed " << seed << ": " << report.Mismatches.front();
+        rocketTurns += report.RocketTurns;
+    }
+    EXPECT_GT(rocketTurns, 0);
+}
+
 TEST(Autoplay, TheGreedyPlayerPlaysToAnEnd) {
     const HandRecords records = HandRecords::Load();
     RunOptions options;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <random>
+#include <unordered_map>
 
 #include "engine/App/FrameDriver.h"
 #include "engine/App/Runtime.h"
@@ -23,6 +24,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
+#include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
 
 namespace Autoplay {
 namespace {
@@ -46,15 +48,53 @@ std::string Describe(const FieldCoordinates& cell, const CellModel& view, const 
     return text;
 }
 
-// The views against the solver's board: chips, planks and bombs of every cell.
-void CompareTurn(const GameFieldView& field, const FieldModel& solved, RunReport& report) {
+// The playback's target selection, counting per launcher the rockets it found no target for:
+// their bombs stay on the cell, while the solver's board has taken them off.
+// Counted per turn result: the playback plays the result its turn has stored.
+class CountingSelection final : public SelectPepperBombTargetCommand {
+public:
+    CountingSelection(std::shared_ptr<SelectPepperBombTargetCommand> inner, std::shared_ptr<FieldChangesResultState> result)
+        : m_inner(std::move(inner)), m_result(std::move(result)) {}
+
+    std::vector<GetPepperBombTargetOutput> Execute(const std::vector<GetPepperBombTargetInput>& inputs) override {
+        if (m_result->Value() != m_counted) {
+            m_counted = m_result->Value();
+            m_kept.clear();
+        }
+        std::vector<GetPepperBombTargetOutput> outputs = m_inner->Execute(inputs);
+        for (const GetPepperBombTargetInput& input : inputs) {
+            int kept = std::max(0, input.MissileCount);
+            for (const GetPepperBombTargetOutput& output : outputs) kept -= output.From == input.LauncherCoordinate ? 1 : 0;
+            if (kept > 0) m_kept[input.LauncherCoordinate] += kept;
+        }
+        return outputs;
+    }
+
+    // The bombs left on their launchers by the playback of `result`.
+    std::unordered_map<FieldCoordinates, int> Kept(const std::shared_ptr<FieldChangesResult>& result) const {
+        return result == m_counted ? m_kept : std::unordered_map<FieldCoordinates, int>{};
+    }
+
+private:
+    std::shared_ptr<SelectPepperBombTargetCommand> m_inner;
+    std::shared_ptr<FieldChangesResultState> m_result;
+    std::shared_ptr<FieldChangesResult> m_counted;
+    std::unordered_map<FieldCoordinates, int> m_kept;
+};
+
+// The views against the solver's board: chips, planks and bombs of every cell; a launcher's
+// bombs left without a target are on the views and not on the board.
+void CompareTurn(const GameFieldView& field, const FieldModel& solved, const std::unordered_map<FieldCoordinates, int>& kept,
+                 RunReport& report) {
     FieldModel views;
     views.FillFromFieldView(field);
     ++report.CheckedTurns;
     for (const auto& [cell, model] : solved.FieldCells()) {
         const CellModel* shown = views.FieldCells().Find(cell);
         if (!shown) continue;
-        if (shown->Chips != model.Chips || shown->WoodPlanks != model.WoodPlanks || shown->PepperBombs != model.PepperBombs)
+        const auto left = kept.find(cell);
+        const int bombs = model.PepperBombs + (left == kept.end() ? 0 : left->second);
+        if (shown->Chips != model.Chips || shown->WoodPlanks != model.WoodPlanks || shown->PepperBombs != bombs)
             report.Mismatches.push_back("move " + std::to_string(report.Moves) + " " + Describe(cell, *shown, model));
     }
 }
@@ -92,6 +132,7 @@ nlohmann::ordered_json RunReport::ToJson() const {
     if (Outcome == "win") j["level_won_popup"] = LevelWonPopup;
     if (CheckedTurns > 0) {
         j["checked_turns"] = CheckedTurns;
+        j["rocket_turns"] = RocketTurns;
         j["mismatches"] = Mismatches;
     }
     return j;
@@ -120,8 +161,14 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
     scene.HandContext = LevelPlaySetup::HandContext(level, records);
     scene.UseDispatcherContext = false;
     scene.PlayerFiles = false;
-    scene.Dress = [table = options.ScoreTable](GameFieldSceneRoot& root) {
+    scene.Dress = [table = options.ScoreTable, targets = options.PepperTargets](GameFieldSceneRoot& root) {
         root.Board.cellTemplate->m_cellUnlockScoreTable = table; // the cells are made from the template at the start
+        const std::shared_ptr<SelectPepperBombTargetCommand> selection = root.Play->Playback->m_selectPepperBombTargetCommand;
+        if (selection && targets) {
+            selection->m_getTargetCellsFactory = std::make_shared<GetTargetCellsFactory>();
+            selection->m_getTargetCellsFactory->m_gameplayMechanicsConfigurationProvider =
+                std::make_shared<FixedConfigurationProvider<GameplayMechanicsConfiguration>>(targets);
+        }
     };
     runtime.Scenes().Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(scene)));
     runtime.Scenes().LoadSceneAsync(GameFieldScene::Name);
@@ -133,6 +180,13 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
     if (!root || !root->Play) throw Engine::InvalidOperationError("The game-field scene did not load");
     GameFieldBoard& board = root->Board;
     const std::shared_ptr<GameFieldPlay> play = root->Play;
+    // The cell hits keep the selection; the playback's counts what it leaves on the cells.
+    const std::shared_ptr<SelectPepperBombTargetCommand> selection = play->Playback->m_selectPepperBombTargetCommand;
+    std::shared_ptr<CountingSelection> counting;
+    if (selection && options.CheckTurns) {
+        counting = std::make_shared<CountingSelection>(selection, play->Result);
+        play->Playback->m_selectPepperBombTargetCommand = counting;
+    }
     const auto algorithms = [&play, &report](int before) {
         if (play->Brc->Value() > before) ++report.HandAlgorithms[play->Hand.Generator->LastReport().Algorithm];
     };
@@ -149,11 +203,14 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
             watched = result;
             watchedSolves = play->TurnTree->Stats().Solves;
             solvedBoard.reset();
-            // Rockets hit cells the solver's board knows nothing of (their targets are solved
-            // by a later turn), so a turn that launches one is not compared.
-            bool rockets = false;
-            for (const FieldChanges& step : result->Changes) rockets = rockets || !step.PepperBombLaunching.empty();
-            if (!result->Changes.empty() && !rockets) {
+            // The rockets of a turn solve the board again once they have hit, so only the
+            // bombs left without a target differ from the last board.
+            for (const FieldChanges& step : result->Changes)
+                if (!step.PepperBombLaunching.empty()) {
+                    ++report.RocketTurns;
+                    break;
+                }
+            if (!result->Changes.empty()) {
                 solvedBoard = std::make_shared<FieldModel>();
                 solvedBoard->CopyFromAnotherFieldModel(result->FinalFieldModel());
             }
@@ -262,7 +319,8 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
         // stopped playback left them: not compared.
         if (options.CheckTurns && settled && solvedBoard && !play->Won->Value() &&
             play->TurnTree->Stats().Solves == watchedSolves)
-            CompareTurn(*board.fieldView, *solvedBoard, report);
+            CompareTurn(*board.fieldView, *solvedBoard, counting ? counting->Kept(watched) : std::unordered_map<FieldCoordinates, int>{},
+                        report);
     }
     if (!settled) report.Outcome = "stuck";
     report.HandsGenerated = play->Brc->Value();

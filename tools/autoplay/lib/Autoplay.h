@@ -10,6 +10,7 @@
 
 #include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
 #include "game/Sources/Runtime/Configuration/CellUnlockScoreTableConfiguration.h"
+#include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
 
 namespace Autoplay {
@@ -30,6 +31,8 @@ struct RunOptions {
     // The scores of the cells locked by a score table; without one such a lock counts as not
     // set and the cell's next lock decides.
     std::shared_ptr<const Client::Runtime::CellUnlockScoreTableConfiguration> ScoreTable;
+    // Where pepper-bomb rockets fly; without one a rocket may fly to any cell of the board.
+    std::shared_ptr<const Client::Runtime::GameplayMechanicsConfiguration> PepperTargets;
 };
 
 struct RunReport {
@@ -42,6 +45,7 @@ struct RunReport {
     std::map<std::string, int> HandAlgorithms;
     double SolverSeconds = 0.0;
     int CheckedTurns = 0;
+    int RocketTurns = 0; // with --check: solved turns that launched pepper-bomb rockets
     std::vector<std::string> Mismatches; // turns whose views differ from the solver's board
 
     nlohmann::ordered_json ToJson() const;

@@ -59,6 +59,10 @@ CellUnlockScoreTableConfiguration ShippedScoreTable(const std::filesystem::path&
     return ReadJson(resources / "CellUnlockScoreTableConfiguration.json").get<CellUnlockScoreTableConfiguration>();
 }
 
+GameplayMechanicsConfiguration ShippedPepperTargets(const std::filesystem::path& resources) {
+    return ReadJson(resources / "GameplayMechanicsConfiguration.json").get<GameplayMechanicsConfiguration>();
+}
+
 Json FindLevel(const Json& file, std::string_view id, const std::string& path) {
     if (const Json* levels = LevelsOf(file))
         for (const Json& level : *levels)

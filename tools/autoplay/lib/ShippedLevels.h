@@ -9,6 +9,7 @@
 
 #include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
 #include "game/Sources/Runtime/Configuration/CellUnlockScoreTableConfiguration.h"
+#include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
 
 namespace Autoplay {
 
@@ -21,6 +22,8 @@ Client::Runtime::SolverDocument::Document ShippedDocument(const nlohmann::ordere
 // The built-in unlock-score table of `resources`. Throws Engine::FormatError when the file is
 // missing or not JSON.
 Client::Runtime::CellUnlockScoreTableConfiguration ShippedScoreTable(const std::filesystem::path& resources);
+// The built-in pepper-bomb targets of the resources folder.
+Client::Runtime::GameplayMechanicsConfiguration ShippedPepperTargets(const std::filesystem::path& resources);
 
 // The record `id` of a file that holds levels: a levels file ({"Levels": [...]}), a
 // daily-challenge month ({"LevelsConfiguration": {"Levels": [...]}}) or the daily-challenge

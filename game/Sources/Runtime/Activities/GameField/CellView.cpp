@@ -6,6 +6,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombRockets.h"
 #include "game/Sources/Runtime/Activities/GameField/PlayHammerEffectCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/PlayPepperBombEffectCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
@@ -83,6 +84,7 @@ void CellView::Initialize(const CellConfiguration& currentCellConfig, int initWo
         if (m_pepperBombsView) {
             m_pepperBombsView->Current()->SetValue(cell.PepperBombs);
             value = m_pepperBombsView->Current()->Value();
+            MakePepperBombRockets(value);
         } else {
             value = cell.PepperBombs;
         }
@@ -177,6 +179,17 @@ void CellView::MakeNest(Engine::Ref<Client::Runtime::ChickenNestView>& field, bo
     if (!m_lockCellCommand) return;
     auto& lockField = brown ? m_lockCellCommand->m_chickenNestBrownView : m_lockCellCommand->m_chickenNestView;
     if (!lockField) lockField = field;
+}
+
+void CellView::MakePepperBombRockets(int count) {
+    if (!m_partTemplates || !m_partTemplates->pepperBombRockets) return;
+    if (!m_pepperBombRockets) {
+        if (m_pepperBombsView->PepperBombsLaunchCommand()) return; // the scene's own rockets
+        Engine::GameObject& made = Engine::GameObject::Instantiate(*m_partTemplates->pepperBombRockets, &m_pepperBombsView->GetTransform());
+        made.SetName(m_partTemplates->pepperBombRockets->Name());
+        m_pepperBombRockets = made;
+    }
+    PepperBombRockets::Fit(*m_pepperBombRockets, *this, count);
 }
 
 const Engine::Ref<ChickenNestView>& CellView::ChickenNestView() {
@@ -302,6 +315,7 @@ void CellView::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_renderer);
     map.Remap(m_cellContent);
     map.Remap(m_unlockEffect);
+    map.Remap(m_pepperBombRockets);
 }
 
 } // namespace Client::Runtime

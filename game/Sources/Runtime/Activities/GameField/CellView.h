@@ -32,8 +32,8 @@ class PlayPepperBombEffectCommand;
 
 // The templates of the parts few cells use, shared by every copy of a cell template: the
 // planks views (one WoodPlanksView child per initial count), the two nest views, the two
-// break effects and the five collectible indicators. A cell copies a part under itself the
-// first time something asks for it; its copy is then the cell's own.
+// break effects, the five collectible indicators and the pepper-bomb rockets. A cell copies
+// a part under itself the first time something asks for it; its copy is then the cell's own.
 struct CellPartTemplates {
     Engine::Ref<Engine::GameObject> woodenPlanks;
     Engine::Ref<Engine::GameObject> chickenNest;
@@ -45,6 +45,8 @@ struct CellPartTemplates {
     Engine::Ref<Engine::GameObject> heartGemIndicator;
     Engine::Ref<Engine::GameObject> starGemIndicator;
     Engine::Ref<Engine::GameObject> sleepingTileIndicator;
+    // The launch, removal and display commands with one rocket (PepperBombRockets.h).
+    Engine::Ref<Engine::GameObject> pepperBombRockets;
 };
 
 // The engine component of one board cell, on the cell object beside (or above) its prism
@@ -107,6 +109,8 @@ public:
     // planks, nest, brown nest, pepper bombs), shown through LockCellCommand. A score-table
     // name the table lacks is logged and the rule counts as not set. Planks are held to
     // 1..MaxWoodNum and the initial planks to planks..MaxWoodNum, logged with level and cell.
+    // A pepper-bomb cell whose bombs view has no launch command gets the rockets part with a
+    // rocket per bomb before its lock is shown.
     void Initialize(const CellConfiguration& currentCellConfig, int initWoodenPlanks, int totalPepperBombs);
     void UnlockCell() noexcept { m_lockType = CellLockType::None; }
     void SetLockType(CellLockType lockType) noexcept { m_lockType = lockType; }
@@ -202,12 +206,15 @@ private:
     Engine::GameObject* CopyPart(const Engine::Ref<Engine::GameObject>& part);
     void MakeWoodenPlanks();
     void MakeNest(Engine::Ref<Client::Runtime::ChickenNestView>& field, bool brown);
+    // The rockets part under the bombs view, made once from the template, with `count` rockets.
+    void MakePepperBombRockets(int count);
     const Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& Indicator(
         Engine::Ref<Client::Runtime::UpdateCollectibleIndicatorCommand>& field, Engine::Ref<Engine::GameObject> CellPartTemplates::*part);
 
     Engine::Ref<Engine::Renderer> m_renderer;
     Engine::Ref<Engine::GameObject> m_cellContent;
     Engine::Ref<Effects::Effect<>> m_unlockEffect;
+    Engine::Ref<Engine::GameObject> m_pepperBombRockets;
     Client::Runtime::FieldCoordinates m_fieldCoordinates;
     CellLockType m_lockType = CellLockType::None;
     int m_scoreToUnlockCell = 0;

@@ -14,6 +14,7 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/GameLayers.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombRockets.h"
 #include "game/Sources/Runtime/Activities/GameField/PlayHammerEffectCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/PlayPepperBombEffectCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
@@ -153,8 +154,10 @@ Engine::Ref<GameObject> AddPepperBombBreak(GameObject& parts, std::vector<Hammer
 }
 
 // The templates of the parts few cells use, under `parts` (kept inactive): the planks views
-// for one to three planks, both nests, the two break effects and the five indicators.
-std::shared_ptr<const CellPartTemplates> BuildPartTemplates(GameObject& parts, const ChipColorSettings* colors) {
+// for one to three planks, both nests, the two break effects, the five indicators and the
+// pepper-bomb rockets (aimed at the cells of `field`).
+std::shared_ptr<const CellPartTemplates> BuildPartTemplates(GameObject& parts, const ChipColorSettings* colors,
+                                                            Engine::Ref<GameFieldView> field) {
     auto templates = std::make_shared<CellPartTemplates>();
     templates->woodenPlanks = AddPlanks(parts);
     templates->chickenNest = AddNestView(parts, "ChickenNest", false);
@@ -167,6 +170,7 @@ std::shared_ptr<const CellPartTemplates> BuildPartTemplates(GameObject& parts, c
     templates->heartGemIndicator = AddIndicator(parts, "HeartGem", ChipConstants::HeartGemChipId);
     templates->starGemIndicator = AddIndicator(parts, "StarGem", ChipConstants::StarGemChipId);
     templates->sleepingTileIndicator = AddIndicator(parts, "SleepingTile", ChipConstants::SleepingChipId);
+    templates->pepperBombRockets = PepperBombRockets::BuildTemplate(parts, std::move(field));
     return templates;
 }
 
@@ -174,10 +178,11 @@ std::shared_ptr<const CellPartTemplates> BuildPartTemplates(GameObject& parts, c
 // pepper-bomb view and the highlight runner with its tree; the parts few cells use (planks,
 // nests, break effects, indicators) come from shared templates on first use.
 Engine::Ref<CellView> BuildCellTemplate(GameObject& parent, const ChipColorSettings* colors,
-                                        Engine::Ref<Engine::Camera> interfaceCamera, Engine::Ref<Engine::Camera> boardCamera) {
+                                        Engine::Ref<Engine::Camera> interfaceCamera, Engine::Ref<Engine::Camera> boardCamera,
+                                        Engine::Ref<GameFieldView> field) {
     GameObject& cellObject = Child("CellTemplate", parent, false);
     auto& cell = cellObject.AddComponent<CellView>();
-    cell.m_partTemplates = BuildPartTemplates(Child("CellParts", parent, false), colors);
+    cell.m_partTemplates = BuildPartTemplates(Child("CellParts", parent, false), colors, std::move(field));
     GameObject& stackObject = Child("Stack", cellObject);
     ChipsStackView& stack = ChipsStackView::AddTo(stackObject);
     GameObject& colliderObject = Child("Collider", cellObject);
@@ -315,7 +320,8 @@ GameFieldBoard GameFieldBoard::Build(std::shared_ptr<ChipColorSettings> colors, 
 
     GameObject& templates = Child("Templates", root, false);
     if (board.colorSettings) ChipTemplates::Build(templates.GetTransform(), *board.colorSettings, std::move(activity));
-    board.cellTemplate = BuildCellTemplate(templates, board.colorSettings.get(), board.interfaceCamera, board.boardCamera);
+    board.cellTemplate =
+        BuildCellTemplate(templates, board.colorSettings.get(), board.interfaceCamera, board.boardCamera, board.fieldView);
     board.cellContentTemplate = BuildContentTemplate(templates);
 
     GameObject& poolObject = Child("ChipsPool", root);

@@ -19,8 +19,9 @@ namespace Client::Runtime {
 // ("CellsPanel") carrying the cells parent "Cells", the hand's transform "Banks", the board
 // and interface cameras, the chip pool with its templates and the despawn parent, the cell
 // template (stack, hexagonal prism collider on the "Cell" layer, lock commands, pepper
-// bombs, the highlight and unlock trees; the planks, nests, break effects and collectible
-// indicators made per cell on first use) and a default cell content template.
+// bombs, the highlight and unlock trees; the planks, nests, break effects, collectible
+// indicators and pepper-bomb rockets made per cell on first use) and a default cell content
+// template.
 struct GameFieldBoard {
     Engine::Ref<Engine::GameObject> root;
     Engine::Ref<Engine::Transform> cellsPanel;

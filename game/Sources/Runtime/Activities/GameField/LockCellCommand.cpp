@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/DisplayPepperBombsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
 #include "game/Sources/Runtime/System/UI/AttachToTarget.h"
 #include "game/Sources/Runtime/System/UI/DeferredChildren.h"
@@ -143,7 +144,10 @@ void LockCellCommand::Execute(CellLockType lockType, int value) {
         break;
     }
     case CellLockType::PepperBombs:
-        if (m_pepperBombsView && m_pepperBombsView->ShowEffect()) m_pepperBombsView->ShowEffect()->Play();
+        if (!m_pepperBombsView) break;
+        if (m_pepperBombsView->ShowEffect()) m_pepperBombsView->ShowEffect()->Play();
+        if (const auto& display = m_pepperBombsView->DisplayPepperBombsCommand())
+            display->Execute(m_pepperBombsView->Current()->Value());
         break;
     default: break;
     }

@@ -30,7 +30,7 @@ class WoodPlanksView;
 // - the rewarded-video lock: placed the same, never attached, its shake looping;
 // - planks: the view for the initial planks with "InitialState" 3 - planks left;
 // - nests: the nest view's Show, the cell model hidden;
-// - pepper bombs: the bombs view's show effect.
+// - pepper bombs: the bombs view's show effect, and its display of the bombs on the cell.
 // A lock type outside 1 to 9 shows nothing.
 class LockCellCommand final : public Commands::Engine::NoResponseComponentCommand<CellLockType, int> {
 public:

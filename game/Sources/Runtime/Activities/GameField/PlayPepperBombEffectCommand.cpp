@@ -25,7 +25,10 @@ void PlayPepperBombEffectCommand::Execute() {
         }
     }
     if (m_breaksParticleSystem) m_breaksParticleSystem->main.startColor = color;
-    if (m_playPepperBombEffect) m_playPepperBombEffect->Play();
+    if (!m_playPepperBombEffect) return;
+    // Two rockets may land on one cell in quick succession: the pieces start again.
+    if (m_playPepperBombEffect->IsPlaying()) m_playPepperBombEffect->Complete();
+    m_playPepperBombEffect->Play();
 }
 
 void PlayPepperBombEffectCommand::RemapReferences(const Engine::CloneMap& map) {

@@ -15,7 +15,8 @@ class CellView;
 
 // The pieces of a pepper rocket on a cell: the colour of the first chip entry matching the
 // top chip, or on an empty cell of the first cell entry for its lock type; white when
-// nothing matches. The colour is always set; then the effect plays.
+// nothing matches. The colour is always set; then the effect plays, from its start again
+// when it is still playing.
 class PlayPepperBombEffectCommand final : public Commands::Engine::ComponentCommand<> {
 public:
     std::vector<HammerBreakColorData> m_chipColorSettings;

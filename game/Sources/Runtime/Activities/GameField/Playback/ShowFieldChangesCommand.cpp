@@ -544,8 +544,10 @@ Engine::Task<> ShowFieldChangesCommand::LaunchPepperBombs(std::vector<FieldCoord
     std::vector<Engine::TaskCompletionSource<bool>> sources;
     for (const GetPepperBombTargetInput& input : inputs) {
         Engine::Ref<CellView> cell = Cell(input.LauncherCoordinate);
-        Engine::Ref<PepperBombsLaunchCommand> launcher =
-            cell ? cell->GetGameObject().GetComponent<PepperBombsLaunchCommand>() : Engine::Ref<PepperBombsLaunchCommand>();
+        // The bombs view's launcher, else one on the cell's object.
+        Engine::Ref<PepperBombsLaunchCommand> launcher;
+        if (cell && cell->PepperBombsView()) launcher = cell->PepperBombsView()->PepperBombsLaunchCommand();
+        if (cell && !launcher) launcher = cell->GetGameObject().GetComponent<PepperBombsLaunchCommand>();
         std::vector<PepperBombsLaunchInput> launches;
         for (const GetPepperBombTargetOutput& target : targets) {
             if (!(target.From == input.LauncherCoordinate)) continue;

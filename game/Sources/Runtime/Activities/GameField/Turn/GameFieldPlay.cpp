@@ -316,6 +316,8 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     p.HandPowerup = HandPowerupPlay::Build(play_, {board.boardCamera, board.fieldView, runner, p.Result, p.Drops, p.Moves, mode,
                                                    services.Level, services.Sounds, services.Haptics, hapticsTable, p.Quests,
                                                    services.Profile, services.Used, services.GameMode});
+    p.PepperBombs = PepperBombPlay::Build(play_, {board.fieldView, board.boardCamera, board.pool, board.cellTemplate, playback, runner,
+                                                  p.States, p.Drops, p.MergeCheckRequested, p.Quests, services.Sounds});
 
     GameObject& drop = Child("DropChipsStack", play_, false);
     auto& find = drop.AddComponent<FindCellCommand>();
@@ -412,7 +414,7 @@ void GameFieldPlay::StartLevel(GameFieldBoard& board, std::optional<Client::Runt
 bool GameFieldPlay::Idle() const {
     for (const auto& slot : Slots)
         if (slot->ChipsStackView()->ChipsCount() > 0 && !slot->GetGameObject().ActiveSelf()) return false;
-    return Drops->Value().Count() == 0 && !States.InProgress->Value() &&
+    return Drops->Value().Count() == 0 && !States.InProgress->Value() && States.PepperBombsTargets->Value().Count() == 0 &&
            MoveChipsRunner->Status() != BehaviorTree::NodeStatus::Running &&
            RefreshInstruction->Status() != BehaviorTree::NodeStatus::Running &&
            ReviveRunner->Status() != BehaviorTree::NodeStatus::Running &&

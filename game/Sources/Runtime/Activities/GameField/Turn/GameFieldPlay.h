@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandSetup.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStartupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStateRunners.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/SecondChance/ApplyPlayOnBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/SecondChance/ApplyReviveBehaviorTree.h"
@@ -133,6 +134,7 @@ struct GameFieldPlay {
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> StartupInstruction;
     Engine::Ref<PlaceHandCommand> PlaceHand;
     HandPowerupPlay HandPowerup; // the hand booster's handler, trees and runners
+    PepperBombPlay PepperBombs;  // the rockets' explosions and cell hits
 
     GameFieldPlay() = default;
     GameFieldPlay(const GameFieldPlay&) = delete;
@@ -151,8 +153,8 @@ struct GameFieldPlay {
     // LevelAppearedState is true (after the appearance's waits, on later frames).
     void RunStartup(std::optional<Client::Runtime::Hand> hand = std::nullopt);
 
-    // The turn is idle: no queued drop, no playback, no refresh showing slots, no turn and no
-    // second chance running.
+    // The turn is idle: no queued drop, no playback, no refresh showing slots, no turn, no
+    // rocket in flight and no second chance running.
     bool Idle() const;
 };
 

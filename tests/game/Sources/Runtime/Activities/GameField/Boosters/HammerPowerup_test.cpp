@@ -29,7 +29,6 @@ TEST_F(HammerTest, TheHammerStrikesOnlyCellsItCanHit) {
                    "pos:1.1;sp:5", "pos:2.1;w:2", "pos:3.1;ch:True", "pos:4.1;chb:True", "pos:0.2;pb:1", "pos:1.2", "pos:2.2",
                    "pos:3.2", "pos:4.2"},
                   MakeHand({"c"}));
-    play->States.PepperBombsTargets->Add({3, 0});
     struct Case {
         const char* name;
         C cell;
@@ -54,8 +53,12 @@ TEST_F(HammerTest, TheHammerStrikesOnlyCellsItCanHit) {
         if (Mode() != InputMode::HammerPowerup) Arm();
         selected.clear();
         const CellLockType lockBefore = board.fieldView->GetCell(c.cell)->LockType();
+        // A rocket in flight at the cell, for the time of the tap (the turn is idle once it has landed).
+        const bool targeted = c.cell == C{3, 0};
+        if (targeted) play->States.PepperBombsTargets->Add(c.cell);
         Tap(c.cell);
         Run(600);
+        if (targeted) play->States.PepperBombsTargets->Remove(c.cell);
         Settle();
         if (c.struck) {
             ++used;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/PlayPepperBombEffectCommand.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombFixture.h"
 
@@ -109,6 +110,22 @@ TEST_F(PepperTest, DisplayShowsTheFirstSlotsAndHidesTheBaseAtZero) {
     EXPECT_FALSE(display.m_pepperBombsBase->ActiveSelf());
 }
 
+// Showing the lock displays the bombs left on the cell.
+TEST_F(PepperTest, ThePepperLockDisplaysTheBombsLeft) {
+    Prepare({"pos:0.0;pb:2"});
+    Engine::GameObject& object = Cell({0, 0})->GetGameObject();
+    auto& display = object.AddComponent<DisplayPepperBombsCommand>();
+    display.m_pepperBombsBase = Engine::GameObject::Create("Base", &object.GetTransform());
+    for (int i = 0; i < 4; ++i) display.m_pepperBombs.push_back(Engine::GameObject::Create("Bomb", &object.GetTransform()));
+    Cell({0, 0})->PepperBombsView()->m_displayPepperBombsCommand = display;
+    Cell({0, 0})->PepperBombsView()->Current()->SetValue(1);
+    Cell({0, 0})->LockCellCommand()->Execute(CellLockType::PepperBombs, 1);
+    std::vector<bool> active;
+    for (const auto& bomb : display.m_pepperBombs) active.push_back(bomb->ActiveSelf());
+    EXPECT_EQ(active, (std::vector<bool>{true, false, false, false}));
+    EXPECT_TRUE(display.m_pepperBombsBase->ActiveSelf());
+}
+
 // A removal at 0 changes nothing; more bombs than rockets is logged and clamped before the
 // rocket is picked, so the index stays inside the rockets.
 TEST_F(PepperTest, RemovalsStayInsideTheRockets) {
@@ -146,6 +163,23 @@ TEST_F(PepperTest, AnExplosionHitsItsTargetAndSignals) {
     explosion->Execute(nowhere, {5, 5});
     ASSERT_TRUE(nowhere.Task().IsCompleted());
     EXPECT_FALSE(nowhere.Task().Result());
+}
+
+// A second rocket landing while the first one's pieces still fly starts them again.
+TEST_F(PepperTest, TwoExplosionsOnOneCellPlayTheBreakTwice) {
+    Prepare({"pos:0.0;w:3"});
+    for (int i = 0; i < 2; ++i) {
+        Engine::TaskCompletionSource<bool> hit;
+        explosion->Execute(hit, {0, 0});
+        EXPECT_TRUE(hit.Task().Result());
+        driver.StepFor(100ms, 10ms);
+    }
+    EXPECT_FALSE(log->Contains("already playing"));
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
+    EXPECT_TRUE(Cell({0, 0})->PlayPepperBombEffectCommand()->m_playPepperBombEffect->IsPlaying());
+    EXPECT_EQ(Cell({0, 0})->WoodPlanks(), 1);
+    driver.StepFor(450ms, 10ms); // 650 ms after the first landing, 550 after the second
+    EXPECT_TRUE(Cell({0, 0})->PlayPepperBombEffectCommand()->m_playPepperBombEffect->IsPlaying()) << "the second play runs its own time";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombRockets.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/ShowFieldChangesCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
@@ -64,6 +65,8 @@ struct PlaybackTest : Engine::Testing::EngineTest {
     void Build(std::shared_ptr<LevelConfiguration> record) {
         level = std::move(record);
         board.Wire(level);
+        FieldChangesPlaybackStates states = FieldChangesPlaybackStates::Fresh(level);
+        PepperBombRockets::SetTargetsState(*board.cellTemplate, states.PepperBombsTargets);
         board.initializeGameField->Execute(board.fieldView, *level);
         Engine::GameObject& object = Engine::GameObject::Create("Playback", &board.root->GetTransform());
         boosters = object.AddComponent<Engine::CanvasGroup>();
@@ -87,7 +90,7 @@ struct PlaybackTest : Engine::Testing::EngineTest {
         });
         command.m_selectPepperBombTargetCommand = select;
         command.m_moveChipsRunner = [this] { ++moveChipsRuns; };
-        command.m_states = FieldChangesPlaybackStates::Fresh(level);
+        command.m_states = std::move(states);
         playback = command;
     }
 

@@ -437,7 +437,7 @@ TEST_F(SolvedPlaybackTest, SeededRandomBoards) {
 namespace Client::Runtime::Testing {
 namespace {
 
-// A launcher with rockets of 100 ms launch effects.
+// A launcher with rockets of 100 ms launch effects, the cell's bombs view's own.
 struct LauncherTest : PlaybackTest {
     std::vector<Engine::Ref<Effects::WaitEffect>> launches;
     Engine::Ref<PepperBombsLaunchCommand> AddLauncher(C at, int rockets) {
@@ -454,6 +454,7 @@ struct LauncherTest : PlaybackTest {
             launcher.m_rockets.push_back(rocket);
             launches.push_back(wait);
         }
+        cell->PepperBombsView()->m_pepperBombsLaunchCommand = launcher;
         return launcher;
     }
 };
