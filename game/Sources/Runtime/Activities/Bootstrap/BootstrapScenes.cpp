@@ -17,6 +17,7 @@
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/TextGraphic.h"
+#include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
@@ -34,6 +35,9 @@ namespace Client::Runtime::BootstrapScenes {
 namespace {
 
 namespace BTE = BehaviorTree::Engine;
+
+// "System_Input": the UI event system of the run, which turns the pointer into UI events.
+void BuildSystemInput(Engine::SceneBuildContext& context) { context.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>(); }
 
 void BuildBackground(Engine::SceneBuildContext& context) {
     StartedTree<StandIns::BackgroundBehaviorTree>(context.CreateGameObject("Background"));
@@ -117,6 +121,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));
     };
     standIn(Background, BuildBackground);
+    standIn(SystemInput, BuildSystemInput);
     standIn("Lobby", ActivityStandIn("Lobby", true));
     standIn("LobbyNavigation", ActivityStandIn("LobbyNavigation", false));
     standIn("Activity_Main", ActivityStandIn("Activity_Main", true));
