@@ -9,13 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Di/Installer.h"
 #include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
-#include "game/Sources/Runtime/Configuration/VersionCheck/ConfigurationsVersionChecker.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "packages/popups/Popups/PopupManager.h"
 #include "packages/pushnotifications/PushNotifications/PushNotifications.h"
@@ -160,7 +158,7 @@ std::string RateUsBody() {
 nlohmann::ordered_json InitAnswer(const std::map<std::string, std::string>& configs, bool debug = false) {
     nlohmann::ordered_json answer = Fakes::FakeGameServer::DefaultInitAnswer();
     for (const auto& [key, url] : configs) answer["configs"][key] = {{"url", url}};
-    answer["debug"]["enabled"] = debug;
+    answer["settings"]["debug"] = {{"enabled", debug}};
     return answer;
 }
 
@@ -222,9 +220,10 @@ private:
 };
 
 // The game server accepts the init call and answers only after the start has gone on (the
-// live-operations client silent as well): the waits end at 3000 ms, the lobby comes from the
-// earlier run's cache with "timeout" true; the late answer then sets InitCallSucceeded and
-// replaces the cache file.
+// live-operations client silent as well): each wait ends at its 3000 ms (the live-operations
+// start begins when the init call's wait has ended), the lobby comes from the earlier run's
+// cache with "timeout" true; the late answer then sets InitCallSucceeded and replaces the
+// cache file.
 TEST(BootstrapTest, ALateInitAnswerCountsAndRewritesTheCache) {
     Fakes::FakeGameServer server;
     Gate gate;
@@ -248,8 +247,8 @@ TEST(BootstrapTest, ALateInitAnswerCountsAndRewritesTheCache) {
     world.Boot();
 
     ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << world.Story();
-    EXPECT_GE(world.VirtualMs(), 3000);
-    EXPECT_LT(world.VirtualMs(), 6000);
+    EXPECT_GE(world.VirtualMs(), 6000);
+    EXPECT_LT(world.VirtualMs(), 9000);
     EXPECT_EQ(world.Activity(), "Lobby");
     EXPECT_FALSE(world.App<InitCallSucceeded>()->Value());
     ASSERT_TRUE(world.Until([&] { return world.SentPayload("App_Start") != nullptr; }, 10s)) << world.Story();
@@ -297,7 +296,7 @@ TEST(BootstrapTest, AConfigurationHostThatNeverAnswersHoldsTheStartForTheDownloa
     EXPECT_FALSE(wentOnEarly) << "step 13 ran before the download had ended";
     EXPECT_EQ(world.Activity(), "Lobby");
     EXPECT_GE(host.Count("/rate_us.json"), 1u);
-    EXPECT_TRUE(world.Logged("Fail to download configuration")) << world.Story();
+    EXPECT_TRUE(world.Logged("rate_us.json\" failed")) << world.Story();
     const auto downloaded = world.App<DownloadedConfigurations>();
     EXPECT_TRUE(downloaded->IsRegistered<RateUsConfiguration>());
     EXPECT_FALSE(downloaded->Get<RateUsConfiguration>());
@@ -361,19 +360,10 @@ public:
     }
 };
 
-// Binds the version checker as missing in the start-up scene's context.
-class NoVersionChecker final : public Engine::IInstaller {
-public:
-    void InstallBindings(Engine::DiContainer& container) override {
-        container.Bind<ConfigurationsVersionChecker>().FromMethod(
-            [](Engine::DiContainer&) { return std::shared_ptr<ConfigurationsVersionChecker>(); });
-    }
-};
-
-// A version check that fails, a child of step 13 that throws ("System_Input" cannot be built)
-// and a popup that throws are each logged with their step, and the start still loads
-// "Background", the dispatchers and the lobby and unloads "System_Bootstrap". Nothing saved is
-// lost: the profile file keeps every key it had, with the same level.
+// A child of step 13 that throws ("System_Input" cannot be built) and a popup that throws are
+// each logged with their step, and the start still loads "Background", the dispatchers and the
+// lobby and unloads "System_Bootstrap". Nothing saved is lost: the profile file keeps every key
+// it had, with the same level.
 TEST(BootstrapTest, FailingStepsAreLoggedAndTheStartGoesOnWithNothingSavedLost) {
     BootStorage storage;
     std::string before;
@@ -385,10 +375,6 @@ TEST(BootstrapTest, FailingStepsAreLoggedAndTheStartGoesOnWithNothingSavedLost) 
         ASSERT_FALSE(before.empty());
         SolVendar::Popups::PopupManager::Instance().RegisterPopup(std::make_shared<BrokenPopup>());
         world.Boot([](BehaviorTree::Engine::Assets::GameSceneTable& table) {
-            table.SetBuilder(BootstrapScenes::Bootstrap, [](Engine::SceneBuildContext& context) {
-                BootstrapScenes::BuildBootstrap(context);
-                context.AddInstaller(std::make_shared<NoVersionChecker>());
-            });
             table.SetBuilder(BootstrapScenes::SystemInput,
                              [](Engine::SceneBuildContext&) { throw std::runtime_error("System_Input broke"); });
         });
@@ -405,7 +391,6 @@ TEST(BootstrapTest, FailingStepsAreLoggedAndTheStartGoesOnWithNothingSavedLost) 
                 if (line.rfind(start, 0) == 0) return true;
             return false;
         };
-        EXPECT_TRUE(logged("Start-up step 9 failed")) << world.Story();
         EXPECT_TRUE(logged("Start-up step 13 (System_Input) failed")) << world.Story();
         EXPECT_TRUE(logged("Start-up step 21 failed")) << world.Story();
         EXPECT_FALSE(logged("Start-up step 22")) << world.Story();
