@@ -252,6 +252,24 @@ int BootReport(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Bo
     return isReady ? Hexgame::kExitOk : Hexgame::kExitFailure;
 }
 
+// --screenshot on a plain start: frames until the first activity is ready and the loading
+// screen is gone (at most --frames, else 3000), then the next frame is written; false, with
+// the reason, when that does not happen within the bound.
+bool ShotOfFirstActivity(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Engine::SdlRenderer& window) {
+    const long bound = command.frames.value_or(3000);
+    auto ready = runtime.ApplicationContext().Resolve<Client::Runtime::NextActivityIsReadyState>();
+    const auto shown = [&] {
+        return ready->Value() && !runtime.Scenes().FindObjectOfType<Client::Runtime::LoaderBehaviorTree>(true);
+    };
+    for (long frame = 0; frame < bound && !shown(); ++frame) runtime.Run(1);
+    if (!shown()) {
+        std::fprintf(stderr, "hexgame: no activity was shown within %ld frames; no screenshot is written\n", bound);
+        return false;
+    }
+    window.RequestScreenshot(*command.screenshot);
+    return true;
+}
+
 int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>& arguments) {
     Engine::ScopedResourceCatalogue resources;
     Engine::ScopedDeviceFacts deviceFacts;
@@ -320,6 +338,14 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
             return Hexgame::kExitFailure;
         }
         if (command.bootReport) return BootReport(command, runtime, trace);
+        if (command.screenshot) {
+            if (!window) {
+                std::fprintf(stderr, "hexgame: --screenshot needs a window; none is written\n");
+                return Hexgame::kExitFailure;
+            }
+            if (!ShotOfFirstActivity(command, runtime, *window)) return Hexgame::kExitFailure;
+            frames = 1;
+        }
     }
 
     long ran = runtime.Run(frames);

@@ -103,8 +103,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         }
     }
     // A --help after an error still shows the usage, without the error.
-    if (error.empty() && options.screenshot && !options.showLevelFile && !options.playLevelFile)
-        error = "--screenshot needs --show-level or --play-level";
+    if (error.empty() && options.screenshot && options.bootReport) error = "--screenshot and --boot-report exclude each other";
     if (error.empty() && options.scriptedDrag && !options.playLevelFile) error = "--scripted-drag needs --play-level";
     if (error.empty() && options.showLevelFile && options.playLevelFile)
         error = "--show-level and --play-level exclude each other";
@@ -142,8 +141,10 @@ std::string UsageText() {
            "                         show it; prints where each cell's top chip is drawn\n"
            "  --play-level FILE ID   play level ID of the levels file FILE: drag the stacks of\n"
            "                         the hand onto the board with the mouse\n"
-           "  --screenshot PNG       with --show-level or --play-level: write the last frame to\n"
-           "                         PNG (needs a window; --frames defaults to 3)\n"
+           "  --screenshot PNG       write a frame to PNG and stop (needs a window): with\n"
+           "                         --show-level or --play-level the last one (--frames\n"
+           "                         defaults to 3), else the first activity's once the\n"
+           "                         loading screen is gone (within --frames, default 3000)\n"
            "  --scripted-drag SLOT X Y  (tests) with --play-level: drop hand slot SLOT on cell\n"
            "                         X,Y through scripted pointer input, then print the board\n"
            "  Values may also follow an equals sign: --frames=10.\n"

@@ -11,6 +11,7 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/LoadDispatchersBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
 #include "engine/Ui/Canvas.h"
@@ -122,7 +123,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     };
     standIn(Background, BuildBackground);
     standIn(SystemInput, BuildSystemInput);
-    standIn("Lobby", ActivityStandIn("Lobby", true));
+    standIn("Lobby", LobbyStandIn::Build);
     standIn("LobbyNavigation", ActivityStandIn("LobbyNavigation", false));
     standIn("Activity_Main", ActivityStandIn("Activity_Main", true));
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));

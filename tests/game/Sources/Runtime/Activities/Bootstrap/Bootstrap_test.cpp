@@ -11,6 +11,10 @@
 
 #include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
+#include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
+#include "game/Sources/Runtime/System/API/Chapters/IGetLocalChapterAssetCommand.h"
 #include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
@@ -195,6 +199,89 @@ TEST(BootstrapTest, OfflineAfterAnOnlineRunServesTheCachedConfigurations) {
     EXPECT_TRUE(offline.App<DownloadedConfigurations>()->Get<RateUsConfiguration>())
         << "the cached answer's configuration serves from the download cache: " << offline.Story();
     EXPECT_EQ(host.Count("/rate_us.json"), 1u) << "no request for a cached configuration";
+}
+
+// A chapter set of one chapter of ten levels ("level_1" ...) with its one pack, on the host.
+void PublishChapterSet(const Fakes::ConfigurationHost& host) {
+    nlohmann::ordered_json set = {{"id", 8},
+                                  {"levels", {{{"from", 1}, {"to", 10}, {"sha256", "p1"}, {"file", host.Url("/cp/1.txt")}}}},
+                                  {"chapters",
+                                   {{{"id", 1},
+                                     {"name", "Chapter 1"},
+                                     {"levels_number", 10},
+                                     {"config", {{"ui_theme_asset_bundle_key", "theme_1"}}},
+                                     {"levels", nlohmann::ordered_json::array()}}}}};
+    host.Publish("/chapters/set.json", set.dump());
+    std::string pack;
+    for (int number = 1; number <= 10; ++number) {
+        const std::string id = "level_" + std::to_string(number);
+        nlohmann::ordered_json line = {{"id", id},           {"bank_id", number}, {"content_hash", "hash_" + std::to_string(number)},
+                                       {"valid_for_use", true}, {"position", number}};
+        line["data"] = {{"Id", id}, {"Colors", {"a", "b"}}, {"Field", {{"CellsString", {"pos:0.0", "pos:0.1"}}}},
+                        {"TargetScore", 100}, {"MaxBlockSize", 6}};
+        pack.append(line.dump()).append("\n");
+    }
+    host.Publish("/cp/1.txt", pack);
+}
+
+// The chapters step: a chapter set named by the init answer is downloaded and applied; offline
+// the built-in chapters stay and the built-in chapter asset is the current one; a set that
+// cannot be downloaded is logged and changes nothing. "Background" follows in every case.
+TEST(BootstrapTest, TheChaptersStepAppliesTheNamedSetAndBackgroundAlwaysFollows) {
+    BootFolder served;
+    Fakes::ConfigurationHost host(served.path);
+    host.Start();
+    PublishChapterSet(host);
+    struct Case {
+        const char* name;
+        const char* setPath; // named by the init answer; none: offline
+        bool applied;
+    };
+    const Case cases[] = {
+        {"online, a chapter set named", "/chapters/set.json", true},
+        {"offline", nullptr, false},
+        {"online, the named set missing", "/chapters/missing.json", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fakes::FakeGameServer server;
+        std::string url = ClosedPort();
+        if (c.setPath) {
+            server.SetInitAnswer(InitAnswer({{"chapter_set", host.Url(c.setPath)}}));
+            server.Start();
+            url = server.BaseUrl();
+        }
+        BootWorld world(url);
+        world.device.reachability = c.setPath ? Engine::NetworkReachability::LocalNetwork : Engine::NetworkReachability::NotReachable;
+        world.SeedProfile(3, 2);
+        world.Boot();
+        ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << world.Story();
+        EXPECT_EQ(world.Activity(), "Lobby");
+        ASSERT_GE(world.At("+Background"), 0) << world.Story();
+        EXPECT_TRUE(world.App<DownloadChaptersReadyState>()->Value());
+
+        const auto chapters = world.App<ChaptersConfiguration>();
+        const auto levels = world.App<LevelsConfiguration>();
+        ASSERT_TRUE(levels->Levels.has_value());
+        const std::size_t count = levels->Levels->size();
+        EXPECT_EQ(chapters->ChapterSetId == 8, c.applied) << world.Story();
+        if (c.applied) {
+            EXPECT_EQ(count, 10u);
+            EXPECT_EQ(levels->Levels->front()->Id(), "level_1");
+            EXPECT_EQ(host.Count("/cp/1.txt"), 1u);
+        } else {
+            EXPECT_GT(count, 0u) << "the built-in levels stay";
+            EXPECT_NE(levels->Levels->front()->Id(), "level_1");
+        }
+        const auto current = world.App<CurrentChapterState>()->Value();
+        ASSERT_NE(current, nullptr) << world.Story();
+        if (!c.setPath) {
+            EXPECT_EQ(current, world.App<IGetLocalChapterAssetCommand>()->Execute("")) << "the built-in chapter asset";
+        }
+        if (c.setPath && !c.applied) {
+            EXPECT_TRUE(world.Logged("Error loading chapters config")) << world.Story();
+        }
+    }
 }
 
 // Holds every request of a route until it is opened (or destroyed).
