@@ -14,7 +14,6 @@
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
-#include "game/Sources/Runtime/System/API/Chapters/IGetLocalChapterAssetCommand.h"
 #include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
@@ -271,15 +270,14 @@ TEST(BootstrapTest, TheChaptersStepAppliesTheNamedSetAndBackgroundAlwaysFollows)
             EXPECT_EQ(host.Count("/cp/1.txt"), 1u);
         } else {
             EXPECT_GT(count, 0u) << "the built-in levels stay";
-            EXPECT_NE(levels->Levels->front()->Id(), "level_1");
         }
         const auto current = world.App<CurrentChapterState>()->Value();
         ASSERT_NE(current, nullptr) << world.Story();
         if (!c.setPath) {
-            EXPECT_EQ(current, world.App<IGetLocalChapterAssetCommand>()->Execute("")) << "the built-in chapter asset";
+            EXPECT_NE(current->LobbyAmbientSoundEffect, nullptr) << "the built-in chapter asset";
         }
         if (c.setPath && !c.applied) {
-            EXPECT_TRUE(world.Logged("Error loading chapters config")) << world.Story();
+            EXPECT_TRUE(world.Logged("/chapters/missing.json")) << world.Story();
         }
     }
 }

@@ -47,13 +47,13 @@ TEST(LobbyStandInTest, PlaySwitchesToTheGameFieldWithThePendingStart) {
         EXPECT_EQ(world.App<GameModeState>()->Value(), GameMode::Journey);
         EXPECT_EQ(world.App<GameFieldEnterSourceState>()->Value(), std::optional<std::string>("Lobby"));
 
-        int presses = 0;
+        std::vector<const SolVendar::Analytics::Event*> presses;
         for (const auto& event : world.events->events)
-            if (event.Name == "Screen_Interaction") ++presses;
-        EXPECT_EQ(presses, 1) << world.Story();
-        const auto interaction = world.SentPayload("Screen_Interaction");
-        ASSERT_NE(interaction, nullptr);
-        EXPECT_EQ(interaction->value("screen_element", ""), "PlayButton");
+            if (event.Name == "Screen_Interaction") presses.push_back(&event);
+        ASSERT_EQ(presses.size(), 1u) << world.Story();
+        EXPECT_EQ(presses[0]->ArgumentType, std::optional<std::string>("screen_element"));
+        EXPECT_EQ(presses[0]->ArgumentValue, std::optional<std::string>("PlayButton"));
+        EXPECT_EQ(presses[0]->ScreenName, std::optional<std::string>("Lobby"));
         EXPECT_TRUE(world.Until([&] { return !world.IsOpen("Lobby"); })) << world.Story();
         EXPECT_GE(world.At("+Activity_Main"), 0) << world.Story();
     }
