@@ -32,12 +32,15 @@
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
+#include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
+#include "packages/platform/Analytics/Analytics.h"
+#include "packages/platform/Analytics/AnalyticsTracker.h"
 #include "packages/platform/Json/JSON.h"
 #include "packages/platform/Display/SdlNativeDialogs.h"
 #include "packages/platform/SDK/SDK.h"
@@ -92,10 +95,34 @@ void OverrideReachability(const Hexgame::CommandLine& command, Engine::ScopedDev
         facts.reachability = Engine::NetworkReachability::LocalNetwork;
 }
 
-// What --boot-report prints: the scenes opened in order, until the first activity is ready.
+// The analytics events in the order sent to the platform analytics: {"name", "payload"}.
+class SentEvents final : public SolVendar::Analytics::AnalyticsTracker {
+public:
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
+    std::string Name() const override { return "BootReport"; }
+
+protected:
+    void LogEventImplementation(SolVendar::Analytics::Event e, std::optional<Engine::DateTime>) override {
+        nlohmann::ordered_json event;
+        event["name"] = e.Name;
+        event["payload"] = e.Payload ? nlohmann::ordered_json(SolVendar::Analytics::ToJson(*e.Payload)) : nlohmann::ordered_json();
+        events.push_back(std::move(event));
+    }
+};
+
+// What --boot-report prints: the scenes opened and the analytics events sent, in order.
 struct BootTrace {
     std::vector<std::string> scenes;
     Engine::Connection loaded;
+    std::shared_ptr<SentEvents> events = std::make_shared<SentEvents>();
+    bool eventsHooked = false;
+
+    // The events are heard from the frame the platform analytics exist.
+    void HookEvents() {
+        if (eventsHooked || !SolVendar::SDK::Initialized()) return;
+        SolVendar::SDK::Analytics().AddTracker(events);
+        eventsHooked = true;
+    }
 };
 
 
@@ -201,16 +228,29 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
 }
 
 // --boot-report: frames until the first activity is ready (at most --frames, else 3000), the
-// report, then a few frames more; 1 when no activity became ready.
+// times taken then; the frames go on until the loading screen is gone (at most as many again),
+// then the report; 1 when no activity became ready.
 int BootReport(const Hexgame::CommandLine& command, Engine::Runtime& runtime, BootTrace& trace) {
     const long bound = command.frames.value_or(3000);
     auto ready = runtime.ApplicationContext().Resolve<Client::Runtime::NextActivityIsReadyState>();
     auto current = runtime.ApplicationContext().Resolve<Client::Runtime::CurrentActivityState>();
     long frames = 0;
-    while (frames < bound && !ready->Value()) frames += runtime.Run(1);
+    while (frames < bound && !ready->Value()) {
+        frames += runtime.Run(1);
+        trace.HookEvents();
+    }
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - MainStart()).count();
     const double cpuMs = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
     const bool isReady = ready->Value();
+    bool loaderGone = false;
+    if (isReady) {
+        for (long after = 0; after < bound; ++after) {
+            loaderGone = !runtime.Scenes().FindObjectOfType<Client::Runtime::LoaderBehaviorTree>(true);
+            if (loaderGone) break;
+            runtime.Run(1);
+            trace.HookEvents();
+        }
+    }
     nlohmann::ordered_json report;
     report["activity"] = isReady ? current->Value().value_or("") : std::string();
     report["ready"] = isReady;
@@ -218,13 +258,32 @@ int BootReport(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Bo
     report["cpu_ms"] = cpuMs;
     report["frames"] = frames;
     report["scenes"] = trace.scenes;
+    report["events"] = trace.events->events;
+    report["loading_screen_gone"] = loaderGone;
     std::printf("%s\n", report.dump().c_str());
     std::fflush(stdout);
-    if (isReady) runtime.Run(10);
     SolVendar::SDKCore::ReleaseServices();
     runtime.Settings().Save();
     runtime.Shutdown();
     return isReady ? Hexgame::kExitOk : Hexgame::kExitFailure;
+}
+
+// --screenshot on a plain start: frames until the first activity is ready and the loading
+// screen is gone (at most --frames, else 3000), then the next frame is written; false, with
+// the reason, when that does not happen within the bound.
+bool ShotOfFirstActivity(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Engine::SdlRenderer& window) {
+    const long bound = command.frames.value_or(3000);
+    auto ready = runtime.ApplicationContext().Resolve<Client::Runtime::NextActivityIsReadyState>();
+    const auto shown = [&] {
+        return ready->Value() && !runtime.Scenes().FindObjectOfType<Client::Runtime::LoaderBehaviorTree>(true);
+    };
+    for (long frame = 0; frame < bound && !shown(); ++frame) runtime.Run(1);
+    if (!shown()) {
+        std::fprintf(stderr, "hexgame: no activity was shown within %ld frames; no screenshot is written\n", bound);
+        return false;
+    }
+    window.RequestScreenshot(*command.screenshot);
+    return true;
 }
 
 int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>& arguments) {
@@ -295,6 +354,14 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
             return Hexgame::kExitFailure;
         }
         if (command.bootReport) return BootReport(command, runtime, trace);
+        if (command.screenshot) {
+            if (!window) {
+                std::fprintf(stderr, "hexgame: --screenshot needs a window; none is written\n");
+                return Hexgame::kExitFailure;
+            }
+            if (!ShotOfFirstActivity(command, runtime, *window)) return Hexgame::kExitFailure;
+            frames = 1;
+        }
     }
 
     long ran = runtime.Run(frames);

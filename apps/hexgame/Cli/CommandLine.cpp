@@ -103,8 +103,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         }
     }
     // A --help after an error still shows the usage, without the error.
-    if (error.empty() && options.screenshot && !options.showLevelFile && !options.playLevelFile)
-        error = "--screenshot needs --show-level or --play-level";
+    if (error.empty() && options.screenshot && options.bootReport) error = "--screenshot and --boot-report exclude each other";
     if (error.empty() && options.scriptedDrag && !options.playLevelFile) error = "--scripted-drag needs --play-level";
     if (error.empty() && options.showLevelFile && options.playLevelFile)
         error = "--show-level and --play-level exclude each other";
@@ -133,16 +132,19 @@ std::string UsageText() {
            "  --reachability none|carrier|local  the network the device reports (development;\n"
            "                         also $HEXGAME_REACHABILITY): none makes every start-up\n"
            "                         wait end after 1 ms\n"
-           "  --boot-report          print one JSON line when the first activity is ready (its\n"
-           "                         name, wall and CPU ms since main, frames, scenes opened,\n"
-           "                         analytics events), run on until the loading screen is\n"
-           "                         gone; exit 1 when no activity is ready within the frames\n"
+           "  --boot-report          run until the loading screen is gone, then print one\n"
+           "                         JSON line: the first activity, the wall and CPU ms from\n"
+           "                         main and the frames until it was ready, the scenes\n"
+           "                         opened and the analytics events sent; exit 1 when no\n"
+           "                         activity is ready within --frames (default 3000)\n"
            "  --show-level FILE ID   build the board of level ID of the levels file FILE and\n"
            "                         show it; prints where each cell's top chip is drawn\n"
            "  --play-level FILE ID   play level ID of the levels file FILE: drag the stacks of\n"
            "                         the hand onto the board with the mouse\n"
-           "  --screenshot PNG       with --show-level or --play-level: write the last frame to\n"
-           "                         PNG (needs a window; --frames defaults to 3)\n"
+           "  --screenshot PNG       write a frame to PNG and stop (needs a window): with\n"
+           "                         --show-level or --play-level the last one (--frames\n"
+           "                         defaults to 3), else the first activity's once the\n"
+           "                         loading screen is gone (within --frames, default 3000)\n"
            "  --scripted-drag SLOT X Y  (tests) with --play-level: drop hand slot SLOT on cell\n"
            "                         X,Y through scripted pointer input, then print the board\n"
            "  Values may also follow an equals sign: --frames=10.\n"

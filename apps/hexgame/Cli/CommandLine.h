@@ -26,7 +26,7 @@ struct CommandLine {
     // --show-level FILE ID: the board of one level of a levels file, to look at.
     std::optional<std::string> showLevelFile;
     std::optional<std::string> showLevelId;
-    std::optional<std::string> screenshot; // PNG of the last frame (with --show-level or --play-level)
+    std::optional<std::string> screenshot; // PNG of the last level frame, or of the first activity
     // --play-level FILE ID: plays one level of a levels file with the mouse (or headless).
     std::optional<std::string> playLevelFile;
     std::optional<std::string> playLevelId;

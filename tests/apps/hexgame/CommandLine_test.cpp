@@ -37,6 +37,11 @@ TEST(CommandLine, ReadsEveryFlagInBothValueForms) {
     EXPECT_EQ(show.options.showLevelId, "7");
     EXPECT_EQ(show.options.screenshot, "out.png");
 
+    ParsedCommandLine boot = Parse({"--screenshot", "lobby.png"});
+    ASSERT_EQ(boot.error, "");
+    EXPECT_EQ(boot.options.screenshot, "lobby.png");
+    EXPECT_FALSE(boot.options.showLevelFile.has_value());
+
     ParsedCommandLine none = Parse({});
     ASSERT_EQ(none.error, "");
     EXPECT_FALSE(none.options.frames.has_value());
@@ -60,7 +65,7 @@ TEST(CommandLine, RefusesBadCommandLinesWithOneLineSayingWhy) {
         {{"--frames=5x"}, "--frames takes a whole number of 0 or more, got '5x'"},
         {{"--frames="}, "--frames takes a whole number of 0 or more, got ''"},
         {{"--show-level", "levels.json"}, "--show-level needs a levels file and a level id"},
-        {{"--screenshot", "a.png"}, "--screenshot needs --show-level or --play-level"},
+        {{"--screenshot", "a.png", "--boot-report"}, "--screenshot and --boot-report exclude each other"},
         {{"--play-level", "levels.json"}, "--play-level needs a levels file and a level id"},
         {{"--play-level", "l.json", "1", "--scripted-drag", "0", "2"}, "--scripted-drag needs a slot and a cell's X and Y"},
         {{"--play-level", "l.json", "1", "--scripted-drag", "0", "x", "1"}, "--scripted-drag takes whole numbers, got 'x'"},

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/hexgame/Cli/CommandLine.h"
+#include "tools/fakes/fileserver/ConfigurationHost.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
 
 namespace Hexgame {
@@ -106,8 +109,33 @@ nlohmann::json BootReport(const std::string& output) {
     return nlohmann::json();
 }
 
+// The names of the report's events, in order.
+std::vector<std::string> EventNames(const nlohmann::json& report) {
+    std::vector<std::string> names;
+    if (!report.contains("events") || !report["events"].is_array()) return names;
+    for (const auto& event : report["events"]) names.push_back(event.value("name", ""));
+    return names;
+}
+
+// The payload of the report's first event of that name; null when there is none.
+nlohmann::json EventPayload(const nlohmann::json& report, const std::string& name) {
+    if (!report.contains("events") || !report["events"].is_array()) return nullptr;
+    for (const auto& event : report["events"])
+        if (event.value("name", "") == name) return event.value("payload", nlohmann::json());
+    return nullptr;
+}
+
+// A fresh data folder for one run of this process.
+std::filesystem::path FreshFolder(const std::string& name) {
+    std::filesystem::path data = std::filesystem::path(testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    return data;
+}
+
 // A start without network reaches its first activity: the game field for an empty folder, the
-// lobby for a player past level 0; the report names it and the scenes opened on the way.
+// lobby for a player past level 0; the report names it, the scenes opened on the way and the
+// start events the loading screen sent before it went.
 TEST(HexgameProcess, BootReportNamesTheFirstActivityOffline) {
     struct Case {
         const char* name;
@@ -136,8 +164,68 @@ TEST(HexgameProcess, BootReportNamesTheFirstActivityOffline) {
         const auto scenes = report["scenes"].get<std::vector<std::string>>();
         EXPECT_NE(std::find(scenes.begin(), scenes.end(), c.scene), scenes.end()) << run.output;
         EXPECT_NE(std::find(scenes.begin(), scenes.end(), "System_Bootstrap"), scenes.end()) << run.output;
+        EXPECT_TRUE(report.value("loading_screen_gone", false)) << run.output;
+        const auto events = EventNames(report);
+        const auto appStart = std::find(events.begin(), events.end(), "App_Start");
+        ASSERT_NE(appStart, events.end()) << run.output;
+        EXPECT_NE(std::find(appStart, events.end(), "Currency_Balance"), events.end()) << "Currency_Balance follows App_Start";
+        EXPECT_TRUE(EventPayload(report, "App_Start").value("timeout", false));
+        EXPECT_EQ(EventPayload(report, "App_Start").value("first_startup", false), c.profile == nullptr);
         std::filesystem::remove_all(data);
     }
+}
+
+// With a network reported and a game server that refuses, the init call's 3000 ms bound holds
+// the start: the lobby is ready after it and before 4 s, and "App_Start" says "timeout".
+TEST(HexgameProcess, BootReportWaitsForTheInitCallBoundWhenTheServerRefuses) {
+    std::string closed;
+    {
+        Fakes::FakeGameServer gone;
+        gone.Start();
+        closed = gone.BaseUrl();
+    }
+    const std::filesystem::path data = FreshFolder("hexgame_refused");
+    std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
+    Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + closed + "' --data-dir '" +
+                             data.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json report = BootReport(run.output);
+    ASSERT_TRUE(report.is_object()) << run.output;
+    EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
+    EXPECT_GE(report.value("wall_ms", 0.0), 3000.0) << run.output;
+    EXPECT_LT(report.value("wall_ms", 1e9), 4000.0) << run.output;
+    EXPECT_TRUE(EventPayload(report, "App_Start").value("timeout", false)) << run.output;
+    std::filesystem::remove_all(data);
+}
+
+// Against the fake game server and a configuration host: the init call counts ("timeout"
+// false), and the host is asked once for each configuration the init answer names.
+TEST(HexgameProcess, BootReportAgainstTheFakesDownloadsEachNamedConfigurationOnce) {
+    const std::filesystem::path served = FreshFolder("hexgame_served");
+    Fakes::ConfigurationHost host(served);
+    host.Start();
+    const std::map<std::string, std::string> configs = {{"rate_us_configuration", "/rate_us.json"},
+                                                        {"winners_wheel", "/wheel.json"}};
+    host.Publish("/rate_us.json", "{}");
+    host.Publish("/wheel.json", "{}");
+    Fakes::FakeGameServer server;
+    nlohmann::ordered_json answer = Fakes::FakeGameServer::DefaultInitAnswer();
+    for (const auto& [key, path] : configs) answer["configs"][key] = {{"url", host.Url(path)}};
+    server.SetInitAnswer(answer);
+    server.Start();
+    const std::filesystem::path data = FreshFolder("hexgame_fakes");
+    std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
+    Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
+                             "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json report = BootReport(run.output);
+    ASSERT_TRUE(report.is_object()) << run.output;
+    EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
+    EXPECT_FALSE(EventPayload(report, "App_Start").value("timeout", true)) << run.output;
+    EXPECT_EQ(server.Http().Requests("/api/v4/install_init").size(), 1u);
+    for (const auto& [key, path] : configs) EXPECT_EQ(host.Count(path), 1u) << key;
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(served);
 }
 
 } // namespace

@@ -167,6 +167,41 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
     stbi_image_free(pixels);
 }
 
+// A returning player's start in a window, offline: the screenshot is written once the loading
+// screen has gone and shows the lobby, its background and its Play button in their colours.
+TEST(HexgameBoot, ScreenshotShowsTheLobby) {
+    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    if (!display) {
+        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
+        GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    XCloseDisplay(display);
+    Folder folder;
+    fs::create_directories(folder.path / "data");
+    std::ofstream(folder.path / "data" / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
+    const fs::path shot = folder.path / "lobby.png";
+    const Outcome run = RunHexgame("--reachability none --data-dir '" + (folder.path / "data").string() + "' --screenshot '" +
+                                       shot.string() + "'",
+                                   true);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
+    // The lobby's background and Play button colours.
+    const int colours[2][3] = {{28, 41, 74}, {245, 158, 33}};
+    std::size_t seen[2] = {0, 0};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i)
+        for (int k = 0; k < 2; ++k)
+            if (std::abs(pixels[i * 3] - colours[k][0]) <= 3 && std::abs(pixels[i * 3 + 1] - colours[k][1]) <= 3 &&
+                std::abs(pixels[i * 3 + 2] - colours[k][2]) <= 3)
+                ++seen[k];
+    stbi_image_free(pixels);
+    const std::size_t area = static_cast<std::size_t>(width) * height;
+    EXPECT_GT(seen[0], area / 4) << "the background covers the frame";
+    EXPECT_GT(seen[1], area / 50) << "the Play button is drawn";
+    EXPECT_LT(seen[1], seen[0]);
+}
+
 // The sound-effect channel's requests as hexgame prints them: "sound Effect <call>".
 std::vector<std::string> Sounds(const std::string& output) {
     std::vector<std::string> sounds;

@@ -12,6 +12,7 @@
 #include "engine/Storage/Resources.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/Chapters/ZorvikGameChapterLevelManager.h"
 #include "game/Sources/Runtime/Configuration/AdBreakConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
@@ -263,6 +264,11 @@ void GameConfigurationInstaller::InstallBindings(Engine::DiContainer& container)
 
     container.Bind<FirstChapterState>().AsSingle();
     container.Bind<FirstLocalChapterState>().AsSingle();
+    if (!container.HasBinding<CurrentChapterState>()) container.Bind<CurrentChapterState>().AsSingle();
+    if (!container.HasBinding<IZorvikGameChapterLevelManager>())
+        container.Bind<IZorvikGameChapterLevelManager>()
+            .FromMethod([](Engine::DiContainer&) { return std::make_shared<ZorvikGameChapterLevelManager>(); })
+            .AsSingle();
     container.Bind<SharedChaptersAssetsState>().AsSingle();
     BindProviders(container, folder);
     container.Bind<LevelsLoadingConfiguration>().FromInstance(std::make_shared<LevelsLoadingConfiguration>(loading));

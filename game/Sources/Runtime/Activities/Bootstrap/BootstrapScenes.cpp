@@ -11,6 +11,7 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/LoadDispatchersBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
@@ -19,6 +20,7 @@
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/TextGraphic.h"
+#include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
@@ -36,6 +38,9 @@ namespace Client::Runtime::BootstrapScenes {
 namespace {
 
 namespace BTE = BehaviorTree::Engine;
+
+// "System_Input": the UI event system of the run, which turns the pointer into UI events.
+void BuildSystemInput(Engine::SceneBuildContext& context) { context.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>(); }
 
 void BuildBackground(Engine::SceneBuildContext& context) {
     StartedTree<StandIns::BackgroundBehaviorTree>(context.CreateGameObject("Background"));
@@ -121,7 +126,8 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));
     };
     standIn(Background, BuildBackground);
-    standIn("Lobby", ActivityStandIn("Lobby", true));
+    standIn(SystemInput, BuildSystemInput);
+    standIn("Lobby", LobbyStandIn::Build);
     standIn("LobbyNavigation", ActivityStandIn("LobbyNavigation", false));
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
 }

@@ -67,6 +67,21 @@ struct Noise {
     }
 };
 
+// sin(2 pi hz i / kFrequency) for i = 0, 1, 2, ... by rotating a unit vector one sample's angle
+// per step: a few multiplications a sample in place of a sine call (the loops hold millions of
+// samples); the drift over a clip of a few seconds stays far below a float's resolution.
+struct Oscillator {
+    double sine = 0.0, cosine = 1.0, stepSin, stepCos;
+    explicit Oscillator(double hz) : stepSin(std::sin(kTwoPi * hz / kFrequency)), stepCos(std::cos(kTwoPi * hz / kFrequency)) {}
+    double Next() {
+        const double value = sine;
+        const double nextSine = sine * stepCos + cosine * stepSin;
+        cosine = cosine * stepCos - sine * stepSin;
+        sine = nextSine;
+        return value;
+    }
+};
+
 } // namespace
 
 PlayOneShotEffect::Type ChannelOf(PlayOneShotEffect::SoundEffect sfx) {
@@ -100,6 +115,7 @@ std::shared_ptr<::Engine::AudioClip> Make(PlayOneShotEffect::SoundEffect sfx) {
     Noise noise{static_cast<std::uint32_t>(sfx) * 2654435761u + 1u};
     // Loops use whole cycles over the clip, so the end meets the start.
     const auto cycles = [&](double hz) { return std::max(1.0, std::round(hz * recipe.seconds)) / recipe.seconds; };
+    Oscillator root(cycles(recipe.pitch)), third(cycles(recipe.pitch * 1.25)), fifth(cycles(recipe.pitch * 1.5)), beat(cycles(0.5));
     for (int i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / kFrequency;
         const double progress = static_cast<double>(i) / frames;
@@ -114,9 +130,8 @@ std::shared_ptr<::Engine::AudioClip> Make(PlayOneShotEffect::SoundEffect sfx) {
         }
         case Shape::Noise: sample = noise.Next(); break;
         case Shape::Chord: {
-            const double root = cycles(recipe.pitch), third = cycles(recipe.pitch * 1.25), fifth = cycles(recipe.pitch * 1.5);
-            const double pulse = 0.75 + 0.25 * std::sin(kTwoPi * cycles(0.5) * t);
-            sample = pulse * (std::sin(kTwoPi * root * t) + 0.6 * std::sin(kTwoPi * third * t) + 0.5 * std::sin(kTwoPi * fifth * t)) / 2.1;
+            const double pulse = 0.75 + 0.25 * beat.Next();
+            sample = pulse * (root.Next() + 0.6 * third.Next() + 0.5 * fifth.Next()) / 2.1;
             break;
         }
         }

@@ -44,9 +44,12 @@ Engine::Task<> InitializeCommand::Execute(BehaviorTree::StatePropertyPtr<bool> c
     Engine::Screen::SetSleepTimeout(Engine::Screen::NeverSleep);
     SolVendar::SDK::Ads().SetDebugLogsEnabled(true);
     SolVendar::GameServer::GameServer& gameServer = SolVendar::SDK::GameServer();
+    // The start-up drops its tree (and this command) when its scene unloads, which may come
+    // before a late answer: the handlers own the command until then.
+    const std::shared_ptr<InitializeCommand> self = weak_from_this().lock();
     m_completed = gameServer.InitCallCompleted.Connect(
-        [this](const SolVendar::GameServer::InitCallResponse& response) { InitCompleted(response); });
-    m_failed = gameServer.InitCallFailed.Connect([this](std::int64_t code) { SetTaskError(code); });
+        [this, self](const SolVendar::GameServer::InitCallResponse& response) { InitCompleted(response); });
+    m_failed = gameServer.InitCallFailed.Connect([this, self](std::int64_t code) { SetTaskError(code); });
     const bool reachable = Engine::Device::Reachability() != Engine::NetworkReachability::NotReachable;
     SolVendar::SDK::Init();
     const std::chrono::milliseconds wait(reachable ? InitWaitMilliseconds : OfflineWaitMilliseconds);

@@ -23,7 +23,10 @@ namespace Client::Runtime::SVSDKBT {
 // - The first outcome only: a success sets the state true, caches the response, completes the
 //   wait and unsubscribes both handlers (also when the wait has already ended); a failure logs
 //   "Init call failed with error code <code>" and unsubscribes both, leaving the wait to its delay.
-class InitializeCommand final : public Commands::INoResponseAsyncCommand<BehaviorTree::StatePropertyPtr<bool>> {
+// The init-call handlers keep the command alive (when a shared pointer owns it) until the first
+// outcome, so an answer after the bound still counts once the node that ran it is gone.
+class InitializeCommand final : public Commands::INoResponseAsyncCommand<BehaviorTree::StatePropertyPtr<bool>>,
+                                public std::enable_shared_from_this<InitializeCommand> {
 public:
     static constexpr int InitWaitMilliseconds = 3000;
     static constexpr int OfflineWaitMilliseconds = 1;

@@ -1,6 +1,7 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/Core/Log.h"
@@ -9,6 +10,16 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/OpenScenes.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
+#include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
+#include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelsLoadingConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelsOrderConfiguration.h"
+#include "game/Sources/Runtime/System/API/Chapters/DownloadChaptersCommand.h"
+#include "game/Sources/Runtime/System/Audio/GetChapterAssetCommand.h"
+#include "game/Sources/Runtime/System/Connection/ICheckInternetConnectionCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "game/Sources/Runtime/System/SDK/IGetCachedInitCallResponseCommand.h"
@@ -35,17 +46,44 @@ Engine::Task<> FillShop(std::shared_ptr<InitShopCommand> command, std::shared_pt
     }
 }
 
-Engine::Task<> ReadChapterSet(std::shared_ptr<IGetCachedInitCallResponseCommand> command) {
+// The names of what the chapter download lacks, comma-separated; empty when nothing.
+std::string Missing(const DownloadChaptersDependencies& d) {
+    std::string missing;
+    const auto check = [&missing](bool present, const char* name) {
+        if (present) return;
+        if (!missing.empty()) missing.append(", ");
+        missing.append(name);
+    };
+    check(d.manager != nullptr, "IZorvikGameChapterLevelManager");
+    check(d.levels != nullptr, "LevelsConfiguration");
+    check(d.order != nullptr, "LevelsOrderConfiguration");
+    check(d.chapters != nullptr, "ChaptersConfiguration");
+    check(d.firstChapter != nullptr, "FirstChapterState");
+    check(d.firstLocalChapter != nullptr, "FirstLocalChapterState");
+    check(d.currentChapter != nullptr, "CurrentChapterState");
+    check(d.ready != nullptr, "DownloadChaptersReadyState");
+    return missing;
+}
+
+Engine::Task<> LoadChapters(std::shared_ptr<IGetCachedInitCallResponseCommand> command, DownloadChaptersDependencies dependencies) {
+    const std::shared_ptr<DownloadChaptersReadyState> ready = dependencies.ready;
     try {
         InitCallResponsePtr response;
-        if (command) response = co_await command->ExecuteAsync();
-        if (!response)
-            Engine::Log::Info("Chapters: no init-call response is cached; the built-in chapters serve");
+        if (command)
+            response = co_await command->ExecuteAsync();
         else
-            Engine::Log::Info("Chapters: the built-in chapters serve until the chapter download is wired");
+            Engine::Log::Error("The chapters load: no IGetCachedInitCallResponseCommand is bound");
+        const std::string missing = Missing(dependencies);
+        if (missing.empty()) {
+            DownloadChaptersCommand download(std::move(dependencies));
+            co_await download.Execute(std::move(response));
+        } else {
+            Engine::Log::Error("The chapters load: no {} is bound; the chapters stay as they are", missing);
+        }
     } catch (...) {
         Engine::Log::Exception(std::current_exception(), "The chapters load");
     }
+    if (ready) ready->SetValue(true);
 }
 
 } // namespace
@@ -78,11 +116,32 @@ NodePtr PreloadShopBehaviorTree::Build() {
 void LoadChaptersBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
     m_initCallResponse = container.TryResolve<IGetCachedInitCallResponseCommand>();
+    m_container = &container;
 }
 
 NodePtr LoadChaptersBehaviorTree::Build() {
-    return std::make_shared<BehaviorTree::AlwaysSuccess>(
-        std::make_shared<BehaviorTree::TaskNode>([command = m_initCallResponse] { return ReadChapterSet(command); }));
+    DownloadChaptersDependencies d;
+    if (m_container) {
+        Engine::DiContainer& c = *m_container;
+        d.manager = c.TryResolve<IZorvikGameChapterLevelManager>();
+        d.levels = c.TryResolve<LevelsConfiguration>();
+        d.order = c.TryResolve<LevelsOrderConfiguration>();
+        d.chapters = c.TryResolve<ChaptersConfiguration>();
+        d.profile = c.TryResolve<PlayerProfile>();
+        d.levelsLoading = c.TryResolve<LevelsLoadingConfiguration>();
+        d.getLocalChapterAsset = c.TryResolve<IGetLocalChapterAssetCommand>();
+        d.getChapterAsset = c.TryResolve<IGetChapterAssetCommand>();
+        d.firstChapter = c.TryResolve<FirstChapterState>();
+        d.firstLocalChapter = c.TryResolve<FirstLocalChapterState>();
+        d.currentChapter = c.TryResolve<CurrentChapterState>();
+        d.ready = c.TryResolve<DownloadChaptersReadyState>();
+        d.connection = c.TryResolve<ICheckInternetConnectionCommand>();
+    }
+    // The audio scene binds the asset commands once it is up; until then the built-in asset.
+    if (!d.getLocalChapterAsset) d.getLocalChapterAsset = std::make_shared<GetLocalChapterAssetCommand>();
+    if (!d.getChapterAsset) d.getChapterAsset = std::make_shared<GetChapterAssetCommand>(d.getLocalChapterAsset);
+    return std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::TaskNode>(
+        [command = m_initCallResponse, d = std::move(d)] { return LoadChapters(command, d); }));
 }
 
 NodePtr BackgroundBehaviorTree::Build() {

@@ -35,8 +35,12 @@ private:
     std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> m_assetSceneLoader;
 };
 
-// The chapters load: reads the cached init-call response and logs which chapter set it
-// names; the built-in chapters stay in use. Errors are logged.
+// The chapters load: the cached init-call response into DownloadChaptersCommand, which
+// applies the chapter set it names (or, with none, puts the first chapter's asset into the
+// chapter states; the local levels stay). The asset comes from the bound chapter-asset
+// command, else from one over the built-in chapter asset. What the command needs is resolved
+// when the tree is built; a missing piece or a failure is logged, DownloadChaptersReadyState
+// is set at the end either way, and the tree always succeeds.
 class LoadChaptersBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<LoadChaptersBehaviorTree>(*this); }
@@ -47,6 +51,7 @@ protected:
 
 private:
     std::shared_ptr<IGetCachedInitCallResponseCommand> m_initCallResponse;
+    Engine::DiContainer* m_container = nullptr;
 };
 
 // "Background": adds "StartActivityLoading" once (the chapters tree has ended by then).

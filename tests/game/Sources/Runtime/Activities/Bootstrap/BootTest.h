@@ -27,6 +27,7 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/ApplicationStartup.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileProvider.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/SavePlayerProfileCommand.h"
@@ -35,6 +36,7 @@
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Analytics/AnalyticsTracker.h"
+#include "packages/platform/Downloader/FileDownloader.h"
 #include "packages/platform/Plugins/NativePlugins.h"
 #include "packages/platform/SDK/SDK.h"
 
@@ -73,30 +75,40 @@ protected:
     }
 };
 
+// What survives from one run to the next: the persistent-data folder and the stored settings.
+struct BootStorage {
+    std::shared_ptr<BootFolder> folder = std::make_shared<BootFolder>();
+    std::shared_ptr<Engine::MemorySettingsStore> settings = std::make_shared<Engine::MemorySettingsStore>();
+};
+
 // One start of the application, headless in virtual time, over a temporary persistent-data
-// folder, the repository's resources, the scripted live-operations client and fresh platform
-// services whose game server is `serverUrl` (the built-in one when empty). Boot installs the
-// application context and loads "System_Bootstrap" as hexgame does; Until steps frames of
-// 10 ms (the network polled between them) until a condition holds.
+// folder (or the one of `kept`, for a second run), the repository's resources, the scripted
+// live-operations client and fresh platform services whose game server is `serverUrl` (the
+// built-in one when empty). Boot installs the application context and loads
+// "System_Bootstrap" as hexgame does (`alter` may change the scene table first); Until steps
+// frames of 10 ms (the network polled between them) until a condition holds.
 // `trace` records "+<scene>" and "-<scene>" for every scene the engine reports.
 struct BootWorld {
     Engine::ScopedLogCapture log;
-    BootFolder data;
+    BootStorage storage;
+    BootFolder& data = *storage.folder;
     std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>(
         Engine::DateTime(2026, 5, 14, 9, 0, 0, Engine::DateTimeKind::Utc), Engine::TimeSpan::FromHours(2));
     Engine::ScopedClock scopedClock{clock};
     Engine::ScopedMainThreadDispatcher dispatcher;
     Engine::ScopedResourceCatalogue resources;
     Engine::ScopedDeviceFacts device;
-    std::shared_ptr<Engine::MemorySettingsStore> settings = std::make_shared<Engine::MemorySettingsStore>();
+    std::shared_ptr<Engine::MemorySettingsStore> settings = storage.settings;
     std::shared_ptr<SolVendar::LiveOpsSdk::ScriptedLiveOps> liveOps = std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>();
     std::shared_ptr<EventNames> events = std::make_shared<EventNames>();
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::FrameDriver> driver;
     std::vector<std::string> trace;
     bool eventsHooked = false;
+    // Set before Boot: the download cache of the run gets these transfer limits.
+    std::optional<Engine::WebRequestLimits> downloadLimits;
 
-    explicit BootWorld(std::string serverUrl = {}) {
+    explicit BootWorld(std::string serverUrl = {}, BootStorage kept = {}) : storage(std::move(kept)) {
         SolVendar::SDKCore::UnitTestCleanup();
         SolVendar::SDK::SetAds(std::make_shared<SolVendar::Ads::AdManager>());
         SolVendar::SDK::SetPushNotifications(SolVendar::PushNotifications::PushNotificationsFactory::Create());
@@ -111,6 +123,7 @@ struct BootWorld {
     }
     ~BootWorld() {
         if (runtime) {
+            if (m_downloader) m_downloader->Close();
             for (int i = 0; i < 20; ++i) Frame();
             SolVendar::SDKCore::UnitTestCleanup();
             runtime->Shutdown();
@@ -133,15 +146,30 @@ struct BootWorld {
         ASSERT_TRUE(save.WaitUntilWritten(5s));
     }
 
-    void Boot() {
+    void Boot(const std::function<void(BehaviorTree::Engine::Assets::GameSceneTable&)>& alter = {}) {
         runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{true, data.path, {}, settings});
         driver = std::make_unique<Engine::FrameDriver>(*runtime, *clock);
+        if (downloadLimits) {
+            SolVendar::FileDownloaderOptions options;
+            options.limits = *downloadLimits;
+            m_downloader = std::make_shared<SolVendar::FileDownloader>(std::move(options));
+            SolVendar::FileDownloader::SetInstance(m_downloader);
+        }
         m_loaded = runtime->Scenes().SceneLoaded.Connect(
             [this](Engine::Scene scene, Engine::LoadSceneMode) { trace.push_back("+" + scene.Name()); });
         m_unloaded = runtime->Scenes().SceneUnloaded.Connect([this](Engine::Scene scene) { trace.push_back("-" + scene.Name()); });
         ApplicationStartup::Options options;
         options.liveOps = liveOps;
-        ASSERT_TRUE(ApplicationStartup::Start(*runtime, options));
+        if (!alter) {
+            ASSERT_TRUE(ApplicationStartup::Start(*runtime, options));
+            return;
+        }
+        ApplicationStartup::InstallApplicationContext(*runtime, options);
+        BehaviorTree::Engine::Assets::GameSceneTable table;
+        BootstrapScenes::AddBuilders(table);
+        alter(table);
+        table.RegisterInto(runtime->Scenes());
+        ASSERT_TRUE(runtime->Scenes().LoadSceneAsync(BootstrapScenes::Bootstrap, Engine::LoadSceneMode::Additive));
     }
 
     void Frame() {
@@ -209,6 +237,7 @@ struct BootWorld {
     }
 
 private:
+    std::shared_ptr<SolVendar::FileDownloader> m_downloader;
     Engine::Connection m_loaded;
     Engine::Connection m_unloaded;
 };

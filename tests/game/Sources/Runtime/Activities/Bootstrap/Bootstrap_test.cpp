@@ -1,13 +1,27 @@
+#include <condition_variable>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
+#include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
+#include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
+#include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
+#include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
+#include "packages/popups/Popups/PopupManager.h"
+#include "packages/pushnotifications/PushNotifications/PushNotifications.h"
 #include "tests/game/Sources/Runtime/Activities/Bootstrap/BootTest.h"
+#include "tools/fakes/fileserver/ConfigurationHost.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
 
 namespace Client::Runtime::Testing {
@@ -85,6 +99,9 @@ TEST(BootstrapTest, EachSituationEndsInItsFirstActivity) {
         EXPECT_GE(world.At("-System_Bootstrap"), 0);
         for (const auto& scene : {"System_Audio", "System_GUI_Camera", "System_Input", "WeeklyQuestsDispatcher"})
             EXPECT_TRUE(world.IsOpen(scene)) << scene;
+        Engine::EventSystem* events = Engine::EventSystem::Current();
+        ASSERT_NE(events, nullptr) << "the UI event system is up";
+        EXPECT_EQ(events->GetGameObject().GetScene().Name(), "System_Input");
 
         std::vector<std::string> triggers;
         for (const auto& call : world.liveOps->Calls)
@@ -132,6 +149,356 @@ TEST(BootstrapTest, AnAdBreakDispatcherOpenedEarlierStaysTheOnlyOne) {
     ASSERT_TRUE(world.Until([&] { return world.IsOpen("LeagueLeaderboardChecker") && !world.IsOpen("System_Bootstrap"); }));
     world.Until([] { return false; }, 2000ms);
     EXPECT_EQ(world.OpenCount("AdBreakDispatcher"), 1);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The built-in rate-us configuration, which the configuration host serves as the remote one.
+std::string RateUsBody() {
+    for (auto dir = std::filesystem::path(__FILE__).parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        if (std::filesystem::exists(dir / "resources" / "RateUsConfiguration.json"))
+            return ReadFile(dir / "resources" / "RateUsConfiguration.json");
+    ADD_FAILURE() << "resources/RateUsConfiguration.json not found";
+    return {};
+}
+
+// The fake's init answer naming `configs` (key -> url), with the debug menu switched as given.
+nlohmann::ordered_json InitAnswer(const std::map<std::string, std::string>& configs, bool debug = false) {
+    nlohmann::ordered_json answer = Fakes::FakeGameServer::DefaultInitAnswer();
+    for (const auto& [key, url] : configs) answer["configs"][key] = {{"url", url}};
+    answer["settings"]["debug"] = {{"enabled", debug}};
+    return answer;
+}
+
+// A run online downloads the configuration the init answer names and caches the answer; the
+// next run, offline, serves that configuration from the download cache without a request and
+// reaches the lobby.
+TEST(BootstrapTest, OfflineAfterAnOnlineRunServesTheCachedConfigurations) {
+    BootFolder served;
+    Fakes::ConfigurationHost host(served.path);
+    host.Start();
+    host.Publish("/rate_us.json", RateUsBody());
+    BootStorage storage;
+    {
+        Fakes::FakeGameServer server;
+        server.SetInitAnswer(InitAnswer({{"rate_us_configuration", host.Url("/rate_us.json")}}));
+        server.Start();
+        BootWorld online(server.BaseUrl(), storage);
+        online.device.reachability = Engine::NetworkReachability::LocalNetwork;
+        online.SeedProfile(3, 2);
+        online.Boot();
+        ASSERT_TRUE(online.Until([&] { return online.Ready(); })) << online.Story();
+        EXPECT_TRUE(online.App<InitCallSucceeded>()->Value());
+        EXPECT_TRUE(online.App<DownloadedConfigurations>()->Get<RateUsConfiguration>()) << online.Story();
+        EXPECT_EQ(host.Count("/rate_us.json"), 1u);
+        EXPECT_TRUE(std::filesystem::exists(CacheInitCallResponseCommand::CacheFilePath(storage.folder->path)));
+    }
+    BootWorld offline(ClosedPort(), storage);
+    offline.device.reachability = Engine::NetworkReachability::NotReachable;
+    offline.Boot();
+    ASSERT_TRUE(offline.Until([&] { return offline.Ready(); })) << offline.Story();
+    EXPECT_EQ(offline.Activity(), "Lobby");
+    EXPECT_LT(offline.VirtualMs(), 1500) << "the init call ends after 1 ms without network";
+    EXPECT_FALSE(offline.App<InitCallSucceeded>()->Value());
+    EXPECT_TRUE(offline.App<DownloadedConfigurations>()->Get<RateUsConfiguration>())
+        << "the cached answer's configuration serves from the download cache: " << offline.Story();
+    EXPECT_EQ(host.Count("/rate_us.json"), 1u) << "no request for a cached configuration";
+}
+
+// A chapter set of one chapter of ten levels ("level_1" ...) with its one pack, on the host.
+void PublishChapterSet(const Fakes::ConfigurationHost& host) {
+    nlohmann::ordered_json set = {{"id", 8},
+                                  {"levels", {{{"from", 1}, {"to", 10}, {"sha256", "p1"}, {"file", host.Url("/cp/1.txt")}}}},
+                                  {"chapters",
+                                   {{{"id", 1},
+                                     {"name", "Chapter 1"},
+                                     {"levels_number", 10},
+                                     {"config", {{"ui_theme_asset_bundle_key", "theme_1"}}},
+                                     {"levels", nlohmann::ordered_json::array()}}}}};
+    host.Publish("/chapters/set.json", set.dump());
+    std::string pack;
+    for (int number = 1; number <= 10; ++number) {
+        const std::string id = "level_" + std::to_string(number);
+        nlohmann::ordered_json line = {{"id", id},           {"bank_id", number}, {"content_hash", "hash_" + std::to_string(number)},
+                                       {"valid_for_use", true}, {"position", number}};
+        line["data"] = {{"Id", id}, {"Colors", {"a", "b"}}, {"Field", {{"CellsString", {"pos:0.0", "pos:0.1"}}}},
+                        {"TargetScore", 100}, {"MaxBlockSize", 6}};
+        pack.append(line.dump()).append("\n");
+    }
+    host.Publish("/cp/1.txt", pack);
+}
+
+// The chapters step: a chapter set named by the init answer is downloaded and applied; offline
+// the built-in chapters stay and the built-in chapter asset is the current one; a set that
+// cannot be downloaded is logged and changes nothing. "Background" follows in every case.
+TEST(BootstrapTest, TheChaptersStepAppliesTheNamedSetAndBackgroundAlwaysFollows) {
+    BootFolder served;
+    Fakes::ConfigurationHost host(served.path);
+    host.Start();
+    PublishChapterSet(host);
+    struct Case {
+        const char* name;
+        const char* setPath; // named by the init answer; none: offline
+        bool applied;
+    };
+    const Case cases[] = {
+        {"online, a chapter set named", "/chapters/set.json", true},
+        {"offline", nullptr, false},
+        {"online, the named set missing", "/chapters/missing.json", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fakes::FakeGameServer server;
+        std::string url = ClosedPort();
+        if (c.setPath) {
+            server.SetInitAnswer(InitAnswer({{"chapter_set", host.Url(c.setPath)}}));
+            server.Start();
+            url = server.BaseUrl();
+        }
+        BootWorld world(url);
+        world.device.reachability = c.setPath ? Engine::NetworkReachability::LocalNetwork : Engine::NetworkReachability::NotReachable;
+        world.SeedProfile(3, 2);
+        world.Boot();
+        ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << world.Story();
+        EXPECT_EQ(world.Activity(), "Lobby");
+        ASSERT_GE(world.At("+Background"), 0) << world.Story();
+        EXPECT_TRUE(world.App<DownloadChaptersReadyState>()->Value());
+
+        const auto chapters = world.App<ChaptersConfiguration>();
+        const auto levels = world.App<LevelsConfiguration>();
+        ASSERT_TRUE(levels->Levels.has_value());
+        const std::size_t count = levels->Levels->size();
+        EXPECT_EQ(chapters->ChapterSetId == 8, c.applied) << world.Story();
+        if (c.applied) {
+            EXPECT_EQ(count, 10u);
+            EXPECT_EQ(levels->Levels->front()->Id(), "level_1");
+            EXPECT_EQ(host.Count("/cp/1.txt"), 1u);
+        } else {
+            EXPECT_GT(count, 0u) << "the built-in levels stay";
+        }
+        const auto current = world.App<CurrentChapterState>()->Value();
+        ASSERT_NE(current, nullptr) << world.Story();
+        if (!c.setPath) {
+            EXPECT_NE(current->LobbyAmbientSoundEffect, nullptr) << "the built-in chapter asset";
+        }
+        if (c.setPath && !c.applied) {
+            EXPECT_TRUE(world.Logged("/chapters/missing.json")) << world.Story();
+        }
+    }
+}
+
+// Holds every request of a route until it is opened (or destroyed).
+class Gate final {
+public:
+    ~Gate() { Open(); }
+    void Open() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_open = true;
+        }
+        m_changed.notify_all();
+    }
+    void Pass() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_open; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+};
+
+// The game server accepts the init call and answers only after the start has gone on (the
+// live-operations client silent as well): each wait ends at its 3000 ms (the live-operations
+// start begins when the init call's wait has ended), the lobby comes from the earlier run's
+// cache with "timeout" true; the late answer then sets InitCallSucceeded and replaces the
+// cache file.
+TEST(BootstrapTest, ALateInitAnswerCountsAndRewritesTheCache) {
+    Fakes::FakeGameServer server;
+    Gate gate;
+    server.Http().Route("POST", "/api/v4/install_init", [&](const Fakes::RecordedRequest&) {
+        gate.Pass();
+        nlohmann::ordered_json answer = Fakes::FakeGameServer::DefaultInitAnswer();
+        answer["account"]["public_id"] = "late-answer";
+        answer["token"] = server.IssueToken();
+        return Fakes::Answer::Reply(200, answer.dump());
+    });
+    server.Start();
+    BootWorld world(server.BaseUrl());
+    world.device.reachability = Engine::NetworkReachability::LocalNetwork;
+    world.liveOps->InitAnswer.never = true;
+    world.SeedProfile(3, 2);
+    const auto cacheFile = CacheInitCallResponseCommand::CacheFilePath(world.data.path);
+    std::filesystem::create_directories(cacheFile.parent_path());
+    nlohmann::ordered_json earlier = Fakes::FakeGameServer::DefaultInitAnswer();
+    earlier["account"]["public_id"] = "earlier-run";
+    std::ofstream(cacheFile) << earlier.dump();
+    world.Boot();
+
+    ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << world.Story();
+    EXPECT_GE(world.VirtualMs(), 6000);
+    EXPECT_LT(world.VirtualMs(), 9000);
+    EXPECT_EQ(world.Activity(), "Lobby");
+    EXPECT_FALSE(world.App<InitCallSucceeded>()->Value());
+    ASSERT_TRUE(world.Until([&] { return world.SentPayload("App_Start") != nullptr; }, 10s)) << world.Story();
+    EXPECT_TRUE(world.SentPayload("App_Start")->value("timeout", false));
+    EXPECT_NE(ReadFile(cacheFile).find("earlier-run"), std::string::npos) << "the cache is untouched so far";
+
+    gate.Open();
+    ASSERT_TRUE(world.Until([&] { return world.App<InitCallSucceeded>()->Value(); }, 60s)) << world.Story();
+    const std::string cached = ReadFile(cacheFile);
+    EXPECT_NE(cached.find("late-answer"), std::string::npos) << cached;
+    EXPECT_EQ(cached.find("earlier-run"), std::string::npos) << cached;
+}
+
+// A configuration host that accepts and never answers holds step 8 until the download's
+// time-out; then the configuration counts as absent (the built-in one serves) and the start
+// goes on to the lobby.
+TEST(BootstrapTest, AConfigurationHostThatNeverAnswersHoldsTheStartForTheDownloadTimeOut) {
+    BootFolder served;
+    Fakes::ConfigurationHost host(served.path);
+    host.Publish("/rate_us.json", RateUsBody());
+    host.Stall("/rate_us.json");
+    host.Start();
+    Fakes::FakeGameServer server;
+    server.SetInitAnswer(InitAnswer({{"rate_us_configuration", host.Url("/rate_us.json")}}));
+    server.Start();
+    BootWorld world(server.BaseUrl());
+    world.device.reachability = Engine::NetworkReachability::LocalNetwork;
+    Engine::WebRequestLimits limits = SolVendar::FileDownloaderOptions::DefaultLimits();
+    limits.connectTimeout = 2s;
+    limits.lowSpeedTime = 1s;
+    limits.lowSpeedBytesPerSecond = 1;
+    world.downloadLimits = limits;
+    world.SeedProfile(3, 2);
+    world.Boot();
+
+    bool wentOnEarly = false;
+    ASSERT_TRUE(world.Until(
+        [&] {
+            const auto downloaded = world.runtime->ApplicationContext().TryResolve<DownloadConfigurationReadyState>();
+            if (world.IsOpen(BootstrapScenes::ActivityDispatcher) && !(downloaded && downloaded->Value())) wentOnEarly = true;
+            return world.Ready();
+        },
+        600s))
+        << world.Story();
+    EXPECT_FALSE(wentOnEarly) << "step 13 ran before the download had ended";
+    EXPECT_EQ(world.Activity(), "Lobby");
+    EXPECT_GE(host.Count("/rate_us.json"), 1u);
+    EXPECT_TRUE(world.Logged("rate_us.json\" failed")) << world.Story();
+    const auto downloaded = world.App<DownloadedConfigurations>();
+    EXPECT_TRUE(downloaded->IsRegistered<RateUsConfiguration>());
+    EXPECT_FALSE(downloaded->Get<RateUsConfiguration>());
+}
+
+// The init answer's "debug" adds "Diagnostic_DebugMenu" after "Background"; the push
+// permission is asked only while never answered; the four popups are shown with the start-up
+// scene's name.
+TEST(BootstrapTest, TheDebugMenuAndThePushPromptFollowTheirSwitches) {
+    struct Case {
+        const char* name;
+        bool debug;
+        int storedPermission; // -1: never asked
+        int requests;
+    };
+    const std::vector<Case> cases = {
+        {"debug on, never asked", true, -1, 1},
+        {"debug off, denied before", false,
+         static_cast<int>(SolVendar::PushNotifications::PermissionStatus::Denied), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fakes::FakeGameServer server;
+        server.SetInitAnswer(InitAnswer({}, c.debug));
+        server.Start();
+        BootWorld world(server.BaseUrl());
+        world.device.reachability = Engine::NetworkReachability::LocalNetwork;
+        if (c.storedPermission >= 0)
+            world.settings->SetInt(SolVendar::PushNotifications::PushNotifications::PermissionStatusKey, c.storedPermission);
+        auto push = std::make_shared<SolVendar::PushNotifications::PushNotifications>();
+        SolVendar::SDK::SetPushNotifications(push);
+        world.SeedProfile(3, 2);
+        world.Boot();
+        ASSERT_TRUE(world.Until([&] { return world.Ready() && !world.IsOpen(BootstrapScenes::Bootstrap); })) << world.Story();
+
+        if (c.debug) {
+            ASSERT_GE(world.At("+Diagnostic_DebugMenu"), 0) << world.Story();
+            EXPECT_GT(world.At("+Diagnostic_DebugMenu"), world.At("+Background"));
+        } else {
+            EXPECT_EQ(world.At("+Diagnostic_DebugMenu"), -1);
+        }
+        EXPECT_EQ(push->PermissionRequests(), c.requests);
+        std::vector<std::string> shown;
+        for (const auto& popup : SolVendar::Popups::PopupManager::Instance().Popups()) {
+            auto recording = std::dynamic_pointer_cast<SolVendar::Popups::RecordingPopup>(popup);
+            ASSERT_TRUE(recording);
+            if (recording->ShownWith == std::vector<std::string>{"System_Bootstrap"}) shown.push_back(recording->Name());
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"GDPR", "Allow_Notifications", "IDFA", "Google_CMP"}));
+    }
+}
+
+// A popup whose showing throws.
+class BrokenPopup final : public SolVendar::Popups::Popup {
+public:
+    std::string Name() const override { return "Broken"; }
+    bool IsDue(int, int) const override { return true; }
+    Engine::Task<> Show(std::string) override {
+        throw std::runtime_error("the popup broke");
+        co_return;
+    }
+};
+
+// A child of step 13 that throws ("System_Input" cannot be built) and a popup that throws are
+// each logged with their step, and the start still loads "Background", the dispatchers and the
+// lobby and unloads "System_Bootstrap". Nothing saved is lost: the profile file keeps every key
+// it had, with the same level.
+TEST(BootstrapTest, FailingStepsAreLoggedAndTheStartGoesOnWithNothingSavedLost) {
+    BootStorage storage;
+    std::string before;
+    {
+        BootWorld world(ClosedPort(), storage);
+        world.device.reachability = Engine::NetworkReachability::NotReachable;
+        world.SeedProfile(3, 2);
+        before = ReadFile(storage.folder->path / "player_profile");
+        ASSERT_FALSE(before.empty());
+        SolVendar::Popups::PopupManager::Instance().RegisterPopup(std::make_shared<BrokenPopup>());
+        world.Boot([](BehaviorTree::Engine::Assets::GameSceneTable& table) {
+            table.SetBuilder(BootstrapScenes::SystemInput,
+                             [](Engine::SceneBuildContext&) { throw std::runtime_error("System_Input broke"); });
+        });
+        ASSERT_TRUE(world.Until([&] {
+            for (const auto& scene : DispatcherScenes)
+                if (!world.IsOpen(scene)) return false;
+            return world.Ready() && !world.IsOpen(BootstrapScenes::Bootstrap);
+        })) << world.Story();
+        EXPECT_EQ(world.Activity(), "Lobby");
+        EXPECT_TRUE(world.IsOpen(BootstrapScenes::Background));
+        const auto errors = world.Errors();
+        const auto logged = [&](std::string_view start) {
+            for (const auto& line : errors)
+                if (line.rfind(start, 0) == 0) return true;
+            return false;
+        };
+        EXPECT_TRUE(logged("Start-up step 13 (System_Input) failed")) << world.Story();
+        EXPECT_TRUE(logged("Start-up step 21 failed")) << world.Story();
+        EXPECT_FALSE(logged("Start-up step 22")) << world.Story();
+        EXPECT_FALSE(logged("Start-up step 23")) << world.Story();
+        ASSERT_TRUE(world.Until([&] { return world.SentPayload("App_Start") != nullptr; }, 10s)) << world.Story();
+    }
+    SolVendar::Popups::PopupManager::ResetForTests();
+    const std::string after = ReadFile(storage.folder->path / "player_profile");
+    const auto was = Engine::Json::parse(before, nullptr, false);
+    const auto is = Engine::Json::parse(after, nullptr, false);
+    ASSERT_TRUE(was.is_object());
+    ASSERT_TRUE(is.is_object()) << after;
+    for (const auto& [key, value] : was.items()) EXPECT_TRUE(is.contains(key)) << key << " was lost";
+    EXPECT_EQ(is.value("CurrentLevel", -1), was.value("CurrentLevel", -2));
+    EXPECT_GE(is.value("SessionsCount", 0), was.value("SessionsCount", 0));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -257,6 +258,26 @@ TEST(GeneratedClipsTest, LoopingChannelsGetSeamlessLoopsAndDistinctIdsDistinctCl
     }
     const auto win = GeneratedClips::Make(Sfx::GameWin);
     for (float sample : win->Data()) ASSERT_LE(std::fabs(sample), 1.0f);
+}
+
+// The music loops are the chord of the id's pitch (root, major third, fifth, at 1, 0.6 and
+// 0.5) under a slow pulse, each a whole number of cycles over the clip: the samples made step
+// by step agree with that formula from the first sample to the last.
+TEST(GeneratedClipsTest, MusicLoopsFollowTheirChordToTheEnd) {
+    const auto clip = GeneratedClips::Make(Sfx::LobbyMusic); // pitch 110 Hz times 2^(n % 12 / 12), 4 s, gain 0.18
+    const auto& data = clip->Data();
+    ASSERT_EQ(data.size(), 4u * 22050u);
+    const int n = static_cast<int>(Sfx::LobbyMusic);
+    const double pitch = 110.0 * std::pow(2.0, (n % 12) / 12.0);
+    const auto cycles = [](double hz) { return std::max(1.0, std::round(hz * 4.0)) / 4.0; };
+    const double twoPi = 2.0 * 3.14159265358979323846;
+    for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{12345}, data.size() / 2, data.size() - 1}) {
+        const double t = static_cast<double>(i) / 22050.0;
+        const double pulse = 0.75 + 0.25 * std::sin(twoPi * cycles(0.5) * t);
+        const double chord = std::sin(twoPi * cycles(pitch) * t) + 0.6 * std::sin(twoPi * cycles(pitch * 1.25) * t) +
+                             0.5 * std::sin(twoPi * cycles(pitch * 1.5) * t);
+        EXPECT_NEAR(data[i], pulse * chord / 2.1 * 0.18, 1e-5) << "sample " << i;
+    }
 }
 
 } // namespace

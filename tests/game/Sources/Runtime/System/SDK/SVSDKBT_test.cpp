@@ -104,6 +104,22 @@ TEST_F(InitNodeTest, ALateAnswerEndsTheNodeAtTheBoundThenStillSetsTheStateAndThe
     EXPECT_NE(ReadAll(CacheFile()).find("\"settings\""), std::string::npos);
 }
 
+// The start-up drops its tree when its scene unloads, which can come before a late answer:
+// the answer still sets the state and the file.
+TEST_F(InitNodeTest, ALateAnswerAfterTheNodeIsGoneStillCounts) {
+    WriteAll(CacheFile(), R"({"settings": {"run": "earlier"}})");
+    auto held = server.Hold();
+    Start();
+    ASSERT_TRUE(TickUntil([&] { return RequestArrived(); }));
+    RunFor(startedAt + 3010 - VirtualMs(), 5ms);
+    ASSERT_EQ(status, NodeStatus::Success);
+    node->OnEnd();
+    node.reset();
+    held->Release();
+    ASSERT_TRUE(Until([&] { return succeeded->Value(); }));
+    EXPECT_EQ(ReadAll(CacheFile()).find("earlier"), std::string::npos);
+}
+
 TEST_F(InitNodeTest, AFailureFirstIsLoggedAndALaterSuccessChangesNothing) {
     WriteAll(CacheFile(), R"({"settings": {"run": "earlier"}})");
     const auto refused = Fakes::Answer::Reply(422, R"({"code": 2000})");
