@@ -38,82 +38,12 @@
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/AnalyticsTrace.h"
 #include "tools/fakes/harness/FakeServer.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
+#include "engine/Ui/Button.h"
 
 namespace Client::Runtime::Testing {
 
 namespace BTE = BehaviorTree::Engine;
-
-// The lobby's Play as the lobby runs it, without the lobby's views: waits until "GameField"
-// is no longer loaded; Screen_Interaction "PlayButton" on "Lobby"; the pending Game_Start
-// (Continue when "saved_level.json" exists in the persistent-data folder, else New; source
-// "Lobby"); the journey mode and the entry source "Lobby"; "GameField" requested; waits until
-// the game field reports ready; "Lobby" unloaded.
-class PlayButtonStandInTree final : public BTE::ComponentBehaviorTree<> {
-public:
-    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<PlayButtonStandInTree>(*this); }
-
-protected:
-    void Inject(Engine::DiContainer& container) override {
-        ComponentBehaviorTree::Inject(container);
-        m_ready = container.Resolve<NextActivityIsReadyState>();
-        m_load = container.Resolve<ILoadNextActivityCommand>();
-        m_unload = container.Resolve<IUnloadActivityCommand>();
-        m_loaded = container.Resolve<AllLoadedActivitiesList>();
-        m_mode = container.Resolve<GameModeState>();
-        m_source = container.Resolve<GameFieldEnterSourceState>();
-        m_pending = container.Resolve<Analytics::GameStartAnalyticsDataState>();
-        m_interaction = container.Resolve<Analytics::SendScreenInteractionAnalyticsEventCommand>();
-    }
-    BehaviorTree::NodePtr Build() override {
-        using BehaviorTree::NodeStatus;
-        auto ready = m_ready;
-        auto load = m_load;
-        auto unload = m_unload;
-        auto loaded = m_loaded;
-        auto mode = m_mode;
-        auto source = m_source;
-        auto pending = m_pending;
-        auto interaction = m_interaction;
-        const std::filesystem::path saved = Engine::Runtime::Current().App().PersistentDataPath() / "saved_level.json";
-        return std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{
-            std::make_shared<BehaviorTree::FuncNode>([loaded] {
-                for (const std::string& name : loaded->Value())
-                    if (name == "GameField") return NodeStatus::Running;
-                return NodeStatus::Success;
-            }),
-            std::make_shared<BehaviorTree::ActionNode>([=] {
-                interaction->Execute({"PlayButton", "Lobby", std::nullopt, nullptr});
-                const auto status = std::filesystem::exists(saved) ? Analytics::LevelPlayStatus::Continue : Analytics::LevelPlayStatus::New;
-                pending->SetValue(Analytics::GameStartAnalyticsEventData{status, "Lobby"});
-                mode->SetValue(GameMode::Journey);
-                source->SetValue(std::string("Lobby"));
-                load->Execute("GameField");
-            }),
-            std::make_shared<BehaviorTree::FuncNode>([ready] { return ready->Value() ? NodeStatus::Success : NodeStatus::Running; }),
-            std::make_shared<BehaviorTree::ActionNode>([unload] { unload->Execute("Lobby"); }),
-        });
-    }
-
-private:
-    std::shared_ptr<NextActivityIsReadyState> m_ready;
-    std::shared_ptr<ILoadNextActivityCommand> m_load;
-    std::shared_ptr<IUnloadActivityCommand> m_unload;
-    std::shared_ptr<AllLoadedActivitiesList> m_loaded;
-    std::shared_ptr<GameModeState> m_mode;
-    std::shared_ptr<GameFieldEnterSourceState> m_source;
-    std::shared_ptr<Analytics::GameStartAnalyticsDataState> m_pending;
-    std::shared_ptr<Analytics::SendScreenInteractionAnalyticsEventCommand> m_interaction;
-};
-
-// The stand-in lobby: "Lobby" reports the activity ready a frame after it loads and holds the
-// Play button (PlayButtonStandInTree on its own instruction); "LobbyNavigation" is empty.
-inline void BuildStandInLobby(Engine::SceneBuildContext& context) {
-    ActivityScenes::UseDispatcherContext(context);
-    StartedTree<StandIns::ActivityEntryBehaviorTree>(context.CreateGameObject("LobbyEntry"));
-    Engine::GameObject& play = context.CreateGameObject("PlayButton");
-    play.AddComponent<PlayButtonStandInTree>();
-    play.AddComponent<BTE::BehaviorTreeYieldInstruction>();
-}
 
 // Holds the analytics trace so that it exists before the application context installs the
 // sender over it.
@@ -165,11 +95,6 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         for (const auto& row : App<DownloadGameServerConfigurationsCommand>()->Rows())
             App<DownloadedConfigurations>()->Register(row.TypeName, nullptr);
         BTE::Assets::GameSceneTable table;
-        table.SetBuilder("Lobby", BuildStandInLobby);
-        table.SetBuilder("LobbyNavigation", [](Engine::SceneBuildContext& context) {
-            ActivityScenes::UseDispatcherContext(context);
-            context.CreateGameObject("LobbyNavigation");
-        });
         BootstrapScenes::AddBuilders(table);
         if (edit) edit(table);
         table.RegisterInto(scenes);
@@ -220,13 +145,14 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
             << "the lobby never came up";
     }
 
-    // Presses the stand-in lobby's Play button.
+    // Presses the stand-in lobby's Play button (a submit, as the button takes a click).
     void PressPlay() {
-        Engine::Ref<PlayButtonStandInTree> tree;
-        for (const auto& object : scenes.GetSceneByName("Lobby").GetRootGameObjects())
-            if (object->TryGetComponent(tree)) break;
+        Engine::Ref<LobbyPlayBehaviorTree> tree = scenes.FindObjectOfType<LobbyPlayBehaviorTree>();
         ASSERT_TRUE(tree) << "the lobby has no Play button";
-        tree->GetComponent<BTE::BehaviorTreeYieldInstruction>()->Run(tree->Execute());
+        Engine::Ref<Engine::Button> button;
+        ASSERT_TRUE(tree->GetGameObject().TryGetComponent(button));
+        Engine::BaseEventData submit;
+        button->OnSubmit(submit);
     }
 
     // Play pressed, run until the lobby is gone and the game field reported ready.
