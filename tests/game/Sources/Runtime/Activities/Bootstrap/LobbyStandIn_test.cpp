@@ -7,7 +7,6 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/Button.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameFieldEnterSourceState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "tests/game/Sources/Runtime/Activities/Bootstrap/BootTest.h"
@@ -16,8 +15,8 @@ namespace Client::Runtime::Testing {
 namespace {
 
 // A returning player boots offline into the lobby and presses Play: the dispatcher switches to
-// "GameField" with the pending Game_Start (Continue only with a saved level), the journey mode
-// and the source "Lobby", the press is reported, the lobby goes; a second press while the
+// "GameField" with the pending Game_Start (Continue only with a saved level, sent by the game
+// field's start-up) and the journey mode, the press is reported, the lobby goes; a second press while the
 // first runs changes nothing.
 TEST(LobbyStandInTest, PlaySwitchesToTheGameFieldWithThePendingStart) {
     for (const bool saved : {false, true}) {
@@ -40,12 +39,14 @@ TEST(LobbyStandInTest, PlaySwitchesToTheGameFieldWithThePendingStart) {
         button->onClick.Invoke();
 
         ASSERT_TRUE(world.Until([&] { return world.Ready() && world.Activity() == "GameField"; })) << world.Story();
-        const auto pending = world.App<Analytics::GameStartAnalyticsDataState>()->Value();
-        ASSERT_TRUE(pending.has_value());
-        EXPECT_EQ(pending->LevelPlayStatus, saved ? Analytics::LevelPlayStatus::Continue : Analytics::LevelPlayStatus::New);
-        EXPECT_EQ(pending->Source, "Lobby");
+        // The game field's start-up sends the pending Game_Start and clears it.
+        EXPECT_TRUE(world.Until([&] { return !world.App<Analytics::GameStartAnalyticsDataState>()->Value(); })) << world.Story();
+        std::vector<const SolVendar::Analytics::Event*> starts;
+        for (const auto& event : world.events->events)
+            if (event.Name == "Game_Start") starts.push_back(&event);
+        ASSERT_EQ(starts.size(), 1u) << world.Story();
+        EXPECT_EQ(starts[0]->ArgumentValue, std::optional<std::string>(saved ? "Continue" : "New"));
         EXPECT_EQ(world.App<GameModeState>()->Value(), GameMode::Journey);
-        EXPECT_EQ(world.App<GameFieldEnterSourceState>()->Value(), std::optional<std::string>("Lobby"));
 
         std::vector<const SolVendar::Analytics::Event*> presses;
         for (const auto& event : world.events->events)

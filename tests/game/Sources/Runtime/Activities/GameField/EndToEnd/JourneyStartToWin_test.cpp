@@ -51,6 +51,15 @@ struct JourneyTest : EndToEndTest {
         popup.ContinueButton->OnSubmit(submit);
     }
 
+    // What the run did: the activity scenes loaded and unloaded and the warnings logged.
+    std::string Story() {
+        std::string story = "\nscenes:";
+        for (const std::string& entry : TakeTrace()) story.append(" ").append(entry);
+        for (const auto& entry : log->Entries())
+            if (entry.level <= Engine::LogLevel::Warning) story.append("\n").append(entry.message);
+        return story;
+    }
+
     // Drops until the level is won or lost (at most `most` drops).
     void PlayToTheEnd(int most = 100) {
         GameFieldPlay& play = *root->Play;
@@ -97,24 +106,26 @@ TEST_F(JourneyTest, ContinueReloadsTheNextLevelUntilTheRedirectLevelThenTheLobby
     ASSERT_TRUE(root->Play->Won->Value());
     ASSERT_TRUE(RunUntil([&] { return root->Parts.WonPopup.View->GetGameObject().ActiveInHierarchy(); }));
     analytics.Take();
-    GameFieldSceneRoot* won = root.Get();
+    TakeTrace();
     ContinueOnLevelWonPopup();
+    // The same scene unloaded and loaded again (the new root may even sit where the old one was).
+    std::vector<std::string> seen;
     ASSERT_TRUE(RunUntil([&] {
-        root = scenes.FindObjectOfType<GameFieldSceneRoot>();
-        return root && root.Get() != won && root->Play && root->Play->Appeared->Value();
-    })) << "the next level never appeared";
+        for (std::string& entry : TakeTrace()) seen.push_back(std::move(entry));
+        return seen == std::vector<std::string>{"-Activity_Main", "+Activity_Main"};
+    })) << "the game field was not reloaded" << Story();
+    FindLevel();
     EXPECT_EQ(App<PlayerProfile>()->CurrentLevel(), 4);
     EXPECT_FALSE(std::filesystem::exists(SavedLevelFile())) << "the won level's file is gone";
     EXPECT_TRUE(MatchesGolden(analytics.Take(), Golden("journey_next_level.trace")));
 
-    drag = std::make_unique<ScriptedStackDrag>(*root->Play, *input, [this] { Frame(); });
     PlayToTheEnd();
     ASSERT_TRUE(root->Play->Won->Value());
     ContinueOnLevelWonPopup();
     ASSERT_TRUE(RunUntil([&] { return Loaded("Lobby") && !Loaded("Activity_Main") && App<NextActivityIsReadyState>()->Value(); }))
         << "the redirect level did not return to the lobby";
     EXPECT_EQ(App<PlayerProfile>()->CurrentLevel(), 5);
-    EXPECT_EQ(LoadedActivities(), std::vector<std::string>{"Lobby"});
+    EXPECT_TRUE(RunUntil([&] { return LoadedActivities() == std::vector<std::string>{"Lobby"}; })) << "the game field was left loaded";
     for (const auto& entry : log->Entries())
         if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
 }
