@@ -37,12 +37,8 @@ struct Session {
     std::shared_ptr<GameFieldPlay> play;
 
     Session() {
-        GameFieldScene::Options options;
-        options.Level = level;
-        options.Configuration = std::make_shared<GameConfiguration>();
-        options.HandContext = LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load());
-        options.UseDispatcherContext = false;
-        options.PlayerFiles = false;
+        GameFieldScene::Options options = GameFieldScene::Options::ForTool(
+            level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load()));
         bench.runtime.Scenes().Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(options)));
     }
     void Frame() { driver.Step(1, std::chrono::milliseconds(16)); }

@@ -175,12 +175,8 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
     // The level's player, never saved: the application's services made over a profile find it.
     if (!runtime.ApplicationContext().HasBinding<PlayerProfile>())
         runtime.ApplicationContext().Bind<PlayerProfile>().FromInstance(std::make_shared<PlayerProfile>("Player"));
-    GameFieldScene::Options options;
-    options.Level = level;
-    options.Configuration = std::make_shared<GameConfiguration>();
-    options.HandContext = LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load());
-    options.UseDispatcherContext = false;
-    options.PlayerFiles = false;
+    GameFieldScene::Options options = GameFieldScene::Options::ForTool(
+        level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load()));
     scenes.Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(options)));
     scenes.LoadSceneAsync(GameFieldScene::Name, Engine::LoadSceneMode::Additive);
     Engine::Ref<GameFieldSceneRoot> root;

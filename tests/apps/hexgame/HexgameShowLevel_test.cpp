@@ -63,6 +63,22 @@ struct Folder {
     }
 };
 
+// Whether a display can be opened (DISPLAY set and answering).
+bool DisplayOpens() {
+    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    if (display) XCloseDisplay(display);
+    return display != nullptr;
+}
+
+// Skips the test without a display, or fails it where HEX_REQUIRE_DISPLAY asks for one.
+#define SKIP_WITHOUT_DISPLAY()                                                                    \
+    do {                                                                                          \
+        if (!DisplayOpens()) {                                                                    \
+            if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required"; \
+            GTEST_SKIP() << "no display (run under xvfb-run)";                                    \
+        }                                                                                         \
+    } while (false)
+
 // The cells as hexgame prints them: "cell X,Y at PX,PY top 'S' #rrggbb".
 struct Mark {
     int x, y;
@@ -95,12 +111,7 @@ TEST(HexgameShowLevel, HeadlessBuildsTheBoardAndNamesEveryCell) {
 // In a window, the screenshot shows each cell's top chip in its colour where hexgame says the
 // chip is drawn.
 TEST(HexgameShowLevel, ScreenshotShowsTheTopChipsColours) {
-    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
-    if (!display) {
-        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
-        GTEST_SKIP() << "no display (run under xvfb-run)";
-    }
-    XCloseDisplay(display);
+    SKIP_WITHOUT_DISPLAY();
     Folder folder;
     const fs::path shot = folder.path / "board.png";
     const Outcome run = RunHexgame(folder.Arguments("show_1") + " --screenshot '" + shot.string() + "'", true);
@@ -141,12 +152,7 @@ TEST(HexgamePlayLevel, HeadlessScriptedDragPlacesAStack) {
 
 // In a window, the screenshot after the drop shows the dropped stack's top chip on the cell.
 TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
-    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
-    if (!display) {
-        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
-        GTEST_SKIP() << "no display (run under xvfb-run)";
-    }
-    XCloseDisplay(display);
+    SKIP_WITHOUT_DISPLAY();
     Folder folder;
     const fs::path shot = folder.path / "played.png";
     const Outcome run =
@@ -170,12 +176,7 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
 // A returning player's start in a window, offline: the screenshot is written once the loading
 // screen has gone and shows the lobby, its background and its Play button in their colours.
 TEST(HexgameBoot, ScreenshotShowsTheLobby) {
-    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
-    if (!display) {
-        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
-        GTEST_SKIP() << "no display (run under xvfb-run)";
-    }
-    XCloseDisplay(display);
+    SKIP_WITHOUT_DISPLAY();
     Folder folder;
     fs::create_directories(folder.path / "data");
     std::ofstream(folder.path / "data" / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";

@@ -155,12 +155,7 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
     auto level = std::make_shared<const LevelConfiguration>(document.Level);
     auto configuration = std::make_shared<const GameConfiguration>(document.Configuration);
     // The level through the whole game-field scene, outside a player's game.
-    GameFieldScene::Options scene;
-    scene.Level = level;
-    scene.Configuration = configuration;
-    scene.HandContext = LevelPlaySetup::HandContext(level, records);
-    scene.UseDispatcherContext = false;
-    scene.PlayerFiles = false;
+    GameFieldScene::Options scene = GameFieldScene::Options::ForTool(level, configuration, LevelPlaySetup::HandContext(level, records));
     scene.Dress = [table = options.ScoreTable, targets = options.PepperTargets](GameFieldSceneRoot& root) {
         root.Board.cellTemplate->m_cellUnlockScoreTable = table; // the cells are made from the template at the start
         const std::shared_ptr<SelectPepperBombTargetCommand> selection = root.Play->Playback->m_selectPepperBombTargetCommand;

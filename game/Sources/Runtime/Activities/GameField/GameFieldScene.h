@@ -50,6 +50,19 @@ struct Options {
     // Called once the board and play are built, before the installers run: the caller's
     // last settings (recorders, a score table, sounds).
     std::function<void(GameFieldSceneRoot&)> Dress;
+
+    // A tool's level outside a player's game: the level given with its configuration and hand
+    // context, the application's context as parent, no player files.
+    static Options ForTool(std::shared_ptr<const LevelConfiguration> level, std::shared_ptr<const GameConfiguration> configuration,
+                           std::shared_ptr<InvisibleHandContext> handContext) {
+        Options options;
+        options.Level = std::move(level);
+        options.Configuration = std::move(configuration);
+        options.HandContext = std::move(handContext);
+        options.UseDispatcherContext = false;
+        options.PlayerFiles = false;
+        return options;
+    }
 };
 
 Engine::SceneBuilder Builder(Options options = {});
