@@ -6,6 +6,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 #include "packages/effects/Wait/WaitEffect.h"
 
 namespace Client::Runtime {
@@ -18,12 +19,6 @@ GameObject& Ui(const std::string& name, Engine::Transform& parent, bool active =
     GameObject& object = GameObject::Create<Engine::RectTransform>(name, &parent);
     object.SetActive(active);
     return object;
-}
-
-Engine::Ref<Effects::Effect<>> Wait(GameObject& owner, const std::string& name, float milliseconds) {
-    auto& effect = GameObject::Create(name, &owner.GetTransform()).AddComponent<Effects::WaitEffect>();
-    effect.m_milliseconds = milliseconds;
-    return Engine::Ref<Effects::Effect<>>(&effect);
 }
 
 template <typename T> Engine::Ref<BTE::ComponentBehaviorTree<>> AsTree(const Engine::Ref<T>& tree) {
@@ -41,7 +36,7 @@ template <typename TView> Engine::Ref<BaseLevelTargetView> Counter(GameObject& p
     GameObject& content = Ui("Content", object.GetTransform());
     const Engine::Ref<Engine::TextLabel> text = Label(content, "Amount");
     TView& view = BaseLevelTargetView::AddTo<TView>(object, trigger, content, text);
-    view.m_completeEffect = Wait(object, "Complete", 300.0f);
+    view.m_completeEffect = WaitChild(object, "Complete", 300.0f);
     return Engine::Ref<BaseLevelTargetView>(&view);
 }
 
@@ -58,7 +53,7 @@ void BuildTargets(GameFieldSceneParts& parts, GameObject& hud, InitLevelUIBehavi
     GameObject& coins = Ui("Coins", panel.GetTransform());
     auto& coinsView = coins.AddComponent<CoinsTargetView>();
     coinsView.m_amountText = Label(coins, "Amount");
-    coinsView.m_doneEffect = Wait(coins, "Done", 300.0f);
+    coinsView.m_doneEffect = WaitChild(coins, "Done", 300.0f);
     parts.CoinsView = coinsView;
     init.m_scoreTargetView = scoreView;
     init.m_coinsTargetView = coinsView;
@@ -100,7 +95,7 @@ void BuildGoalPopup(GameFieldSceneParts& parts, GameObject& hud, const GameField
     row("HeartGems", goal.m_heartGemsGoalView, goal.m_goalHeartGemsText);
     row("StarGems", goal.m_starGemsGoalView, goal.m_goalStarGemsText);
     goal.m_isHardLabel = Ui("IsHard", view.GetTransform(), false);
-    goal.m_goalViewHideEffect = Wait(host, "Hide", 300.0f);
+    goal.m_goalViewHideEffect = WaitChild(host, "Hide", 300.0f);
     goal.m_levelConfiguration = play.Level;
     goal.m_playerProfile = services.Profile;
     goal.m_gameModeState = services.GameMode;
@@ -119,7 +114,7 @@ void BuildWin(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play,
     auto& win = host.AddComponent<LevelWinBehaviorTree>();
     win.m_handView = board.banks->GetGameObject();
     win.m_softCurrencyPlus = parts.CoinCounter->Plus();
-    win.m_winEffect = Wait(host, "WinEffect", 1000.0f);
+    win.m_winEffect = WaitChild(host, "WinEffect", 1000.0f);
     win.m_gameField = board.cellsPanel->GetGameObject();
     win.m_gameFieldUIObjects = {parts.Hud};
     if (parts.Boosters)
@@ -162,8 +157,8 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     parts.OnboardingLoader = onboarding;
     GameObject& danger = GameObject::Create("Danger", &root.GetTransform());
     auto& dangerTree = danger.AddComponent<DangerEffectBehaviorTree>();
-    dangerTree.m_showDangerEffect = Wait(danger, "Show", 500.0f);
-    dangerTree.m_hideDangerEffect = Wait(danger, "Hide", 300.0f);
+    dangerTree.m_showDangerEffect = WaitChild(danger, "Show", 500.0f);
+    dangerTree.m_hideDangerEffect = WaitChild(danger, "Hide", 300.0f);
     dangerTree.m_gameFieldView = board.fieldView;
     dangerTree.m_playerProfile = services.Profile;
     dangerTree.m_gameConfiguration = services.Game;

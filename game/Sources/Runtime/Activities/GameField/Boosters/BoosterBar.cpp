@@ -4,6 +4,7 @@
 
 #include "engine/Core/Enum.h"
 #include "engine/Ui/RectTransform.h"
+#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 #include "packages/effects/Wait/WaitEffect.h"
 
 namespace Client::Runtime {
@@ -14,12 +15,6 @@ namespace BTE = BehaviorTree::Engine;
 
 Engine::GameObject& Ui(const std::string& name, Engine::Transform* parent) {
     return Engine::GameObject::Create<Engine::RectTransform>(name, parent);
-}
-
-Engine::Ref<Effects::Effect<>> Wait(Engine::GameObject& owner, const std::string& name, float milliseconds) {
-    auto& effect = Engine::GameObject::Create(name, &owner.GetTransform()).AddComponent<Effects::WaitEffect>();
-    effect.m_milliseconds = milliseconds;
-    return Engine::Ref<Effects::Effect<>>(&effect);
 }
 
 BTE::BehaviorTreeYieldInstruction& Instruction(Engine::GameObject& object) {
@@ -112,7 +107,7 @@ std::unique_ptr<BoosterBar> BoosterBar::Build(GameFieldPlay& play, const GameFie
                          Engine::Ref<Engine::Button>& button) -> Engine::GameObject& {
         Engine::GameObject& object = Ui(name, &root.GetTransform());
         ui = object;
-        appearance = Wait(object, "Appearance", 250.0f);
+        appearance = WaitChild(object, "Appearance", 250.0f);
         Engine::GameObject& cancel = Ui("Cancel", &object.GetTransform());
         button = cancel.AddComponent<Engine::Button>();
         object.SetActive(false);
@@ -157,7 +152,7 @@ std::unique_ptr<BoosterBar> BoosterBar::Build(GameFieldPlay& play, const GameFie
         Engine::GameObject& locked = Ui("Locked", &object.GetTransform());
         parts.Locked = locked;
         parts.UnlockedLevelText = Ui("LevelText", &locked.GetTransform()).AddComponent<Engine::TextLabel>();
-        parts.Hint = Wait(object, "Hint", 500.0f);
+        parts.Hint = WaitChild(object, "Hint", 500.0f);
 
         Engine::GameObject& display = Engine::GameObject::Create("Display", &object.GetTransform());
         auto& draw = display.AddComponent<ShowPowerupBehaviorTree>();
@@ -245,8 +240,8 @@ std::unique_ptr<BoosterBar> BoosterBar::Build(GameFieldPlay& play, const GameFie
     input.SetEnabled(false);
     bar->HammerInput = input;
     if (play.InputModeState) play.InputModeState->m_hammerPowerupInputHandler = Engine::Ref<Engine::Behaviour>(&input);
-    bar->StartHammerEffect = Wait(hammer, "StartHummerEffect", 300.0f);
-    bar->EndHammerEffect = Wait(hammer, "EndHummerEffect", 200.0f);
+    bar->StartHammerEffect = WaitChild(hammer, "StartHummerEffect", 300.0f);
+    bar->EndHammerEffect = WaitChild(hammer, "EndHummerEffect", 200.0f);
     auto& strike = hammer.AddComponent<ApplyHammerPowerupBehaviorTree>();
     strike.m_showUiTree = bar->ShowUi;
     strike.m_currentInputModeState = play.InputModeState;

@@ -22,24 +22,18 @@ Engine::Ref<TRunner> AddRunner(GameObject& object, TTree& tree, HandPowerupInput
     return Engine::Ref<TRunner>(&runner);
 }
 
-Engine::Ref<Effects::Effect<>> Wait(GameObject& parent, const std::string& name, float milliseconds) {
-    auto& wait = Child(name, parent).AddComponent<Effects::WaitEffect>();
-    wait.m_milliseconds = milliseconds;
-    return wait;
-}
-
 } // namespace
 
 void HandPowerupPlay::AddSwapEffects(CellView& cell) {
     GameObject& swap = Child("Swap", cell.GetGameObject());
-    cell.m_startSwapEffect = Wait(swap, "StartSwap", 200);
-    cell.m_endSwapEffect = Wait(swap, "EndSwap", 200);
+    cell.m_startSwapEffect = WaitChild(swap, "StartSwap", 200);
+    cell.m_endSwapEffect = WaitChild(swap, "EndSwap", 200);
     ChipsStackView& stack = *cell.ChipsStackView();
     GameObject& stackSwap = Child("StackSwap", stack.GetGameObject());
-    stack.m_startSwapEffect = Wait(stackSwap, "StartSwap", 200);
-    stack.m_endSwapEffect = Wait(stackSwap, "EndSwap", 200);
+    stack.m_startSwapEffect = WaitChild(stackSwap, "StartSwap", 200);
+    stack.m_endSwapEffect = WaitChild(stackSwap, "EndSwap", 200);
     // The turn starts once the exchanged stacks have appeared, after the planks exchange.
-    stack.m_swapAppearEffect = Wait(stackSwap, "SwapAppear", 300);
+    stack.m_swapAppearEffect = WaitChild(stackSwap, "SwapAppear", 300);
     GameObject& glow = Child("SwapGlow", stackSwap);
     Child("Sparkles", glow);
     stack.m_swapedEffects = {Engine::Ref<GameObject>(&glow)};
@@ -65,7 +59,7 @@ HandPowerupPlay HandPowerupPlay::Build(GameObject& parent, Parts parts) {
 
     GameObject& cancel = Child("HandCancelUi", root, false);
     h.CancelUi = cancel;
-    const Engine::Ref<Effects::Effect<>> shaman = Wait(root, "ShamanEffect", 400);
+    const Engine::Ref<Effects::Effect<>> shaman = WaitChild(root, "ShamanEffect", 400);
 
     GameObject& trees = Child("Trees", root, false);
     auto& reset = trees.AddComponent<HandPowerupResetSwapPreviewBehaviorTree>();
