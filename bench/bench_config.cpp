@@ -53,7 +53,15 @@ struct WarmStart {
             const std::string url = "http://127.0.0.1:9/configs/" + key + ".json";
             configs[key] = {{"url", url}};
             const std::string path = downloader->LocalFilenameForUrl(url);
-            Engine::AtomicFile::Write(path, key == "game_configuration" ? R"({"ScorePerChip": 7})" : "{}");
+            // Each row's built-in copy, so that every record passes its check; the game
+            // configuration differs from it in one value.
+            std::string text = Engine::Resources::LoadText(row.Resource).value_or("{}");
+            if (key == "game_configuration") {
+                Engine::Json game = Engine::Json::parse(text);
+                game["ScorePerChip"] = 7;
+                text = game.dump();
+            }
+            Engine::AtomicFile::Write(path, text);
             settings->SetString(key + "_url", url);
             settings->SetString(key + "_path", path);
         }
