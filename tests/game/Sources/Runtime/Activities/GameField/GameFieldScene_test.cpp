@@ -256,7 +256,7 @@ TEST(GameFieldSceneTargets, TheAppearanceWaitsForTheShowLevelEffect) {
     EXPECT_FALSE(root.Play->Startup->m_backgroundView);
     EXPECT_FALSE(root.Parts.BackgroundCamera->Enabled());
     EXPECT_EQ(root.Board.boardCamera->ClearFlags(), Engine::CameraClearFlags::SolidColor);
-    EXPECT_FALSE(world.log.Contains("Failed to create a tweener"))
+    EXPECT_FALSE(world.log->Contains("Failed to create a tweener"))
         << "a scene without a background plays no fade without its group";
 }
 
