@@ -128,8 +128,8 @@ std::shared_ptr<const CellUnlockScoreTableConfiguration> ReadScoreTable(const Op
         Json{{"ScoreTable", (*parsed.Value)["ScoreTable"]}}.get<CellUnlockScoreTableConfiguration>());
 }
 
-// Where pepper-bomb rockets fly: the document's "PepperTargets", or the built-in targets for a
-// level record.
+// Where pepper-bomb rockets fly: the document's "PepperTargets", or the built-in targets of
+// the resources (the scene's own built-in targets for a document without them).
 std::shared_ptr<const GameplayMechanicsConfiguration> ReadPepperTargets(const Options& o) {
     if (o.document.empty()) return std::make_shared<const GameplayMechanicsConfiguration>(Autoplay::ShippedPepperTargets(o.resources));
     const auto parsed = Engine::TryParseJson(SolverDocument::ReadInputFile(o.document));

@@ -24,7 +24,6 @@
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
-#include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
 
 namespace Autoplay {
 namespace {
@@ -156,14 +155,9 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
     auto configuration = std::make_shared<const GameConfiguration>(document.Configuration);
     // The level through the whole game-field scene, outside a player's game.
     GameFieldScene::Options scene = GameFieldScene::Options::ForTool(level, configuration, LevelPlaySetup::HandContext(level, records));
-    scene.Dress = [table = options.ScoreTable, targets = options.PepperTargets](GameFieldSceneRoot& root) {
+    scene.PepperTargets = options.PepperTargets;
+    scene.Dress = [table = options.ScoreTable](GameFieldSceneRoot& root) {
         root.Board.cellTemplate->m_cellUnlockScoreTable = table; // the cells are made from the template at the start
-        const std::shared_ptr<SelectPepperBombTargetCommand> selection = root.Play->Playback->m_selectPepperBombTargetCommand;
-        if (selection && targets) {
-            selection->m_getTargetCellsFactory = std::make_shared<GetTargetCellsFactory>();
-            selection->m_getTargetCellsFactory->m_gameplayMechanicsConfigurationProvider =
-                std::make_shared<FixedConfigurationProvider<GameplayMechanicsConfiguration>>(targets);
-        }
     };
     runtime.Scenes().Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(scene)));
     runtime.Scenes().LoadSceneAsync(GameFieldScene::Name);

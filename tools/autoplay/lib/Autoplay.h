@@ -31,7 +31,7 @@ struct RunOptions {
     // The scores of the cells locked by a score table; without one such a lock counts as not
     // set and the cell's next lock decides.
     std::shared_ptr<const Client::Runtime::CellUnlockScoreTableConfiguration> ScoreTable;
-    // Where pepper-bomb rockets fly; without one a rocket may fly to any cell of the board.
+    // Where pepper-bomb rockets fly; none: the game's built-in targets.
     std::shared_ptr<const Client::Runtime::GameplayMechanicsConfiguration> PepperTargets;
 };
 

@@ -22,6 +22,7 @@
 #include "engine/Ui/TextGraphic.h"
 #include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
@@ -42,7 +43,10 @@ namespace BTE = BehaviorTree::Engine;
 // "System_Input": the UI event system of the run, which turns the pointer into UI events.
 void BuildSystemInput(Engine::SceneBuildContext& context) { context.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>(); }
 
+// "Background": the shared background (bound on the application context) and the tree that
+// goes on to the first activity.
 void BuildBackground(Engine::SceneBuildContext& context) {
+    BackgroundScene::Build(context);
     StartedTree<StandIns::BackgroundBehaviorTree>(context.CreateGameObject("Background"));
 }
 

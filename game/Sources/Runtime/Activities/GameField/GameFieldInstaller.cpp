@@ -237,6 +237,8 @@ void GameFieldInstaller::BindPlay(Engine::DiContainer& container) const {
     Given(container, p.UsedRevive);
     Given(container, p.UsedPlayOn);
     Given(container, p.Banks);
+    Given(container, p.PepperTargets);
+    if (p.PepperTargets) Given(container, p.PepperTargets->m_getTargetCellsFactory);
     Given(container, p.HandPowerup.Preview);
     Given(container, p.HandPowerup.Used);
     // The hand generator and what it reads.
@@ -257,6 +259,7 @@ void GameFieldInstaller::BindSceneViews(Engine::DiContainer& container) const {
 
 void GameFieldInstaller::BindPepperBombTargeting(Engine::DiContainer& container) {
     Single<PepperBombsTargetsState>(container);
+    if (container.HasOwnBinding<SelectPepperBombTargetCommand>()) return; // the play's
     container.Bind<GetTargetCellsFactory>()
         .FromMethod([](Engine::DiContainer& scene) {
             auto factory = std::make_shared<GetTargetCellsFactory>();

@@ -54,7 +54,8 @@ private:
     void BindPlay(Engine::DiContainer& container) const;
     // The scene's views that other parts of the game reach: the coins counter, the quit handler.
     void BindSceneViews(Engine::DiContainer& container) const;
-    // Pepper-bomb targeting: the rocket targets in flight, the filter factory and the selection.
+    // Pepper-bomb targeting: the rocket targets in flight, the filter factory and the selection
+    // (unless the play bound its own selection).
     static void BindPepperBombTargeting(Engine::DiContainer& container);
     // What the win, loss, restart, exit, focus and pause trees ask of other parts of the game.
     void BindLevelEnd(Engine::DiContainer& container) const;

@@ -14,8 +14,11 @@
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/Activities/Lobby/BackgroundView.h"
 #include "game/Sources/Runtime/Configuration/BankStackInjectionsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/InvisibleHandsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelConfigurationInstaller.h"
@@ -79,7 +82,7 @@ public:
     void Execute() override {}
 };
 
-void LeavePlayerFilesAlone(GameFieldPlay& play) {
+void LeavePlayerFilesAlone(GameFieldPlay& play, GameFieldSceneParts& parts) {
     auto none = std::make_shared<NoPlayerFiles>();
     LevelStartupBehaviorTree& startup = *play.Startup;
     startup.m_loadGameSaveCommand = none;
@@ -90,6 +93,7 @@ void LeavePlayerFilesAlone(GameFieldPlay& play) {
     play.WinCheck->m_analytics = none;
     play.LossCheck->m_levelFileCommands = none;
     play.LossCheck->m_savePlayerProfileCommand = none;
+    if (parts.QuitHandler) parts.QuitHandler->m_analytics = none;
 }
 
 // The context the scene's will have as parent: the dispatcher's while it is loaded, else the
@@ -113,6 +117,16 @@ std::shared_ptr<InvisibleHandContext> HandContextFor(std::shared_ptr<const Level
     context->StackGeneration = parent.TryResolve<IConfigurationProvider<StackGenerationConfiguration>>();
     context->BankStackInjections = parent.TryResolve<IConfigurationProvider<BankStackInjectionsConfiguration>>();
     return context;
+}
+
+// Where the scene's rockets fly: the caller's targets, else the game's provider (the
+// downloaded configuration, else the built-in one), else the built-in configuration.
+std::shared_ptr<IConfigurationProvider<GameplayMechanicsConfiguration>> PepperTargetsFor(const Options& options,
+                                                                                       Engine::DiContainer& parent) {
+    if (options.PepperTargets)
+        return std::make_shared<FixedConfigurationProvider<GameplayMechanicsConfiguration>>(options.PepperTargets);
+    if (auto provider = parent.TryResolve<GameplayMechanicsConfigurationProvider>()) return provider;
+    return std::make_shared<GameplayMechanicsConfigurationProvider>();
 }
 
 void Build(Engine::SceneBuildContext& context, const Options& options) {
@@ -158,6 +172,7 @@ void Build(Engine::SceneBuildContext& context, const Options& options) {
         services.Sounds = Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>>(player.get());
     services.Haptics = parent.TryResolve<Haptic::PlayOneShotHaptic>();
     services.HapticsTable = parent.TryResolve<HapticsConfigurationProvider>();
+    services.PepperTargets = PepperTargetsFor(options, parent);
 
     root.Board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()),
                                        parent.TryResolve<ICurrentActivityState>());
@@ -178,10 +193,12 @@ void Build(Engine::SceneBuildContext& context, const Options& options) {
     parts.Shop = parent.TryResolve<ShopActiveState>();
     parts.Used = services.Used;
     parts.Sender = parent.TryResolve<Analytics::SendGenericAnalyticsEventCommand>();
+    if (const auto background = parent.TryResolve<BackgroundView>())
+        parts.Background = Engine::Ref<BackgroundView>(background.get());
     root.Parts = GameFieldSceneParts::Build(play, root.Board, parts);
 
     if (!options.PlayerFiles)
-        LeavePlayerFilesAlone(play);
+        LeavePlayerFilesAlone(play, root.Parts);
 
     auto& runner = play.Startup->GetGameObject().AddComponent<BehaviorTree::Engine::StartRunner>();
     runner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(play.Startup.Get());

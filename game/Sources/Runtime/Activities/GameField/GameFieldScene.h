@@ -31,6 +31,10 @@ public:
 // - The board and the play (GameFieldPlay) with every tree and runner, and the rest of the
 //   scene (GameFieldSceneParts); the start-up tree on a start runner, so the level starts
 //   once the scene's components have started.
+// - The rockets' targets from the game's gameplay-mechanics configuration (Options); the
+//   run's background (BackgroundView bound on the application context by the "Background"
+//   scene) for the start-up, the next-level and exit trees; a scene without one (a tool's)
+//   plays the same start-up without the background's effects.
 // - A level that can't be chosen is logged; the scene then holds only its root.
 namespace GameFieldScene {
 
@@ -42,6 +46,10 @@ struct Options {
     std::shared_ptr<const LevelConfiguration> Level;
     std::shared_ptr<const GameConfiguration> Configuration;
     std::shared_ptr<InvisibleHandContext> HandContext;
+    // Where pepper-bomb rockets fly (a tool's own targets); none: the context's
+    // GameplayMechanicsConfigurationProvider (the downloaded configuration, else the built-in
+    // one), or the built-in configuration when the context has no provider.
+    std::shared_ptr<const GameplayMechanicsConfiguration> PepperTargets;
     // False: the application's context is the parent (a tool without the dispatcher).
     bool UseDispatcherContext = true;
     // False: no saved level is read, the level file and the profile are neither written nor

@@ -7,6 +7,8 @@
 #include "engine/Ui/TextGraphic.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
+#include "packages/effects/Decorators/ParallelEffect.h"
+#include "packages/effects/Tween/CanvasGroupFadeEffect.h"
 #include "packages/effects/Wait/WaitEffect.h"
 
 namespace Client::Runtime {
@@ -120,8 +122,68 @@ void BuildWin(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play,
     if (parts.Boosters)
         win.m_gameFieldUIObjects.push_back(parts.Boosters->Root);
     win.m_showLevelWonPopupTree = AsTree(parts.WonPopup.Show);
+    win.m_gameSceneApplicationQuitHandler = parts.QuitHandler->GetGameObject();
     parts.WinSequence = win;
     play.WinCheck->m_levelWinBehaviorTree = win;
+}
+
+// A fade of a canvas group's alpha from `from` to `to` over `seconds`, on a new child of
+// `owner`; its group is given by the start-up when it is created.
+Effects::Tween::CanvasGroupFadeEffect& Fade(GameObject& owner, const std::string& name, float from, float to, float seconds) {
+    auto& fade = GameObject::Create(name, &owner.GetTransform()).AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
+    fade.m_from = from;
+    fade.m_to = to;
+    fade.SetDuration(seconds);
+    return fade;
+}
+
+// The level's appearance and the background's effects, linked into the start-up and the
+// level-end trees.
+void BuildAppearance(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play, GameFieldBoard& board,
+                     const Engine::Ref<BackgroundView>& background) {
+    LevelStartupBehaviorTree& startup = *play.Startup;
+    GameObject& appearance = GameObject::Create("LevelAppearance", &root.GetTransform());
+
+    // Behind the board camera, drawing the background canvas (and no renderer).
+    auto& camera = GameObject::Create("BackgroundCamera", &appearance.GetTransform()).AddComponent<Engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetDepth(-1);
+    camera.SetCullingMask(0);
+    camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(board.boardCamera->BackgroundColor());
+    camera.SetEnabled(static_cast<bool>(background));
+    if (background) board.boardCamera->SetClearFlags(Engine::CameraClearFlags::Depth);
+    parts.BackgroundCamera = camera;
+
+    auto& hide = GameObject::Create("InstantHide", &appearance.GetTransform()).AddComponent<Effects::ParallelEffect>();
+    auto& show = GameObject::Create("ShowLevel", &appearance.GetTransform()).AddComponent<Effects::ParallelEffect>();
+    // The play area's drop: no effect of the packages moves the board in to the place the
+    // board's build gave it, so a timed stand-in holds its length.
+    show.Add(WaitChild(show.GetGameObject(), "PlayAreaDrop", 300.0f));
+    if (background) {
+        auto& levelShow = Fade(show.GetGameObject(), "LevelBackgroundShow", 0.0f, 1.0f, 0.3f);
+        auto& levelHide = Fade(hide.GetGameObject(), "LevelBackgroundHide", 0.0f, 0.0f, 0.0f);
+        show.Add(Engine::Ref<Effects::Effect<>>(&levelShow));
+        hide.Add(Engine::Ref<Effects::Effect<>>(&levelHide));
+        auto& exit = GameObject::Create("ExitHide", &appearance.GetTransform()).AddComponent<Effects::ParallelEffect>();
+        auto& levelFade = Fade(exit.GetGameObject(), "LevelBackgroundFade", 1.0f, 0.0f, 0.3f);
+        auto& lobbyShow = Fade(exit.GetGameObject(), "LobbyBackgroundShow", 0.0f, 1.0f, 0.3f);
+        exit.Add(Engine::Ref<Effects::Effect<>>(&levelFade));
+        exit.Add(Engine::Ref<Effects::Effect<>>(&lobbyShow));
+        startup.m_levelCanvasEffects = {levelShow, levelHide, levelFade};
+        startup.m_lobbyShowEffects = {lobbyShow};
+        parts.ExitHide = Engine::Ref<Effects::Effect<>>(&exit);
+        if (!parts.ExitToLobby->m_hideEffect) parts.ExitToLobby->m_hideEffect = parts.ExitHide;
+    }
+    parts.InstantHide = Engine::Ref<Effects::Effect<>>(&hide);
+    parts.ShowLevel = Engine::Ref<Effects::Effect<>>(&show);
+
+    startup.m_backgroundView = background;
+    startup.m_backgroundCamera = camera;
+    startup.m_instantHideEffect = parts.InstantHide;
+    startup.m_showLevelEffect = parts.ShowLevel;
+    parts.ExitToLobby->m_backgroundView = background;
+    parts.WonPopup.PlayNextLevel->m_backgroundView = background;
 }
 
 } // namespace
@@ -181,6 +243,15 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     parts.ExitToLobby = GameObject::Create("ExitToLobby", &end.GetTransform()).AddComponent<ExitToLobbyBehaviorTree>();
     parts.Restart = GameObject::Create("RestartLevel", &end.GetTransform()).AddComponent<RestartLevelBehaviorTree>();
     board.installer->m_exitToLobbyBehaviorTree = parts.ExitToLobby;
+    // Off until the start-up turns it on; the win sequence turns it off.
+    GameObject& quit = GameObject::Create("GameSceneApplicationQuitHandler", &end.GetTransform());
+    quit.SetActive(false);
+    auto& quitHandler = quit.AddComponent<GameSceneApplicationQuitHandler>();
+    quitHandler.m_gameFieldView = board.fieldView;
+    quitHandler.m_showFieldChangesCommand = play.Playback;
+    parts.QuitHandler = quitHandler;
+    board.installer->m_gameSceneApplicationQuitHandler = quitHandler;
+    play.Startup->m_gameSceneApplicationQuitHandler = quit;
 
     BoosterBar::Services bar;
     bar.Profile = services.Profile;
@@ -204,6 +275,7 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
 
     BuildWin(parts, root, play, board);
     plusTree.m_playNextLevelPopup = parts.WonPopup.View->GetGameObject();
+    BuildAppearance(parts, root, play, board, services.Background);
 
     LevelStartupBehaviorTree& startup = *play.Startup;
     startup.m_hideLevelUiTree = AsTree(parts.HideLevelUi);

@@ -5,6 +5,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Boosters/BoosterBar.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/ExitToLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelWinBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/RestartLevelBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/InitLevelGoalPopup.h"
@@ -14,6 +15,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonPopup.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialTrees.h"
+#include "game/Sources/Runtime/Activities/Lobby/BackgroundView.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
 #include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
@@ -27,6 +29,9 @@ namespace Client::Runtime {
 // level-won popup, the booster bar, the exit and restart trees. docs/architecture/
 // game-field-scene.md lists each tree with what starts it. Services left unset are resolved
 // from the scene when it is injected.
+// With a background the start-up, the next-level tree and the exit tree hold it, and its
+// level and whole-background canvas groups go to the start-up's level and lobby effects
+// when the start-up is created.
 struct GameFieldSceneParts {
     struct Services {
         std::shared_ptr<PlayerProfile> Profile;
@@ -36,6 +41,8 @@ struct GameFieldSceneParts {
         std::shared_ptr<ShopActiveState> Shop;
         std::shared_ptr<UsedPowerups> Used;
         std::shared_ptr<Analytics::SendGenericAnalyticsEventCommand> Sender;
+        // The run's shared background (none: a tool's scene, which has no background).
+        Engine::Ref<BackgroundView> Background;
     };
 
     Engine::Ref<Engine::GameObject> Hud;
@@ -59,6 +66,18 @@ struct GameFieldSceneParts {
     std::shared_ptr<BoosterBar> Boosters;
     Engine::Ref<ExitToLobbyBehaviorTree> ExitToLobby;
     Engine::Ref<RestartLevelBehaviorTree> Restart;
+    // "LevelEnd/GameSceneApplicationQuitHandler": on from the start-up's step 7 to the win.
+    Engine::Ref<GameSceneApplicationQuitHandler> QuitHandler;
+    // The level's appearance ("LevelAppearance"): the background camera (enabled with a
+    // background, behind the board camera, which then clears depth only), the instant hide
+    // (the level background's group to 0 at once; empty without a background), the show-level
+    // effect (the play area's drop, 300 ms, beside the level background's fade-in) and, with a
+    // background, the exit's hide (the level background fading out as the whole background
+    // fades in for the lobby).
+    Engine::Ref<Engine::Camera> BackgroundCamera;
+    Engine::Ref<Effects::Effect<>> InstantHide;
+    Engine::Ref<Effects::Effect<>> ShowLevel;
+    Engine::Ref<Effects::Effect<>> ExitHide;
 
     // Builds the parts under a "LevelUI" object and links them into the play's start-up, win
     // check, loss check and hand booster.

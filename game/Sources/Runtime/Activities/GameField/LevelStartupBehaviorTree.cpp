@@ -152,6 +152,7 @@ void LevelStartupBehaviorTree::Inject(Engine::DiContainer& container) {
     Engine::ResolveIfUnset(m_usedRvUnlockState, container);
     Engine::ResolveIfUnset(m_gameStartTimeState, container);
     Engine::ResolveIfUnset(m_loadGameSaveCommand, container);
+    Engine::ResolveIfUnset(m_backgroundView, container);
     if (!m_loadingOverlay)
         if (auto overlay = container.TryResolve<LoadingOverlay>()) m_loadingOverlay = Engine::Ref<LoadingOverlay>(overlay.get());
     Engine::ResolveIfUnset(m_playerProfile, container);

@@ -78,6 +78,8 @@ void PlayNextLevelBehaviorTree::Inject(Engine::DiContainer& container) {
     Engine::ResolveIfUnset(m_gameModeState, container);
     Engine::ResolveIfUnset(m_levelConfiguration, container);
     Engine::ResolveIfUnset(m_gameStartAnalyticsDataState, container);
+    Engine::ResolveIfUnset(m_backgroundView, container);
+    Engine::ResolveIfUnset(m_guiCamera, container);
 }
 
 BehaviorTree::NodePtr PlayNextLevelBehaviorTree::Build() {

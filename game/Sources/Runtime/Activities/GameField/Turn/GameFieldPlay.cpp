@@ -222,7 +222,12 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     auto select = std::make_shared<SelectPepperBombTargetCommand>();
     select->m_currentFieldModeState = p.FieldModel;
     select->m_levelConfiguration = services.Level;
+    if (services.PepperTargets) {
+        select->m_getTargetCellsFactory = std::make_shared<GetTargetCellsFactory>();
+        select->m_getTargetCellsFactory->m_gameplayMechanicsConfigurationProvider = services.PepperTargets;
+    }
     playback.m_selectPepperBombTargetCommand = select;
+    p.PepperTargets = select;
     playback.m_states = p.States;
     p.Playback = playback;
 

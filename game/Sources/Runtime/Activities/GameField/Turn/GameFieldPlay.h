@@ -9,6 +9,9 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelStartupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStateRunners.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombPlay.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/SelectPepperBombTargetCommand.h"
+#include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/IConfigurationProvider.h"
 #include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/SecondChance/ApplyPlayOnBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/SecondChance/ApplyReviveBehaviorTree.h"
@@ -71,6 +74,9 @@ struct GameFieldPlay {
         std::shared_ptr<PlayerProfile> Profile{};
         std::shared_ptr<UsedPowerups> Used{};
         std::shared_ptr<GameModeState> GameMode{};
+        // Where pepper-bomb rockets may fly (the gameplay-mechanics configuration's target
+        // filters); none: a rocket may go to any cell.
+        std::shared_ptr<IConfigurationProvider<GameplayMechanicsConfiguration>> PepperTargets{};
     };
 
     std::shared_ptr<const LevelConfiguration> Level;
@@ -113,6 +119,8 @@ struct GameFieldPlay {
     Engine::Ref<HideDespawningChipsBehaviorTree> HideDespawningChips; // run when the level is won
     Engine::Ref<LevelWonRunner> HideDespawningChipsRunner;
     Engine::Ref<ShowFieldChangesCommand> Playback;
+    // The scene's one rocket-target selection: the playback's and the cell hits'.
+    std::shared_ptr<SelectPepperBombTargetCommand> PepperTargets;
     Engine::Ref<LevelWinDispatcherBehaviorTree> WinCheck;
     Engine::Ref<GameOverDispatcherBehaviorTree> LossCheck;
     Engine::Ref<MergeCheckRequestedRunner> MergeCheckRunner;

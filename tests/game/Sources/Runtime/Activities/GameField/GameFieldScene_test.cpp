@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
@@ -14,6 +16,10 @@
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialTrees.h"
 #include "game/Sources/Runtime/Configuration/InvisibleHandsConfiguration.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
+#include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "packages/effects/Wait/WaitEffect.h"
+#include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/Activities/Bootstrap/BootTest.h"
 
 namespace Client::Runtime::Testing {
@@ -91,6 +97,14 @@ TEST_F(GameFieldSceneBoot, TheStartUpRunsOnItsRunnerUntilTheLevelHasAppeared) {
     EXPECT_EQ(play.WinCheck->m_levelWinBehaviorTree.Get(), root->Parts.WinSequence.Get());
     EXPECT_EQ(root->Parts.WinSequence->m_showLevelWonPopupTree.Get(), root->Parts.WonPopup.Show.Get());
     EXPECT_EQ(play.HandPowerup.DropTree->m_handCancelUi.Get(), root->Parts.Boosters->HandCancelUi.Get());
+    // The quit handler: on from the start-up's step 7, off with the win; the one of the scene.
+    const Engine::Ref<GameSceneApplicationQuitHandler> quit = root->Parts.QuitHandler;
+    ASSERT_TRUE(quit);
+    EXPECT_TRUE(quit->GetGameObject().ActiveSelf());
+    EXPECT_EQ(startup.m_gameSceneApplicationQuitHandler.Get(), &quit->GetGameObject());
+    EXPECT_EQ(root->Parts.WinSequence->m_gameSceneApplicationQuitHandler.Get(), &quit->GetGameObject());
+    EXPECT_EQ(scene.Resolve<GameSceneApplicationQuitHandler>().get(), quit.Get());
+    EXPECT_TRUE(quit->m_analytics);
     // A new player's first level is a tutorial level: the loader opens the tutorial scene.
     EXPECT_TRUE(world.Until(
         [&] {
@@ -99,6 +113,151 @@ TEST_F(GameFieldSceneBoot, TheStartUpRunsOnItsRunnerUntilTheLevelHasAppeared) {
         },
         5s))
         << world.Story();
+}
+
+// The run's background (the "Background" scene's, bound on the application context) is the
+// start-up's, the exit's and the next level's; the start-up gives its canvas groups to the
+// scene's fades when it is created, and from its build on the scene's background camera,
+// behind the board camera, draws it.
+TEST_F(GameFieldSceneBoot, TheSceneDrawsTheRunsBackgroundBehindTheBoard) {
+    const std::shared_ptr<BackgroundView> background = world.App<BackgroundView>();
+    ASSERT_TRUE(background);
+    GameFieldPlay& play = *root->Play;
+    const GameFieldSceneParts& parts = root->Parts;
+    const LevelStartupBehaviorTree& startup = *play.Startup;
+    EXPECT_EQ(startup.m_backgroundView.Get(), background.get());
+    EXPECT_EQ(parts.ExitToLobby->m_backgroundView.Get(), background.get());
+    EXPECT_EQ(parts.WonPopup.PlayNextLevel->m_backgroundView.Get(), background.get());
+    EXPECT_EQ(parts.ExitToLobby->m_hideEffect.Get(), parts.ExitHide.Get());
+    EXPECT_EQ(startup.m_instantHideEffect.Get(), parts.InstantHide.Get());
+    EXPECT_EQ(startup.m_showLevelEffect.Get(), parts.ShowLevel.Get());
+    ASSERT_FALSE(startup.m_levelCanvasEffects.empty());
+    for (const auto& fade : startup.m_levelCanvasEffects) EXPECT_EQ(fade->m_canvasGroup.Get(), background->m_levelCanvasGroup.Get());
+    ASSERT_FALSE(startup.m_lobbyShowEffects.empty());
+    for (const auto& fade : startup.m_lobbyShowEffects) EXPECT_EQ(fade->m_canvasGroup.Get(), background->m_backgroundCanvasGroup.Get());
+    ASSERT_TRUE(world.Until([&] { return play.Appeared->Value(); }, 10s)) << world.Story();
+    ASSERT_TRUE(parts.BackgroundCamera);
+    EXPECT_EQ(background->RenderingCamera()->Value().Get(), parts.BackgroundCamera.Get());
+    EXPECT_TRUE(background->m_canvas->Enabled());
+    EXPECT_TRUE(parts.BackgroundCamera->Enabled());
+    EXPECT_LT(parts.BackgroundCamera->Depth(), root->Board.boardCamera->Depth());
+    EXPECT_EQ(root->Board.boardCamera->ClearFlags(), Engine::CameraClearFlags::Depth) << "the board is drawn over the background";
+    EXPECT_FLOAT_EQ(background->m_levelCanvasGroup->Alpha(), 1.0f) << "the level's background faded in with the level";
+    EXPECT_EQ(Scene().Resolve<SelectPepperBombTargetCommand>(), play.PepperTargets);
+    EXPECT_EQ(play.Playback->m_selectPepperBombTargetCommand, play.PepperTargets);
+    ASSERT_TRUE(play.PepperTargets->m_getTargetCellsFactory);
+    EXPECT_EQ(play.PepperTargets->m_getTargetCellsFactory->m_gameplayMechanicsConfigurationProvider,
+              world.App<GameplayMechanicsConfigurationProvider>())
+        << "the game's provider: the downloaded configuration, else the built-in one";
+}
+
+// A tool's game field (the application's context as parent, no background) on a headless
+// runtime of its own.
+struct ToolWorld {
+    std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>();
+    Engine::ScopedClock scopedClock{clock};
+    Engine::ScopedLogCapture log;
+    Engine::ScopedMainThreadDispatcher dispatcher;
+    Engine::Testing::TemporaryFolder folder{"game-field-tool"};
+    Engine::Runtime runtime{Engine::Testing::EngineTest::InFolder(folder.path)};
+    Engine::FrameDriver driver{runtime, *clock};
+    Engine::Ref<GameFieldSceneRoot> root;
+
+    // A level with a pepper-bomb cell at (0, 0), a plank two cells away and a nest.
+    static std::shared_ptr<LevelConfiguration> Level() {
+        const nlohmann::ordered_json json = {
+            {"Id", "tool"},
+            {"Field",
+             {{"CellsString",
+               {"pos:0.0;pb:1", "pos:1.0", "pos:2.0;w:1", "pos:0.1", "pos:1.1", "pos:2.1", "pos:0.2;ch:True", "pos:1.2"}}}},
+            {"TargetScore", 100000},
+            {"MaxBlockSize", 3},
+            {"Colors", {"a", "b", "c"}}};
+        return std::make_shared<LevelConfiguration>(json.get<LevelConfiguration>());
+    }
+    static GameFieldScene::Options Options() {
+        const auto level = Level();
+        return GameFieldScene::Options::ForTool(level, std::make_shared<GameConfiguration>(),
+                                                LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load()));
+    }
+    std::chrono::milliseconds Now() const { return std::chrono::duration_cast<std::chrono::milliseconds>(clock->Monotonic()); }
+    void Frame() { driver.Step(1, std::chrono::milliseconds(16)); }
+    // Loads the scene and runs its start-up until the level has appeared (at most a minute).
+    bool Load(GameFieldScene::Options options) {
+        runtime.Scenes().Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(options)));
+        runtime.Scenes().LoadSceneAsync(GameFieldScene::Name);
+        for (int i = 0; i < 10 && !root; ++i) {
+            Frame();
+            root = runtime.Scenes().FindObjectOfType<GameFieldSceneRoot>();
+        }
+        if (!root || !root->Play) return false;
+        for (int i = 0; i < 4000 && !root->Play->Appeared->Value(); ++i) Frame();
+        return root->Play->Appeared->Value();
+    }
+};
+
+// Rockets of the scene fly only where the gameplay-mechanics configuration lets them, for
+// every caller: a tool's own targets, the game's provider (its downloaded configuration),
+// else the built-in configuration (a plank within range first).
+TEST(GameFieldSceneTargets, RocketsPickOnlyTheConfiguredTargets) {
+    const auto nestsOnly = std::make_shared<const GameplayMechanicsConfiguration>(
+        nlohmann::ordered_json::parse(R"({"PepperTargets": {"10": [{"Targets": ["TileSystem:ChickenNest"]}],
+                                                             "0": [{"Targets": ["TileSystem:PepperBombs"]}]}})")
+            .get<GameplayMechanicsConfiguration>());
+    const FieldCoordinates launcher{0, 0}, plank{2, 0}, nest{0, 2};
+    struct Case {
+        const char* name;
+        bool toolTargets;
+        bool gameProvider;
+        FieldCoordinates target;
+    };
+    const Case cases[] = {
+        {"the tool's own targets", true, false, nest},
+        {"the game's provider", false, true, nest},
+        {"the built-in configuration", false, false, plank},
+    };
+    for (const Case& c : cases) {
+        ToolWorld world;
+        GameFieldScene::Options options = ToolWorld::Options();
+        if (c.toolTargets) options.PepperTargets = nestsOnly;
+        if (c.gameProvider) {
+            auto provider = std::make_shared<GameplayMechanicsConfigurationProvider>();
+            provider->SetDownloaded(nestsOnly);
+            world.runtime.ApplicationContext().Bind<GameplayMechanicsConfigurationProvider>().FromInstance(provider);
+        }
+        ASSERT_TRUE(world.Load(std::move(options))) << c.name;
+        const std::shared_ptr<SelectPepperBombTargetCommand> select = world.root->Play->PepperTargets;
+        ASSERT_TRUE(select) << c.name;
+        EXPECT_EQ(world.root->Play->Playback->m_selectPepperBombTargetCommand, select) << c.name;
+        for (int i = 0; i < 10; ++i) {
+            const auto outputs = select->Execute({{1, launcher}});
+            ASSERT_EQ(outputs.size(), 1u) << c.name;
+            EXPECT_EQ(outputs[0].To, c.target) << c.name;
+        }
+    }
+}
+
+// The level appears only once the scene's show-level effect has ended: lengthened, it holds
+// the hand back and LevelAppearedState comes the chip appearance time after its end. Without
+// a background the scene has the same start-up, its background camera off and the board
+// camera clearing the screen.
+TEST(GameFieldSceneTargets, TheAppearanceWaitsForTheShowLevelEffect) {
+    ToolWorld world;
+    GameFieldScene::Options options = ToolWorld::Options();
+    options.Dress = [](GameFieldSceneRoot& root) {
+        root.Parts.ShowLevel->GetGameObject().GetComponentInChildren<Effects::WaitEffect>()->SetDuration(3000);
+    };
+    const auto start = world.Now();
+    ASSERT_TRUE(world.Load(std::move(options)));
+    const GameFieldSceneRoot& root = *world.root;
+    EXPECT_GE(world.Now() - start, std::chrono::milliseconds(3000 + 1500));
+    EXPECT_LT(world.Now() - start, std::chrono::milliseconds(3000 + 1500 + 300));
+    EXPECT_FALSE(root.Parts.ShowLevel->IsPlaying());
+    EXPECT_FALSE(root.Play->Startup->m_backgroundView);
+    EXPECT_FALSE(root.Parts.BackgroundCamera->Enabled());
+    EXPECT_EQ(root.Board.boardCamera->ClearFlags(), Engine::CameraClearFlags::SolidColor);
+    EXPECT_FALSE(world.log->Contains("Failed to create a tweener"))
+        << "a scene without a background plays no fade without its group";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include "engine/Core/Errors.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStartupBehaviorTree.h"
 #include "packages/effects/Wait/WaitEffect.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndRecorders.h"
@@ -41,6 +43,16 @@ struct RecordingGameStart final : Commands::INoResponseCommand<Analytics::GameSt
         journal->calls.push_back("Game_Start:" + std::string(Analytics::SendGameStartAnalyticsCommand::StartType(data.LevelPlayStatus)) +
                                  ":" + data.Source);
     }
+};
+
+// Counts its plays.
+struct PlayCounter final : Effects::PlayableEffect<> {
+    int plays = 0;
+    Engine::Task<> PlayAsync() override {
+        ++plays;
+        return Engine::Task<>::CompletedTask();
+    }
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<PlayCounter>(*this); }
 };
 
 struct StubLoad final : ILoadGameSaveCommand {
@@ -224,6 +236,56 @@ TEST_F(StartupTest, LevelWithNoTargetsIsWonDuringTheStartup) {
     EXPECT_EQ(journal->Count("SaveLevel"), 1);
     Frame();
     EXPECT_FALSE(board.despawnParent->GetGameObject().ActiveSelf()) << "the chips still leaving the board are hidden on the win";
+}
+
+// The background: drawn by the scene's background camera, its canvas on, from the build on;
+// entered from another activity the start-up shows the current chapter's background, then
+// plays the instant hide; entered from the game field (the next level, a restart) neither.
+TEST_F(StartupTest, TheBackgroundFollowsTheEntry) {
+    struct Case {
+        const char* name;
+        bool switched;
+        int hides;
+        std::vector<float> alphas; // the chapters' groups after the start-up
+    };
+    const Case cases[] = {
+        {"from another activity", true, 1, {0.0f, 1.0f, 0.0f}},
+        {"from the game field", false, 0, {1.0f, 0.0f, 0.0f}},
+    };
+    auto chapters = std::make_shared<ChaptersConfiguration>(*ChaptersConfiguration::Parse(
+        R"({"ChaptersOrder": {"1": {"LevelFrom": 0, "LevelTo": 9}, "2": {"LevelFrom": 10, "LevelTo": 19}, "3": {"LevelFrom": 20, "LevelTo": 29}}})"));
+    profile->SetCurrentLevel(12); // the second chapter
+    for (const Case& c : cases) {
+        NewBoard();
+        Prepare(OpenLevel());
+        Engine::GameObject& object = Engine::GameObject::Create("Background");
+        auto& canvas = object.AddComponent<Engine::Canvas>();
+        canvas.SetEnabled(false);
+        auto& view = object.AddComponent<BackgroundView>();
+        view.m_canvas = canvas;
+        for (int i = 0; i < 3; ++i) {
+            auto& group = Engine::GameObject::Create("Chapter", &object.GetTransform()).AddComponent<Engine::CanvasGroup>();
+            group.SetAlpha(i == 0 ? 1.0f : 0.0f);
+            view.m_canvasGroups.emplace_back(&group);
+        }
+        auto& camera = Engine::GameObject::Create("BackgroundCamera").AddComponent<Engine::Camera>();
+        auto& hide = object.AddComponent<PlayCounter>();
+        LevelStartupBehaviorTree& s = *play->Startup;
+        s.m_backgroundView = view;
+        s.m_backgroundCamera = camera;
+        s.m_instantHideEffect = Engine::Ref<Effects::Effect<>>(&hide);
+        s.m_chaptersConfiguration = chapters;
+        s.m_switchedFromDifferentActivityState = std::make_shared<SwitchedFromDifferentActivityState>();
+        s.m_switchedFromDifferentActivityState->SetValue(c.switched);
+        RunStartup();
+        EXPECT_EQ(view.RenderingCamera()->Value().Get(), &camera) << c.name;
+        EXPECT_TRUE(canvas.Enabled()) << c.name;
+        EXPECT_EQ(s.ChapterIndex(), 1) << c.name;
+        EXPECT_EQ(hide.plays, c.hides) << c.name;
+        std::vector<float> alphas;
+        for (const auto& group : view.m_canvasGroups) alphas.push_back(group->Alpha());
+        EXPECT_EQ(alphas, c.alphas) << c.name;
+    }
 }
 
 // A saved level whose board is full: the game-over popup opens before the activity reports
