@@ -79,7 +79,7 @@ public:
     void Execute() override {}
 };
 
-void LeavePlayerFilesAlone(GameFieldPlay& play) {
+void LeavePlayerFilesAlone(GameFieldPlay& play, GameFieldSceneParts& parts) {
     auto none = std::make_shared<NoPlayerFiles>();
     LevelStartupBehaviorTree& startup = *play.Startup;
     startup.m_loadGameSaveCommand = none;
@@ -90,6 +90,7 @@ void LeavePlayerFilesAlone(GameFieldPlay& play) {
     play.WinCheck->m_analytics = none;
     play.LossCheck->m_levelFileCommands = none;
     play.LossCheck->m_savePlayerProfileCommand = none;
+    parts.LevelSave->m_saveGameStateCommand = none;
 }
 
 // The context the scene's will have as parent: the dispatcher's while it is loaded, else the
@@ -181,7 +182,7 @@ void Build(Engine::SceneBuildContext& context, const Options& options) {
     root.Parts = GameFieldSceneParts::Build(play, root.Board, parts);
 
     if (!options.PlayerFiles)
-        LeavePlayerFilesAlone(play);
+        LeavePlayerFilesAlone(play, root.Parts);
 
     auto& runner = play.Startup->GetGameObject().AddComponent<BehaviorTree::Engine::StartRunner>();
     runner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(play.Startup.Get());

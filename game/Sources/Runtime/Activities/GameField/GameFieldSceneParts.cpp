@@ -181,6 +181,7 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     parts.ExitToLobby = GameObject::Create("ExitToLobby", &end.GetTransform()).AddComponent<ExitToLobbyBehaviorTree>();
     parts.Restart = GameObject::Create("RestartLevel", &end.GetTransform()).AddComponent<RestartLevelBehaviorTree>();
     board.installer->m_exitToLobbyBehaviorTree = parts.ExitToLobby;
+    parts.LevelSave = end.AddComponent<SaveGameField>();
 
     BoosterBar::Services bar;
     bar.Profile = services.Profile;
