@@ -94,6 +94,7 @@ void LeavePlayerFilesAlone(GameFieldPlay& play, GameFieldSceneParts& parts) {
     play.LossCheck->m_levelFileCommands = none;
     play.LossCheck->m_savePlayerProfileCommand = none;
     if (parts.QuitHandler) parts.QuitHandler->m_analytics = none;
+    parts.LevelSave->m_saveGameStateCommand = none;
 }
 
 // The context the scene's will have as parent: the dispatcher's while it is loaded, else the

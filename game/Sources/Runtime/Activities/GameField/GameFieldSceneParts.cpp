@@ -252,6 +252,7 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     parts.QuitHandler = quitHandler;
     board.installer->m_gameSceneApplicationQuitHandler = quitHandler;
     play.Startup->m_gameSceneApplicationQuitHandler = quit;
+    parts.LevelSave = end.AddComponent<SaveGameField>();
 
     BoosterBar::Services bar;
     bar.Profile = services.Profile;

@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelWinBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/RestartLevelBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/SaveGameField.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/InitLevelGoalPopup.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/InitLevelUIBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/ShowGameFieldBannerBehaviorTree.h"
@@ -26,7 +27,8 @@ namespace Client::Runtime {
 // the heads-up display ("LevelUI": the target counters, the coins counter with its plus, the
 // goal popup), the level-UI trees the start-up starts (hide, init, goal popup, onboarding
 // loader, danger, banner), the coins-plus loop on its start runner, the win sequence with the
-// level-won popup, the booster bar, the exit and restart trees. docs/architecture/
+// level-won popup, the booster bar, the exit and restart trees and the level save on pause and
+// quit. docs/architecture/
 // game-field-scene.md lists each tree with what starts it. Services left unset are resolved
 // from the scene when it is injected.
 // With a background the start-up, the next-level tree and the exit tree hold it, and its
@@ -78,6 +80,7 @@ struct GameFieldSceneParts {
     Engine::Ref<Effects::Effect<>> InstantHide;
     Engine::Ref<Effects::Effect<>> ShowLevel;
     Engine::Ref<Effects::Effect<>> ExitHide;
+    Engine::Ref<SaveGameField> LevelSave; // writes the level file on pause and on quit
 
     // Builds the parts under a "LevelUI" object and links them into the play's start-up, win
     // check, loss check and hand booster.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
+#include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Connection/CheckInternetConnectionCommand.h"
@@ -165,6 +167,30 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
     }
 
     std::filesystem::path SavedLevelFile() const { return dataFolder.path / "saved_level.json"; }
+
+    // Writes the journey with `first` as level 1 (its "Id" must be "e2e_1") and the usual
+    // levels after it.
+    void WriteJourneyStartingWith(const nlohmann::ordered_json& first) const {
+        nlohmann::ordered_json levels = nlohmann::ordered_json::array({first});
+        nlohmann::ordered_json order = nlohmann::ordered_json::array({{{"Item1", "e2e_1"}, {"Item2", nullptr}}});
+        for (int number = 2; number <= JourneyLevels; ++number) {
+            levels.push_back(JourneyLevel(number));
+            order.push_back({{"Item1", "e2e_" + std::to_string(number)}, {"Item2", nullptr}});
+        }
+        std::ofstream(dataFolder.path / "LevelsConfiguration.json") << nlohmann::ordered_json{{"Levels", levels}}.dump();
+        std::ofstream(dataFolder.path / "LevelsOrderConfiguration.json") << nlohmann::ordered_json{{"Levels", order}}.dump();
+    }
+    // The application context read the level files when it was installed: writes the journey
+    // starting with `first` and puts the levels read back from the file into the context's
+    // levels, in place, as a chapter download does.
+    void PlayJourneyStartingWith(const nlohmann::ordered_json& first) {
+        WriteJourneyStartingWith(first);
+        std::ifstream in(dataFolder.path / "LevelsConfiguration.json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::optional<LevelsConfiguration> levels = LevelsConfiguration::Create(text);
+        if (!levels) throw Engine::InvalidOperationError("the journey written can't be read back");
+        *App<LevelsConfiguration>() = std::move(*levels);
+    }
 
 private:
     void Record(const Engine::Scene& scene, char sign) {
