@@ -63,7 +63,7 @@ private:
 };
 
 // What a level played outside a player's game does with the player's files and the level's
-// end analytics: nothing.
+// end analytics (the win's, the focus handler's): nothing.
 class NoPlayerFiles final : public ILevelFileCommands,
                             public IProfileSaveCommand,
                             public ILoadGameSaveCommand,
@@ -79,8 +79,9 @@ public:
     void Execute() override {}
 };
 
-void LeavePlayerFilesAlone(GameFieldPlay& play) {
+void LeavePlayerFilesAlone(GameFieldPlay& play, GameFieldSceneParts& parts) {
     auto none = std::make_shared<NoPlayerFiles>();
+    if (parts.QuitHandler) parts.QuitHandler->m_analytics = none;
     LevelStartupBehaviorTree& startup = *play.Startup;
     startup.m_loadGameSaveCommand = none;
     startup.m_savePlayerProfileCommand = none;
@@ -181,7 +182,7 @@ void Build(Engine::SceneBuildContext& context, const Options& options) {
     root.Parts = GameFieldSceneParts::Build(play, root.Board, parts);
 
     if (!options.PlayerFiles)
-        LeavePlayerFilesAlone(play);
+        LeavePlayerFilesAlone(play, root.Parts);
 
     auto& runner = play.Startup->GetGameObject().AddComponent<BehaviorTree::Engine::StartRunner>();
     runner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(play.Startup.Get());

@@ -7,6 +7,7 @@
 #include "engine/Ui/TextGraphic.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
+#include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "packages/effects/Wait/WaitEffect.h"
 
 namespace Client::Runtime {
@@ -112,6 +113,7 @@ void BuildWin(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play,
 
     GameObject& host = GameObject::Create("LevelWin", &root.GetTransform());
     auto& win = host.AddComponent<LevelWinBehaviorTree>();
+    if (parts.QuitHandler) win.m_gameSceneApplicationQuitHandler = parts.QuitHandler->GetGameObject();
     win.m_handView = board.banks->GetGameObject();
     win.m_softCurrencyPlus = parts.CoinCounter->Plus();
     win.m_winEffect = WaitChild(host, "WinEffect", 1000.0f);
@@ -181,6 +183,19 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     parts.ExitToLobby = GameObject::Create("ExitToLobby", &end.GetTransform()).AddComponent<ExitToLobbyBehaviorTree>();
     parts.Restart = GameObject::Create("RestartLevel", &end.GetTransform()).AddComponent<RestartLevelBehaviorTree>();
     board.installer->m_exitToLobbyBehaviorTree = parts.ExitToLobby;
+    // Bound for the start-up (on with the board) and the RV cells' unlock (off around the video).
+    GameObject& quit = GameObject::Create("GameSceneApplicationQuitHandler", &end.GetTransform());
+    quit.SetActive(false);
+    auto& quitHandler = quit.AddComponent<GameSceneApplicationQuitHandler>();
+    quitHandler.m_gameFieldView = board.fieldView;
+    quitHandler.m_showFieldChangesCommand = play.Playback;
+    parts.QuitHandler = quitHandler;
+    board.installer->m_gameSceneApplicationQuitHandler = parts.QuitHandler;
+
+    GameObject& video = GameObject::Create("RewardedVideo", &root.GetTransform());
+    parts.RewardedVideo = video.AddComponent<ShowRewardedVideoTree>();
+    if (auto rv = board.cellTemplate->GetGameObject().GetComponentInChildren<UnlockRVCellBehaviorTree>(true))
+        rv->m_showRewardedVideoTree = parts.RewardedVideo;
 
     BoosterBar::Services bar;
     bar.Profile = services.Profile;

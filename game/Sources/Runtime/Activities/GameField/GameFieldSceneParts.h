@@ -5,6 +5,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Boosters/BoosterBar.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/ExitToLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelWinBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/RestartLevelBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/InitLevelGoalPopup.h"
@@ -16,6 +17,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialTrees.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
+#include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
 
 namespace Client::Runtime {
@@ -24,7 +26,8 @@ namespace Client::Runtime {
 // the heads-up display ("LevelUI": the target counters, the coins counter with its plus, the
 // goal popup), the level-UI trees the start-up starts (hide, init, goal popup, onboarding
 // loader, danger, banner), the coins-plus loop on its start runner, the win sequence with the
-// level-won popup, the booster bar, the exit and restart trees. docs/architecture/
+// level-won popup, the booster bar, the exit and restart trees, the focus handler and the
+// rewarded-video flow of the RV cells. docs/architecture/
 // game-field-scene.md lists each tree with what starts it. Services left unset are resolved
 // from the scene when it is injected.
 struct GameFieldSceneParts {
@@ -59,6 +62,11 @@ struct GameFieldSceneParts {
     std::shared_ptr<BoosterBar> Boosters;
     Engine::Ref<ExitToLobbyBehaviorTree> ExitToLobby;
     Engine::Ref<RestartLevelBehaviorTree> Restart;
+    // The focus handler ("LevelEnd/GameSceneApplicationQuitHandler", off until the start-up
+    // turns it on; the win sequence and the RV cells' video turn it off) and the rewarded-video
+    // flow the RV cells' unlock runs.
+    Engine::Ref<GameSceneApplicationQuitHandler> QuitHandler;
+    Engine::Ref<ShowRewardedVideoTree> RewardedVideo;
 
     // Builds the parts under a "LevelUI" object and links them into the play's start-up, win
     // check, loss check and hand booster.
