@@ -96,7 +96,7 @@ struct RvCellTest : EndToEndTest {
             return root && root->Play && root->Play->Appeared->Value() && root->Play->Idle();
         })) << "the level never appeared";
         ASSERT_EQ(root->Play->Level->Id(), std::optional<std::string>("e2e_1")) << "the scene plays the journey written";
-        ASSERT_EQ(Cell(FirstRv)->LockType(), CellLockType::RV);
+        ASSERT_EQ(Cell(FirstRv)->LockType(), CellLockType::RV) << "the scene plays the level written";
         ASSERT_EQ(Cell(SecondRv)->LockType(), CellLockType::RV);
     }
 
