@@ -66,7 +66,7 @@ private:
 };
 
 // What a level played outside a player's game does with the player's files and the level's
-// end analytics: nothing.
+// end analytics (the win's, the focus handler's): nothing.
 class NoPlayerFiles final : public ILevelFileCommands,
                             public IProfileSaveCommand,
                             public ILoadGameSaveCommand,

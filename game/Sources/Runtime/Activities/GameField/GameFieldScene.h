@@ -53,7 +53,8 @@ struct Options {
     // False: the application's context is the parent (a tool without the dispatcher).
     bool UseDispatcherContext = true;
     // False: no saved level is read, the level file and the profile are neither written nor
-    // deleted and the win sends no Game_End (tools playing a level outside a player's game).
+    // deleted, the win sends no Game_End and a focus change no Game_End or Game_Start (tools
+    // playing a level outside a player's game).
     bool PlayerFiles = true;
     // Called once the board and play are built, before the installers run: the caller's
     // last settings (recorders, a score table, sounds).

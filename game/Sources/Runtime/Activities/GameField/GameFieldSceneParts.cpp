@@ -9,6 +9,7 @@
 #include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 #include "packages/effects/Decorators/ParallelEffect.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
+#include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "packages/effects/Wait/WaitEffect.h"
 
 namespace Client::Runtime {
@@ -114,6 +115,7 @@ void BuildWin(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play,
 
     GameObject& host = GameObject::Create("LevelWin", &root.GetTransform());
     auto& win = host.AddComponent<LevelWinBehaviorTree>();
+    if (parts.QuitHandler) win.m_gameSceneApplicationQuitHandler = parts.QuitHandler->GetGameObject();
     win.m_handView = board.banks->GetGameObject();
     win.m_softCurrencyPlus = parts.CoinCounter->Plus();
     win.m_winEffect = WaitChild(host, "WinEffect", 1000.0f);
@@ -243,7 +245,7 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     parts.ExitToLobby = GameObject::Create("ExitToLobby", &end.GetTransform()).AddComponent<ExitToLobbyBehaviorTree>();
     parts.Restart = GameObject::Create("RestartLevel", &end.GetTransform()).AddComponent<RestartLevelBehaviorTree>();
     board.installer->m_exitToLobbyBehaviorTree = parts.ExitToLobby;
-    // Off until the start-up turns it on; the win sequence turns it off.
+    // Off until the start-up turns it on; the win sequence and the RV cells' video turn it off.
     GameObject& quit = GameObject::Create("GameSceneApplicationQuitHandler", &end.GetTransform());
     quit.SetActive(false);
     auto& quitHandler = quit.AddComponent<GameSceneApplicationQuitHandler>();
@@ -253,6 +255,11 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     board.installer->m_gameSceneApplicationQuitHandler = quitHandler;
     play.Startup->m_gameSceneApplicationQuitHandler = quit;
     parts.LevelSave = end.AddComponent<SaveGameField>();
+
+    GameObject& video = GameObject::Create("RewardedVideo", &root.GetTransform());
+    parts.RewardedVideo = video.AddComponent<ShowRewardedVideoTree>();
+    if (auto rv = board.cellTemplate->GetGameObject().GetComponentInChildren<UnlockRVCellBehaviorTree>(true))
+        rv->m_showRewardedVideoTree = parts.RewardedVideo;
 
     BoosterBar::Services bar;
     bar.Profile = services.Profile;

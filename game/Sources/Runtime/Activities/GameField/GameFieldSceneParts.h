@@ -19,6 +19,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundView.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
+#include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
 
 namespace Client::Runtime {
@@ -27,8 +28,8 @@ namespace Client::Runtime {
 // the heads-up display ("LevelUI": the target counters, the coins counter with its plus, the
 // goal popup), the level-UI trees the start-up starts (hide, init, goal popup, onboarding
 // loader, danger, banner), the coins-plus loop on its start runner, the win sequence with the
-// level-won popup, the booster bar, the exit and restart trees and the level save on pause and
-// quit. docs/architecture/
+// level-won popup, the booster bar, the exit and restart trees, the level save on pause and
+// quit, the focus handler and the rewarded-video flow of the RV cells. docs/architecture/
 // game-field-scene.md lists each tree with what starts it. Services left unset are resolved
 // from the scene when it is injected.
 // With a background the start-up, the next-level tree and the exit tree hold it, and its
@@ -81,6 +82,7 @@ struct GameFieldSceneParts {
     Engine::Ref<Effects::Effect<>> ShowLevel;
     Engine::Ref<Effects::Effect<>> ExitHide;
     Engine::Ref<SaveGameField> LevelSave; // writes the level file on pause and on quit
+    Engine::Ref<ShowRewardedVideoTree> RewardedVideo; // the flow the RV cells' unlock runs
 
     // Builds the parts under a "LevelUI" object and links them into the play's start-up, win
     // check, loss check and hand booster.

@@ -42,6 +42,7 @@
 #include "tools/fakes/harness/FakeServer.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
 #include "engine/Ui/Button.h"
+#include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
 
 namespace Client::Runtime::Testing {
 
@@ -168,9 +169,11 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
 
     std::filesystem::path SavedLevelFile() const { return dataFolder.path / "saved_level.json"; }
 
-    // Writes the journey with `first` as level 1 (its "Id" must be "e2e_1") and the usual
-    // levels after it.
+    // The journey with `first` as level 1 (its "Id" must be "e2e_1") and the usual levels
+    // after it. The application context has read the level files when it was installed, so
+    // its level records are read again from the files written here, by the game's own loader.
     void WriteJourneyStartingWith(const nlohmann::ordered_json& first) const {
+        ASSERT_EQ(first.value("Id", std::string()), "e2e_1") << "the journey's first level keeps the id of level 1";
         nlohmann::ordered_json levels = nlohmann::ordered_json::array({first});
         nlohmann::ordered_json order = nlohmann::ordered_json::array({{{"Item1", "e2e_1"}, {"Item2", nullptr}}});
         for (int number = 2; number <= JourneyLevels; ++number) {
@@ -179,17 +182,12 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         }
         std::ofstream(dataFolder.path / "LevelsConfiguration.json") << nlohmann::ordered_json{{"Levels", levels}}.dump();
         std::ofstream(dataFolder.path / "LevelsOrderConfiguration.json") << nlohmann::ordered_json{{"Levels", order}}.dump();
-    }
-    // The application context read the level files when it was installed: writes the journey
-    // starting with `first` and puts the levels read back from the file into the context's
-    // levels, in place, as a chapter download does.
-    void PlayJourneyStartingWith(const nlohmann::ordered_json& first) {
-        WriteJourneyStartingWith(first);
-        std::ifstream in(dataFolder.path / "LevelsConfiguration.json");
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::optional<LevelsConfiguration> levels = LevelsConfiguration::Create(text);
-        if (!levels) throw Engine::InvalidOperationError("the journey written can't be read back");
-        *App<LevelsConfiguration>() = std::move(*levels);
+        Engine::DiContainer& context = *runtime.ApplicationContextShared();
+        GameConfigurationInstaller::LevelFiles files =
+            GameConfigurationInstaller::LoadLevelFiles(dataFolder.path, *context.Resolve<LevelsLoadingConfiguration>());
+        ASSERT_TRUE(files.Levels && files.Order) << "the journey's level files can't be read";
+        *context.Resolve<LevelsConfiguration>() = std::move(*files.Levels);
+        *context.Resolve<LevelsOrderConfiguration>() = std::move(*files.Order);
     }
 
 private:
