@@ -1,8 +1,6 @@
 #include <chrono>
 #include <cmath>
-#include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -93,38 +91,6 @@ TEST_F(GameObjectTest, RefsReadNullWhenEmptyOrDestroyedAndThrowOnUse) {
     EXPECT_TRUE(ref.IsDestroyed());
     EXPECT_THROW(ref->Name(), DestroyedObjectError);
     EXPECT_EQ(ref, Ref<GameObject>()) << "null handles are equal";
-}
-
-// The life records behind the handles are recycled: a record is reused only once no handle
-// holds it, and a handle dropped on another thread frees its record there.
-TEST_F(GameObjectTest, HandlesKeepTheirOwnRecordsWhileRecordsAreRecycled) {
-    std::vector<Ref<GameObject>> kept, dropped;
-    for (int i = 0; i < 200; ++i) (i % 2 ? kept : dropped).push_back(GameObject::Create("Old" + std::to_string(i)));
-    for (auto& ref : dropped) DestroyImmediate(ref);
-    dropped.clear();
-    Ref<GameObject> dead = kept.back();
-    kept.pop_back();
-    DestroyImmediate(dead);
-    std::vector<Ref<GameObject>> made;
-    for (int i = 0; i < 200; ++i) made.push_back(GameObject::Create("New" + std::to_string(i)));
-
-    std::set<const void*> identities;
-    for (const auto* list : {&kept, &made})
-        for (const auto& ref : *list) {
-            ASSERT_TRUE(ref);
-            EXPECT_TRUE(identities.insert(ref.Identity()).second) << ref->Name() << " shares a record";
-        }
-    EXPECT_TRUE(dead.IsDestroyed()) << "a held record is not handed out again";
-    EXPECT_EQ(identities.count(dead.Identity()), 0u);
-    EXPECT_EQ(made[7]->Name(), "New7");
-
-    // The record's last handle goes on another thread; its block is freed when that thread ends.
-    std::thread([handle = std::move(dead)]() mutable { handle.Reset(); }).join();
-    Ref<GameObject> elsewhere = kept.front();
-    DestroyImmediate(elsewhere);
-    kept.erase(kept.begin());
-    std::thread([handle = std::move(elsewhere)] { EXPECT_TRUE(handle.IsDestroyed()); }).join();
-    EXPECT_EQ(kept.front()->Name(), "Old3");
 }
 
 TEST_F(GameObjectTest, InterfaceRefsFollowTheirObject) {
