@@ -1,6 +1,7 @@
 #include "engine/Scenes/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
@@ -29,7 +30,7 @@ bool IsInSubtree(const GameObject* candidate, const GameObject& root) {
 
 } // namespace
 
-GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+GameObject::GameObject(MakeKey, std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -178,8 +179,11 @@ bool GameObject::SetParentObject(GameObject* parent, bool worldPositionStays) {
     std::shared_ptr<GameObject> self = std::static_pointer_cast<GameObject>(shared_from_this());
     GameObject* oldParent = m_parent;
     Detail::SceneData* oldScene = m_scene;
+    // An object is once among its siblings, and a fresh copy or child is mostly the last one
+    // (scene roots can be many): searched from the end.
     auto& oldSiblings = Siblings();
-    oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), self), oldSiblings.end());
+    auto place = std::find(oldSiblings.rbegin(), oldSiblings.rend(), self);
+    if (place != oldSiblings.rend()) oldSiblings.erase(std::next(place).base());
 
     if (parent) {
         m_parent = parent;
@@ -227,8 +231,8 @@ void GameObject::SetLayer(int layer) {
     m_layer = layer;
 }
 
-std::shared_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
-    std::shared_ptr<GameObject> copy(new GameObject(Name()));
+std::shared_ptr<GameObject> GameObject::CloneTree(CloneMap& map, std::string name) const {
+    auto copy = std::make_shared<GameObject>(MakeKey{}, std::move(name));
     copy->m_activeSelf = m_activeSelf;
     copy->m_layer = m_layer;
     map.Add(this, copy.get());
@@ -250,11 +254,18 @@ std::shared_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
         copy->m_components.push_back(std::move(clone));
     }
     for (const auto& child : m_children) {
-        std::shared_ptr<GameObject> childCopy = child->CloneTree(map);
+        std::shared_ptr<GameObject> childCopy = child->CloneTree(map, child->Name());
         childCopy->m_parent = copy.get();
         copy->m_children.push_back(std::move(childCopy));
     }
     return copy;
+}
+
+// Each clone's hook runs once every clone exists; the hooks only read the map, so the order
+// of the walk is free.
+void GameObject::RemapTree(GameObject& object, const CloneMap& map) {
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) object.m_components[i]->RemapReferences(map);
+    for (std::size_t i = 0; i < object.m_children.size(); ++i) RemapTree(*object.m_children[i], map);
 }
 
 GameObject& GameObject::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
@@ -266,17 +277,12 @@ GameObject& GameObject::InstantiateWith(const GameObject& original, Transform* p
                                         CloneMap& map, DiContainer* injector) {
     if (original.IsDestroyed()) throw DestroyedObjectError("Cannot instantiate the destroyed game object '" + original.Name() + "'.");
     map.m_clones.reserve(map.m_clones.size() + CountParts(original));
-    std::shared_ptr<GameObject> copy = original.CloneTree(map);
-    map.Sort();
     std::string name;
     name.reserve(original.Name().size() + 7);
     name.append(original.Name()).append("(Clone)");
-    copy->SetName(std::move(name));
-    std::vector<GameObject*> all{copy.get()};
-    for (std::size_t i = 0; i < all.size(); ++i)
-        for (auto& child : all[i]->m_children) all.push_back(child.get());
-    for (GameObject* object : all)
-        for (auto& component : object->m_components) component->RemapReferences(map);
+    std::shared_ptr<GameObject> copy = original.CloneTree(map, std::move(name));
+    map.Sort();
+    RemapTree(*copy, map);
 
     GameObject& result = *copy;
     bool parentActive = true;

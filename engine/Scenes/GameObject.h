@@ -25,7 +25,15 @@ class SceneData;
 // - Objects of a scene that is still being built get no callbacks until the scene's load
 //   completes.
 class GameObject final : public Object {
+    // Only the engine makes objects; the key lets make_shared (one allocation for the object
+    // and its count) reach the constructor.
+    class MakeKey {
+        friend class GameObject;
+        explicit MakeKey() = default;
+    };
+
 public:
+    GameObject(MakeKey, std::string name);
     ~GameObject() override;
 
     // An active object under `parent`, or at the root of the scene being built (during a
@@ -33,7 +41,7 @@ public:
     template <typename TTransform = Transform>
     static GameObject& Create(std::string name = "New Game Object", Transform* parent = nullptr) {
         static_assert(std::is_base_of_v<Transform, TTransform>);
-        std::shared_ptr<GameObject> object(new GameObject(std::move(name)));
+        auto object = std::make_shared<GameObject>(MakeKey{}, std::move(name));
         object->InstallTransform(std::make_shared<TTransform>());
         return Place(std::move(object), parent);
     }
@@ -154,8 +162,6 @@ private:
     friend class SceneManager;
     friend struct Lifecycle;
 
-    explicit GameObject(std::string name);
-
     static GameObject& Place(std::shared_ptr<GameObject> object, Transform* parent);
     void InstallTransform(std::shared_ptr<Transform> transform);
     void ReplaceTransform(std::shared_ptr<Transform> transform);
@@ -169,7 +175,9 @@ private:
     void SetSceneRecursive(Detail::SceneData* scene);
     static void UpdateActiveInHierarchy(GameObject& object, bool parentActive, bool& changed);
     void RemoveComponent(const Component& component);
-    std::shared_ptr<GameObject> CloneTree(CloneMap& map) const;
+    // The copy of this subtree, named `name`; every object and component is added to `map`.
+    std::shared_ptr<GameObject> CloneTree(CloneMap& map, std::string name) const;
+    static void RemapTree(GameObject& object, const CloneMap& map);
 
     template <typename T>
     void CollectOwn(std::vector<Ref<T>>& found) const {

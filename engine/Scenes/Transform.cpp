@@ -17,7 +17,7 @@ Transform::Transform(const Transform& other)
       m_localScale(other.m_localScale) {}
 Transform::~Transform() = default;
 
-std::shared_ptr<Component> Transform::Clone() const { return std::shared_ptr<Transform>(new Transform(*this)); }
+std::shared_ptr<Component> Transform::Clone() const { return std::make_shared<Transform>(CopyKey{}, *this); }
 
 Transform* Transform::Parent() const noexcept {
     GameObject* parent = IsAttached() ? GetGameObject().Parent() : nullptr;

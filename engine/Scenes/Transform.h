@@ -76,6 +76,16 @@ public:
 
     std::shared_ptr<Component> Clone() const override;
 
+private:
+    // Lets Clone make the copy with make_shared while the copy constructor stays protected.
+    class CopyKey {
+        friend class Transform;
+        explicit CopyKey() = default;
+    };
+
+public:
+    Transform(CopyKey, const Transform& other) : Transform(other) {}
+
 protected:
     Transform(const Transform& other); // pose copied, no hierarchy
 
