@@ -1,6 +1,7 @@
 #include "engine/Scenes/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
@@ -178,8 +179,11 @@ bool GameObject::SetParentObject(GameObject* parent, bool worldPositionStays) {
     std::shared_ptr<GameObject> self = std::static_pointer_cast<GameObject>(shared_from_this());
     GameObject* oldParent = m_parent;
     Detail::SceneData* oldScene = m_scene;
+    // Searched from the end: the objects moved most are the ones added last (a pool's idle
+    // chips), so a long sibling list is rarely walked.
     auto& oldSiblings = Siblings();
-    oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), self), oldSiblings.end());
+    auto place = std::find(oldSiblings.rbegin(), oldSiblings.rend(), self);
+    if (place != oldSiblings.rend()) oldSiblings.erase(std::next(place).base());
 
     if (parent) {
         m_parent = parent;
