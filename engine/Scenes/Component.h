@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Scenes/Object.h"
@@ -21,21 +23,36 @@ public:
     // The clone of `original` when it lies in the cloned hierarchy, otherwise `original` itself.
     template <typename T>
     Ref<T> Map(const Ref<T>& original) const {
-        T* object = original.Get();
-        if (!object) return original;
-        Object* clone = Find(original.Owner());
-        if (!clone) return original;
-        T* cast = dynamic_cast<T*>(clone);
-        return cast ? Ref<T>::FromOwner(*clone, cast) : original;
+        Ref<T> mapped = original;
+        Remap(mapped);
+        return mapped;
     }
+    // Points `reference` at the clone of its object when that lies in the cloned hierarchy;
+    // otherwise leaves it as it is.
     template <typename T>
     void Remap(Ref<T>& reference) const {
-        reference = Map(reference);
+        T* part = reference.Get();
+        if (!part) return;
+        const Object& original = *reference.Owner();
+        Object* clone = Find(&original);
+        if (!clone) return;
+        if (T* cast = PartOf(original, part, *clone)) reference = Ref<T>::FromOwner(*clone, cast);
     }
     Object* Find(const Object* original) const;
 
 private:
     friend class GameObject;
+    // `part` of `original` as seen in its clone, or null. An engine object seen as itself in a
+    // clone of its own type needs no dynamic_cast (the copy hook's usual case); an interface,
+    // or a clone of another type, is cast.
+    template <typename T>
+    static T* PartOf(const Object& original, [[maybe_unused]] T* part, Object& clone) {
+        if constexpr (std::is_base_of_v<Object, std::remove_cv_t<T>>) {
+            if (static_cast<const Object*>(part) == &original && typeid(clone) == typeid(original))
+                return static_cast<T*>(&clone);
+        }
+        return dynamic_cast<T*>(&clone);
+    }
     struct Entry {
         const Object* original;
         Object* clone;

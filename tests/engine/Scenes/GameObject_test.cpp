@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,27 @@ public:
 };
 
 class Uncloneable final : public Behaviour {};
+
+// A clone hook that a subclass inherits: the subclass's clone is a plain CopiedBase.
+class CopiedBase : public Behaviour {
+public:
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<CopiedBase>(*this); }
+};
+class NotCopiedOwnType final : public CopiedBase {};
+
+// References typed as the component, as its base and as itself through a base.
+class TypedLinks final : public Behaviour {
+public:
+    Ref<NotCopiedOwnType> exact;
+    Ref<CopiedBase> base;
+    Ref<Behaviour> viaBase;
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<TypedLinks>(*this); }
+    void RemapReferences(const CloneMap& map) override {
+        map.Remap(exact);
+        map.Remap(base);
+        viaBase = map.Map(viaBase);
+    }
+};
 
 class BoxTransform final : public Transform {
 public:
@@ -452,6 +474,53 @@ TEST_F(GameObjectTest, InstantiateRemapsEveryReferenceIntoTheCopyAndKeepsTheOthe
     EXPECT_EQ(second.objects[0].Get(), &second.GetGameObject());
     EXPECT_EQ(second.objects[4].Get(), second.GetGameObject().GetChild(0).GetChild(0).GetComponent<Links>().Get());
     EXPECT_EQ(second.objects[6].Get(), &outside);
+}
+
+// The remap keeps a reference that the clone cannot serve: a clone of another type than its
+// template (a clone hook inherited by a subclass) is not taken for the subclass.
+TEST_F(GameObjectTest, InstantiateRemapsTypedReferencesOnlyToClonesOfThatType) {
+    GameObject& root = GameObject::Create("Root");
+    auto& links = root.AddComponent<TypedLinks>();
+    GameObject& child = GameObject::Create("Child", &root.GetTransform());
+    auto& sliced = child.AddComponent<NotCopiedOwnType>();
+    auto& marked = child.AddComponent<CopiedBase>();
+    links.exact = sliced;
+    links.base = Ref<CopiedBase>(&sliced);
+    links.viaBase = Ref<Behaviour>(&marked);
+
+    TypedLinks& copied = GameObject::Instantiate(links);
+    GameObject& copyChild = copied.GetGameObject().GetChild(0);
+    ASSERT_EQ(copyChild.ComponentCount(), 3);
+    Component& slicedCopy = copyChild.GetComponentAt(1);
+    EXPECT_EQ(typeid(slicedCopy), typeid(CopiedBase));
+    EXPECT_EQ(copied.exact.Get(), &sliced) << "no clone of that type: the reference stays";
+    EXPECT_EQ(copied.base.Get(), &slicedCopy) << "the clone serves as the base";
+    EXPECT_EQ(copied.viaBase.Get(), &copyChild.GetComponentAt(2));
+}
+
+// Moving a child to another parent leaves its former siblings in their order, wherever it sat.
+TEST_F(GameObjectTest, MovingAChildKeepsTheOrderOfItsFormerSiblings) {
+    const struct {
+        int moved;
+        const char* left;
+    } cases[] = {{0, "bcd"}, {1, "acd"}, {3, "abc"}};
+    for (const auto& c : cases) {
+        GameObject& from = GameObject::Create("From");
+        GameObject& to = GameObject::Create("To");
+        for (const char* name : {"a", "b", "c", "d"}) GameObject::Create(name, &from.GetTransform());
+        GameObject& moved = from.GetChild(c.moved);
+        moved.GetTransform().SetParent(&to.GetTransform());
+        std::string left;
+        for (int i = 0; i < from.ChildCount(); ++i) left += from.GetChild(i).Name();
+        EXPECT_EQ(left, c.left) << "moved " << c.moved;
+        EXPECT_EQ(moved.Parent(), &to);
+        EXPECT_EQ(to.ChildCount(), 1);
+    }
+    GameObject& root = GameObject::Create("Root");
+    const int roots = scene.RootCount();
+    GameObject& parent = GameObject::Create("Parent");
+    root.GetTransform().SetParent(&parent.GetTransform());
+    EXPECT_EQ(scene.RootCount(), roots) << "a root moved under another object leaves the roots";
 }
 
 } // namespace

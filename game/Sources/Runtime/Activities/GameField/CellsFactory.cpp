@@ -14,12 +14,13 @@ Engine::GameObject& Copy(const Engine::GameObject& prefab, Engine::Transform* pa
 
 } // namespace
 
-Engine::Ref<CellView> CellsFactory::Create() {
-    Engine::GameObject& cellObject = Copy(m_cellTemplate->GetGameObject(), nullptr, m_container);
+Engine::Ref<CellView> CellsFactory::Create(Engine::Transform* parent) {
+    Engine::GameObject& cellObject = Copy(m_cellTemplate->GetGameObject(), parent, m_container);
     Engine::Ref<CellView> cell = cellObject.GetComponent<CellView>();
     if (m_cellContentTemplate) {
-        Engine::Transform* parent = cell->CellContentParent() ? cell->CellContentParent().Get() : &cellObject.GetTransform();
-        Engine::GameObject& content = Copy(*m_cellContentTemplate, parent, m_container);
+        Engine::Transform* contentParent =
+            cell->CellContentParent() ? cell->CellContentParent().Get() : &cellObject.GetTransform();
+        Engine::GameObject& content = Copy(*m_cellContentTemplate, contentParent, m_container);
         cell->SetCellContent(content);
     }
     return cell;

@@ -135,7 +135,9 @@ void InitializeGameFieldCommand::Execute(Engine::Ref<GameFieldView> fieldView, L
     std::vector<Engine::Ref<CellView>> views;
     views.reserve(cells.size());
     for (const CellConfiguration& cell : cells) {
-        Engine::Ref<CellView> view = m_cellsFactory->Create();
+        // Made under the cells parent, so its behaviours awake in the board's scene and the
+        // cell is not moved there afterwards.
+        Engine::Ref<CellView> view = m_cellsFactory->Create(cellsParent);
         if (cell.Preset && !cell.Preset->empty() && PlacePreset(cell, *view, *m_spawnChipsCommand, level))
             DressCollectibles(*view->ChipsStackView());
         const auto [x, y] = *cell.Position;
@@ -163,7 +165,7 @@ void InitializeGameFieldCommand::Execute(Engine::Ref<GameFieldView> fieldView, L
         }
         view->Initialize(cell, initialPlanks, pepperBombs);
         Engine::Transform& transform = view->GetTransform();
-        transform.SetParent(cellsParent, false);
+        if (transform.Parent() != cellsParent) transform.SetParent(cellsParent, false);
         transform.SetLocalPositionAndRotation(CalculateHexagonPosition({x, y}, cellsYOffset),
                                               Engine::Quaternion::Euler({0.0f, 0.0f, -rotation}));
         views.push_back(std::move(view));

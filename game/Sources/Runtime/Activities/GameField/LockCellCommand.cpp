@@ -1,5 +1,8 @@
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
 
+#include <array>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
@@ -12,17 +15,43 @@
 namespace Client::Runtime {
 namespace {
 
-using FindExtensions::FindSceneObjectInTransformByName;
+// The first direct child of `parent` with each of `names`, all found in one walk; null where
+// there is none (grandchildren are not searched).
+template <std::size_t N>
+std::array<Engine::GameObject*, N> DirectChildren(const Engine::Ref<Engine::GameObject>& parent,
+                                                  const std::array<std::string_view, N>& names) {
+    std::array<Engine::GameObject*, N> found{};
+    const Engine::GameObject* object = parent.Get();
+    if (!object) return found;
+    for (int i = 0, n = object->ChildCount(); i < n; ++i) {
+        Engine::GameObject& child = object->GetChild(i);
+        const std::string& name = child.Name();
+        for (std::size_t k = 0; k < N; ++k)
+            if (!found[k] && name == names[k]) found[k] = &child;
+    }
+    return found;
+}
 
-void FindUnder(Engine::Ref<Engine::GameObject>& field, const Engine::Ref<Engine::GameObject>& parent, std::string_view name) {
-    if (!field && parent) field = FindSceneObjectInTransformByName(parent->GetTransform(), name);
+void SetUnset(Engine::Ref<Engine::GameObject>& field, Engine::GameObject* found) {
+    if (!field && found) field = *found;
 }
 
 template <typename T>
-void FindComponentUnder(Engine::Ref<T>& field, const Engine::Ref<Engine::GameObject>& parent, std::string_view name) {
-    if (field || !parent) return;
-    if (Engine::Ref<Engine::GameObject> child = FindSceneObjectInTransformByName(parent->GetTransform(), name))
-        field = child->GetComponent<T>();
+void SetUnset(Engine::Ref<T>& field, Engine::GameObject* found) {
+    if (!field && found) field = found->GetComponent<T>();
+}
+
+// The unset model, transparent model and third child (a label or the shake) of one lock
+// object, in one walk; none when all three are set.
+template <typename T>
+void LookUpLockChildren(const Engine::Ref<Engine::GameObject>& lock, const std::array<std::string_view, 3>& names,
+                        Engine::Ref<Engine::GameObject>& model, Engine::Ref<Engine::GameObject>& transparent,
+                        Engine::Ref<T>& third) {
+    if (model && transparent && third) return;
+    const auto found = DirectChildren(lock, names);
+    SetUnset(model, found[0]);
+    SetUnset(transparent, found[1]);
+    SetUnset(third, found[2]);
 }
 
 } // namespace
@@ -30,11 +59,13 @@ void FindComponentUnder(Engine::Ref<T>& field, const Engine::Ref<Engine::GameObj
 void LockCellCommand::LookUpChildren() {
     if (m_lookedUp) return;
     m_lookedUp = true;
-    const Engine::Ref<Engine::GameObject> content = m_cellView->CellContent();
-    FindUnder(m_cellModel, content, "CellModel");
-    FindUnder(m_scoreLock, content, "ScoreLocked");
-    FindUnder(m_movesLock, content, "MovesLocked");
-    FindUnder(m_adLock, content, "RVLocked");
+    if (!m_cellModel || !m_scoreLock || !m_movesLock || !m_adLock) {
+        const auto found = DirectChildren<4>(m_cellView->CellContent(), {"CellModel", "ScoreLocked", "MovesLocked", "RVLocked"});
+        SetUnset(m_cellModel, found[0]);
+        SetUnset(m_scoreLock, found[1]);
+        SetUnset(m_movesLock, found[2]);
+        SetUnset(m_adLock, found[3]);
+    }
     LookUpLock(CellLockType::Score);
     LookUpLock(CellLockType::Moves);
     LookUpLock(CellLockType::RV);
@@ -43,19 +74,16 @@ void LockCellCommand::LookUpChildren() {
 void LockCellCommand::LookUpLock(CellLockType lock) {
     switch (lock) {
     case CellLockType::Moves:
-        FindUnder(m_movesLockModel, m_movesLock, "MovesLockedCellModel");
-        FindUnder(m_movesLockModelTransparency, m_movesLock, "MovesLockedCellModelTransparent");
-        FindComponentUnder(m_targetMovesText, m_movesLock, "MovesTarget");
+        LookUpLockChildren(m_movesLock, {"MovesLockedCellModel", "MovesLockedCellModelTransparent", "MovesTarget"},
+                           m_movesLockModel, m_movesLockModelTransparency, m_targetMovesText);
         break;
     case CellLockType::RV:
-        FindUnder(m_adLockModel, m_adLock, "RVLockedCellModel");
-        FindUnder(m_adLockModelTransparency, m_adLock, "RVLockedCellModelTransparent");
-        FindComponentUnder(m_adLockShakeEffect, m_adLock, "RVLoopEffect");
+        LookUpLockChildren(m_adLock, {"RVLockedCellModel", "RVLockedCellModelTransparent", "RVLoopEffect"}, m_adLockModel,
+                           m_adLockModelTransparency, m_adLockShakeEffect);
         break;
     default:
-        FindUnder(m_scoreLockModel, m_scoreLock, "ScoreLockedCellModel");
-        FindUnder(m_scoreLockModelTransparency, m_scoreLock, "ScoreLockedCellModelTransparent");
-        FindComponentUnder(m_targetScoreText, m_scoreLock, "ScoreTarget");
+        LookUpLockChildren(m_scoreLock, {"ScoreLockedCellModel", "ScoreLockedCellModelTransparent", "ScoreTarget"},
+                           m_scoreLockModel, m_scoreLockModelTransparency, m_targetScoreText);
         break;
     }
 }

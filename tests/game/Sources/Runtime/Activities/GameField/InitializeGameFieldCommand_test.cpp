@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/Di/DiContainer.h"
+#include "engine/Scenes/Behaviour.h"
+#include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
+#include "game/Sources/Runtime/System/UI/FindExtensions.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 
 namespace Client::Runtime {
@@ -22,6 +29,45 @@ FieldModel Snapshot(const GameFieldView& view) {
     model.FillFromFieldView(view);
     return model;
 }
+
+// Notes each of its lifecycle calls with what its cell shows at that moment: the cell (by
+// order of first note), its lock type, whether its content is set, and the scene it is in.
+class LifecycleProbe final : public Engine::Behaviour {
+public:
+    struct Trace {
+        std::vector<const CellView*> cells;
+        std::vector<std::string> lines;
+    };
+    std::string m_tag;
+    std::shared_ptr<Trace> m_trace;
+
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<LifecycleProbe>(*this); }
+
+protected:
+    void Inject(Engine::DiContainer&) override { Note("Inject"); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+
+private:
+    void Note(const char* call) {
+        const auto cell = GetComponentInParent<CellView>(true);
+        std::string line;
+        if (cell) {
+            auto& cells = m_trace->cells;
+            auto it = std::find(cells.begin(), cells.end(), cell.Get());
+            if (it == cells.end()) it = cells.insert(cells.end(), cell.Get());
+            line.append("cell ").append(std::to_string(it - cells.begin())).append(" ");
+        }
+        line.append(m_tag).append(" ").append(call);
+        if (cell) {
+            line.append(" lock ").append(std::to_string(static_cast<int>(cell->LockType())));
+            if (cell->CellContent()) line.append(" content");
+        }
+        line.append(" in ").append(GetScene().Name());
+        m_trace->lines.push_back(std::move(line));
+    }
+};
 
 std::string Describe(const ReadonlyFieldModel& model) {
     std::string text;
@@ -93,6 +139,83 @@ TEST_F(GameFieldBoardTest, LocksTakeTheFirstRuleWithItsValue) {
     }
     EXPECT_EQ(board.fieldView->GetCell({0, 0})->LockCellCommand()->ShownValue(), 60);
     EXPECT_EQ(board.fieldView->GetCell({0, 0})->GetGameObject().Name(), "Cell:(0, 0)");
+}
+
+// What the cells' behaviours see of the build, with and without an injecting container, on
+// a board whose scene is not the active one: per cell, the cell object's behaviours (its own,
+// then its children's) awake and enable before its content exists and while it has no lock;
+// then the content's; then the parts its lock shows; Start follows in the next frame in the
+// same order. Every call happens in the board's scene.
+TEST_F(GameFieldBoardTest, CellsAwakeEnableAndStartInBuildOrderInTheBoardsScene) {
+    for (const bool injected : {false, true}) {
+        SCOPED_TRACE(injected ? "injected" : "wired");
+        Engine::Scene boardScene = runtime.Scenes().CreateScene("Board");
+        ASSERT_NE(runtime.Scenes().GetActiveScene(), boardScene);
+        GameFieldBoard fresh = [&] {
+            runtime.Scenes().SetActiveScene(boardScene);
+            GameFieldBoard built = NewBoard();
+            runtime.Scenes().SetActiveScene(scene);
+            return built;
+        }();
+        const auto trace = std::make_shared<LifecycleProbe::Trace>();
+        const auto probe = [&](Engine::GameObject& object, const char* tag) {
+            auto& added = object.AddComponent<LifecycleProbe>();
+            added.m_tag = tag;
+            added.m_trace = trace;
+        };
+        Engine::GameObject& cellObject = fresh.cellTemplate->GetGameObject();
+        probe(cellObject, "cell");
+        probe(*FindExtensions::FindSceneObjectInTransformByName(cellObject.GetTransform(), "Collider"), "collider");
+        probe(*fresh.cellContentTemplate, "content");
+        probe(*FindExtensions::FindSceneObjectInTransformByName(fresh.cellContentTemplate->GetTransform(), "ScoreLocked"),
+              "score lock");
+        probe(*fresh.cellTemplate->m_partTemplates->woodenPlanks, "planks");
+        const auto level = Level({"pos:0.0;s:50", "pos:1.0;stack:ab;s:40", "pos:2.0;w:2"});
+        fresh.Wire(level);
+        Engine::DiContainer container;
+        if (injected)
+            fresh.initializeGameField->m_cellsFactory =
+                std::make_shared<CellsFactory>(fresh.cellTemplate, fresh.cellContentTemplate, &container);
+        fresh.initializeGameField->Execute(fresh.fieldView, *level);
+        driver.Step();
+
+        // Per cell: its lock and the probed part that shows it.
+        const struct {
+            int lock;
+            const char* part;
+        } cells[] = {{1, "score lock"}, {1, "score lock"}, {6, "planks"}};
+        std::vector<std::string> expected, starts;
+        for (int i = 0; i < 3; ++i) {
+            const std::string cell = "cell " + std::to_string(i) + " ";
+            const std::string shown = " lock " + std::to_string(cells[i].lock) + " content in Board";
+            const auto note = [&](const std::string& tag, const char* call, const std::string& seen) {
+                expected.push_back(cell + tag + " " + call + seen);
+            };
+            const std::string bare = " lock 0 in Board";
+            if (injected) {
+                note("cell", "Inject", bare);
+                note("collider", "Inject", bare);
+            }
+            for (const char* tag : {"cell", "collider"}) {
+                note(tag, "Awake", bare);
+                note(tag, "OnEnable", bare);
+            }
+            if (injected) {
+                note("content", "Inject", bare);
+                note("score lock", "Inject", bare); // inside the content, still hidden
+            }
+            note("content", "Awake", bare);
+            note("content", "OnEnable", bare);
+            note(cells[i].part, "Awake", shown);
+            note(cells[i].part, "OnEnable", shown);
+            for (const char* tag : {"cell", "collider", "content", cells[i].part}) starts.push_back(cell + tag + " Start" + shown);
+        }
+        expected.insert(expected.end(), starts.begin(), starts.end());
+        EXPECT_EQ(trace->lines, expected);
+        for (const auto& [coordinates, cell] : fresh.fieldView->FieldCells())
+            EXPECT_EQ(cell->GetScene(), boardScene) << coordinates.ToString();
+        Engine::DestroyImmediate(fresh.root);
+    }
 }
 
 // A score-table name the table lacks is logged and the cell's next rule decides.
