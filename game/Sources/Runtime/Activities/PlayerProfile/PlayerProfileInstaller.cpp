@@ -17,7 +17,7 @@ namespace Client::Runtime {
 void PlayerProfileInstaller::InstallBindings(Engine::DiContainer& container) {
     const std::filesystem::path folder = m_folder ? *m_folder : Engine::Application::Current().PersistentDataPath();
     auto provider = std::make_shared<PlayerProfileProvider>(folder);
-    container.BindInstance(provider);
+    container.Bind<PlayerProfileProvider, Engine::IDisposable>().FromInstance(provider);
     container.Bind<PlayerProfile>()
         .FromMethod([provider](Engine::DiContainer&) { return provider->GetPlayerProfile(); })
         .AsSingle()

@@ -37,7 +37,9 @@ PlayerProfileProvider::PlayerProfileProvider(std::filesystem::path folder)
         throw Engine::InvalidOperationError("You should not create new instances of the PlayerProfileProvider!");
 }
 
-PlayerProfileProvider::~PlayerProfileProvider() {
+PlayerProfileProvider::~PlayerProfileProvider() { Dispose(); }
+
+void PlayerProfileProvider::Dispose() {
     PlayerProfileProvider* expected = this;
     s_instance.compare_exchange_strong(expected, nullptr);
 }

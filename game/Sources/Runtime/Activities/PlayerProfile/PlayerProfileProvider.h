@@ -3,26 +3,31 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/Di/IDisposable.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 
 namespace Client::Runtime {
 
 // Loads the one profile of the run, or creates it. One instance may live at a time: a second
 // one throws InvalidOperationError "You should not create new instances of the
-// PlayerProfileProvider!"; a destroyed instance frees its place.
-class PlayerProfileProvider final {
+// PlayerProfileProvider!"; a destroyed or disposed instance (its application context gone, as
+// at a quit) frees its place.
+class PlayerProfileProvider final : public Engine::IDisposable {
 public:
     static constexpr const char* FileName = "player_profile";
     static constexpr const char* BackupFileName = "player_profile_backup";
 
     // folder: the persistent-data folder.
     explicit PlayerProfileProvider(std::filesystem::path folder);
-    ~PlayerProfileProvider();
+    ~PlayerProfileProvider() override;
     PlayerProfileProvider(const PlayerProfileProvider&) = delete;
     PlayerProfileProvider& operator=(const PlayerProfileProvider&) = delete;
 
     // The live instance, or null.
     static PlayerProfileProvider* Instance() noexcept;
+
+    // Frees the place of the one live instance; the profile loaded stays readable.
+    void Dispose() override;
 
     // The profile, loaded on the first call: the main file, else (logged) the backup, else a
     // new profile "Player <0..9999>" (a draw of the engine's random source) written at once to

@@ -1,5 +1,6 @@
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileProvider.h"
 
+#include <memory>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,19 @@ TEST_F(PlayerProfileProviderTest, OneLiveInstanceAtATime) {
     }
     EXPECT_EQ(PlayerProfileProvider::Instance(), nullptr);
     EXPECT_NO_THROW(PlayerProfileProvider again(folder.path));
+}
+
+// The provider of an application context that went (disposed, as at a quit) makes way for the
+// next one; the next one's place is not freed when the disposed one is destroyed later.
+TEST_F(PlayerProfileProviderTest, ADisposedInstanceFreesItsPlace) {
+    auto first = std::make_unique<PlayerProfileProvider>(folder.path);
+    first->Dispose();
+    EXPECT_EQ(PlayerProfileProvider::Instance(), nullptr);
+    PlayerProfileProvider second(folder.path);
+    EXPECT_EQ(PlayerProfileProvider::Instance(), &second);
+    first.reset();
+    EXPECT_EQ(PlayerProfileProvider::Instance(), &second);
+    EXPECT_THROW(PlayerProfileProvider third(folder.path), Engine::InvalidOperationError);
 }
 
 TEST_F(PlayerProfileProviderTest, ANewProfileThatCannotBeWrittenIsLoggedAndKeptInMemory) {

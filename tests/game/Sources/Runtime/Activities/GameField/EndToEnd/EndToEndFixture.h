@@ -60,7 +60,6 @@ struct AnalyticsTraceHolder {
 // 200), the fake clock and the test's temporary persistent-data folder.
 // `trace` records "+<scene>" and "-<scene>" for every activity scene loaded or unloaded.
 struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
-    Engine::SceneManager& scenes = runtime.Scenes();
     Fakes::FakeServer site;
     std::vector<std::string> trace;
 
@@ -89,45 +88,57 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
     }
 
     // `edit` changes the scene table last (a test's own "Activity_Main", say).
-    explicit EndToEndTest(std::function<void(BTE::Assets::GameSceneTable&)> edit = {}) {
+    explicit EndToEndTest(std::function<void(BTE::Assets::GameSceneTable&)> edit = {}) : m_edit(std::move(edit)) {
         WriteJourney();
-        ApplicationStartup::Options options;
-        options.analytics = analytics.Outlets();
-        ApplicationStartup::InstallApplicationContext(runtime, std::move(options));
-        // Offline: the start-up's download leaves every feature configuration to its built-in copy.
-        for (const auto& row : App<DownloadGameServerConfigurationsCommand>()->Rows())
-            App<DownloadedConfigurations>()->Register(row.TypeName, nullptr);
-        BTE::Assets::GameSceneTable table;
-        BootstrapScenes::AddBuilders(table);
-        if (edit) edit(table);
-        table.RegisterInto(scenes);
+        InstallGame();
         site.Default("HEAD", "/", Fakes::Answer::Reply(200, ""));
         site.Start();
         CheckInternetConnectionCommand::CheckedUrl = site.Url("/");
     }
     ~EndToEndTest() override { CheckInternetConnectionCommand::CheckedUrl = CheckInternetConnectionCommand::DefaultCheckedUrl; }
 
+    // The runtime of the game running now: the fixture's, or the one QuitAndStartAgain made.
+    Engine::Runtime& Game() noexcept { return m_next ? *m_next : runtime; }
+    Engine::SceneManager& Scenes() noexcept { return Game().Scenes(); }
+
+    // A quit and a new start of the game, once per test: the runtime shuts down (quit
+    // messages, its scenes unloaded, the application context disposed) and a new runtime with
+    // a new main-thread dispatcher installs a new application context over the same
+    // persistent-data folder and stored settings. Nothing of the first run is reached after.
+    void QuitAndStartAgain() {
+        if (m_next) throw Engine::InvalidOperationError("the game was started again already");
+        runtime.Shutdown();
+        m_loaded.Disconnect();
+        m_unloaded.Disconnect();
+        m_nextDispatcher.emplace();
+        Engine::RuntimeOptions options = InFolder(dataFolder.path);
+        options.settings = runtime.SettingsShared();
+        m_next = std::make_unique<Engine::Runtime>(std::move(options));
+        m_nextDriver = std::make_unique<Engine::FrameDriver>(*m_next, *clock);
+        InstallGame();
+    }
+
     // One frame of 10 ms; while a transfer is open the loopback answer gets a little real time.
     void Frame() {
         using namespace std::chrono_literals;
-        Engine::WebClient& web = runtime.Local<Engine::WebClient>();
+        Engine::WebClient& web = Game().Local<Engine::WebClient>();
         if (web.OpenCount() > 0) web.Wait(2ms);
-        driver.Step(1, 10ms);
+        (m_nextDriver ? *m_nextDriver : driver).Step(1, 10ms);
     }
     // Frames until `done` holds (at most `frames`); whether it did.
     bool RunUntil(const std::function<bool()>& done, int frames = 6000) {
         for (int i = 0; i < frames && !done(); ++i) Frame();
         return done();
     }
-    bool Loaded(const std::string& scene) { return scenes.GetSceneByName(scene).IsLoaded(); }
+    bool Loaded(const std::string& scene) { return Scenes().GetSceneByName(scene).IsLoaded(); }
 
     template <typename T>
     std::shared_ptr<T> App() {
-        return runtime.ApplicationContext().Resolve<T>();
+        return Game().ApplicationContext().Resolve<T>();
     }
     template <typename T>
     std::shared_ptr<T> Dispatcher() {
-        auto container = scenes.GetSceneByName(ActivityScenes::DispatcherScene).Container();
+        auto container = Scenes().GetSceneByName(ActivityScenes::DispatcherScene).Container();
         if (!container) throw Engine::InvalidOperationError("the dispatcher scene has no context");
         return container->Resolve<T>();
     }
@@ -140,7 +151,7 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
 
     // The dispatcher up and the lobby in as the first activity (as the start-up leaves it).
     void EnterLobby() {
-        scenes.LoadSceneAsync(ActivityScenes::DispatcherScene, Engine::LoadSceneMode::Additive);
+        Scenes().LoadSceneAsync(ActivityScenes::DispatcherScene, Engine::LoadSceneMode::Additive);
         ASSERT_TRUE(RunUntil([&] { return Loaded(ActivityScenes::DispatcherScene); }, 10));
         App<NextActivityIsReadyState>()->SetValue(false);
         Dispatcher<ILoadNextActivityCommand>()->Execute("Lobby");
@@ -150,7 +161,7 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
 
     // Presses the stand-in lobby's Play button (a submit, as the button takes a click).
     void PressPlay() {
-        Engine::Ref<LobbyPlayBehaviorTree> tree = scenes.FindObjectOfType<LobbyPlayBehaviorTree>();
+        Engine::Ref<LobbyPlayBehaviorTree> tree = Scenes().FindObjectOfType<LobbyPlayBehaviorTree>();
         ASSERT_TRUE(tree) << "the lobby has no Play button";
         Engine::Ref<Engine::Button> button;
         ASSERT_TRUE(tree->GetGameObject().TryGetComponent(button));
@@ -191,13 +202,33 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
     }
 
 private:
+    // The game's application context (its analytics sender writing into `analytics`), offline,
+    // and its scene table, in the runtime running now.
+    void InstallGame() {
+        ApplicationStartup::Options options;
+        options.analytics = analytics.Outlets();
+        ApplicationStartup::InstallApplicationContext(Game(), std::move(options));
+        // Offline: the start-up's download leaves every feature configuration to its built-in copy.
+        for (const auto& row : App<DownloadGameServerConfigurationsCommand>()->Rows())
+            App<DownloadedConfigurations>()->Register(row.TypeName, nullptr);
+        BTE::Assets::GameSceneTable table;
+        BootstrapScenes::AddBuilders(table);
+        if (m_edit) m_edit(table);
+        table.RegisterInto(Scenes());
+        m_loaded = Scenes().SceneLoaded.Connect([this](Engine::Scene scene, Engine::LoadSceneMode) { Record(scene, '+'); });
+        m_unloaded = Scenes().SceneUnloaded.Connect([this](Engine::Scene scene) { Record(scene, '-'); });
+    }
     void Record(const Engine::Scene& scene, char sign) {
         if (BTE::Assets::CatalogueOf(scene.Name()) == BTE::Assets::SceneCatalogue::Asset)
             trace.push_back(std::string(1, sign) + scene.Name());
     }
-    Engine::Connection m_loaded =
-        scenes.SceneLoaded.Connect([this](Engine::Scene scene, Engine::LoadSceneMode) { Record(scene, '+'); });
-    Engine::Connection m_unloaded = scenes.SceneUnloaded.Connect([this](Engine::Scene scene) { Record(scene, '-'); });
+    std::function<void(BTE::Assets::GameSceneTable&)> m_edit;
+    // The second run (QuitAndStartAgain); its dispatcher outlives it.
+    std::optional<Engine::ScopedMainThreadDispatcher> m_nextDispatcher;
+    std::unique_ptr<Engine::Runtime> m_next;
+    std::unique_ptr<Engine::FrameDriver> m_nextDriver;
+    Engine::Connection m_loaded;
+    Engine::Connection m_unloaded;
 };
 
 } // namespace Client::Runtime::Testing

@@ -29,12 +29,22 @@ struct GameFieldRunTest : EndToEndTest {
         runtime.SetInputSource(input);
     }
 
+    // EndToEndTest's, with the screen size and the scripted input in the new runtime; the
+    // scene found and its drags are dropped first.
+    void QuitAndStartAgain() {
+        drag.reset();
+        root = {};
+        EndToEndTest::QuitAndStartAgain();
+        Engine::Screen::SetSize(720, 1280);
+        Game().SetInputSource(input);
+    }
+
     static std::filesystem::path Golden(const char* name) { return std::filesystem::path(__FILE__).parent_path() / name; }
 
     // The scene Play loaded, once its start-up has let the level appear and the turn is idle.
     void FindLevel() {
         ASSERT_TRUE(RunUntil([&] {
-            root = scenes.FindObjectOfType<GameFieldSceneRoot>();
+            root = Scenes().FindObjectOfType<GameFieldSceneRoot>();
             return root && root->Play && root->Play->Appeared->Value();
         })) << "the level never appeared";
         drag = std::make_unique<ScriptedStackDrag>(*root->Play, *input, [this] { Frame(); });

@@ -33,7 +33,7 @@ struct JourneyTest : EndToEndTest {
     // The scene Play loaded, once its start-up has let the level appear.
     void FindLevel() {
         ASSERT_TRUE(RunUntil([&] {
-            root = scenes.FindObjectOfType<GameFieldSceneRoot>();
+            root = Scenes().FindObjectOfType<GameFieldSceneRoot>();
             return root && root->Play && root->Play->Appeared->Value();
         })) << "the level never appeared";
         drag = std::make_unique<ScriptedStackDrag>(*root->Play, *input, [this] { Frame(); });

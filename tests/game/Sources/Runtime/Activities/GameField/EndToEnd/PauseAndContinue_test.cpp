@@ -32,8 +32,8 @@ BoardText Chips(const GameFieldView& field) {
 }
 
 // During a scoring turn's playback the application is paused: the scene writes the level
-// file. The game field goes (the lobby loaded in its place, as after a quit only the level
-// file is left of the level) and Play in the lobby starts the same level again: it continues
+// file. The game quits and starts again in a new runtime on the same data folder, and Play in
+// the new lobby starts the same level again: it continues
 // (Game_Start Continue) with the score the saved one plus what the turn still added, the moves
 // kept and the board after that turn; the file is gone and no new attempt is counted. The
 // platform analytics match the golden list and no error is logged.
@@ -78,16 +78,12 @@ TEST_F(GameFieldRunTest, APauseInTheMiddleOfATurnContinuesAtTheNextStart) {
     const int addition = play.States.ScoreAddition->Value();
     const int moves = play.Moves->Value();
 
-    // The game field goes (the lobby loaded in its place): everything it bound is dropped and
-    // only the level file carries the level over.
-    drag.reset();
-    Dispatcher<ILoadNextActivityCommand>()->Execute("Lobby");
-    ASSERT_TRUE(RunUntil([&] { return Loaded("Lobby") && App<NextActivityIsReadyState>()->Value(); }));
-    Dispatcher<IUnloadActivityCommand>()->Execute("GameField");
-    ASSERT_TRUE(RunUntil([&] { return LoadedActivities() == std::vector<std::string>{"Lobby"} && !Loaded("Activity_Main"); }));
-    runtime.App().NotifyPause(false);
+    // The game quits while paused and starts again: a new application context over the same
+    // data folder and stored settings, a new dispatcher and the lobby; only the files carry
+    // the level over.
+    QuitAndStartAgain();
     ASSERT_TRUE(std::filesystem::exists(SavedLevelFile()));
-
+    EnterLobby();
     PlayFromLobby();
     FindLevel();
     GameFieldPlay& next = *root->Play;
