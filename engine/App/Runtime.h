@@ -97,7 +97,6 @@ public:
     DiContainer& ApplicationContext() noexcept { return *m_applicationContext; }
     const std::shared_ptr<DiContainer>& ApplicationContextShared() const noexcept { return m_applicationContext; }
     ISettingsStore& Settings() noexcept { return *m_settings; }
-    const std::shared_ptr<ISettingsStore>& SettingsShared() const noexcept { return m_settings; }
     // Values that code below this layer keeps per runtime; current while this runtime is.
     RuntimeLocals& Locals() noexcept { return m_locals; }
 

@@ -112,7 +112,8 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         m_unloaded.Disconnect();
         m_nextDispatcher.emplace();
         Engine::RuntimeOptions options = InFolder(dataFolder.path);
-        options.settings = runtime.SettingsShared();
+        // The first runtime, which owns the store, outlives the second (a base member).
+        options.settings = std::shared_ptr<Engine::ISettingsStore>(std::shared_ptr<void>(), &runtime.Settings());
         m_next = std::make_unique<Engine::Runtime>(std::move(options));
         m_nextDriver = std::make_unique<Engine::FrameDriver>(*m_next, *clock);
         InstallGame();

@@ -92,7 +92,7 @@ struct RvCellTest : EndToEndTest {
         EnterLobby();
         PlayFromLobby();
         ASSERT_TRUE(RunUntil([&] {
-            root = scenes.FindObjectOfType<GameFieldSceneRoot>();
+            root = Scenes().FindObjectOfType<GameFieldSceneRoot>();
             return root && root->Play && root->Play->Appeared->Value() && root->Play->Idle();
         })) << "the level never appeared";
         ASSERT_EQ(root->Play->Level->Id(), std::optional<std::string>("e2e_1")) << "the scene plays the journey written";
