@@ -14,6 +14,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelStartupBehaviorTree.h"
 #include "packages/effects/Wait/WaitEffect.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndRecorders.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/LevelUI/LevelUIFixture.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Turn/TurnFixture.h"
 
 namespace Client::Runtime::Testing {
@@ -43,16 +44,6 @@ struct RecordingGameStart final : Commands::INoResponseCommand<Analytics::GameSt
         journal->calls.push_back("Game_Start:" + std::string(Analytics::SendGameStartAnalyticsCommand::StartType(data.LevelPlayStatus)) +
                                  ":" + data.Source);
     }
-};
-
-// Counts its plays.
-struct PlayCounter final : Effects::PlayableEffect<> {
-    int plays = 0;
-    Engine::Task<> PlayAsync() override {
-        ++plays;
-        return Engine::Task<>::CompletedTask();
-    }
-    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<PlayCounter>(*this); }
 };
 
 struct StubLoad final : ILoadGameSaveCommand {

@@ -11,6 +11,7 @@
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Render/Screen.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/ScriptedDrops.h"
 
@@ -41,6 +42,15 @@ struct GameFieldRunTest : EndToEndTest {
 
     static std::filesystem::path Golden(const char* name) { return std::filesystem::path(__FILE__).parent_path() / name; }
 
+    // Level 1 is `level`, its tutorial passed; Play in the lobby, then the level found.
+    void PlayLevelOne(const nlohmann::ordered_json& level) {
+        WriteJourneyStartingWith(level);
+        App<PlayerProfile>()->SetOnBoardingTutorialPassCount(1);
+        EnterLobby();
+        analytics.Take();
+        PlayFromLobby();
+        FindLevel();
+    }
     // The scene Play loaded, once its start-up has let the level appear and the turn is idle.
     void FindLevel() {
         ASSERT_TRUE(RunUntil([&] {

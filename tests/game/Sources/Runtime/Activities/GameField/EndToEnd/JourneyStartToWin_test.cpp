@@ -9,37 +9,16 @@
 #include "engine/Render/Screen.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
-#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/ScriptedDrops.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
-std::filesystem::path Golden(const char* name) { return std::filesystem::path(__FILE__).parent_path() / name; }
-
 // The journey from the stand-in lobby into the real game-field scene, played by scripted
 // drops through the scene's own input handler; the level file, the profile and the analytics
 // are the application's own.
-struct JourneyTest : EndToEndTest {
-    std::shared_ptr<Engine::ScriptedInputSource> input = std::make_shared<Engine::ScriptedInputSource>();
-    Engine::Ref<GameFieldSceneRoot> root;
-    std::unique_ptr<ScriptedStackDrag> drag;
-
-    JourneyTest() {
-        Engine::Screen::SetSize(720, 1280);
-        runtime.SetInputSource(input);
-    }
-
-    // The scene Play loaded, once its start-up has let the level appear.
-    void FindLevel() {
-        ASSERT_TRUE(RunUntil([&] {
-            root = Scenes().FindObjectOfType<GameFieldSceneRoot>();
-            return root && root->Play && root->Play->Appeared->Value();
-        })) << "the level never appeared";
-        drag = std::make_unique<ScriptedStackDrag>(*root->Play, *input, [this] { Frame(); });
-        ASSERT_TRUE(RunUntil([&] { return root->Play->Idle(); }));
-    }
-
+struct JourneyTest : GameFieldRunTest {
     // The level-won popup shown, its continue pressed as a submit (only an active,
     // interactable button answers one).
     void ContinueOnLevelWonPopup() {

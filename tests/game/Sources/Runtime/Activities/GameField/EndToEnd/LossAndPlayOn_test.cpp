@@ -87,12 +87,7 @@ nlohmann::ordered_json RowLevel() {
 // four cells, sends Game_Start PlayOn and deletes the file; further drops win the level. The
 // platform analytics match the golden list and no error is logged.
 TEST_F(GameFieldRunTest, AFullBoardLosesAndAPlayOnLetsTheLevelBeWon) {
-    WriteJourneyStartingWith(RowLevel());
-    App<PlayerProfile>()->SetOnBoardingTutorialPassCount(1); // level 1's tutorial passed
-    EnterLobby();
-    analytics.Take();
-    PlayFromLobby();
-    FindLevel();
+    PlayLevelOne(RowLevel());
     GameFieldPlay& play = *root->Play;
     CallOrder order;
     order.Watch(*play.LossCheck);

@@ -40,12 +40,7 @@ BoardText Chips(const GameFieldView& field) {
 TEST_F(GameFieldRunTest, APauseInTheMiddleOfATurnContinuesAtTheNextStart) {
     nlohmann::ordered_json level = JourneyLevel(1);
     level["TargetScore"] = 1000; // no win at the turn that is cut off
-    WriteJourneyStartingWith(level);
-    App<PlayerProfile>()->SetOnBoardingTutorialPassCount(1); // level 1's tutorial passed
-    EnterLobby();
-    analytics.Take();
-    PlayFromLobby();
-    FindLevel();
+    PlayLevelOne(level);
     GameFieldPlay& play = *root->Play;
     const int attempt = App<PlayerProfile>()->LevelAttemptNumber;
     ASSERT_FALSE(std::filesystem::exists(SavedLevelFile()));
