@@ -70,12 +70,21 @@ function(hex_tests name)
   endif()
 endfunction()
 
+# hex_use_allocator(TARGET): the program allocates through HEX_ALLOCATOR when one is set.
+# Nothing calls it by name, so it is kept even where the linker drops unused libraries.
+function(hex_use_allocator name)
+  if(HEX_ALLOCATOR)
+    target_link_libraries(${name} PRIVATE -Wl,--push-state,--no-as-needed "${HEX_ALLOCATOR}" -Wl,--pop-state)
+  endif()
+endfunction()
+
 # hex_executable(NAME SOURCES... DEPS ...)
 function(hex_executable name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${HEX_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  hex_use_allocator(${name})
 endfunction()
 
 include(GoogleTest)

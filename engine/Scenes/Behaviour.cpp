@@ -10,9 +10,9 @@
 
 namespace Engine {
 
-Behaviour::Behaviour() = default;
+Behaviour::Behaviour() { m_isBehaviour = true; }
 
-Behaviour::Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) {}
+Behaviour::Behaviour(const Behaviour& other) : Component(other), m_enabled(other.m_enabled) { m_isBehaviour = true; }
 
 Behaviour::~Behaviour() {
     // Routines normally end with the behaviour's destruction; any left lose their owner and

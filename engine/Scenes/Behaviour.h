@@ -69,9 +69,9 @@ private:
     bool m_awakened = false;
     bool m_onEnabled = false;
     bool m_started = false;
-    bool m_startQueued = false;
     bool m_destroying = false;
     int m_updateSlot = -1;
+    int m_startSlot = -1; // its place in the start queue until the queue reaches it
     std::vector<std::shared_ptr<Detail::RoutineRecord>> m_routines;
 };
 

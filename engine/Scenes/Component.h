@@ -105,8 +105,10 @@ protected:
 private:
     friend class GameObject;
     friend struct Lifecycle;
+    friend class Behaviour;
 
     GameObject* m_gameObject = nullptr;
+    bool m_isBehaviour = false; // set by Behaviour's constructors
 };
 
 } // namespace Engine

@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 
 #include <fmt/format.h>
@@ -63,14 +62,16 @@ void CollectPreOrder(const std::shared_ptr<GameObject>& object, std::vector<std:
         CollectPreOrder(std::static_pointer_cast<GameObject>(object->GetChild(c).shared_from_this()), out);
 }
 
-// The behaviours of `object` and its subtree, pre-order, each held for the pass.
-void CollectBehaviours(const GameObject& object, std::vector<std::shared_ptr<Behaviour>>& out) {
-    for (int i = 0, n = object.ComponentCount(); i < n; ++i) {
-        Component& component = object.GetComponentAt(i);
-        if (Behaviour* behaviour = Lifecycle::AsBehaviour(component)) out.emplace_back(component.shared_from_this(), behaviour);
-    }
+// The behaviours of `object` and its subtree, pre-order, appended to `out`.
+void CollectBehaviours(const GameObject& object, std::vector<Behaviour*>& out) {
+    for (int i = 0, n = object.ComponentCount(); i < n; ++i)
+        if (Behaviour* behaviour = Lifecycle::AsBehaviour(object.GetComponentAt(i))) out.push_back(behaviour);
     for (int c = 0, n = object.ChildCount(); c < n; ++c) CollectBehaviours(object.GetChild(c), out);
 }
+
+// One list shared by nested passes: a pass appends its behaviours past those of the pass that
+// called it and cuts the list back when it ends.
+thread_local std::vector<Behaviour*> t_refreshList;
 
 std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
     std::vector<std::shared_ptr<Component>> components;
@@ -83,10 +84,7 @@ std::vector<std::shared_ptr<Component>> ComponentsOf(const GameObject& object) {
 } // namespace
 
 Behaviour* Lifecycle::AsBehaviour(Component& component) {
-    thread_local std::unordered_map<const std::type_info*, bool> isBehaviour;
-    auto [it, added] = isBehaviour.try_emplace(&typeid(component), false);
-    if (added) it->second = dynamic_cast<Behaviour*>(&component) != nullptr;
-    return it->second ? static_cast<Behaviour*>(&component) : nullptr;
+    return component.m_isBehaviour ? static_cast<Behaviour*>(&component) : nullptr;
 }
 
 Lifecycle::DeferRelease::DeferRelease() noexcept { ++t_deferred.depth; }
@@ -102,6 +100,9 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
     if (!object || behaviour.IsDestroyed()) return;
     DeferRelease scope; // Awake, OnEnable or OnDisable may destroy it; it is still read afterwards
     Detail::SceneData* scene = object->m_scene;
+    // The start queue holds plain pointers: one being destroyed leaves it (one only disabled
+    // keeps its place and is skipped while off).
+    if (behaviour.m_destroying && scene && scene->manager) scene->manager->UnqueueStart(behaviour);
     if (scene && scene->live) {
         auto active = [&] { return object->m_activeInHierarchy && !object->m_destroying && !behaviour.m_destroying; };
         if (active() && !behaviour.m_awakened) {
@@ -129,10 +130,16 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
         behaviour.m_routines.front()->scheduler->StopAll(behaviour);
 }
 
+// The pass holds a DeferRelease: a behaviour destroyed by another's callback stays in memory
+// (and reads as destroyed) until the pass ends.
 void Lifecycle::RefreshTree(GameObject& root) {
-    std::vector<std::shared_ptr<Behaviour>> behaviours;
-    CollectBehaviours(root, behaviours);
-    for (const auto& behaviour : behaviours) Refresh(*behaviour);
+    DeferRelease scope;
+    std::vector<Behaviour*>& list = t_refreshList;
+    const std::size_t begin = list.size();
+    CollectBehaviours(root, list);
+    const std::size_t end = list.size();
+    for (std::size_t i = begin; i < end; ++i) Refresh(*list[i]);
+    list.resize(begin);
 }
 
 void Lifecycle::Inject(Behaviour& behaviour, DiContainer& container) {

@@ -23,11 +23,14 @@ bool IsObjectTransform(Object& object) {
 
 Object::Object() : Object(std::string()) {}
 
-Object::Object(std::string name)
-    : m_name(std::move(name)),
-      m_instanceId(++g_nextInstanceId),
-      m_life(std::make_shared<Detail::ObjectLife>()) {
-    m_life->object = this;
+Object::Object(std::string name) : m_name(std::move(name)), m_instanceId(++g_nextInstanceId) {}
+
+const std::shared_ptr<Detail::ObjectLife>& Object::Life() const {
+    if (!m_life) {
+        m_life = std::make_shared<Detail::ObjectLife>();
+        m_life->object = m_destroyed ? nullptr : const_cast<Object*>(this);
+    }
+    return m_life;
 }
 
 Object::Object(const Object& other) : Object(other.m_name) {}
@@ -38,7 +41,9 @@ std::string Object::ToString() const {
     return text;
 }
 
-Object::~Object() { m_life->object = nullptr; }
+Object::~Object() {
+    if (m_life) m_life->object = nullptr;
+}
 
 void Object::Destroy(Object* object, float delaySeconds) {
     if (!object || object->IsDestroyed() || IsObjectTransform(*object)) return;

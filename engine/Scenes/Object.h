@@ -38,14 +38,15 @@ public:
     std::string ToString() const override;
 
     // True once the object is destroyed (its handles read as null).
-    bool IsDestroyed() const noexcept { return m_life->object == nullptr; }
+    bool IsDestroyed() const noexcept { return m_destroyed; }
     // True between Destroy and the moment the object is really destroyed.
     bool IsDestroyPending() const noexcept { return m_destroyPending; }
 
     static void Destroy(Object* object, float delaySeconds = 0.0f);
     static void DestroyImmediate(Object* object);
 
-    const std::shared_ptr<Detail::ObjectLife>& Life() const noexcept { return m_life; }
+    // Made on first use: most objects of a copied tree never get a handle.
+    const std::shared_ptr<Detail::ObjectLife>& Life() const;
 
     // Holds the object's memory (not its life: it may still be destroyed) while the result
     // is kept, so a call that destroys its own object can still return through it. Null for
@@ -60,13 +61,17 @@ protected:
     // Called once by DestroyImmediate and by the end-of-frame destroy.
     virtual void DestroyNow() = 0;
     // Marks the handles dead; the subclass calls it at the end of DestroyNow.
-    void MarkDestroyed() noexcept { m_life->object = nullptr; }
+    void MarkDestroyed() noexcept {
+        m_destroyed = true;
+        if (m_life) m_life->object = nullptr;
+    }
 
 private:
     std::string m_name;
     int m_instanceId;
     bool m_destroyPending = false;
-    std::shared_ptr<Detail::ObjectLife> m_life;
+    bool m_destroyed = false;
+    mutable std::shared_ptr<Detail::ObjectLife> m_life;
 };
 
 } // namespace Engine

@@ -378,6 +378,8 @@ void SceneManager::UnloadAllNow() {
         m_persistent->live = false;
     }
     m_pendingDestroys.clear();
+    for (Behaviour* behaviour : m_startQueue)
+        if (behaviour) behaviour->m_startSlot = -1;
     m_startQueue.clear();
 }
 
@@ -415,9 +417,16 @@ void SceneManager::ForEachUpdating(F&& call) {
 }
 
 void SceneManager::QueueStart(Behaviour& behaviour) {
-    if (behaviour.m_startQueued || behaviour.m_started) return;
-    behaviour.m_startQueued = true;
-    m_startQueue.emplace_back(&behaviour);
+    if (behaviour.m_startSlot >= 0 || behaviour.m_started) return;
+    behaviour.m_startSlot = static_cast<int>(m_startQueue.size());
+    m_startQueue.push_back(&behaviour);
+}
+
+void SceneManager::UnqueueStart(Behaviour& behaviour) {
+    if (behaviour.m_startSlot < 0) return;
+    const auto slot = static_cast<std::size_t>(behaviour.m_startSlot);
+    if (slot < m_startQueue.size() && m_startQueue[slot] == &behaviour) m_startQueue[slot] = nullptr;
+    behaviour.m_startSlot = -1;
 }
 
 void SceneManager::RunFixedUpdate() {
@@ -433,10 +442,10 @@ void SceneManager::RunStarts() {
 
     const Lifecycle::DeferRelease keepDestroyed; // a Start may destroy its behaviour, read after it
     for (std::size_t i = 0; i < m_startQueue.size(); ++i) {
-        Ref<Behaviour> ref = m_startQueue[i];
-        Behaviour* behaviour = ref.Get();
+        Behaviour* behaviour = m_startQueue[i];
         if (!behaviour) continue;
-        behaviour->m_startQueued = false;
+        m_startQueue[i] = nullptr;
+        behaviour->m_startSlot = -1;
         if (behaviour->m_started || !behaviour->m_onEnabled) continue;
         behaviour->m_started = true;
         Lifecycle::CallStart(*behaviour);

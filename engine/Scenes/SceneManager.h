@@ -107,6 +107,7 @@ public:
     void AddToUpdate(Behaviour& behaviour);
     void RemoveFromUpdate(Behaviour& behaviour);
     void QueueStart(Behaviour& behaviour);
+    void UnqueueStart(Behaviour& behaviour);
 
     void RunFixedUpdate();
     void CompleteDueLoads();
@@ -169,7 +170,7 @@ private:
     std::vector<Behaviour*> m_updateList;
     bool m_updateListDirty = false;
     int m_iterating = 0;
-    std::vector<Ref<Behaviour>> m_startQueue;
+    std::vector<Behaviour*> m_startQueue; // a behaviour destroyed before its Start leaves a null
 };
 
 } // namespace Engine

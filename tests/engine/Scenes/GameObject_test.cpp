@@ -309,6 +309,56 @@ TEST_F(GameObjectTest, ABehaviourEnabledOrAddedDuringUpdateStartsBeforeThatFrame
                                    "third.LateUpdate"}));
 }
 
+// The start queue: a behaviour switched off and on again before its first frame starts once;
+// one switched off, or destroyed (while off, or by another's Start), before the frame never does.
+TEST_F(GameObjectTest, OnlyBehavioursStillEnabledAtTheFrameStartOnce) {
+    auto add = [&](const char* id) -> TraceBehaviour& {
+        auto& behaviour = GameObject::Create(id).AddComponent<TraceBehaviour>().Setup(trace, id);
+        behaviour.traceFrames = false;
+        return behaviour;
+    };
+    TraceBehaviour& toggled = add("toggled");
+    TraceBehaviour& off = add("off");
+    TraceBehaviour& offThenGone = add("offThenGone");
+    TraceBehaviour& killer = add("killer");
+    TraceBehaviour& victim = add("victim");
+    Ref<GameObject> victimObject(victim.GetGameObject());
+    killer.onStart = [&](TraceBehaviour&) { DestroyImmediate(victimObject); };
+    toggled.SetEnabled(false);
+    toggled.SetEnabled(true);
+    off.SetEnabled(false);
+    offThenGone.SetEnabled(false);
+    DestroyImmediate(Ref<GameObject>(offThenGone.GetGameObject()));
+    trace.Take();
+
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"toggled.Start", "killer.Start", "victim.OnDisable", "victim.OnDestroy"}));
+    driver.Step();
+    EXPECT_TRUE(trace.Take().empty());
+    off.SetEnabled(true);
+    driver.Step();
+    EXPECT_EQ(trace.Take(), (Lines{"off.OnEnable", "off.Start"}));
+}
+
+// One activation pass awakes a subtree; a behaviour whose Awake destroys a later one's object
+// leaves that one unawakened, and the pass goes on safely.
+TEST_F(GameObjectTest, AnActivationPassSkipsWhatAnEarlierAwakeDestroyed) {
+    GameObject& root = GameObject::Create("Root");
+    root.SetActive(false);
+    auto& first = GameObject::Create("First", &root.GetTransform()).AddComponent<TraceBehaviour>().Setup(trace, "first");
+    GameObject& secondObject = GameObject::Create("Second", &root.GetTransform());
+    secondObject.AddComponent<TraceBehaviour>().Setup(trace, "second");
+    auto& third = GameObject::Create("Third", &root.GetTransform()).AddComponent<TraceBehaviour>().Setup(trace, "third");
+    first.traceFrames = third.traceFrames = false;
+    Ref<GameObject> second(secondObject);
+    first.onAwake = [&](TraceBehaviour&) { DestroyImmediate(second); };
+
+    root.SetActive(true);
+    EXPECT_EQ(trace.Take(), (Lines{"first.Awake", "first.OnEnable", "third.Awake", "third.OnEnable"}));
+    EXPECT_FALSE(second);
+    EXPECT_EQ(root.ChildCount(), 2);
+}
+
 TEST_F(GameObjectTest, DestroyingAComponentLeavesItsObject) {
     GameObject& object = GameObject::Create("Owner");
     auto& behaviour = object.AddComponent<TraceBehaviour>().Setup(trace, "c");
