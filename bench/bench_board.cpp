@@ -92,6 +92,7 @@ void MeasureInitialize(benchmark::State& state, Board& b, const std::shared_ptr<
             while (stack.ChipsCount() > 0) b.board.pool->Despawn(stack.PopChipCommand()->Execute(nullptr));
         }
         Engine::DestroyImmediate(fresh.root);
+        b.bench.runtime.RunFrame(); // as the game would: the start queue of the build drains
         state.ResumeTiming();
     }
 }
