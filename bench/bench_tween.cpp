@@ -83,8 +83,10 @@ void KillById(benchmark::State& state) {
 void MoveEffectPlayAndComplete(benchmark::State& state) {
     Host host;
     auto& object = ::Engine::GameObject::Create("Mover");
+    object.SetActive(false); // the effect checks its target in Awake
     auto& move = object.AddComponent<Effects::Tween::MoveToPositionEffect>();
     move.m_target = ::Engine::Ref<::Engine::Transform>(object.GetTransform());
+    object.SetActive(true);
     move.SetTo({1.0f, 2.0f, 3.0f});
     auto& manager = ::Engine::TweenManager::Current();
     long round = 0;
