@@ -444,7 +444,6 @@ void SceneManager::RunStarts() {
     for (std::size_t i = 0; i < m_startQueue.size(); ++i) {
         Behaviour* behaviour = m_startQueue[i];
         if (!behaviour) continue;
-        m_startQueue[i] = nullptr;
         behaviour->m_startSlot = -1;
         if (behaviour->m_started || !behaviour->m_onEnabled) continue;
         behaviour->m_started = true;

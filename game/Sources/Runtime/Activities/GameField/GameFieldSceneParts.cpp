@@ -124,7 +124,6 @@ void BuildWin(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play,
     if (parts.Boosters)
         win.m_gameFieldUIObjects.push_back(parts.Boosters->Root);
     win.m_showLevelWonPopupTree = AsTree(parts.WonPopup.Show);
-    win.m_gameSceneApplicationQuitHandler = parts.QuitHandler->GetGameObject();
     parts.WinSequence = win;
     play.WinCheck->m_levelWinBehaviorTree = win;
 }
