@@ -3,6 +3,46 @@
 
 set(HEX_WARNINGS -Wall -Wextra -Werror)
 
+# Precompiled headers (cmake/pch/): every library and test executable of four sources or
+# more precompiles the standard headers, fmt and JSON, plus the common headers of the
+# project's libraries it links (directly or through another of ours), in layer order.
+option(HEX_PCH "Precompile the common headers of each library and test executable" ON)
+set(HEX_PCH_ORDER std base engine behaviortree behaviortree_engine gtest)
+set(HEX_PCH_OWN_engine_base base)
+set(HEX_PCH_OWN_engine engine)
+set(HEX_PCH_OWN_behaviortree behaviortree)
+set(HEX_PCH_OWN_behaviortree_engine behaviortree_engine)
+
+# _hex_pch(NAME SOURCE_COUNT EXTRA_SETS DEPS...): records NAME's header sets (for the targets
+# that link it) and precompiles them when NAME has enough sources.
+function(_hex_pch name count extra)
+  set(sets std ${HEX_PCH_OWN_${name}} ${extra})
+  foreach(dep ${ARGN})
+    if(TARGET ${dep})
+      get_target_property(dep_sets ${dep} HEX_PCH_SETS)
+      if(dep_sets)
+        list(APPEND sets ${dep_sets})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES sets)
+  list(REMOVE_ITEM sets gtest)
+  set_target_properties(${name} PROPERTIES HEX_PCH_SETS "${sets}")
+  if(extra STREQUAL "gtest")
+    list(APPEND sets gtest)
+  endif()
+  if(NOT HEX_PCH OR count LESS 4)
+    return()
+  endif()
+  set(headers "")
+  foreach(set ${HEX_PCH_ORDER})
+    if(set IN_LIST sets)
+      list(APPEND headers "${PROJECT_SOURCE_DIR}/cmake/pch/${set}.h")
+    endif()
+  endforeach()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
 # hex_library(NAME DIRS <dir>... [DEPS <target>...])
 # Every .cpp under DIRS goes into NAME; with no .cpp the target is header-only.
 function(hex_library name)
@@ -17,10 +57,13 @@ function(hex_library name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_compile_options(${name} PRIVATE ${HEX_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    list(LENGTH sources count)
+    _hex_pch(${name} ${count} "" ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    _hex_pch(${name} 0 "" ${ARG_DEPS})
   endif()
 endfunction()
 
@@ -28,14 +71,18 @@ endfunction()
 # One GoogleTest executable from every *_test.cpp under DIRS (plus any other
 # .cpp there, for fixtures). Nothing is made while the folders hold no test.
 # TSAN_TESTS labels only the tests whose names match the regex "tsan" (the suite is then
-# built for the ThreadSanitizer step, which runs just those).
+# built for the ThreadSanitizer step, which runs just those). TSAN_SOURCES (a regex on the
+# source paths) keeps the ThreadSanitizer build of such a suite to the files that hold them.
 function(hex_tests name)
-  cmake_parse_arguments(ARG "" "TSAN_TESTS" "DIRS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TSAN_TESTS;TSAN_SOURCES" "DIRS;DEPS;LABELS" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
+  if(HEX_SANITIZE STREQUAL "thread" AND ARG_TSAN_SOURCES)
+    list(FILTER sources INCLUDE REGEX "${ARG_TSAN_SOURCES}")
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -43,6 +90,8 @@ function(hex_tests name)
   target_compile_options(${name} PRIVATE ${HEX_WARNINGS})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
+  list(LENGTH sources count)
+  _hex_pch(${name} ${count} gtest ${ARG_DEPS} test_support)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
