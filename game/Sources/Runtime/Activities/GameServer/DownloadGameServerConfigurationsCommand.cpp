@@ -59,6 +59,22 @@ std::optional<GenericLevelConfiguration> ReadGenericLevelSetting(const Engine::J
                                      hard->get<bool>(), *trophies);
 }
 
+// Ends after `wait`, or when the token is cancelled.
+Engine::Task<void> Bound(std::chrono::milliseconds wait, Engine::CancellationToken token) {
+    try {
+        co_await Engine::Delay(wait, token);
+    } catch (const Engine::OperationCanceledError&) {
+    }
+}
+
+// Ends when `task` does, in whatever way.
+Engine::Task<void> Ended(Engine::Task<std::vector<std::shared_ptr<const void>>> task) {
+    try {
+        (void)co_await task;
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 DownloadGameServerConfigurationsCommand::DownloadGameServerConfigurationsCommand(
@@ -186,19 +202,10 @@ Engine::Task<std::vector<std::shared_ptr<const void>>> DownloadGameServerConfigu
         if (!all.IsCompleted()) {
             const std::chrono::milliseconds bound = m_dependencies.startupBound.value_or(StartupBound());
             auto stop = Engine::CancellationTokenSource::CreateLinkedTokenSource(cancellationToken);
-            const Engine::Task<void> limit = [](std::chrono::milliseconds wait, Engine::CancellationToken token) -> Engine::Task<void> {
-                try {
-                    co_await Engine::Delay(wait, token);
-                } catch (const Engine::OperationCanceledError&) {
-                }
-            }(bound, stop->Token());
-            const auto whole = [](Engine::Task<std::vector<std::shared_ptr<const void>>> task) -> Engine::Task<void> {
-                try {
-                    (void)co_await task;
-                } catch (...) {
-                }
-            }(all);
-            (void)co_await Engine::WhenAny(std::vector<Engine::Task<void>>{whole, limit});
+            const Engine::Task<void> limit = Bound(bound, stop->Token());
+            const Engine::Task<void> whole = Ended(all);
+            const std::vector<Engine::Task<void>> race{whole, limit};
+            (void)co_await Engine::WhenAny(race);
             stop->Cancel();
         }
     }
