@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json/Json.h"
+
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/StrictJsonReading.h"
