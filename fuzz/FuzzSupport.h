@@ -11,7 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json/Json.h"
+
+#include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "engine/Json/StrictJsonReading.h"
 
 // What every fuzz target shares: the input as text, a logger that formats every
 // message (the message paths are part of what is fuzzed) and drops it, and a check
@@ -68,6 +72,40 @@ void CheckRewrite(const Record& record) {
         const std::size_t from = at > 80 ? at - 80 : 0;
         Fail("a written record reads back changed", std::string_view(firstText).substr(from, 240),
              std::string_view(secondText).substr(from, 240));
+    }
+}
+
+// A server's answer is read strictly: the strict read either refuses with FormatError or gives
+// exactly the record the lenient read gives (it never reads a value differently). Returns
+// whether it read.
+template <typename Record, typename Json>
+bool CheckStrictRead(const Json& json, const Record& lenient) {
+    Record strict;
+    try {
+        const Engine::StrictJsonReading scope;
+        strict = json.template get<Record>();
+    } catch (const Engine::FormatError&) {
+        return false;
+    } catch (const std::exception& error) {
+        Fail("a strict read threw something other than FormatError", json.dump(), error.what());
+    }
+    const nlohmann::ordered_json a = strict;
+    const nlohmann::ordered_json b = lenient;
+    if (a != b) Fail("a strict read gave another record than the lenient one", a.dump(), b.dump());
+    return true;
+}
+
+// The same for a text reader returning an optional record: strict refuses (FormatError or
+// none), or gives a record where the lenient reader does too.
+template <typename Parse>
+void CheckStrictParse(std::string_view text, Parse parse) {
+    const bool lenient = parse(text).has_value();
+    try {
+        const Engine::StrictJsonReading scope;
+        if (parse(text).has_value() && !lenient) Fail("a strict read gave a record the lenient one did not", text);
+    } catch (const Engine::FormatError&) {
+    } catch (const std::exception& error) {
+        Fail("a strict read threw something other than FormatError", text, error.what());
     }
 }
 

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto json = Fuzz::ParseJson(Fuzz::Text(data, size));
     if (!json) return 0;
     ZorvikGameChaptersConfig set = json->get<ZorvikGameChaptersConfig>();
+    (void)Fuzz::CheckStrictRead(*json, set); // a downloaded set is read strictly
     const bool valid = set.IsValid();
     if (valid != !set.InvalidReason().has_value()) Fuzz::Fail("IsValid and InvalidReason disagree", json->dump());
     set.Initialize();

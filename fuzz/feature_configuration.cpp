@@ -39,6 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     (void)DailyChallengeGeneralConfiguration::Parse(text);
     (void)DailyChallengeConfigurationEventList::Parse(text);
+    // The start-up download reads strictly: it refuses, or reads where the lenient read does.
+    Fuzz::CheckStrictParse(text, [](std::string_view t) { return GameConfiguration::Parse(t); });
+    Fuzz::CheckStrictParse(text, [](std::string_view t) { return RateUsConfiguration::Parse(t); });
+    Fuzz::CheckStrictParse(text, [](std::string_view t) { return NotificationsConfiguration::Parse(t); });
+    Fuzz::CheckStrictParse(text, [](std::string_view t) { return DailyChallengeConfiguration::Parse(t); });
+    Fuzz::CheckStrictParse(text, [](std::string_view t) { return DailyChallengeConfigurationEventList::Parse(t); });
     if (auto urls = GameServerConfigurationURLs::Parse(text))
         for (const auto& [month, url] : urls->DailyChallengeConfigurations)
             if (month < 1 || month > 12) std::abort();

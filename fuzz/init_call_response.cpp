@@ -28,7 +28,8 @@ bool HoldsToken(const Json& json) {
 
 // An answer of the game server's init call, read as the client reads it (nesting bounded): the
 // init-call record (a 2xx body) and the error record (a 4xx body). What reads is written
-// without its tokens and reads back to the same text; the logged copy holds no token.
+// without its tokens and reads back to the same text; the logged copy holds no token; the
+// strict read of the client refuses or agrees with the lenient one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = Fuzz::Text(data, size);
     const std::string redacted = Engine::RedactTokens(text);
@@ -45,10 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     SolVendar::GameServer::InitCallResponse response;
     try {
-        response = json->get<SolVendar::GameServer::InitCallResponse>();
+        response = json->get<SolVendar::GameServer::InitCallResponse>(); // as the cache reads it
     } catch (const std::exception&) {
-        return 0; // an unreadable answer fails the attempt
+        return 0;
     }
+    // The client reads strictly: a top level that is no object, or a listed member of the
+    // wrong type, is no init response.
+    const bool read = Fuzz::CheckStrictRead(*json, response);
+    if (read && !json->is_object()) Fuzz::Fail("a strict read took an answer that is no object", json->dump());
     const Json written = response;
     if (written.contains("token")) Fuzz::Fail("a written answer holds the token", written.dump());
     if (const auto debug = written.find("debug"); debug != written.end() && debug->is_object()) {

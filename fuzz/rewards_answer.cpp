@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fuzz::Fail("reading an answer threw", error.what()); // records keep defaults for bad values
     }
     Fuzz::CheckRewrite(response);
+    (void)Fuzz::CheckStrictRead(*parsed.Value, response); // how the client reads the answer
     for (const SolVendar::Rewards::UserReward& item : response.Items) {
         if (item.Metadata)
             for (const auto& [key, value] : *item.Metadata) {

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "engine/Core/Enum.h"
+#include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/StrictJsonReading.h"
 
 // A record's fields with their wire keys, declared once:
 //
@@ -22,7 +24,8 @@
 //   ignores unknown keys, and logs a value of the wrong type (a number beyond a float
 //   field's range included) and keeps that field's default.
 //   A value that is not an object leaves the whole record at its defaults, logged. Reading a
-//   record never throws for data errors.
+//   record never throws for data errors, except under StrictJsonReading: there a value of the
+//   wrong type, or a record that is not an object, throws FormatError.
 
 #define HEX_JSON_WRITE_(Type, pair) HEX_JSON_WRITE_I_ pair
 #define HEX_JSON_WRITE_I_(member, key) j[key] = value.member;
@@ -74,6 +77,8 @@ struct ValueOf<std::optional<T>> {
 template <typename BasicJsonType>
 bool IsRecord(const BasicJsonType& j, std::string_view record) {
     if (j.is_object()) return true;
+    if (StrictJsonReading::Active())
+        throw FormatError("Json: " + std::string(record) + " expected an object, found " + j.type_name());
     Log::Warning("Json: {} expected an object, found {}; the defaults are kept", record, j.type_name());
     return false;
 }
@@ -109,6 +114,8 @@ void Read(const BasicJsonType& object, const char* key, T& target, std::string_v
         T value = it->template get<T>();
         target = std::move(value);
     } catch (const std::exception& error) {
+        if (StrictJsonReading::Active())
+            throw FormatError("Json: " + std::string(record) + "." + key + ": " + error.what());
         Log::Warning("Json: {}.{}: {}; the default is kept", record, key, error.what());
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/StrictJsonReading.h"
 #include "engine/Net/Http/HttpMessages.h"
 #include "engine/Net/Http/LogRedaction.h"
 #include "engine/Tasks/Delay.h"
@@ -23,7 +24,9 @@ namespace Engine {
 // - no answer (nothing sent, connection error): Failed, the code as reported;
 // - an answer below 500: after a 1 ms timer hop, a code below 400 reads the body ("{}" when
 //   blank) as TSuccess, 400 to 499 as TError, then another 1 ms hop; a body that cannot be
-//   read gives Failed with the code set, one Error line and one exception entry;
+//   read gives Failed with the code set, one Error line and one exception entry; the body is
+//   read under StrictJsonReading, so a value of the wrong type (or a top level that is no
+//   object, for a record) is such a body, not a record of defaults;
 // - every answer read (or of 500 and above, not read) ends Completed with its code.
 class IHttpClient {
 public:
@@ -66,6 +69,8 @@ Task<ResponseMessage<TSuccess, TError>> IHttpClient::SendAsync(std::string path,
             JsonParseResult parsed = TryParseJson(body);
             if (!parsed.Value) throw FormatError(parsed.Error);
             const Json json = std::move(*parsed.Value);
+            // An answer is what it claims or nothing: a wrong type fails it.
+            const StrictJsonReading strict;
             if (exchange.httpStatusCode < 400) {
                 envelope.data = json.get<TSuccess>();
             } else {

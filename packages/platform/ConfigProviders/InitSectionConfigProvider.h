@@ -8,6 +8,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Tasks/Task.h"
+#include "packages/platform/Downloader/DownloadCache.h"
 #include "packages/platform/Downloader/IFileDownloader.h"
 #include "packages/platform/GameServer/GameServer.h"
 #include "packages/platform/Json/JSON.h"
@@ -24,7 +25,8 @@ namespace SolVendar::Configs {
 // - After every init call (only those completing after construction): a URL other than the
 //   current one is downloaded; once that succeeds it is stored and ConfigUpdated raised, so
 //   the next read takes the new file. A failed download changes nothing (the next init call
-//   tries again); an answer that names no URL for the section keeps the current one.
+//   tries again); an answer that names no URL for the section, or one that is no web address
+//   (logged), keeps the current one.
 // Dispose (or destruction) drops the subscription; a download then still running is ignored.
 template <typename T>
 class InitSectionConfigProvider final : public IConfigProvider<T> {
@@ -77,6 +79,7 @@ private:
         const std::string section = m_sectionName;
         try {
             if (!url || url == CurrentUrl()) co_return;
+            if (!DownloadCache::IsServerUrl(*url, "[SVDSDK] The configuration " + section)) co_return;
             const std::shared_ptr<IFileDownloader> downloader = m_downloader;
             const std::optional<std::string> path = co_await downloader->DownloadFile(*url);
             if (!*alive || !path || path->empty()) co_return;

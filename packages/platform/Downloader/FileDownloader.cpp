@@ -44,23 +44,6 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, error);
 }
 
-// `path` lies strictly inside `root`; both already resolved.
-bool IsInside(const fs::path& path, const fs::path& root) {
-    if (root.empty()) return false;
-    auto p = path.begin();
-    for (auto r = root.begin(); r != root.end(); ++r, ++p) {
-        if (r->empty()) continue; // a trailing separator of the root
-        if (p == path.end() || *p != *r) return false;
-    }
-    return p != path.end() && !p->empty();
-}
-
-fs::path Resolved(const fs::path& path) {
-    std::error_code error;
-    fs::path resolved = fs::weakly_canonical(path, error);
-    return error ? fs::path() : resolved;
-}
-
 void MigrateFile(const fs::path& from, const fs::path& to) {
     if (!Exists(from) || Exists(to)) return; // an old file is the rare case: look for it first
     Logger::Log("[FD] File migrated \nfrom: {} \nto: {}", from.string(), to.string());
@@ -179,16 +162,6 @@ bool FileDownloader::FileAlreadyDownloaded(std::string_view url) {
     }
 }
 
-bool FileDownloader::IsServableLocalPath(std::string_view path) const {
-    const fs::path resolved = Resolved(fs::path(std::string(path)));
-    if (resolved.empty()) return false;
-    for (const fs::path* root : {&m_options.persistentDataPath, &m_options.resourcesPath}) {
-        if (root->empty()) continue;
-        if (IsInside(resolved, Resolved(*root))) return true;
-    }
-    return false;
-}
-
 Engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::string url, DownloadProgressCallback progress) {
     const std::shared_ptr<FileDownloader> self = shared_from_this();
     Logger::Log("[FD] Downloading \"{}\"", url);
@@ -196,17 +169,17 @@ Engine::Task<std::optional<std::string>> FileDownloader::DownloadFile(std::strin
         Logger::LogError("[FD] No URL to download");
         co_return std::nullopt;
     }
-    if (url.front() == '/') {
-        if (url.find('\0') == std::string::npos && IsServableLocalPath(url)) {
-            Logger::Log("[FD] File \"{}\" is already a local path", url);
-            co_return url;
-        }
-        Logger::LogError("[FD] Local path \"{}\" is outside the data and resources folders; refused", url);
-        co_return std::nullopt;
-    }
     const bool builtIn = std::string_view(url).starts_with(ResourcesScheme);
     if (builtIn && !Engine::Resources::IsValidName(std::string_view(url).substr(ResourcesScheme.size()))) {
         Logger::LogError("[FD] \"{}\" names no plain built-in resource; refused", url);
+        co_return std::nullopt;
+    }
+    // Nothing but the cache is ever handed out: a local path, a "file:" URL or any other
+    // scheme names no download.
+    std::string why;
+    if (!builtIn && (url.find('\0') != std::string::npos || !Engine::IsAllowedWebUrl(url, &why))) {
+        Logger::LogError("[FD] \"{}\" is no web address (https, http to loopback) nor a built-in resource; refused{}{}",
+                         url.substr(0, url.find('\0')), why.empty() ? "" : ": ", why);
         co_return std::nullopt;
     }
     std::string path;

@@ -29,7 +29,7 @@ struct FileDownloaderSettings {
 HEX_JSON_FIELDS(FileDownloaderSettings, (Predownloaded, "predownloaded"));
 
 struct FileDownloaderOptions {
-    // Empty: the current runtime's folders. Local paths are served only from inside these two.
+    // Empty: the current runtime's folders.
     std::filesystem::path persistentDataPath;
     std::filesystem::path resourcesPath;
     // Null: the current runtime's web client. Held weakly.
@@ -46,9 +46,9 @@ struct FileDownloaderOptions {
 // The application's download cache: one file per URL directly in "<persistent data>/
 // FileDownloader", named by the upper-case SHA-256 of the whole URL text plus the extension
 // of the URL's path. No index, no expiry: a cached file is used until something deletes it.
-// - DownloadFile: a URL starting with "/" is a local path, served only from inside the
-//   persistent-data or the resources folder (after resolving ".." and links); a
-//   "resources://" URL only names a plain resource. A cached URL answers at once; otherwise
+// - DownloadFile: a web address (https, http to loopback) or a "resources://" URL naming a
+//   plain resource; anything else (a local path, "file:", another scheme) is refused, so the
+//   path handed out is always a file of the cache. A cached URL answers at once; otherwise
 //   one GET per URL (later callers join it; a success stays joined for the run unless its
 //   file disappears), at most MaxConcurrentDownloads at a time, progress polled every
 //   100 ms of the clock, a ".gz" URL unpacked under maxUnpackedBytes. The file is written
@@ -104,7 +104,6 @@ private:
     Engine::Task<std::optional<std::string>> Transfer(std::string url, std::shared_ptr<DownloadEntry> entry);
     std::optional<std::string> Store(const std::string& url, const std::string& body);
     void Forget(const std::string& url, const std::shared_ptr<DownloadEntry>& entry);
-    bool IsServableLocalPath(std::string_view path) const;
     void WriteBuiltInResource(std::string_view url, const std::filesystem::path& target);
 
     FileDownloaderOptions m_options;

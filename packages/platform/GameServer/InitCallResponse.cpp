@@ -1,6 +1,11 @@
 #include "packages/platform/GameServer/InitCallResponse.h"
 
 #include <array>
+#include <string>
+
+#include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
+#include "engine/Json/StrictJsonReading.h"
 
 namespace SolVendar::GameServer {
 namespace {
@@ -12,6 +17,15 @@ bool IsListed(std::string_view key) {
     for (std::string_view listed : kListedKeys)
         if (listed == key) return true;
     return false;
+}
+
+// A listed member of the wrong type: FormatError under StrictJsonReading (the answer is then
+// no init response), else a warning and the member stays as it is.
+void WrongType(const char* key, const Engine::Json& value, const char* expected) {
+    std::string text = "Json: InitCallResponse.";
+    text.append(key).append(" should be ").append(expected).append(", found ").append(value.type_name());
+    if (Engine::StrictJsonReading::Active()) throw Engine::FormatError(text);
+    Engine::Log::Warning("{}; it is left out", text);
 }
 
 template <typename T>
@@ -55,15 +69,25 @@ void to_json(Engine::Json& json, const InitCallResponse& response) {
 
 void from_json(const Engine::Json& json, InitCallResponse& response) {
     if (!Engine::JsonFields::IsRecord(json, "InitCallResponse")) return;
-    if (const auto it = json.find("token"); it != json.end() && it->is_string()) response.Token = it->get<std::string>();
+    if (const auto it = json.find("token"); it != json.end() && !it->is_null()) {
+        if (it->is_string()) response.Token = it->get<std::string>();
+        else WrongType("token", *it, "a string");
+    }
     ReadOptional(json, "account", response.Account);
-    if (const auto it = json.find("settings"); it != json.end() && it->is_object()) response.Settings = *it;
+    if (const auto it = json.find("settings"); it != json.end() && !it->is_null()) {
+        if (it->is_object()) response.Settings = *it;
+        else WrongType("settings", *it, "an object");
+    }
     ReadOptional(json, "data_regulations", response.DataRegulations);
     ReadOptional(json, "debug", response.Debug);
-    if (const auto it = json.find("configs"); it != json.end() && it->is_object()) {
-        auto& configs = response.Configs.emplace();
-        for (const auto& [name, entry] : it->items())
-            configs[name] = entry.is_null() ? std::nullopt : std::optional<ConfigEntry>(entry.get<ConfigEntry>());
+    if (const auto it = json.find("configs"); it != json.end() && !it->is_null()) {
+        if (it->is_object()) {
+            auto& configs = response.Configs.emplace();
+            for (const auto& [name, entry] : it->items())
+                configs[name] = entry.is_null() ? std::nullopt : std::optional<ConfigEntry>(entry.get<ConfigEntry>());
+        } else {
+            WrongType("configs", *it, "an object");
+        }
     }
     ReadOptional(json, "update_required", response.UpdateRequired);
     for (const auto& [key, value] : json.items())

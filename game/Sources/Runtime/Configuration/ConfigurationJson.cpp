@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <limits>
 
+#include <fmt/format.h>
+
+#include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/StrictJsonReading.h"
 
 namespace Client::Runtime::ConfigurationJson {
 
@@ -76,6 +80,12 @@ std::vector<std::string> KeyLookupRecorder::UnreadKeys() const {
 }
 
 void WarnType(std::string_view record, std::string_view key, const Json& value, std::string_view expected) {
+    if (Engine::StrictJsonReading::Active())
+        throw Engine::FormatError(fmt::format("{}: \"{}\" should be {}, got {}", record, key, expected, Engine::JsonExcerpt(value)));
+    WarnValue(record, key, value, expected);
+}
+
+void WarnValue(std::string_view record, std::string_view key, const Json& value, std::string_view expected) {
     Engine::Log::Warning("{}: \"{}\" should be {}, got {}; the default is kept", record, key, expected,
                          Engine::JsonExcerpt(value));
 }
@@ -134,7 +144,8 @@ bool ReadFloat(const Json& object, std::string_view key, float& value, std::stri
         value = *v;
         return true;
     }
-    WarnType(record, key, *found, found->is_number() ? "a number within float range" : "a number");
+    if (found->is_number()) WarnValue(record, key, *found, "a number within float range");
+    else WarnType(record, key, *found, "a number");
     return false;
 }
 

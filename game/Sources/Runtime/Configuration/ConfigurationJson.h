@@ -15,7 +15,8 @@ using Json = nlohmann::ordered_json;
 
 // Readers of configuration records: keys match without regard to letter case (an
 // exact match first), missing keys and nulls keep the default, a value of the wrong
-// type is logged as a warning naming the record and the key, and keeps the default.
+// type is logged as a warning naming the record and the key, and keeps the default
+// (under Engine::StrictJsonReading it throws FormatError instead: WarnType).
 const Json* Find(const Json& object, std::string_view key);
 
 // While one exists on its thread, Find notes for every object it searches the keys that
@@ -64,7 +65,11 @@ void ReadOptionalBool(const Json& object, std::string_view key, std::optional<bo
 std::optional<int> AsInt(const Json& value);
 std::optional<float> AsFloat(const Json& value);
 
+// A value of the wrong kind: a warning, or FormatError under Engine::StrictJsonReading.
 void WarnType(std::string_view record, std::string_view key, const Json& value, std::string_view expected);
+// A value of the right kind that does not fit (a number beyond float's range, a text naming no
+// enum member or no date): always a warning only.
+void WarnValue(std::string_view record, std::string_view key, const Json& value, std::string_view expected);
 
 // An object key naming a whole number ("3", "03", "-1"); nullopt for any other text.
 std::optional<int> NumberKey(std::string_view key);

@@ -254,7 +254,8 @@ struct Value<float> {
             target = *v;
             return true;
         }
-        ConfigurationJson::WarnType(record, key, json, "a number within float range");
+        if (json.is_number()) ConfigurationJson::WarnValue(record, key, json, "a number within float range");
+        else ConfigurationJson::WarnType(record, key, json, "a number within float range");
         return false;
     }
 };
@@ -289,7 +290,8 @@ struct Value<Engine::DateTime> {
                 target = *parsed;
                 return true;
             }
-        ConfigurationJson::WarnType(record, key, json, "an ISO 8601 date and time");
+        if (json.is_string()) ConfigurationJson::WarnValue(record, key, json, "an ISO 8601 date and time");
+        else ConfigurationJson::WarnType(record, key, json, "an ISO 8601 date and time");
         return false;
     }
 };
@@ -317,7 +319,8 @@ struct Value<E> {
                     return true;
                 }
         }
-        ConfigurationJson::WarnType(record, key, json, "an enum value");
+        if (json.is_string() || json.is_number()) ConfigurationJson::WarnValue(record, key, json, "an enum value");
+        else ConfigurationJson::WarnType(record, key, json, "an enum value");
         return false;
     }
 };

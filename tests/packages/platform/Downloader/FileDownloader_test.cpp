@@ -192,37 +192,38 @@ TEST_F(DownloaderTest, ACachedFileDeletedDuringTheRunIsDownloadedAgain) {
     EXPECT_EQ(files.Count("/pack.json"), 2u);
 }
 
-struct LocalCase {
-    const char* name;
-    std::string url;
-    bool served;
-};
-
-TEST_F(DownloaderTest, OnlyLocalPathsInsideTheDataAndResourcesFoldersAreServed) {
+// Only a web address or a plain built-in resource name gives a path, always one of the cache:
+// no local path is ever handed out, so no caller deletes or rewrites a file of the data or
+// resources folder because a URL named it.
+TEST_F(DownloaderTest, NamesThatAreNoWebAddressNorBuiltInResourceAreRefused) {
     WriteAll(data.path / "daily" / "day.json", "{}");
     WriteAll(resources.path / "Chapters.json", "{}");
-    fs::create_symlink("/etc/hostname", data.path / "link");
-    catalogue.Set("Chapters", "{}");
-    const std::vector<LocalCase> cases = {
-        {"a file of the data folder", (data.path / "daily" / "day.json").string(), true},
-        {"a file of the resources folder", (resources.path / "Chapters.json").string(), true},
-        {"outside both", "/etc/hostname", false},
-        {"out through ..", (data.path / ".." / ".." / "etc" / "hostname").string(), false},
-        {"out through a link", (data.path / "link").string(), false},
-        {"the data folder itself", data.path.string(), false},
-        {"a resource name with ..", "resources://../x", false},
-        {"a resource name from the root", "resources:///etc/hostname", false},
-        {"a resource that does not exist", "resources://Nothing", false},
+    const std::string inData = (data.path / "daily" / "day.json").string();
+    const std::string inResources = (resources.path / "Chapters.json").string();
+    const std::vector<std::string> refused = {
+        inData,
+        inResources,
+        "/etc/hostname",
+        (data.path / ".." / ".." / "etc" / "hostname").string(),
+        data.path.string(),
+        "file://" + inData,
+        "file:" + inResources,
+        "daily/day.json",
+        "../daily/day.json",
+        "ftp://127.0.0.1/x.json",
+        "http://example.com/x.json",
+        std::string("https://127.0.0.1/a") + '\0' + "b.json",
+        "resources://../x",
+        "resources:///etc/hostname",
+        "resources://Nothing",
     };
-    for (const LocalCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Path path = Run(downloader->DownloadFile(c.url));
-        if (c.served) {
-            EXPECT_EQ(path, c.url);
-        } else {
-            EXPECT_EQ(path, std::nullopt);
-        }
+    for (const std::string& url : refused) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(Run(downloader->DownloadFile(url)), std::nullopt);
     }
+    EXPECT_EQ(ReadAll(inData), "{}");
+    EXPECT_EQ(ReadAll(inResources), "{}");
+    EXPECT_TRUE(CacheFolderEntries().empty());
     EXPECT_TRUE(files.Http().Requests().empty());
 }
 

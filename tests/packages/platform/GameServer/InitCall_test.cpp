@@ -131,6 +131,46 @@ TEST_F(InitCallTest, ServerErrorIsRetriedTenSecondsLater) {
     EXPECT_LT(gap, 11.0);
 }
 
+// A 200 whose body is JSON but no init response is a failed attempt, not a success with
+// defaults: nothing is handed on, no token is stored, and the next attempt comes 10 s later.
+struct MalformedInitAnswerTest : InitCallTest, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MalformedInitAnswerTest, FailsTheAttemptAndIsRetriedTenSecondsLater) {
+    std::vector<InitCallResponse> successes;
+    const Engine::Connection completed =
+        server.InitCallCompleted.Connect([&](const InitCallResponse& response) { successes.push_back(response); });
+    fake.Http().Script("POST", "/api/v4/install_init", Answer::Reply(200, GetParam()));
+    Start();
+    ASSERT_TRUE(Until([&] { return events.size() == 1u; }));
+    EXPECT_TRUE(successes.empty());
+    EXPECT_FALSE(server.InitCallTask().IsCompleted());
+    EXPECT_TRUE(server.Token().empty());
+    EXPECT_TRUE(HasLineStarting("[SVDSDK][Http] Failed to deserialize response"));
+    Advance(9500ms);
+    EXPECT_EQ(Posts("/api/v4/install_init"), 1u);
+    ASSERT_TRUE(Initialised());
+    const auto attempts = Named("Install_Init_Call_Completed");
+    ASSERT_EQ(attempts.size(), 2u);
+    EXPECT_EQ((*attempts[0].event.payload)["http_code"], 200);
+    EXPECT_GE((attempts[1].at - attempts[0].at).TotalSeconds(), 10.0);
+    EXPECT_EQ(successes.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, MalformedInitAnswerTest,
+                         ::testing::Values("null", "[]", "5", R"("text")", R"({"settings":[1,2]})", R"({"configs":"x"})",
+                                           R"({"configs":{"rate_us_configuration":"x"}})",
+                                           R"({"configs":{"rate_us_configuration":{"url":3}}})", R"({"token":7})",
+                                           R"({"data_regulations":{"gdpr":"yes"}})", R"({"account":[]})"));
+
+// Missing keys and unknown keys are no fault: an answer of only a custom section succeeds.
+TEST_F(InitCallTest, AnOkAnswerWithOnlyUnknownKeysIsASuccess) {
+    fake.Http().Script("POST", "/api/v4/install_init", Answer::Reply(200, R"({"asset_bundle_config":{"url":"u"},"settings":null})"));
+    Start();
+    ASSERT_TRUE(Initialised());
+    EXPECT_EQ(Posts("/api/v4/install_init"), 1u);
+    EXPECT_FALSE(server.InitCallTask().Result().Settings.has_value());
+}
+
 TEST_F(InitCallTest, InvalidTokenIsDroppedAndTheNextAttemptInstallsAgain) {
     settings->SetString(GameServer::TokenPrefsKey, "forgotten-by-the-server");
     Start();

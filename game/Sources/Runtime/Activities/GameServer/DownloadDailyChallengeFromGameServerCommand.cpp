@@ -5,9 +5,11 @@
 #include "engine/Core/Log.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/StrictJsonReading.h"
 #include "engine/Storage/Resources.h"
 #include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/Configuration/GameServerConfigurationConst.h"
+#include "packages/platform/Downloader/DownloadCache.h"
 
 namespace Client::Runtime {
 
@@ -21,6 +23,18 @@ std::optional<T> ResourceConfiguration(const std::string& name) {
         return std::nullopt;
     }
     return T::Parse(*text);
+}
+
+// A server's file as T; a value of the wrong type fails it (none, logged).
+template <typename T>
+std::optional<T> ParseStrictly(const std::string& text) {
+    try {
+        const Engine::StrictJsonReading strict;
+        return T::Parse(text);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Daily challenge: {}", error.what());
+        return std::nullopt;
+    }
 }
 
 template <typename T>
@@ -79,15 +93,19 @@ Engine::Task<std::optional<T>> DownloadDailyChallengeFromGameServerCommand::Down
         }
     }
     if (builtIn) co_return configuration;
+    if (!SolVendar::DownloadCache::IsServerUrl(*url, "Daily challenge " + key)) co_return std::nullopt;
 
     const std::optional<std::string> path = co_await m_downloader->DownloadFile(*url);
     if (!path) co_return std::nullopt;
+    if (!SolVendar::DownloadCache::Holds(*m_downloader, *path)) {
+        Engine::Log::Error("Daily challenge: \"{}\" is not a file of the download cache; it is not used", *path);
+        co_return std::nullopt;
+    }
     const Engine::FileReadResult file = Engine::AtomicFile::Read(*path);
-    std::optional<T> record = file.Ok() ? T::Parse(file.content) : std::nullopt;
+    std::optional<T> record = file.Ok() ? ParseStrictly<T>(file.content) : std::nullopt;
     if (!record) {
         Engine::Log::Error("Daily challenge: the downloaded file \"{}\" cannot be read; it is fetched again at the next start", *path);
-        std::error_code error;
-        std::filesystem::remove(*path, error);
+        SolVendar::DownloadCache::Discard(*m_downloader, *path);
         co_return std::nullopt;
     }
     const Engine::FileWriteResult written = Engine::AtomicFile::Write(*path, CompactText(*record));

@@ -6,7 +6,10 @@
 #include <string>
 
 #include "engine/App/Runtime.h"
+#include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "engine/Device/Device.h"
+#include "engine/Tasks/Delay.h"
 #include "engine/Tasks/WhenAll.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadConfigurationFromGameServerCommand.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadDailyChallengeFromGameServerCommand.h"
@@ -56,6 +59,22 @@ std::optional<GenericLevelConfiguration> ReadGenericLevelSetting(const Engine::J
                                      hard->get<bool>(), *trophies);
 }
 
+// Ends after `wait`, or when the token is cancelled.
+Engine::Task<void> Bound(std::chrono::milliseconds wait, Engine::CancellationToken token) {
+    try {
+        co_await Engine::Delay(wait, token);
+    } catch (const Engine::OperationCanceledError&) {
+    }
+}
+
+// Ends when `task` does, in whatever way.
+Engine::Task<void> Ended(Engine::Task<std::vector<std::shared_ptr<const void>>> task) {
+    try {
+        (void)co_await task;
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 DownloadGameServerConfigurationsCommand::DownloadGameServerConfigurationsCommand(
@@ -69,6 +88,10 @@ DownloadGameServerConfigurationsCommand::DownloadGameServerConfigurationsCommand
     if (!m_dependencies.ready) m_dependencies.ready = std::make_shared<DownloadConfigurationReadyState>();
 }
 
+std::chrono::milliseconds DownloadGameServerConfigurationsCommand::StartupBound() {
+    return Engine::Device::Reachability() == Engine::NetworkReachability::NotReachable ? OfflineBound : OnlineBound;
+}
+
 void DownloadGameServerConfigurationsCommand::Execute() { m_running.emplace(ExecuteAsync()); }
 
 Engine::Task<void> DownloadGameServerConfigurationsCommand::ExecuteAsync(Engine::CancellationToken cancellationToken) {
@@ -79,8 +102,16 @@ Engine::Task<void> DownloadGameServerConfigurationsCommand::ExecuteAsync(Engine:
         if (response) {
             records = co_await ProcessInitCall(std::move(response), cancellationToken);
         } else {
+            std::vector<Engine::Task<std::shared_ptr<const void>>> downloads;
+            std::vector<std::size_t> rows;
             for (std::size_t i = 0; i < m_rows.size(); ++i)
-                if (m_rows[i].DailyChallenge) records[i] = co_await DownloadOne(nullptr, m_rows[i]);
+                if (m_rows[i].DailyChallenge) {
+                    downloads.push_back(DownloadOne(nullptr, m_rows[i]));
+                    rows.push_back(i);
+                }
+            const std::vector<std::shared_ptr<const void>> done =
+                co_await WithinBound(std::move(downloads), rows, cancellationToken);
+            for (std::size_t i = 0; i < rows.size(); ++i) records[rows[i]] = done[i];
         }
     } catch (...) {
         Engine::Log::Error("{}: Fail to download configuration{}", CommandName, ErrorText(std::current_exception()));
@@ -146,16 +177,49 @@ Engine::Task<std::shared_ptr<const void>> DownloadGameServerConfigurationsComman
 }
 
 Engine::Task<std::vector<std::shared_ptr<const void>>> DownloadGameServerConfigurationsCommand::ProcessInitCall(
-    std::shared_ptr<const InitCallResponse> initCallResponse, Engine::CancellationToken) {
+    std::shared_ptr<const InitCallResponse> initCallResponse, Engine::CancellationToken cancellationToken) {
     if (initCallResponse) ApplySettings(*initCallResponse);
     std::vector<Engine::Task<std::shared_ptr<const void>>> downloads;
+    std::vector<std::size_t> rows;
     downloads.reserve(m_rows.size());
-    for (const ConfigurationRow& row : m_rows) downloads.push_back(DownloadOne(initCallResponse, row));
-    std::vector<std::shared_ptr<const void>> records = co_await Engine::WhenAll(downloads);
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        downloads.push_back(DownloadOne(initCallResponse, m_rows[i]));
+        rows.push_back(i);
+    }
+    std::vector<std::shared_ptr<const void>> records = co_await WithinBound(std::move(downloads), std::move(rows), cancellationToken);
     const bool localLevelsOnly = m_dependencies.levelsLoading && m_dependencies.levelsLoading->UseLocalLevelsOnly;
     if (localLevelsOnly)
         for (std::size_t i = 0; i < m_rows.size(); ++i)
             if (m_rows[i].DroppedForLocalLevels) records[i].reset();
+    co_return records;
+}
+
+Engine::Task<std::vector<std::shared_ptr<const void>>> DownloadGameServerConfigurationsCommand::WithinBound(
+    std::vector<Engine::Task<std::shared_ptr<const void>>> downloads, std::vector<std::size_t> rows,
+    Engine::CancellationToken cancellationToken) {
+    if (!downloads.empty()) {
+        const Engine::Task<std::vector<std::shared_ptr<const void>>> all = Engine::WhenAll(downloads);
+        if (!all.IsCompleted()) {
+            const std::chrono::milliseconds bound = m_dependencies.startupBound.value_or(StartupBound());
+            auto stop = Engine::CancellationTokenSource::CreateLinkedTokenSource(cancellationToken);
+            const Engine::Task<void> limit = Bound(bound, stop->Token());
+            const Engine::Task<void> whole = Ended(all);
+            const std::vector<Engine::Task<void>> race{whole, limit};
+            (void)co_await Engine::WhenAny(race);
+            stop->Cancel();
+        }
+    }
+    std::vector<std::shared_ptr<const void>> records(downloads.size());
+    for (std::size_t i = 0; i < downloads.size(); ++i) {
+        const Engine::Task<std::shared_ptr<const void>>& download = downloads[i];
+        if (download.IsCompleted() && !download.IsFaulted() && !download.IsCanceled()) {
+            records[i] = download.Result();
+        } else if (!download.IsCompleted()) {
+            Engine::Log::Warning("{}: {} is not downloaded within the start-up bound; this start uses the cached or built-in "
+                                 "copy, the download goes on for the next start",
+                                 CommandName, m_rows[rows[i]].Key);
+        }
+    }
     co_return records;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ struct DownloadGameServerConfigurationsDependencies {
     std::optional<std::vector<ConfigurationRow>> rows;      // none: GameServerConfigurationTable()
     std::shared_ptr<const GameServerConfigurationURLs> urls; // null: the built-in resource
     std::filesystem::path persistentDataPath;               // empty: the current runtime's
+    // How long start-up waits for the downloads; none: StartupBound() when the command runs.
+    std::optional<std::chrono::milliseconds> startupBound;
 };
 
 // The start-up download of the remote feature configurations.
@@ -45,11 +48,20 @@ struct DownloadGameServerConfigurationsDependencies {
 //   "DownloadGameServerConfigurationsCommand: Fail to download configuration<error>" and
 //   counts as absent. A record failing its row's check is logged and counts as absent;
 //   with UseLocalLevelsOnly the rows marked so count as absent although they ran.
+// - Start-up waits for the downloads at most the bound (the init call's: 3000 ms, 1 ms without
+//   network reachability). A row not done by then counts as absent for this run (its provider
+//   serves the cached or built-in copy), logged; its download goes on and stores its file and
+//   settings for the next start.
 // - Every row is registered in registration order, then the ready flag is set, always.
-// Main thread; the command must outlive its run.
+// Main thread; the command must outlive its run (and the downloads it leaves running).
 class DownloadGameServerConfigurationsCommand final : public Commands::ICommand<> {
 public:
     using InitCallResponse = SolVendar::GameServer::InitCallResponse;
+    static constexpr std::chrono::milliseconds OnlineBound{3000};
+    static constexpr std::chrono::milliseconds OfflineBound{1};
+
+    // The bound for the device's reachability now.
+    static std::chrono::milliseconds StartupBound();
 
     explicit DownloadGameServerConfigurationsCommand(DownloadGameServerConfigurationsDependencies dependencies);
 
@@ -69,6 +81,10 @@ private:
     Engine::Task<std::shared_ptr<const void>> DownloadOne(std::shared_ptr<const InitCallResponse> response,
                                                          const ConfigurationRow& row);
     void Register(const std::vector<std::shared_ptr<const void>>& records);
+    // The records of `downloads` done within the bound; none for the others (logged).
+    Engine::Task<std::vector<std::shared_ptr<const void>>> WithinBound(std::vector<Engine::Task<std::shared_ptr<const void>>> downloads,
+                                                                       std::vector<std::size_t> rows,
+                                                                       Engine::CancellationToken cancellationToken);
 
     DownloadGameServerConfigurationsDependencies m_dependencies;
     std::vector<ConfigurationRow> m_rows; // in launch order

@@ -10,6 +10,8 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/StrictJsonReading.h"
+#include "packages/platform/Downloader/DownloadCache.h"
 #include "packages/platform/Downloader/FileDownloader.h"
 #include "packages/platform/Json/JSON.h"
 #include "packages/platform/Settings/SettingsStoreEx.h"
@@ -17,6 +19,11 @@
 namespace Client::Runtime {
 
 namespace {
+
+bool IsBuiltInUrl(std::string_view url) { return url.starts_with(SolVendar::FileDownloader::ResourcesScheme); }
+
+// A set's URL: a built-in set named by the game, or a web address.
+bool IsSetUrlAllowed(std::string_view url) { return IsBuiltInUrl(url) || SolVendar::DownloadCache::IsServerUrl(url, "Chapter set"); }
 
 std::string HashKey(const LevelPackConfig& pack) { return pack.Hash.value_or(std::string()); }
 
@@ -87,7 +94,7 @@ Engine::Task<bool> ZorvikGameChapterLevelManager::LoadChaptersConfig() {
     }
     const Engine::TaskCompletionSource<bool> completion;
     m_loadingChaptersConfigTcs = completion;
-    if (!m_chaptersConfigUrl) {
+    if (!m_chaptersConfigUrl || !IsSetUrlAllowed(*m_chaptersConfigUrl)) {
         completion.SetResult(false);
         co_return false;
     }
@@ -131,11 +138,13 @@ Engine::Task<void> ZorvikGameChapterLevelManager::Update() {
         m_levelPacksToLoad.push_back(pack);
     }
 
+    m_packsFromBuiltInSet = raiseEvent ? IsBuiltInUrl(m_chaptersConfigUrl.value_or(std::string())) : m_currentSetIsBuiltIn;
     const bool held = co_await LoadLevelPacks();
     if (!held) co_return;
     if (m_chapterConfigDownloaded) {
         SetChaptersConfig(std::move(m_chapterConfigDownloaded));
         m_chapterConfigDownloaded = nullptr;
+        m_currentSetIsBuiltIn = IsBuiltInUrl(m_chaptersConfigUrl.value_or(std::string()));
         Settings().SetString(KeyChaptersConfigFileUrl, m_chaptersConfigUrl.value_or(std::string()));
         if (raiseEvent) ChaptersConfigLoaded.Invoke();
     }
@@ -173,6 +182,11 @@ Engine::Task<bool> ZorvikGameChapterLevelManager::LoadFirstLevelPack() {
 Engine::Task<bool> ZorvikGameChapterLevelManager::LoadQueuedPack() {
     const LevelPackConfig pack = m_levelPacksToLoad.front();
     const std::string url = pack.FileUrl.value_or(std::string());
+    // Only the game's own sets name built-in packs; a server's set names web addresses.
+    if (!(m_packsFromBuiltInSet && IsBuiltInUrl(url)) && !SolVendar::DownloadCache::IsServerUrl(url, "Level pack " + pack.ToString())) {
+        StopLoading();
+        co_return false;
+    }
     const std::optional<std::string> path = co_await Downloader().DownloadFile(url);
     if (!path) {
         Engine::Log::Error("Failed to load LevelPack from {}. Aborting loading.", url);
@@ -224,9 +238,7 @@ bool ZorvikGameChapterLevelManager::IsLevelPackValid(const std::filesystem::path
 
 void ZorvikGameChapterLevelManager::DeleteFile(const std::filesystem::path& filePath) {
     Engine::Log::Error("File {} is not a valid LevelPack. File will be deleted.", filePath.string());
-    std::error_code error;
-    std::filesystem::remove(filePath, error);
-    if (error) Engine::Log::Error("Failed to delete {}: {}", filePath.string(), error.message());
+    SolVendar::DownloadCache::Discard(Downloader(), filePath); // refuses any file outside the cache
 }
 
 std::optional<std::filesystem::path> ZorvikGameChapterLevelManager::PackPath(const LevelPackConfig& pack) {
@@ -298,8 +310,12 @@ std::shared_ptr<ZorvikGameChaptersConfig> ZorvikGameChapterLevelManager::LoadCha
         Engine::Log::Exception(e);
         return nullptr;
     }
+    // A server's set is what it claims or nothing; the game's own is read as it is.
+    std::optional<Engine::StrictJsonReading> strict;
+    if (!IsBuiltInUrl(url)) strict.emplace();
     std::optional<ZorvikGameChaptersConfig> read =
         SolVendar::JSON::DeserializeFromFile<std::optional<ZorvikGameChaptersConfig>>(path, std::nullopt);
+    strict.reset();
     if (!read) return nullptr;
     auto config = std::make_shared<ZorvikGameChaptersConfig>(std::move(*read));
     if (config && config->LevelPackConfigs)
@@ -310,7 +326,9 @@ std::shared_ptr<ZorvikGameChaptersConfig> ZorvikGameChapterLevelManager::LoadCha
 
 void ZorvikGameChapterLevelManager::ResolveCurrentConfig() {
     const std::string url = Settings().GetString(KeyChaptersConfigFileUrl, BuiltInConfigUrl);
-    if (!url.empty()) SetChaptersConfig(LoadChaptersConfigFromFile(url));
+    if (url.empty() || !IsSetUrlAllowed(url)) return;
+    m_currentSetIsBuiltIn = IsBuiltInUrl(url);
+    SetChaptersConfig(LoadChaptersConfigFromFile(url));
 }
 
 bool ZorvikGameChapterLevelManager::DoesLevelExist(int levelNumber) const {

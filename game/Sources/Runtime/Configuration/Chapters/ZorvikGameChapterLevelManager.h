@@ -29,7 +29,11 @@ namespace Client::Runtime {
 //   failed pack stops the top-up. With every pack held, a waiting set becomes current, its URL
 //   is stored under "SVD_ChaptersConfig_Url" and ChaptersConfigLoaded is raised. Update
 //   completes without an error when downloads fail.
-// - A pack file needs max(To - From + 1, 1) lines that parse; a short or broken file is deleted.
+// - A pack file needs max(To - From + 1, 1) lines that parse; a short or broken file is deleted
+//   (only ever a file of the download cache).
+// - A server's set and its packs are named by web addresses only (SolVendar::DownloadCache);
+//   "resources://" packs only from the built-in set. A server's set with a value of the wrong
+//   type is not read at all.
 // Main thread only.
 class ZorvikGameChapterLevelManager final : public IZorvikGameChapterLevelManager {
 public:
@@ -92,6 +96,9 @@ private:
     std::optional<std::string> m_chaptersConfigUrl;
     int m_downloadTillLevelNumber = 0;
     std::deque<LevelPackConfig> m_levelPacksToLoad;
+    // Built-in packs ("resources://") are taken only from the game's own sets.
+    bool m_currentSetIsBuiltIn = false;
+    bool m_packsFromBuiltInSet = false;
 };
 
 } // namespace Client::Runtime

@@ -13,6 +13,8 @@
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/ChapterConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/LevelsLayoutConfig.h"
+#include "game/Sources/Runtime/Configuration/Chapters/ZorvikGameChapterLevelManager.h"
+#include "packages/platform/Downloader/DownloadCache.h"
 #include "packages/platform/Downloader/FileDownloader.h"
 
 namespace Client::Runtime {
@@ -70,7 +72,9 @@ Engine::Task<void> DownloadChaptersCommand::Execute(std::shared_ptr<const SolVen
     }
     const std::optional<std::string> url = initCallResponse->ConfigUrl(ConfigName);
     std::string fileName;
-    if (url) {
+    // A server names a web address, or asks for the game's own built-in set by its name.
+    if (url && (*url == ZorvikGameChapterLevelManager::BuiltInConfigUrl ||
+                SolVendar::DownloadCache::IsServerUrl(*url, "DownloadChaptersCommand"))) {
         try {
             fileName = std::filesystem::path(Downloader().LocalFilenameForUrl(*url)).filename().string();
         } catch (const std::exception& e) {

@@ -107,6 +107,8 @@ struct BootWorld {
     bool eventsHooked = false;
     // Set before Boot: the download cache of the run gets these transfer limits.
     std::optional<Engine::WebRequestLimits> downloadLimits;
+    // Set before Boot: the resources folder of the run (empty: the repository's).
+    std::filesystem::path resourcesPath;
 
     explicit BootWorld(std::string serverUrl = {}, BootStorage kept = {}) : storage(std::move(kept)) {
         SolVendar::SDKCore::UnitTestCleanup();
@@ -147,7 +149,7 @@ struct BootWorld {
     }
 
     void Boot(const std::function<void(BehaviorTree::Engine::Assets::GameSceneTable&)>& alter = {}) {
-        runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{true, data.path, {}, settings});
+        runtime = std::make_unique<Engine::Runtime>(Engine::RuntimeOptions{true, data.path, resourcesPath, settings});
         driver = std::make_unique<Engine::FrameDriver>(*runtime, *clock);
         if (downloadLimits) {
             SolVendar::FileDownloaderOptions options;
