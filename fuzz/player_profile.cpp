@@ -1,8 +1,24 @@
 #include "fuzz/FuzzSupport.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileJson.h"
 
-// The player profile file: reading never throws, and whatever loads is written, read and
-// written again to the same bytes.
+namespace {
+
+// The counts the reader refuses when negative never reach the game.
+void CheckRefusals(const Client::Runtime::PlayerProfile& p) {
+    const int counts[] = {p.PlayerLives(), p.CurrentLevel(), p.CurrentLevelLoseNumber(), p.SoftCurrency(),
+                          p.HammerPowerupsNumber(), p.ShufflePowerupsNumber(), p.HandPowerupsNumber(),
+                          p.OnBoardingTutorialPassCount(), p.WinStreak(), p.SessionsCount, p.PurchaseCount,
+                          p.LevelAttemptNumber, p.AttemptedLevel, p.RateUsShowCount, p.LeagueRunsCount};
+    for (const int count : counts)
+        if (count < 0) Fuzz::Fail("a negative count was read", std::to_string(count));
+    for (const auto& [day, losses] : p.CurrentDCLevelsLoseNumber)
+        if (losses < 0) Fuzz::Fail("a negative loss count was read", std::to_string(losses));
+}
+
+} // namespace
+
+// The player profile file: reading never throws, refuses negative counts, and whatever loads
+// is written, read and written again to the same bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Client::Runtime;
     PlayerProfileJson::ParseResult first;
@@ -12,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fuzz::Fail("reading a profile threw", error.what());
     }
     if (!first.Profile) return 0;
+    CheckRefusals(*first.Profile);
     const std::string firstText = PlayerProfileJson::ToText(*first.Profile);
     const auto again = PlayerProfileJson::Parse(firstText);
     if (!again.Profile) Fuzz::Fail("a written profile does not read back", firstText, again.Error);

@@ -1,8 +1,12 @@
 #include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
 
+#include <fmt/format.h>
+
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/CellConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
+#include "game/Sources/Runtime/Configuration/RefuseNegativeCount.h"
 
 namespace Client::Runtime {
 
@@ -65,10 +69,46 @@ Saved::Counts ReadCounts(const Json& json, std::string_view key) {
     const Json* object = FindObject(json, key, "an object of counts");
     if (!object) return counts;
     for (auto it = object->begin(); it != object->end(); ++it) {
-        if (const auto count = ConfigurationJson::AsInt(*it)) counts.emplace_back(it.key(), *count);
-        else ConfigurationJson::WarnType(Record, key, *it, "a 32-bit integer; the entry is skipped");
+        if (auto count = ConfigurationJson::AsInt(*it)) {
+            ConfigurationJson::RefuseNegativeCount(*count, Record, key);
+            counts.emplace_back(it.key(), *count);
+        } else {
+            ConfigurationJson::WarnType(Record, key, *it, "a 32-bit integer; the entry is skipped");
+        }
     }
     return counts;
+}
+
+// A count of the record: read as the other ints, then a negative one refused.
+void ReadCount(const Json& json, std::string_view key, int& value) {
+    ConfigurationJson::ReadInt(json, key, value, Record);
+    ConfigurationJson::RefuseNegativeCount(value, Record, key);
+}
+
+void WarnLongStack(std::string_view where, std::size_t chips) {
+    Engine::Log::Warning("{}: {} holds {} chips, more than any stack the game builds ({}); it is read as empty", Record,
+                         where, chips, Saved::MaxStackChips);
+}
+
+// The saved board with every stack longer than the game builds emptied; the same level when
+// there is none.
+std::shared_ptr<const LevelConfiguration> WithoutLongStacks(LevelConfiguration level) {
+    if (!level.Field()) return std::make_shared<const LevelConfiguration>(std::move(level));
+    std::vector<std::string> strings = level.Field()->CellsString();
+    const std::vector<CellConfiguration>& cells = level.Field()->Cells();
+    bool damaged = false;
+    for (std::size_t i = 0; i < cells.size() && i < strings.size(); ++i) {
+        if (!cells[i].Preset || cells[i].Preset->size() <= Saved::MaxStackChips) continue;
+        WarnLongStack(fmt::format("the board cell \"{}\"", strings[i].substr(0, strings[i].find(';'))), cells[i].Preset->size());
+        CellConfiguration cell = cells[i];
+        cell.Preset = ChipArray{};
+        strings[i] = CellConfigurationExtensions::ToString(cell); // read from a cell string, so writable
+        damaged = true;
+    }
+    if (!damaged) return std::make_shared<const LevelConfiguration>(std::move(level));
+    return std::make_shared<const LevelConfiguration>(level.Id(), level.BankId(), level.ContentHash(), level.Colors(),
+                                                      FieldConfiguration(std::move(strings)), level.PredefinedHandBRC(),
+                                                      level.Settings());
 }
 
 Saved::Banks ReadBanks(const Json& json) {
@@ -92,6 +132,10 @@ Saved::Banks ReadBanks(const Json& json) {
             }
         } else if (!it->is_null()) {
             ConfigurationJson::WarnType(Record, "SavedBanks", *it, "an array of chips");
+        }
+        if (chips.size() > Saved::MaxStackChips) {
+            WarnLongStack(fmt::format("the hand slot \"{}\"", key), chips.size());
+            chips.clear();
         }
         read.Put(*slot, std::move(chips), key);
     }
@@ -195,34 +239,33 @@ void from_json(const Json& json, SavedLevelConfiguration& saved) {
         return;
     }
     if (const Json* level = FindObject(json, "LevelConfiguration", "a level record"))
-        if (auto read = TryReadLevelConfiguration(*level))
-            s.LevelConfiguration = std::make_shared<const LevelConfiguration>(std::move(*read));
-    ReadInt(json, "CurrentScore", s.CurrentScore, Record);
-    ReadInt(json, "CurrentCollectCoins", s.CurrentCollectCoins, Record);
-    ReadInt(json, "CurrentCollectGems", s.CurrentCollectGems, Record);
-    ReadInt(json, "CurrentCollectHeartGems", s.CurrentCollectHeartGems, Record);
-    ReadInt(json, "CurrentCollectStarGems", s.CurrentCollectStarGems, Record);
-    ReadInt(json, "CurrentCollectSleepingTile", s.CurrentCollectSleepingTile, Record);
-    ReadInt(json, "ScoreAddition", s.ScoreAddition, Record);
-    ReadInt(json, "RemovedWoodenPlanks", s.RemovedWoodenPlanks, Record);
-    ReadInt(json, "CurrentCollectEggs", s.CurrentCollectEggs, Record);
-    ReadInt(json, "CurrentCollectEggsBrown", s.CurrentCollectEggsBrown, Record);
-    ReadInt(json, "RemovedWoodAddition", s.RemovedWoodAddition, Record);
-    ReadInt(json, "EggAddition", s.EggAddition, Record);
-    ReadInt(json, "EggBrownAddition", s.EggBrownAddition, Record);
-    ReadInt(json, "SleepingTileAddition", s.SleepingTileAddition, Record);
-    ReadInt(json, "GoldenCoinsAddition", s.GoldenCoinsAddition, Record);
-    ReadInt(json, "GemsAddition", s.GemsAddition, Record);
-    ReadInt(json, "HeartGemsAddition", s.HeartGemsAddition, Record);
-    ReadInt(json, "StarGemsAddition", s.StarGemsAddition, Record);
-    ReadInt(json, "CurrentMovesNum", s.CurrentMovesNum, Record);
-    ReadInt(json, "BRCValue", s.BRCValue, Record);
+        if (auto read = TryReadLevelConfiguration(*level)) s.LevelConfiguration = WithoutLongStacks(std::move(*read));
+    ReadCount(json, "CurrentScore", s.CurrentScore);
+    ReadCount(json, "CurrentCollectCoins", s.CurrentCollectCoins);
+    ReadCount(json, "CurrentCollectGems", s.CurrentCollectGems);
+    ReadCount(json, "CurrentCollectHeartGems", s.CurrentCollectHeartGems);
+    ReadCount(json, "CurrentCollectStarGems", s.CurrentCollectStarGems);
+    ReadCount(json, "CurrentCollectSleepingTile", s.CurrentCollectSleepingTile);
+    ReadCount(json, "ScoreAddition", s.ScoreAddition);
+    ReadCount(json, "RemovedWoodenPlanks", s.RemovedWoodenPlanks);
+    ReadCount(json, "CurrentCollectEggs", s.CurrentCollectEggs);
+    ReadCount(json, "CurrentCollectEggsBrown", s.CurrentCollectEggsBrown);
+    ReadCount(json, "RemovedWoodAddition", s.RemovedWoodAddition);
+    ReadCount(json, "EggAddition", s.EggAddition);
+    ReadCount(json, "EggBrownAddition", s.EggBrownAddition);
+    ReadCount(json, "SleepingTileAddition", s.SleepingTileAddition);
+    ReadCount(json, "GoldenCoinsAddition", s.GoldenCoinsAddition);
+    ReadCount(json, "GemsAddition", s.GemsAddition);
+    ReadCount(json, "HeartGemsAddition", s.HeartGemsAddition);
+    ReadCount(json, "StarGemsAddition", s.StarGemsAddition);
+    ReadCount(json, "CurrentMovesNum", s.CurrentMovesNum);
+    ReadCount(json, "BRCValue", s.BRCValue);
     s.SavedBanks = ReadBanks(json);
     ReadString(json, "OverrideNextHand", s.OverrideNextHand, Record);
     s.UsedPowerups = ReadCounts(json, "UsedPowerups");
-    ReadInt(json, "UsedUnlockRv", s.UsedUnlockRv, Record);
-    ReadInt(json, "UsedRevive", s.UsedRevive, Record);
-    ReadInt(json, "UsedPlayOn", s.UsedPlayOn, Record);
+    ReadCount(json, "UsedUnlockRv", s.UsedUnlockRv);
+    ReadCount(json, "UsedRevive", s.UsedRevive);
+    ReadCount(json, "UsedPlayOn", s.UsedPlayOn);
     ReadFloat(json, "GameTime", s.GameTime, Record);
     s.InitWoodenPlanks = ReadCounts(json, "InitWoodenPlanks");
     s.LevelStuckCountState = ReadStuck(json);

@@ -18,6 +18,11 @@ namespace Client::Runtime {
 // The level session fills the record whole; only UsedUnlockRv, UsedRevive and UsedPlayOn
 // are updated afterwards.
 struct SavedLevelConfiguration final {
+    // More chips than any stack the game builds: a hand stack holds at most 6 chips, and a
+    // board stack never holds more blocks than the stack dropped there, each below the level's
+    // block size. A longer stack in a file is damage, not play.
+    static constexpr std::size_t MaxStackChips = 100;
+
     // Saved forms of the level's analytics trackers ("m_value" is the tracker's count).
     struct LevelStuckCountData {
         int Value = 0; // "m_value"
@@ -89,9 +94,12 @@ struct SavedLevelConfiguration final {
 };
 
 // Every member is written, absent ones as null. Reading never throws: keys match without
-// regard to case, missing keys and nulls keep the defaults, a value of the wrong type (a
-// non-object record included) is logged and defaulted, and a level that can't be read is
-// logged and left none.
+// regard to case, missing keys and nulls keep the defaults, a value of the wrong type or
+// outside the int range (a non-object record included) is logged and defaulted, and a level
+// that can't be read is logged and left none. What no game writes is refused with a warning
+// and the rest kept: a negative count (a counter, an addition, the moves, the banks refresh
+// count, a used booster, revive, play-on or rewarded unlock, an initial plank count) reads as
+// 0; a hand slot or a board cell holding more than MaxStackChips chips reads as empty.
 void to_json(nlohmann::ordered_json& json, const SavedLevelConfiguration& saved);
 void from_json(const nlohmann::ordered_json& json, SavedLevelConfiguration& saved);
 

@@ -18,6 +18,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/ResetBackgroundsCommand.h"
 #include "game/Sources/Runtime/Configuration/ChapterConfigurationExtensions.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
+#include "game/Sources/Runtime/System/ClampedArithmetic.h"
 #include "game/Sources/Runtime/System/Collections/BehaviorTreeExtensions.h"
 #include "game/Sources/Runtime/System/SDK/PopupManagerBT.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
@@ -185,7 +186,7 @@ void LevelStartupBehaviorTree::UpdateLevelAttempts(bool continuing) {
     PlayerProfile& profile = *m_playerProfile;
     if (mode == GameMode::Journey) {
         if (profile.AttemptedLevel == profile.CurrentLevel()) {
-            ++profile.LevelAttemptNumber;
+            profile.LevelAttemptNumber = AddClamped(profile.LevelAttemptNumber, 1, "LevelAttemptNumber");
         } else {
             profile.AttemptedLevel = profile.CurrentLevel();
             profile.LevelAttemptNumber = 1;
@@ -196,7 +197,7 @@ void LevelStartupBehaviorTree::UpdateLevelAttempts(bool continuing) {
         if (!attempts) attempts.emplace();
         const Engine::DateTime day = m_dailyChallengeDateState ? m_dailyChallengeDateState->Value() : Engine::DateTime{};
         const int* old = attempts->Find(day);
-        attempts->Set(day, old ? *old + 1 : 1);
+        attempts->Set(day, old ? AddClamped(*old, 1, "DailyChallengeData.LevelsAttempts") : 1);
     } else {
         std::string message = "unsupported game mode: ";
         message.append(std::to_string(static_cast<int>(mode)));
@@ -306,9 +307,12 @@ BehaviorTree::NodePtr LevelStartupBehaviorTree::Build() {
     // 12, 13. the level UI and the join-race notice, each on its own instruction.
     steps.push_back(StartOwn(m_levelUiTree));
     steps.push_back(StartOwn(m_joinRaceNoticeTree));
-    // 14. lost at start: the game-over popup, then each coin's and gem's replace effect.
-    steps.push_back(Succeed(std::make_shared<BuiltOnStart>([field, lost = m_loseLevelState, popups = m_popups] {
+    // 14. lost at start: the game-over popup, then each coin's and gem's replace effect. A
+    // level whose targets are met is won at step 18, never lost, however full its board.
+    steps.push_back(Succeed(std::make_shared<BuiltOnStart>([field, lost = m_loseLevelState, popups = m_popups,
+                                                            playback = m_showFieldChangesCommand] {
         if (!field || !LevelBoardChecks::BoardIsFull(*field)) return Nothing();
+        if (playback && playback->LevelTargetAchived()) return Nothing();
         BehaviorTree::NodeList lose;
         lose.push_back(Action([lost, popups] {
             if (lost) lost->SetValue(true);

@@ -7,20 +7,17 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/Lobby/AwardIds.h"
+#include "game/Sources/Runtime/System/ClampedArithmetic.h"
 
 namespace Client::Runtime {
 
 namespace {
 
-// old + amount, stopped at the int bounds (logged) instead of overflowing.
-int AddClamped(int old, int amount, std::string_view id) {
-    const std::int64_t sum = static_cast<std::int64_t>(old) + amount;
-    if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min()) {
-        const int bound = sum > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-        Engine::Log::Error("Reward {}: {} + {} is beyond the int range; stopped at {}", id, old, amount, bound);
-        return bound;
-    }
-    return static_cast<int>(sum);
+// old + amount, stopped at the int bounds (logged as "Reward <id>: ...") instead of overflowing.
+int AddRewardClamped(int old, int amount, std::string_view id) {
+    std::string what = "Reward ";
+    what.append(id);
+    return AddClamped(old, amount, what);
 }
 
 Engine::DateTime AddSecondsClamped(Engine::DateTime time, int seconds) {
@@ -105,14 +102,14 @@ void PlayerProfile::AddRewards(const OrderedMap<std::string, int>& rewards) {
     for (const auto& [rewardId, amount] : rewards) {
         const std::string id = AwardIds::IsAwardBoosterType(rewardId) ? AwardIds::BoosterTypeToRandomBooster(rewardId) : rewardId;
         if (id == AwardIds::PowerupHammer) {
-            SetHammerPowerupsNumber(AddClamped(m_hammerPowerupsNumber, amount, id));
+            SetHammerPowerupsNumber(AddRewardClamped(m_hammerPowerupsNumber, amount, id));
         } else if (id == AwardIds::PowerupShuffle) {
-            SetShufflePowerupsNumber(AddClamped(m_shufflePowerupsNumber, amount, id));
+            SetShufflePowerupsNumber(AddRewardClamped(m_shufflePowerupsNumber, amount, id));
         } else if (id == AwardIds::PowerupHand) {
-            SetHandPowerupsNumber(AddClamped(m_handPowerupsNumber, amount, id));
+            SetHandPowerupsNumber(AddRewardClamped(m_handPowerupsNumber, amount, id));
         } else if (id == AwardIds::Coins || id == AwardIds::CoinsWwLow || id == AwardIds::CoinsWwMedium ||
                    id == AwardIds::CoinsWwHigh) {
-            SetSoftCurrency(AddClamped(m_softCurrency, amount, id));
+            SetSoftCurrency(AddRewardClamped(m_softCurrency, amount, id));
         } else if (id == AwardIds::InfiniteLife) {
             AddInfiniteLives(amount);
         } else {

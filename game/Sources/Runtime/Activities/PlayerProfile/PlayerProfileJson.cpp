@@ -3,6 +3,7 @@
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 #include "game/Sources/Runtime/Configuration/RecordJson.h"
+#include "game/Sources/Runtime/Configuration/RefuseNegativeCount.h"
 
 namespace Client::Runtime::PlayerProfileJson {
 
@@ -11,6 +12,32 @@ namespace {
 template <typename T>
 void NewWhenNull(std::shared_ptr<T>& record) {
     if (!record) record = std::make_shared<T>();
+}
+
+// The counts no game makes negative read as 0 when the file holds a negative one, each
+// logged; the profile is new and unobserved, so its setters' events reach nobody.
+void RefuseNegativeCounts(PlayerProfile& p) {
+    using ConfigurationJson::RefuseNegativeCount;
+    constexpr std::string_view r = PlayerProfile::JsonName;
+    const auto refuse = [&](int value, std::string_view key, auto&& set) {
+        if (RefuseNegativeCount(value, r, key)) set(value);
+    };
+    refuse(p.PlayerLives(), "PlayerLives", [&](int v) { p.SetPlayerLives(v); });
+    refuse(p.CurrentLevel(), "CurrentLevel", [&](int v) { p.SetCurrentLevel(v); });
+    refuse(p.CurrentLevelLoseNumber(), "CurrentLevelLoseNumber", [&](int v) { p.SetCurrentLevelLoseNumber(v); });
+    refuse(p.SoftCurrency(), "SoftCurrency", [&](int v) { p.SetSoftCurrency(v); });
+    refuse(p.HammerPowerupsNumber(), "HammerPowerupsNumber", [&](int v) { p.SetHammerPowerupsNumber(v); });
+    refuse(p.ShufflePowerupsNumber(), "ShufflePowerupsNumber", [&](int v) { p.SetShufflePowerupsNumber(v); });
+    refuse(p.HandPowerupsNumber(), "HandPowerupsNumber", [&](int v) { p.SetHandPowerupsNumber(v); });
+    refuse(p.OnBoardingTutorialPassCount(), "OnBoardingTutorialPassCount", [&](int v) { p.SetOnBoardingTutorialPassCount(v); });
+    refuse(p.WinStreak(), "WinStreak", [&](int v) { p.SetWinStreak(v); });
+    RefuseNegativeCount(p.SessionsCount, r, "SessionsCount");
+    RefuseNegativeCount(p.PurchaseCount, r, "PurchaseCount");
+    RefuseNegativeCount(p.LevelAttemptNumber, r, "LevelAttemptNumber");
+    RefuseNegativeCount(p.AttemptedLevel, r, "AttemptedLevel");
+    RefuseNegativeCount(p.RateUsShowCount, r, "RateUsShowCount");
+    RefuseNegativeCount(p.LeagueRunsCount, r, "LeagueRunsCount");
+    for (auto& entry : p.CurrentDCLevelsLoseNumber) RefuseNegativeCount(entry.second, r, "CurrentDCLevelsLoseNumber");
 }
 
 } // namespace
@@ -33,6 +60,7 @@ ParseResult Parse(std::string_view text) {
         RecordJson::FromJson(*found, name, PlayerProfile::JsonName, "PlayerName");
     auto profile = std::make_shared<PlayerProfile>(std::move(name));
     RecordJson::ReadRecord(json, *profile, PlayerProfile::JsonName);
+    RefuseNegativeCounts(*profile);
 
     NewWhenNull(profile->RaceData);
     auto weeklyQuests = profile->WeeklyQuests();

@@ -21,6 +21,10 @@ struct ParseResult {
 // Reads a profile: a leading byte-order mark is skipped; keys match in any letter case;
 // unknown keys are ignored; a missing key keeps the new-profile value (a missing UTC time
 // reads as now); a null record ("DailyRewards", "Streak", ...) reads as a new record.
+// A number outside the int range keeps the field's default, and a negative count (lives,
+// current level and its losses, coins, boosters, tutorial passes, win streak, sessions,
+// purchases, attempts, rate-us shows, league runs, a day's losses) reads as 0, each with a
+// warning; the rest of the profile is kept.
 // Empty text, JSON null, text that is no JSON and a value that is no object give no profile.
 // Never throws for data errors.
 ParseResult Parse(std::string_view text);

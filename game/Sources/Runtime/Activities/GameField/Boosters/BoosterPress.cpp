@@ -63,7 +63,12 @@ public:
         if (coins < m_cost) return NodeStatus::Failure;
         const BoosterTraits& traits = Boosters::Traits(m_type);
         auto count = Boosters::OwnedCount(profile, m_type);
-        const int owned = count->Value();
+        int owned = count->Value();
+        if (owned < 0) {
+            // No game makes a count negative; crediting on top of one would charge every press.
+            Engine::Log::Warning("Booster purchase: the {} count is {}; it is taken as 0", Engine::Enum::Name(m_type), owned);
+            owned = 0;
+        }
 
         WriteLogged("coins", [&] { profile->SetSoftCurrency(coins - m_cost); });
         if (const auto& sender = m_services.m_sendCurrencyTransactionAnalyticsEventCommand) {

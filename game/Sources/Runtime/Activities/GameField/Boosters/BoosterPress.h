@@ -51,7 +51,8 @@ namespace BoosterPress {
 //    - owned (count > 0): `start`;
 //    - buy (coins >= Cost): the coins down by Cost, Currency_Transaction (-Cost, the kind's
 //      purchase and transaction types, the moves, mode Journey), the coin counter set to the
-//      coins, the count + 1, the booster Item_Transaction +1 "purchase", then `start`;
+//      coins, the count + 1 (a negative count, which no game makes, is logged and becomes 1),
+//      the booster Item_Transaction +1 "purchase", then `start`;
 //    - shop: Store_Open "Game_Screen", Screen_Shown "Shop" {"source": the kind's shop source},
 //      ShopActiveState true (nothing is started; the press still succeeds).
 // The charge and the credit are one step: once the coins are taken the count is raised

@@ -1,11 +1,22 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/RestoreSavedLevelCommand.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/Core/Enum.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/System/ClampedArithmetic.h"
 
 namespace Client::Runtime {
 namespace {
+
+// A saved counter plus what the interrupted turn still adds, stopped at the int range.
+int Restored(int value, int addition, std::string_view key) {
+    std::string what = "The saved level's ";
+    what.append(key);
+    return AddClamped(value, addition, what);
+}
 
 template <typename T>
 void Set(const std::shared_ptr<T>& state, auto value) {
@@ -57,18 +68,18 @@ void RestoreSavedLevelCommand::Execute(const SavedLevelConfiguration& saved) {
     Set(s.UsedPlayOn, saved.UsedPlayOn);
     Set(s.UsedRvUnlock, saved.UsedUnlockRv);
     if (s.GameStartTime) s.GameStartTime->SetValue(s.GameStartTime->Value() - saved.GameTime);
-    Set(s.Score, saved.CurrentScore + saved.ScoreAddition);
-    Set(s.Coins, saved.CurrentCollectCoins + saved.GoldenCoinsAddition);
-    Set(s.Gems, saved.CurrentCollectGems + saved.GemsAddition);
-    Set(s.HeartGems, saved.CurrentCollectHeartGems + saved.HeartGemsAddition);
-    Set(s.StarGems, saved.CurrentCollectStarGems + saved.StarGemsAddition);
-    Set(s.Wood, saved.RemovedWoodenPlanks + saved.RemovedWoodAddition);
-    Set(s.Eggs, saved.CurrentCollectEggs + saved.EggAddition);
-    Set(s.EggsBrown, saved.CurrentCollectEggsBrown + saved.EggBrownAddition);
+    Set(s.Score, Restored(saved.CurrentScore, saved.ScoreAddition, "CurrentScore"));
+    Set(s.Coins, Restored(saved.CurrentCollectCoins, saved.GoldenCoinsAddition, "CurrentCollectCoins"));
+    Set(s.Gems, Restored(saved.CurrentCollectGems, saved.GemsAddition, "CurrentCollectGems"));
+    Set(s.HeartGems, Restored(saved.CurrentCollectHeartGems, saved.HeartGemsAddition, "CurrentCollectHeartGems"));
+    Set(s.StarGems, Restored(saved.CurrentCollectStarGems, saved.StarGemsAddition, "CurrentCollectStarGems"));
+    Set(s.Wood, Restored(saved.RemovedWoodenPlanks, saved.RemovedWoodAddition, "RemovedWoodenPlanks"));
+    Set(s.Eggs, Restored(saved.CurrentCollectEggs, saved.EggAddition, "CurrentCollectEggs"));
+    Set(s.EggsBrown, Restored(saved.CurrentCollectEggsBrown, saved.EggBrownAddition, "CurrentCollectEggsBrown"));
     Set(s.Brc, saved.BRCValue);
     Set(s.Moves, saved.CurrentMovesNum);
     Set(s.LastHand, saved.LastInvisibleHand);
-    Set(s.SleepingTiles, saved.CurrentCollectSleepingTile + saved.SleepingTileAddition);
+    Set(s.SleepingTiles, Restored(saved.CurrentCollectSleepingTile, saved.SleepingTileAddition, "CurrentCollectSleepingTile"));
     if (saved.LevelStuckCountState && s.Stuck) s.Stuck->CopyFrom(*saved.LevelStuckCountState);
     if (saved.AlarmCountState && s.Alarm) s.Alarm->CopyFrom(*saved.AlarmCountState);
     if (saved.LevelProgressAnalytics && s.Progress) s.Progress->CopyFrom(*saved.LevelProgressAnalytics);

@@ -183,6 +183,10 @@ void SaveGameStateCommand::RecordInterruptedTurn(const FieldChangesResult& turn,
 }
 
 void SaveGameStateCommand::Execute() {
+    if (m_closed) {
+        Engine::Log::Info("The level is paid; its level file is not written again");
+        return;
+    }
     if (!m_writer) throw Engine::InvalidOperationError("The level in progress can't be saved: no writer is bound.");
     m_writer->Execute(BuildRecord());
     const States& s = m_states;

@@ -94,6 +94,10 @@ public:
     void Inject(Engine::DiContainer& container);
 
     void Execute() override;
+    // Once the level is paid its file is done with: every later Execute writes nothing (and
+    // records no turn progress). For the rest of this command's life, that is of the scene.
+    void Close() noexcept { m_closed = true; }
+    bool Closed() const noexcept { return m_closed; }
 
     // The record as Execute writes it.
     SavedLevelConfiguration BuildRecord() const;
@@ -107,6 +111,7 @@ private:
     std::shared_ptr<IWriteGameSaveCommand> m_writer;
     States m_states;
     Clock m_now;
+    bool m_closed = false;
 };
 
 } // namespace Client::Runtime

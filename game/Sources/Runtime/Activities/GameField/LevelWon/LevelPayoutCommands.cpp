@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelPayoutCommands.h"
 
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
+
 #include <exception>
 
 #include "engine/Core/Log.h"
@@ -7,6 +9,7 @@
 #include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
+#include "game/Sources/Runtime/System/ClampedArithmetic.h"
 
 namespace Client::Runtime {
 
@@ -18,9 +21,9 @@ LevelReward LevelReward::Of(const LevelConfiguration* level, const GameConfigura
     reward.Multiplied = multiplied;
     if (multiplied) {
         const int multiplier = level ? level->CurrencyRewardMultiplier() : 0;
-        reward.Coins *= multiplier;
-        reward.Trophies *= multiplier;
-        reward.PiggyCoins *= multiplier;
+        reward.Coins = MultiplyClamped(reward.Coins, multiplier, "Level payout: the coins");
+        reward.Trophies = MultiplyClamped(reward.Trophies, multiplier, "Level payout: the trophies");
+        reward.PiggyCoins = MultiplyClamped(reward.PiggyCoins, multiplier, "Level payout: the piggy-bank coins");
         reward.LeagueMultiplier = multiplier;
         reward.AnalyticsMultiplier = multiplier;
     }
@@ -38,6 +41,7 @@ void LevelPayoutCommand::Inject(Engine::DiContainer& container) {
     Engine::ResolveIfUnset(m_piggyBank, container);
     Engine::ResolveIfUnset(m_profileSave, container);
     Engine::ResolveIfUnset(m_levelFileCommands, container);
+    Engine::ResolveIfUnset(m_saveGameStateCommand, container);
 }
 
 LevelReward LevelPayoutCommand::Reward(bool multiplied) const {
@@ -56,7 +60,7 @@ void LevelPayoutCommand::Guarded(const char* what, const std::function<void()>& 
 
 void LevelPayoutCommand::GrantCoinsPiggyAndLeague(const LevelReward& reward) {
     PlayerProfile& profile = *m_playerProfile;
-    profile.SetSoftCurrency(profile.SoftCurrency() + reward.Coins);
+    profile.SetSoftCurrency(AddClamped(profile.SoftCurrency(), reward.Coins, "Level payout: the coins"));
     const int unlockLevel = m_gameConfiguration ? m_gameConfiguration->PiggyBankUnlockLevel : 0;
     const auto& piggy = profile.PiggyBankData();
     if (profile.CurrentLevel() >= unlockLevel && piggy && piggy->IsAvailable && m_piggyBank)
@@ -72,6 +76,10 @@ void LevelPayoutCommand::SendCurrencyTransaction(const LevelReward& reward, Game
         reward.Coins, moves, Analytics::Screens::WinScreen, Analytics::TransactionType::LevelWin, std::move(payload), mode,
         reward.Multiplied ? Analytics::TransactionType::AD : Analytics::TransactionType::LevelWin, reward.AnalyticsMultiplier);
     Guarded("Currency_Transaction", [&] { m_sendCurrencyTransactionAnalyticsEventCommand->Execute(std::move(data)); });
+}
+
+void LevelPayoutCommand::CloseLevelFile() {
+    if (m_saveGameStateCommand) m_saveGameStateCommand->Close();
 }
 
 void LevelPayoutCommand::SaveThenDeleteLevelFile() {
@@ -102,6 +110,7 @@ void UpdateJourneyProgressCommand::Execute(bool multiplied) {
         Engine::Log::Error("Level payout: no player profile");
         return;
     }
+    CloseLevelFile();
     PlayerProfile& profile = *m_playerProfile;
     if (m_levelsOrderConfiguration &&
         profile.CurrentLevel() >= static_cast<int>(m_levelsOrderConfiguration->Levels.size()) - 1)
@@ -176,6 +185,7 @@ void UpdateDailyChallengeProgressCommand::Execute(bool multiplied) {
         Engine::Log::Error("Level payout: no player profile");
         return;
     }
+    CloseLevelFile();
     PlayerProfile& profile = *m_playerProfile;
     const Engine::DateTime day = m_dailyChallengeDateState ? m_dailyChallengeDateState->Value() : Engine::DateTime{};
     const auto& data = profile.DailyChallengeData();

@@ -23,6 +23,8 @@ class DiContainer;
 
 namespace Client::Runtime {
 
+class SaveGameStateCommand;
+
 // What a won level pays: the level's CurrencyReward and TrophyCount and the configuration's
 // PiggyBankLevelPassCoinsAmount, each times the level's CurrencyRewardMultiplier when the
 // reward was multiplied. The league gets that multiplier or 1; analytics that multiplier or none.
@@ -37,7 +39,9 @@ struct LevelReward {
     static LevelReward Of(const LevelConfiguration* level, const GameConfiguration* configuration, bool multiplied);
 };
 
-// The part both payouts share. A payout changes the profile in memory, then saves it and
+// The part both payouts share. A payout first closes the level file (no pause or quit during
+// its animation writes the won level again), then changes the profile in memory (coins and
+// multiplied amounts stop at the int range, logged), then saves it and
 // waits for the file (IProfileSaveCommand::SaveProfileAndWait); the won level's file is
 // deleted only once that save is confirmed, so a process killed at any point either finds the
 // old profile with the won level's file (the level opens won and pays again) or the new
@@ -59,6 +63,8 @@ public:
     std::shared_ptr<IPiggyBankContribution> m_piggyBank;
     std::shared_ptr<IProfileSaveCommand> m_profileSave;
     std::shared_ptr<ILevelFileCommands> m_levelFileCommands;
+    // The scene's level save, closed by the payout (SaveGameStateCommand::Close).
+    std::shared_ptr<SaveGameStateCommand> m_saveGameStateCommand;
 
     virtual void Inject(Engine::DiContainer& container);
 
@@ -68,6 +74,9 @@ protected:
     // available), the league.
     void GrantCoinsPiggyAndLeague(const LevelReward& reward);
     void SendCurrencyTransaction(const LevelReward& reward, GameMode mode, std::shared_ptr<Analytics::AnalyticsPayload> payload);
+    // The level file closed first of all: once the payout has run, nothing writes the won
+    // level's file again (SaveGameStateCommand::Close).
+    void CloseLevelFile();
     // Saves the profile and, once the save is confirmed, deletes the level file.
     void SaveThenDeleteLevelFile();
     // Runs a neighbour's call; what it throws is logged and goes no further.

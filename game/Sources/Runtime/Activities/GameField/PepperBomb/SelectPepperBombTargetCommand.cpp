@@ -93,11 +93,15 @@ int SelectPepperBombTargetCommand::CountSpecialBlocks(std::span<const Chip> chip
 }
 
 void SelectPepperBombTargetCommand::FillTable() {
-    if (!m_getTargetCellsCommandsDictionary.empty() || m_tableFailed || !m_getTargetCellsFactory) return;
+    if (!m_getTargetCellsCommandsDictionary.empty() || !m_getTargetCellsFactory) return;
     try {
         m_getTargetCellsCommandsDictionary = m_getTargetCellsFactory->Execute();
+        m_lastFailure.reset();
     } catch (const std::exception& e) {
-        m_tableFailed = true;
+        // The table stays empty, so the next use builds it again; a configuration that keeps
+        // failing the same way is logged once.
+        if (m_lastFailure == e.what()) return;
+        m_lastFailure = e.what();
         Engine::Log::Error("[PepperBombs] The pepper-bomb targets do not build ({}); every cell may be targeted",
                            e.what());
     }

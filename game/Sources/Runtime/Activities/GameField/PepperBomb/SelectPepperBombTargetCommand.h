@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/GetPepperBombTarget.h"
@@ -12,8 +14,10 @@
 namespace Client::Runtime {
 
 // Chooses the cells the rockets of pepper-bomb cells fly to.
-// - The filter table is built on first use and again while it is empty. A table that fails
-//   to build is logged once and the command then selects as with a table without groups.
+// - The filter table is built on first use and again at every use while it is empty. A build
+//   that fails leaves it empty, so that use selects as with a table without groups and the
+//   next one builds again (a configuration fixed meanwhile is taken); the same failure again
+//   is not logged again.
 // - Per missile: the groups above 0 are tried highest first; in each, the chains that keep
 //   cells after the pass check and the exclusion are drawn among (one integer draw), and the
 //   first group left with cells gives the set, shuffled, whose first cell is the target.
@@ -38,7 +42,7 @@ private:
     void FillTable();
 
     TargetCellsTable m_getTargetCellsCommandsDictionary;
-    bool m_tableFailed = false;
+    std::optional<std::string> m_lastFailure; // what the last failed build said, until one builds
 };
 
 } // namespace Client::Runtime

@@ -7,6 +7,7 @@
 #include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
+#include "game/Sources/Runtime/System/ClampedArithmetic.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
@@ -135,7 +136,7 @@ NodePtr UpdateBanksBehaviorTree::Build(std::optional<Hand> given) {
     }));
     if (refreshed) {
         steps.push_back(Action([brc = m_banksRefreshCountState] {
-            if (brc) brc->SetValue(brc->Value() + 1);
+            if (brc) brc->SetValue(AddClamped(brc->Value(), 1, "BanksRefreshCountState"));
         }));
     }
     return std::make_shared<BehaviorTree::Sequence>(std::move(steps));

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/Core/Errors.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
 #include "engine/Ui/Canvas.h"
@@ -311,6 +313,45 @@ TEST_F(StartupTest, SavedFullBoardOpensTheGameOverPopupBeforeReady) {
     replaced.erase(std::unique(replaced.begin(), replaced.end()), replaced.end());
     EXPECT_EQ(replaced.size(), 2u);
     for (int i = 0; i < 6000 && !play->Appeared->Value(); ++i) Frame();
+}
+
+// A continued level saved won with a full board (a quit at the level-won popup after a
+// winning drop that filled it) used to be marked lost as well: the game-over popup asked for,
+// and a restart from it would have dropped the unpaid reward. Its targets are met, so it is
+// won at the start-up's win check and never lost.
+TEST_F(StartupTest, ASavedFullBoardWhoseTargetsAreMetIsWonNotLost) {
+    auto level = TurnTest::Level({"pos:0.0", "pos:1.0", "pos:2.0"}, {{"TargetScore", 0}});
+    auto saved = std::make_shared<SavedLevelConfiguration>();
+    saved->LevelConfiguration = TurnTest::Level({"pos:0.0;stack:a", "pos:1.0;stack:b", "pos:2.0;stack:c"}, {{"TargetScore", 0}});
+    load->saved = saved;
+    Prepare(level);
+    play->RunStartup();
+    for (int i = 0; i < 6000 && !play->Appeared->Value(); ++i) Frame();
+    ASSERT_TRUE(play->Appeared->Value());
+    EXPECT_TRUE(play->Won->Value());
+    EXPECT_FALSE(play->Lost->Value());
+    EXPECT_EQ(journal->Count("GameOverPopup"), 0);
+}
+
+// The attempt counter at the int bound stays there (it used to wrap negative), logged.
+TEST_F(StartupTest, AnAttemptCountAtTheIntBoundStaysThere) {
+    LevelStartupBehaviorTree& tree = board.root->AddComponent<LevelStartupBehaviorTree>();
+    tree.m_playerProfile = profile;
+    tree.m_gameModeState = mode;
+    tree.m_dailyChallengeDateState = day;
+    profile->SetCurrentLevel(4);
+    profile->AttemptedLevel = 4;
+    profile->LevelAttemptNumber = INT_MAX;
+    tree.UpdateLevelAttempts(false);
+    EXPECT_EQ(profile->LevelAttemptNumber, INT_MAX);
+    EXPECT_TRUE(log->Contains("LevelAttemptNumber: 2147483647 + 1 is beyond the int range; stopped at 2147483647"));
+
+    mode->SetValue(GameMode::DailyChallenge);
+    day->SetValue(Engine::DateTime(2026, 12, 1));
+    profile->DailyChallengeData()->LevelsAttempts.emplace();
+    profile->DailyChallengeData()->LevelsAttempts->Set(Engine::DateTime(2026, 12, 1), INT_MAX);
+    tree.UpdateLevelAttempts(false);
+    EXPECT_EQ(*profile->DailyChallengeData()->LevelsAttempts->Find(Engine::DateTime(2026, 12, 1)), INT_MAX);
 }
 
 // The attempt counters: the journey's by level, the daily challenge's by date, none for a

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/RecordJson.h"
 #include "tests/game/Sources/Runtime/Activities/PlayerProfile/ProfileTest.h"
@@ -221,6 +226,52 @@ TEST_F(PlayerProfileJsonTest, NullableMembersStayNullAndBadValuesKeepTheirDefaul
     EXPECT_FALSE(chests[1]);
     EXPECT_EQ(chests[2]->Target, 3);
     EXPECT_EQ(log->Count(Engine::LogLevel::Warning), 6u);
+}
+
+// Counts no game makes, each in an otherwise sound profile read by the real parser: a
+// negative count reads as 0 and a number past the int range as the field's default (0), each
+// with one warning; values at the bounds are kept; the rest of the profile (the name, 7 coins
+// unless the case is about the coins) is kept.
+TEST_F(PlayerProfileJsonTest, CountsNoGameMakesReadAsZeroWithAWarningAndTheRestIsKept) {
+    struct Case {
+        const char* name;
+        const char* keyAndValue;
+        std::function<long long(const PlayerProfile&)> read;
+        long long expected;
+        std::string logged;
+    };
+    const auto coins = [](const PlayerProfile& p) -> long long { return p.SoftCurrency(); };
+    const auto lives = [](const PlayerProfile& p) -> long long { return p.PlayerLives(); };
+    const std::vector<Case> cases = {
+        {"coins -100", R"("SoftCurrency":-100)", coins, 0, "\"SoftCurrency\" is -100"},
+        {"hammers -5", R"("HammerPowerupsNumber":-5)", [](const PlayerProfile& p) -> long long { return p.HammerPowerupsNumber(); },
+         0, "\"HammerPowerupsNumber\" is -5"},
+        {"lives -3", R"("PlayerLives":-3)", lives, 0, "\"PlayerLives\" is -3"},
+        {"current level -4", R"("CurrentLevel":-4)", [](const PlayerProfile& p) -> long long { return p.CurrentLevel(); }, 0,
+         "\"CurrentLevel\" is -4"},
+        {"attempts -1", R"("LevelAttemptNumber":-1)", [](const PlayerProfile& p) -> long long { return p.LevelAttemptNumber; }, 0,
+         "\"LevelAttemptNumber\" is -1"},
+        {"a day's losses -2", R"("CurrentDCLevelsLoseNumber":{"2024-03-01T00:00:00":-2})",
+         [](const PlayerProfile& p) -> long long { return p.CurrentDCLevelsLoseNumber[0].second; }, 0,
+         "\"CurrentDCLevelsLoseNumber\" is -2"},
+        {"lives 2147483648", R"("PlayerLives":2147483648)", lives, 0, "\"PlayerLives\" should be a 32-bit integer"},
+        {"lives -2147483649", R"("PlayerLives":-2147483649)", lives, 0, "\"PlayerLives\" should be a 32-bit integer"},
+        {"lives at INT_MAX", R"("PlayerLives":2147483647)", lives, INT_MAX, ""},
+        {"coins at INT_MAX", R"("SoftCurrency":2147483647)", coins, INT_MAX, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        // A record reads the first of repeated keys: the case's comes before the usual coins.
+        const std::string text = std::string(R"({"PlayerName":"P",)") + c.keyAndValue + R"(,"SoftCurrency":7})";
+        const auto profile = Parsed(text);
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(c.read(*profile), c.expected);
+        EXPECT_EQ(profile->PlayerName(), "P");
+        if (std::string(c.keyAndValue).find("SoftCurrency") == std::string::npos) EXPECT_EQ(profile->SoftCurrency(), 7);
+        EXPECT_EQ(log->Count(Engine::LogLevel::Warning), c.logged.empty() ? 0u : 1u);
+        if (!c.logged.empty()) EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
+    }
 }
 
 TEST_F(PlayerProfileJsonTest, MilestoneTiersBecomeBoostersInPlaceAndACollisionIsLogged) {

@@ -150,6 +150,27 @@ TEST_F(BoosterTest, AFailingCoinListenerNeitherLosesNorDoubleChargesAPurchase) {
     EXPECT_EQ(Mode(), InputMode::HandPowerup);
 }
 
+// A negative count (no game makes one; the profile reader refuses it, but a count can still
+// reach the press from elsewhere) used to be credited as owned + 1, still not positive, so
+// every press charged again: the purchase takes it as 0, logged, and the next press uses the
+// booster bought.
+TEST_F(BoosterTest, ANegativeCountIsBoughtOnceNotAtEveryPress) {
+    profile->SetSoftCurrency(500);
+    profile->SetHandPowerupsNumber(-5);
+    StartBoosters(kBoard, TwoStacks());
+    log->Clear();
+    Press(BoosterType::Hand);
+    EXPECT_EQ(profile->SoftCurrency(), 300);
+    EXPECT_EQ(profile->HandPowerupsNumber(), 1);
+    EXPECT_EQ(Mode(), InputMode::HandPowerup);
+    EXPECT_TRUE(log->Contains("Booster purchase: the Hand count is -5; it is taken as 0"));
+    bar->HandCancelButton->onClick.Invoke();
+    Frame();
+    Press(BoosterType::Hand);
+    EXPECT_EQ(profile->SoftCurrency(), 300) << "the second press is not charged";
+    EXPECT_EQ(Mode(), InputMode::HandPowerup);
+}
+
 // The trees need an entry for their booster: a configuration without the hand's raises when the
 // hand's press or display tree is built, and nothing is charged.
 TEST_F(BoosterTest, TheHandsTreesRaiseWithoutItsEntry) {

@@ -84,6 +84,17 @@ struct GameFieldRunTest : EndToEndTest {
         return empty;
     }
 
+    // The level-won popup shown, its continue pressed as a submit (only an active,
+    // interactable button answers one).
+    void ContinueOnLevelWonPopup() {
+        const LevelWonPopup& popup = root->Parts.WonPopup;
+        ASSERT_TRUE(popup.View && popup.ContinueButton);
+        ASSERT_TRUE(RunUntil([&] { return popup.View->GetGameObject().ActiveInHierarchy() && popup.ContinueButton->IsInteractable(); }))
+            << "the level-won popup never offered continue";
+        Engine::BaseEventData submit;
+        popup.ContinueButton->OnSubmit(submit);
+    }
+
     void ExpectNoErrorLogged() {
         for (const auto& entry : log->Entries())
             if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;

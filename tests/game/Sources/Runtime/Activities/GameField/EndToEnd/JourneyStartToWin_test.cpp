@@ -19,17 +19,6 @@ namespace {
 // drops through the scene's own input handler; the level file, the profile and the analytics
 // are the application's own.
 struct JourneyTest : GameFieldRunTest {
-    // The level-won popup shown, its continue pressed as a submit (only an active,
-    // interactable button answers one).
-    void ContinueOnLevelWonPopup() {
-        const LevelWonPopup& popup = root->Parts.WonPopup;
-        ASSERT_TRUE(popup.View && popup.ContinueButton);
-        ASSERT_TRUE(RunUntil([&] { return popup.View->GetGameObject().ActiveInHierarchy() && popup.ContinueButton->IsInteractable(); }))
-            << "the level-won popup never offered continue";
-        Engine::BaseEventData submit;
-        popup.ContinueButton->OnSubmit(submit);
-    }
-
     // What the run did: the activity scenes loaded and unloaded and the warnings logged.
     std::string Story() {
         std::string story = "\nscenes:";

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -121,6 +123,70 @@ TEST_F(LevelSaveTest, HostileHandEntriesAreLoggedAndLeftOut) {
         EXPECT_EQ(slots, c.slots);
         EXPECT_EQ(log->Count(Engine::LogLevel::Error) + log->Count(Engine::LogLevel::Warning), 1u);
         EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
+        EXPECT_TRUE(Exists("saved_level.json"));
+    }
+}
+
+// Values no game writes, each in an otherwise sound file read by the journey loader: a
+// negative count reads as 0, a number past the int range as the field's default, a stack
+// longer than any the game builds as empty; each with one warning, the rest of the file kept
+// (the score of 7, the other hand slot, the other cell).
+TEST_F(LevelSaveTest, CountsAndStacksNoGameWritesAreRefusedWithAWarningAndTheRestKept) {
+    using Json = nlohmann::ordered_json;
+    using Saved = SavedLevelConfiguration;
+    const auto chips = [](std::size_t n) { return Json(std::vector<std::string>(n, "a")); };
+    const auto cellChips = [](const Saved& s, std::size_t cell) {
+        return s.LevelConfiguration->Field()->Cells()[cell].Preset.value_or(ChipArray{}).size();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Json&)> edit;
+        std::function<long long(const Saved&)> read;
+        long long expected;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        {"moves -1000", [](Json& j) { j["CurrentMovesNum"] = -1000; }, [](const Saved& s) { return s.CurrentMovesNum; }, 0,
+         "\"CurrentMovesNum\" is -1000"},
+        {"refresh count -50", [](Json& j) { j["BRCValue"] = -50; }, [](const Saved& s) { return s.BRCValue; }, 0, "\"BRCValue\" is -50"},
+        {"used boosters -7", [](Json& j) { j["UsedPowerups"] = {{"Hammer", -7}}; },
+         [](const Saved& s) { return s.UsedPowerups.at(0).second; }, 0, "\"UsedPowerups\" is -7"},
+        {"used revives -3", [](Json& j) { j["UsedRevive"] = -3; }, [](const Saved& s) { return s.UsedRevive; }, 0, "\"UsedRevive\" is -3"},
+        {"a negative addition", [](Json& j) { j["GemsAddition"] = -2; }, [](const Saved& s) { return s.GemsAddition; }, 0,
+         "\"GemsAddition\" is -2"},
+        {"a score at INT_MAX is kept", [](Json& j) { j["ScoreAddition"] = INT_MAX; }, [](const Saved& s) { return s.ScoreAddition; },
+         INT_MAX, ""},
+        {"moves past INT_MAX", [](Json& j) { j["CurrentMovesNum"] = 2147483648LL; }, [](const Saved& s) { return s.CurrentMovesNum; },
+         0, "\"CurrentMovesNum\" should be a 32-bit integer"},
+        {"a hand slot of 5000 chips", [&](Json& j) { j["SavedBanks"] = {{"0", chips(5000)}, {"1", {"b"}}}; },
+         [](const Saved& s) { return static_cast<long long>(s.SavedBanks.at(0).second.size() * 10 + s.SavedBanks.at(1).second.size()); },
+         1, "the hand slot \"0\" holds 5000 chips"},
+        {"a hand slot at the longest stack", [&](Json& j) { j["SavedBanks"] = {{"0", chips(Saved::MaxStackChips)}}; },
+         [](const Saved& s) { return static_cast<long long>(s.SavedBanks.at(0).second.size()); },
+         static_cast<long long>(Saved::MaxStackChips), ""},
+        {"a board stack of 400",
+         [](Json& j) {
+             j["LevelConfiguration"]["Field"]["CellsString"] = {"pos:0.0;stack:" + std::string(400, 'a') + ";m:2", "pos:1.0;stack:ab"};
+         },
+         [&](const Saved& s) {
+             const CellConfiguration& cell = s.LevelConfiguration->Field()->Cells()[0];
+             return static_cast<long long>(cellChips(s, 0) * 100 + cellChips(s, 1) * 10 + cell.MovesToUnlock);
+         },
+         22, "the board cell \"pos:0.0\" holds 400 chips"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        Json json = Json::parse(SavedText("L1"));
+        c.edit(json);
+        Put("saved_level.json", json.dump());
+        const auto saved = LoadJourneyGameSaveCommand().Execute(Level("L1"));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(c.read(*saved), c.expected);
+        EXPECT_EQ(saved->CurrentScore, 7);
+        EXPECT_EQ(log->Count(Engine::LogLevel::Warning), c.logged.empty() ? 0u : 1u);
+        EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
+        if (!c.logged.empty()) EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
         EXPECT_TRUE(Exists("saved_level.json"));
     }
 }

@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/RestoreSavedLevelCommand.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "engine/Core/Log.h"
@@ -134,6 +136,38 @@ TEST_F(RestoreTest, BoostersAndTrackersComeBackAsSaved) {
     EXPECT_EQ(fresh.Stuck->Saved(), SavedLevelConfiguration::LevelStuckCountData()) << "a save without trackers leaves fresh ones";
     EXPECT_EQ(fresh.Alarm->Saved(), SavedLevelConfiguration::AlarmCountData());
     EXPECT_EQ(fresh.OverrideNextHand->Value(), (OverrideNextHandOptions{"good", true})) << "an empty name overrides nothing";
+}
+
+} // namespace
+} // namespace Client::Runtime
+
+namespace Client::Runtime {
+namespace {
+
+// A saved counter at the int bound plus its pending addition used to wrap (a score of
+// INT_MAX + 10 came back as 0, below every target); each stops at the bound, logged, and the
+// caps apply to the stopped value.
+TEST_F(RestoreTest, ACounterAndItsAdditionPastTheIntRangeStopAtTheBound) {
+    SavedLevelConfiguration saved;
+    saved.CurrentScore = INT_MAX;
+    saved.ScoreAddition = 10;
+    saved.CurrentCollectCoins = INT_MAX - 5;
+    saved.GoldenCoinsAddition = 20;
+    saved.CurrentCollectGems = INT_MAX;
+    saved.GemsAddition = 1;
+    saved.RemovedWoodenPlanks = INT_MAX;
+    saved.RemovedWoodAddition = INT_MAX;
+    saved.CurrentCollectEggs = 4;
+    saved.EggAddition = 3; // in range: no line
+    RestoreSavedLevelCommand(s).Execute(saved);
+    EXPECT_EQ(s.Score->Value(), 100);
+    EXPECT_EQ(s.Coins->Value(), INT_MAX);
+    EXPECT_EQ(s.Gems->Value(), 5);
+    EXPECT_EQ(s.Wood->Value(), 3);
+    EXPECT_EQ(s.Eggs->Value(), 7);
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 4u);
+    EXPECT_TRUE(log->Contains("The saved level's CurrentScore: 2147483647 + 10 is beyond the int range; stopped at 2147483647"));
+    EXPECT_TRUE(log->Contains("The saved level's CurrentCollectCoins: 2147483642 + 20 is beyond the int range"));
 }
 
 } // namespace

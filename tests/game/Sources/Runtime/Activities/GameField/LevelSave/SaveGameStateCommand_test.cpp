@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -256,6 +258,22 @@ TEST_F(SaveGameStateTest, WhatIsNotBoundIsLeftOutAndWhatIsMissingThrows) {
     s.Level = nullptr;
     EXPECT_THROW(Command(recorder).Execute(), Engine::InvalidOperationError);
     EXPECT_EQ(recorder->written.size(), 1u) << "nothing half-built is written";
+}
+
+// A closed command (the level is paid) writes nothing more, also through LevelFileCommands as
+// the scene's pause and quit handler call it.
+TEST_F(SaveGameStateTest, AClosedSaveWritesNothingMore) {
+    s.FieldModel->SetValue(std::make_shared<FieldModel>(GoldenBoard()));
+    auto command = std::make_shared<SaveGameStateCommand>(std::vector<Engine::Ref<ChipsBankView>>{}, recorder, s,
+                                                          [this] { return now; });
+    LevelFileCommands files(command, nullptr);
+    files.SaveLevel();
+    ASSERT_EQ(recorder->written.size(), 1u);
+    command->Close();
+    EXPECT_TRUE(command->Closed());
+    files.SaveLevel();
+    command->Execute();
+    EXPECT_EQ(recorder->written.size(), 1u);
 }
 
 // The weekly-quest progress of a turn still being played back when the level is saved.

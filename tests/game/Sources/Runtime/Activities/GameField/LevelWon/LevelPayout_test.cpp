@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
+
+#include <climits>
+#include <vector>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -312,3 +316,48 @@ TEST_F(PayoutTest, AFailingNeighbourOrProfileWriteNeverSplitsThePayoutNorLosesTh
 
 } // namespace
 } // namespace Client::Runtime::Testing
+
+namespace Client::Runtime {
+namespace {
+
+// Coins near the int bound used to wrap (INT_MAX - 5 plus 20 gave -2147483634), and a
+// multiplier large enough wrapped the reward itself: both payouts stop at the bound, logged,
+// and pay everything else as usual.
+TEST_F(PayoutTest, CoinsAndMultipliedRewardsPastTheIntRangeStopAtTheBound) {
+    for (const bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "daily challenge" : "journey");
+        log->Clear();
+        profile->SetCurrentLevel(4);
+        profile->SetSoftCurrency(INT_MAX - 5);
+        if (daily) DailyChallenge()->Execute(false);
+        else Journey()->Execute(false);
+        EXPECT_EQ(profile->SoftCurrency(), INT_MAX);
+        EXPECT_TRUE(log->Contains("Level payout: the coins: 2147483642 + 20 is beyond the int range; stopped at 2147483647"));
+    }
+    OverrideLevelConfiguration::Values values = level->Settings();
+    values.CurrencyRewardMultiplier = INT_MAX / 2;
+    level->Initialize(values);
+    profile->SetSoftCurrency(0);
+    log->Clear();
+    DailyChallenge()->Execute(true);
+    EXPECT_EQ(profile->SoftCurrency(), INT_MAX);
+    EXPECT_TRUE(log->Contains("Level payout: the coins: 20 * 1073741823 is beyond the int range"));
+}
+
+// Each payout closes the scene's level save, so that no later save (a pause during the coin
+// animation) writes the paid level again; the last ordered level, which pays nothing, too.
+TEST_F(PayoutTest, EachPayoutClosesTheLevelSave) {
+    const auto closedBy = [](std::shared_ptr<LevelPayoutCommand> payout) {
+        auto save = std::make_shared<SaveGameStateCommand>(std::vector<Engine::Ref<ChipsBankView>>{}, nullptr);
+        payout->m_saveGameStateCommand = save;
+        payout->Execute(false);
+        return save->Closed();
+    };
+    EXPECT_TRUE(closedBy(Journey()));
+    EXPECT_TRUE(closedBy(DailyChallenge()));
+    profile->SetCurrentLevel(9);
+    EXPECT_TRUE(closedBy(Journey()));
+}
+
+} // namespace
+} // namespace Client::Runtime

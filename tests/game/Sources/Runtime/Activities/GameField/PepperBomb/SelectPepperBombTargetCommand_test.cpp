@@ -173,18 +173,29 @@ TEST(SelectPepperBombTarget, EarlierOutputsCountAcrossInputs) {
     EXPECT_EQ(random.Source().Remaining(), 0u);
 }
 
-// A table that does not build is logged once and every rocket may target any cell, instead
-// of no rocket ever finding a target.
-TEST(SelectPepperBombTarget, ABrokenTableLogsOnceAndStillTargets) {
+// A table that does not build leaves every rocket free to target any cell, instead of no
+// rocket ever finding a target; it is built again at the next use (the same failure logged
+// once), so a configuration mended meanwhile is taken at the next rocket.
+TEST(SelectPepperBombTarget, ABrokenTableIsBuiltAgainAtTheNextUse) {
     Engine::ScopedLogCapture log;
-    TestSupport::ScopedScriptedRandom random{0, 0};
+    TestSupport::ScopedScriptedRandom random{0, 0, 0, 0, 0, 0, 0, 0};
     Selector s({{1, {{"Stack", "Foo"}}}, {0, {{"Tile"}}}});
     s.Add({0, 0}, Stack(u"a")).Add({1, 0}, Stack(u"b"));
     EXPECT_EQ(s.Targets(1), (std::vector<C>{{1, 0}}));
     EXPECT_EQ(s.Targets(1), (std::vector<C>{{1, 0}}));
+    EXPECT_EQ(s.provider->reads, 2) << "built again at the second use";
     EXPECT_EQ(log->Count(Engine::LogLevel::Error), 1u);
     EXPECT_TRUE(log->Contains("Wrong target key Foo"));
-    EXPECT_EQ(s.provider->reads, 1);
+
+    // Mended: the next rocket takes the table (the stack nearest the launcher, its own cell).
+    auto mended = std::make_shared<GameplayMechanicsConfiguration>();
+    mended->PepperTargets.Set(1, {PepperTargetsConfiguration{{"Stack", "RangeMin"}}});
+    s.provider->configuration = mended;
+    EXPECT_EQ(s.Targets(1), (std::vector<C>{{0, 0}}));
+    EXPECT_EQ(s.provider->reads, 3);
+    EXPECT_EQ(s.Targets(1), (std::vector<C>{{0, 0}}));
+    EXPECT_EQ(s.provider->reads, 3) << "a table that built is kept";
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 1u);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "tests/game/Sources/Runtime/Activities/GameField/Turn/TurnFixture.h"
@@ -224,6 +226,25 @@ TEST_F(TurnTest, AMergeCheckWithAQueuedCellSolvesThroughTheMoveChipsRunner) {
     EXPECT_EQ(play->TurnTree->Stats().Solves, 1);
     EXPECT_EQ(CellChips({0, 0}) + CellChips({1, 0}), 0); // three a's removed
     EXPECT_EQ(play->LossCheck->Checks(), 1);
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
+
+namespace Client::Runtime::Testing {
+namespace {
+
+// The banks refresh count at the int bound (a restored save) stays there when the hand is
+// refreshed, logged, instead of wrapping negative (the key of the hand generator's tables).
+TEST_F(TurnTest, ARefreshAtTheIntBoundKeepsTheRefreshCountThere) {
+    Start(Level({"pos:0.0", "pos:2.0", "pos:4.0"}), MakeHand({"a", "", ""}));
+    play->Brc->SetValue(INT_MAX);
+    log->Clear();
+    ASSERT_TRUE(drag->Drop(0, {0, 0}));
+    Settle();
+    EXPECT_GT(SlotChips(0) + SlotChips(1) + SlotChips(2), 0) << "a new hand was dealt";
+    EXPECT_EQ(play->Brc->Value(), INT_MAX);
+    EXPECT_TRUE(log->Contains("BanksRefreshCountState: 2147483647 + 1 is beyond the int range"));
 }
 
 } // namespace
