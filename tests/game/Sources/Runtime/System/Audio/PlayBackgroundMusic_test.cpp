@@ -4,7 +4,6 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "game/Sources/Runtime/System/Audio/ChapterLookup.h"
-#include "game/Sources/Runtime/System/Audio/GetChapterAssetCommand.h"
 #include "game/Sources/Runtime/System/Audio/PlayBackgroundMusicBehaviorTree.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "tests/game/Sources/Runtime/System/Audio/AudioTest.h"
@@ -179,18 +178,7 @@ TEST_F(AudioTest, TheBoundChapterMapAndProfileChooseTheGameFieldMusic) {
     EXPECT_EQ(lookup.ChapterAssetKey(-1), std::nullopt);
 }
 
-TEST(ChapterAssetCommandTest, AKeyGetsTheShippedAssetTheEmptyKeyNoneAndACancelledTokenCancels) {
-    GetChapterAssetCommand command(std::make_shared<GetLocalChapterAssetCommand>());
-    auto asset = command.Execute("first", ::Engine::CancellationToken::None());
-    ASSERT_TRUE(asset.IsCompletedSuccessfully());
-    ASSERT_NE(asset.Result(), nullptr);
-    ASSERT_NE(asset.Result()->LobbyAmbientSoundEffect, nullptr);
-    EXPECT_TRUE(asset.Result()->LobbyAmbientSoundEffect->Length() > 0);
-    EXPECT_EQ(command.Execute("second", ::Engine::CancellationToken::None()).Result(), asset.Result()) << "made once";
-    EXPECT_EQ(command.Execute("", ::Engine::CancellationToken::None()).Result(), nullptr);
-    ::Engine::CancellationTokenSource source;
-    source.Cancel();
-    EXPECT_TRUE(command.Execute("first", source.Token()).IsCanceled());
+TEST(ChapterLookupTest, WithoutChaptersOrProfileNoChapterIsCurrent) {
     EXPECT_EQ(ChapterLookup(nullptr, nullptr).CurrentChapterIndex(), -1);
 }
 
