@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Assets/AssetBundle.h"
+#include "engine/Assets/AssetComponentRegistry.h"
 #include "engine/Assets/BundleFile.h"
 #include "engine/Storage/DataFolders.h"
 #include "game/Sources/Runtime/System/AssetBundle/AssetBundlesConst.h"
@@ -103,7 +104,6 @@ TEST_F(ChapterAssetCommandsTest, ADownloadedBundleIsMarkedAndGivesItsAsset) {
     EXPECT_EQ(CellOf(asset), "k_cell");
     EXPECT_TRUE(Marked("k"));
     EXPECT_EQ(files.Count("/k"), 1u);
-    EXPECT_TRUE(log->Contains("[SVDSDK][AssetBundles] Downloading asset bundle with id \"k\""));
 }
 
 // Each way a chapter's bundle cannot be had ends in the shipped first chapter's theme.

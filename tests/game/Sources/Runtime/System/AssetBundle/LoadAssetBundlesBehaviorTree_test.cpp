@@ -15,10 +15,10 @@ namespace {
 
 struct ScriptedThemes final : IGetChapterAssetCommand {
     std::vector<std::string> asked;
-    std::string failing;
+    std::string failing = "no chapter fails";
     Engine::Task<std::shared_ptr<ChapterAsset>> Execute(std::string key, Engine::CancellationToken) override {
         asked.push_back(key);
-        if (key == failing) throw std::runtime_error("no theme for " + key);
+        if (key == failing) throw std::runtime_error("no theme for this chapter");
         return Engine::Task<std::shared_ptr<ChapterAsset>>::FromResult(std::make_shared<ChapterAsset>());
     }
 };
@@ -68,12 +68,12 @@ TEST_F(LoadAssetBundlesTest, EveryChapterThemeIsAskedForThenTheEntryRuns) {
 }
 
 TEST_F(LoadAssetBundlesTest, AThemeCommandThatThrowsIsLoggedAndTheEntryIsNotRun) {
-    themes->failing = "b";
+    themes->failing = std::string("broken_theme");
     const auto chapters = Chapters(R"({"ChaptersOrder": {"1": {"LevelFrom": 0, "LevelTo": 5, "AssetBundleKey": "a"},
-                                                         "2": {"LevelFrom": 6, "LevelTo": 9, "AssetBundleKey": "b"}}})");
+                                                         "2": {"LevelFrom": 6, "LevelTo": 9, "AssetBundleKey": "broken_theme"}}})");
     EXPECT_EQ(Run(chapters), BehaviorTree::NodeStatus::Failure);
     EXPECT_EQ(entry->runs, 0);
-    EXPECT_TRUE(log->Contains("no theme for b"));
+    EXPECT_TRUE(log->Contains("no theme for this chapter"));
 }
 
 } // namespace
