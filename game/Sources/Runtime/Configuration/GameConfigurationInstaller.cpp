@@ -265,10 +265,6 @@ void GameConfigurationInstaller::InstallBindings(Engine::DiContainer& container)
     container.Bind<FirstChapterState>().AsSingle();
     container.Bind<FirstLocalChapterState>().AsSingle();
     if (!container.HasBinding<CurrentChapterState>()) container.Bind<CurrentChapterState>().AsSingle();
-    if (!container.HasBinding<IZorvikGameChapterLevelManager>())
-        container.Bind<IZorvikGameChapterLevelManager>()
-            .FromMethod([](Engine::DiContainer&) { return std::make_shared<ZorvikGameChapterLevelManager>(); })
-            .AsSingle();
     container.Bind<SharedChaptersAssetsState>().AsSingle();
     BindProviders(container, folder);
     container.Bind<LevelsLoadingConfiguration>().FromInstance(std::make_shared<LevelsLoadingConfiguration>(loading));

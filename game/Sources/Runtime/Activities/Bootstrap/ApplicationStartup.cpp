@@ -19,7 +19,9 @@
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
 #include "game/Sources/Runtime/Configuration/VersionCheck/ConfigurationCoincidenceCheckerInstaller.h"
+#include "game/Sources/Runtime/System/API/Chapters/ChaptersCommandsInstaller.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
+#include "game/Sources/Runtime/System/AssetBundle/AssetBundleManagerInstaller.h"
 #include "game/Sources/Runtime/System/Connection/InternetReachabilityInstaller.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInstaller.h"
 #include "game/Sources/Runtime/System/Notifications/NotificationsInstaller.h"
@@ -88,6 +90,8 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     DailyChallengeDateInstaller dailyChallengeDate;
     PlayerProfileInstaller profile;
     GameConfigurationInstaller configuration;
+    AssetBundleManagerInstaller assetBundles;
+    ChaptersCommandsInstaller chaptersCommands;
     LeaderboardSaveInstaller leaderboardSave(std::make_shared<AvatarsCollection>(),
                                              [](std::shared_ptr<PlayerProfile>, std::shared_ptr<AvatarsCollection>) {
                                                  return std::make_shared<StandIns::EmptyLeaderboardSaveProvider>();
@@ -101,7 +105,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     InOrder all;
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
                       &scenesInstaller, &debugInstaller, &liveOps,       &notifications,      &softCurrency,
-                      &dailyChallengeDate, &profile,      &configuration, &leaderboardSave,    &leaderboardConfiguration,
+                      &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
                       &featureServices, &versionChecker};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);

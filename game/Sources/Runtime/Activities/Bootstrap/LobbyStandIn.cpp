@@ -1,5 +1,8 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
 
+#include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -96,7 +99,11 @@ Engine::GameObject& Box(Engine::SceneBuildContext& context, const char* name, En
 
 void Build(Engine::SceneBuildContext& context) {
     ActivityScenes::UseDispatcherContext(context);
+    context.AddInstaller(std::make_shared<LobbyInstaller>());
     StartedTree<StandIns::ActivityEntryBehaviorTree>(context.CreateGameObject("Lobby"));
+    Engine::GameObject& states = context.CreateGameObject("LobbyStates");
+    states.AddComponent<LobbyHexidentsFlyDelayState>();
+    states.AddComponent<LobbyInitChapterReadyState>();
 
     Engine::GameObject& canvas = context.CreateGameObject<Engine::RectTransform>("LobbyCanvas");
     canvas.AddComponent<Engine::Canvas>();

@@ -43,7 +43,8 @@ private:
     std::shared_ptr<Analytics::SendScreenInteractionAnalyticsEventCommand> m_interaction;
 };
 
-// The lobby until its own screens exist: in the dispatcher's context, an entry tree that
+// The lobby until its own screens exist: in the dispatcher's context, LobbyInstaller, the two
+// lobby component states (object "LobbyStates"), an entry tree that
 // reports the activity ready a frame after the load, and a canvas with a full-screen
 // background and the Play button (a coloured box labelled "Play") whose click runs
 // LobbyPlayBehaviorTree on the button's own instruction.

@@ -24,6 +24,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
+#include "game/Sources/Runtime/Activities/GameField/ChapterCellContent.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
@@ -155,8 +156,9 @@ void GameFieldInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<ICellsFactory>()
         .FromMethod([cell = m_cellTemplate, content = m_cellContentTemplate](Engine::DiContainer& scene) {
             Engine::Ref<Engine::GameObject> chapterContent = content;
-            if (const auto chapter = scene.TryResolve<CurrentChapterState>(); chapter && chapter->Value() && chapter->Value()->CellTemplate)
-                chapterContent = chapter->Value()->CellTemplate;
+            const auto chapter = scene.TryResolve<CurrentChapterState>();
+            if (content && chapter && chapter->Value() && chapter->Value()->ChapterCellTemplate)
+                chapterContent = ChapterCellContent::Make(*content, *chapter->Value()->ChapterCellTemplate);
             return std::make_shared<CellsFactory>(cell, chapterContent, &scene);
         })
         .AsSingle();

@@ -2,7 +2,6 @@
 
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/System/Audio/ChapterLookup.h"
-#include "game/Sources/Runtime/System/Audio/GetChapterAssetCommand.h"
 #include "game/Sources/Runtime/System/Audio/SettingsState.h"
 
 namespace Client::Runtime {
@@ -14,18 +13,6 @@ void AudioInstaller::InstallBindings(::Engine::DiContainer& container) {
         container.Bind<IChapterLookup>()
             .FromMethod([](::Engine::DiContainer& c) {
                 return std::make_shared<ChapterLookup>(c.TryResolve<ChaptersConfiguration>(), c.TryResolve<PlayerProfile>());
-            })
-            .AsSingle();
-    if (!container.HasBinding<IGetLocalChapterAssetCommand>())
-        container.Bind<IGetLocalChapterAssetCommand>()
-            .FromMethod([](::Engine::DiContainer&) {
-                return std::make_shared<GetLocalChapterAssetCommand>();
-            })
-            .AsSingle();
-    if (!container.HasBinding<IGetChapterAssetCommand>())
-        container.Bind<IGetChapterAssetCommand>()
-            .FromMethod([](::Engine::DiContainer& c) {
-                return std::make_shared<GetChapterAssetCommand>(c.TryResolve<IGetLocalChapterAssetCommand>());
             })
             .AsSingle();
 }

@@ -4,17 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/Audio/AudioClip.h"
-#include "engine/Scenes/GameObject.h"
+#include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
 #include "packages/commands/Commands/IAsyncCommand.h"
 
 namespace Client::Runtime {
-
-// A chapter's theme assets, as far as audio and the board read them.
-struct ChapterAsset {
-    std::shared_ptr<::Engine::AudioClip> LobbyAmbientSoundEffect;
-    ::Engine::Ref<::Engine::GameObject> CellTemplate; // the content of a board cell in this chapter's look
-};
 
 // The chapter asset for a chapter's asset key; null when there is none.
 using IGetChapterAssetCommand = ::Commands::IAsyncCommand<std::string, std::shared_ptr<ChapterAsset>>;

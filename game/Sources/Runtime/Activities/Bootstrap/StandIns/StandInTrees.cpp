@@ -18,7 +18,6 @@
 #include "game/Sources/Runtime/Configuration/LevelsLoadingConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelsOrderConfiguration.h"
 #include "game/Sources/Runtime/System/API/Chapters/DownloadChaptersCommand.h"
-#include "game/Sources/Runtime/System/Audio/GetChapterAssetCommand.h"
 #include "game/Sources/Runtime/System/Connection/ICheckInternetConnectionCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
@@ -65,18 +64,17 @@ std::string Missing(const DownloadChaptersDependencies& d) {
     return missing;
 }
 
-Engine::Task<> LoadChapters(std::shared_ptr<IGetCachedInitCallResponseCommand> command, DownloadChaptersDependencies dependencies) {
-    const std::shared_ptr<DownloadChaptersReadyState> ready = dependencies.ready;
+Engine::Task<> LoadChapters(std::shared_ptr<IGetCachedInitCallResponseCommand> command,
+                            std::shared_ptr<DownloadChaptersCommand> download, std::shared_ptr<DownloadChaptersReadyState> ready) {
     try {
         InitCallResponsePtr response;
         if (command)
             response = co_await command->ExecuteAsync();
         else
             Engine::Log::Error("The chapters load: no IGetCachedInitCallResponseCommand is bound");
-        const std::string missing = Missing(dependencies);
+        const std::string missing = download ? Missing(download->Dependencies()) : std::string("DownloadChaptersCommand");
         if (missing.empty()) {
-            DownloadChaptersCommand download(std::move(dependencies));
-            co_await download.Execute(std::move(response));
+            co_await download->Execute(std::move(response));
         } else {
             Engine::Log::Error("The chapters load: no {} is bound; the chapters stay as they are", missing);
         }
@@ -116,32 +114,13 @@ NodePtr PreloadShopBehaviorTree::Build() {
 void LoadChaptersBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
     m_initCallResponse = container.TryResolve<IGetCachedInitCallResponseCommand>();
-    m_container = &container;
+    m_download = container.TryResolve<DownloadChaptersCommand>();
+    m_ready = container.TryResolve<DownloadChaptersReadyState>();
 }
 
 NodePtr LoadChaptersBehaviorTree::Build() {
-    DownloadChaptersDependencies d;
-    if (m_container) {
-        Engine::DiContainer& c = *m_container;
-        d.manager = c.TryResolve<IZorvikGameChapterLevelManager>();
-        d.levels = c.TryResolve<LevelsConfiguration>();
-        d.order = c.TryResolve<LevelsOrderConfiguration>();
-        d.chapters = c.TryResolve<ChaptersConfiguration>();
-        d.profile = c.TryResolve<PlayerProfile>();
-        d.levelsLoading = c.TryResolve<LevelsLoadingConfiguration>();
-        d.getLocalChapterAsset = c.TryResolve<IGetLocalChapterAssetCommand>();
-        d.getChapterAsset = c.TryResolve<IGetChapterAssetCommand>();
-        d.firstChapter = c.TryResolve<FirstChapterState>();
-        d.firstLocalChapter = c.TryResolve<FirstLocalChapterState>();
-        d.currentChapter = c.TryResolve<CurrentChapterState>();
-        d.ready = c.TryResolve<DownloadChaptersReadyState>();
-        d.connection = c.TryResolve<ICheckInternetConnectionCommand>();
-    }
-    // The audio scene binds the asset commands once it is up; until then the built-in asset.
-    if (!d.getLocalChapterAsset) d.getLocalChapterAsset = std::make_shared<GetLocalChapterAssetCommand>();
-    if (!d.getChapterAsset) d.getChapterAsset = std::make_shared<GetChapterAssetCommand>(d.getLocalChapterAsset);
     return std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::TaskNode>(
-        [command = m_initCallResponse, d = std::move(d)] { return LoadChapters(command, d); }));
+        [command = m_initCallResponse, download = m_download, ready = m_ready] { return LoadChapters(command, download, ready); }));
 }
 
 NodePtr BackgroundBehaviorTree::Build() {

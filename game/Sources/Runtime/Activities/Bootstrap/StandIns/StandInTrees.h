@@ -10,6 +10,8 @@ class AssetSceneLoader;
 
 namespace Client::Runtime {
 
+class DownloadChaptersCommand;
+class DownloadChaptersReadyState;
 class IGetCachedInitCallResponseCommand;
 class InitShopCommand;
 class NextActivityIsReadyState;
@@ -35,11 +37,10 @@ private:
     std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> m_assetSceneLoader;
 };
 
-// The chapters load: the cached init-call response into DownloadChaptersCommand, which
-// applies the chapter set it names (or, with none, puts the first chapter's asset into the
-// chapter states; the local levels stay). The asset comes from the bound chapter-asset
-// command, else from one over the built-in chapter asset. What the command needs is resolved
-// when the tree is built; a missing piece or a failure is logged, DownloadChaptersReadyState
+// The chapters load: the cached init-call response into the bound DownloadChaptersCommand,
+// which applies the chapter set it names (or, with none, puts the first chapter's asset into
+// the chapter states; the local levels stay), its assets from the bound chapter-asset
+// commands. A missing piece or a failure is logged, DownloadChaptersReadyState
 // is set at the end either way, and the tree always succeeds.
 class LoadChaptersBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:
@@ -51,7 +52,8 @@ protected:
 
 private:
     std::shared_ptr<IGetCachedInitCallResponseCommand> m_initCallResponse;
-    Engine::DiContainer* m_container = nullptr;
+    std::shared_ptr<DownloadChaptersCommand> m_download;
+    std::shared_ptr<DownloadChaptersReadyState> m_ready;
 };
 
 // "Background": adds "StartActivityLoading" once (the chapters tree has ended by then).

@@ -3,12 +3,10 @@
 #include <memory>
 
 #include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
-#include "game/Sources/Runtime/System/Audio/BackgroundMusicInputs.h"
+#include "engine/Assets/AssetBundle.h"
+#include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
 
 namespace Client::Runtime {
-
-// The asset bundle that holds every chapter's theme assets; opaque until the chapter flows load one.
-struct ChaptersAssetBundle;
 
 // The chapter-asset states bound for the whole run; the chapter flows set them.
 // The first chapter's theme assets.
@@ -17,7 +15,7 @@ class FirstChapterState final : public ValueState<std::shared_ptr<ChapterAsset>>
 class FirstLocalChapterState final : public ValueState<std::shared_ptr<ChapterAsset>> {};
 // The theme assets of the chapter that holds the player's current level.
 class CurrentChapterState final : public ValueState<std::shared_ptr<ChapterAsset>> {};
-// The bundle shared by all chapters.
-class SharedChaptersAssetsState final : public ValueState<std::shared_ptr<ChaptersAssetBundle>> {};
+// The loaded bundle of the assets shared by all chapters.
+class SharedChaptersAssetsState final : public ValueState<std::shared_ptr<Engine::AssetBundle>> {};
 
 } // namespace Client::Runtime

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Assets/AssetComponentRegistry.h"
+#include "engine/Assets/ObjectTemplate.h"
+#include "engine/Render/Renderer.h"
+
 #include <filesystem>
 #include <functional>
 
@@ -267,9 +271,10 @@ TEST_F(GameFieldSceneTest, TheSceneRegistersItsCountersAndBuildsCellsInTheChapte
     bool chapterLook = false;
     dress = [&](GameFieldBoard& built) {
         if (chapterLook) {
-            Engine::GameObject& look = Engine::GameObject::Create("ChapterCell", &built.root->GetTransform());
-            look.SetActive(false);
-            chapter->SetValue(std::make_shared<ChapterAsset>(ChapterAsset{nullptr, look}));
+            auto asset = std::make_shared<ChapterAsset>();
+            asset->ChapterCellTemplate = Engine::ObjectTemplate::Read("ChapterCell", Engine::Json::object(), Engine::EmptyAssetResolver{},
+                                                                      Engine::AssetComponentRegistry::Default());
+            chapter->SetValue(asset);
         }
         counter = built.root->AddComponent<SoftCurrencyCounterViewState>();
         quit = built.root->AddComponent<GameSceneApplicationQuitHandler>();
@@ -289,7 +294,15 @@ TEST_F(GameFieldSceneTest, TheSceneRegistersItsCountersAndBuildsCellsInTheChapte
     EXPECT_NE(counter, firstCounter);
     EXPECT_EQ(counters->Find("Activity_Main"), counter) << "a second load registers its own counter";
     EXPECT_EQ(counters->Views().size(), 1u);
-    EXPECT_EQ(second.Resolve<ICellsFactory>()->Create()->CellContent()->Name(), "ChapterCell(Clone)");
+    // The chapter's cell draws inside the content's model; locks and highlight stay the content's.
+    const auto content = second.Resolve<ICellsFactory>()->Create()->CellContent();
+    Engine::GameObject* model = nullptr;
+    for (int i = 0; i < content->ChildCount(); ++i)
+        if (content->GetChild(i).Name() == "CellModel") model = &content->GetChild(i);
+    ASSERT_NE(model, nullptr);
+    ASSERT_GE(model->ChildCount(), 1);
+    EXPECT_EQ(model->GetChild(model->ChildCount() - 1).Name(), "ChapterCell");
+    for (const auto& renderer : model->GetComponents<Engine::Renderer>()) EXPECT_FALSE(renderer->Enabled()) << "the default look is off";
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "game/Sources/Runtime/System/Audio/ChapterLookup.h"
-#include "game/Sources/Runtime/System/Audio/GetChapterAssetCommand.h"
 #include "game/Sources/Runtime/System/Audio/PlayBackgroundMusicBehaviorTree.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "tests/game/Sources/Runtime/System/Audio/AudioTest.h"
@@ -142,10 +141,18 @@ TEST_F(AudioTest, TheAudioSceneChoosesTheMusicOfTheSceneThatBecomesActive) {
     EXPECT_EQ(player.m_audioSourceMusic->Clip()->Name(), "Background");
 }
 
-// With nothing scripted the audio installer binds the look-ups over the chapter map and the
-// profile and the built-in chapter asset: the game field's music follows the profile's level
-// into the map, read when the scene becomes active.
+// A theme for every key at once, none for the empty key.
+struct InstantChapterAssets final : IGetChapterAssetCommand {
+    ::Engine::Task<std::shared_ptr<ChapterAsset>> Execute(std::string key, ::Engine::CancellationToken) override {
+        return ::Engine::Task<std::shared_ptr<ChapterAsset>>::FromResult(key.empty() ? nullptr : std::make_shared<ChapterAsset>());
+    }
+};
+
+// With no look-up scripted the audio installer binds it over the chapter map and the profile:
+// the game field's music follows the profile's level into the map, read when the scene
+// becomes active.
 TEST_F(AudioTest, TheBoundChapterMapAndProfileChooseTheGameFieldMusic) {
+    runtime.ApplicationContext().BindInstance<IGetChapterAssetCommand>(std::make_shared<InstantChapterAssets>());
     auto chapters = std::make_shared<ChaptersConfiguration>(*ChaptersConfiguration::Parse(R"({"ChapterSetId": 1, "ChaptersOrder": {
         "1": {"LevelFrom": 0, "LevelTo": 4, "AssetBundleKey": "first"},
         "2": {"LevelFrom": 5, "LevelTo": 9}}})"));
@@ -179,18 +186,7 @@ TEST_F(AudioTest, TheBoundChapterMapAndProfileChooseTheGameFieldMusic) {
     EXPECT_EQ(lookup.ChapterAssetKey(-1), std::nullopt);
 }
 
-TEST(ChapterAssetCommandTest, AKeyGetsTheShippedAssetTheEmptyKeyNoneAndACancelledTokenCancels) {
-    GetChapterAssetCommand command(std::make_shared<GetLocalChapterAssetCommand>());
-    auto asset = command.Execute("first", ::Engine::CancellationToken::None());
-    ASSERT_TRUE(asset.IsCompletedSuccessfully());
-    ASSERT_NE(asset.Result(), nullptr);
-    ASSERT_NE(asset.Result()->LobbyAmbientSoundEffect, nullptr);
-    EXPECT_TRUE(asset.Result()->LobbyAmbientSoundEffect->Length() > 0);
-    EXPECT_EQ(command.Execute("second", ::Engine::CancellationToken::None()).Result(), asset.Result()) << "made once";
-    EXPECT_EQ(command.Execute("", ::Engine::CancellationToken::None()).Result(), nullptr);
-    ::Engine::CancellationTokenSource source;
-    source.Cancel();
-    EXPECT_TRUE(command.Execute("first", source.Token()).IsCanceled());
+TEST(ChapterLookupTest, WithoutChaptersOrProfileNoChapterIsCurrent) {
     EXPECT_EQ(ChapterLookup(nullptr, nullptr).CurrentChapterIndex(), -1);
 }
 

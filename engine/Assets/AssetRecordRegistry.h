@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Assets/AssetResolver.h"
+#include "engine/Json/Json.h"
+#include "engine/Scenes/Object.h"
+
+namespace Engine {
+
+// The data-record types a bundle may hold, by their "type" text (the game's own assets, such
+// as a theme record whose fields name the bundle's templates and clips).
+// - Register("name", factory): the factory reads the record's JSON with the bundle's other
+//   assets at hand and throws on a bad record.
+// - Read: the record; FormatError for an unregistered type or a record the factory refuses.
+// Registration is meant for start-up, on the main thread.
+class AssetRecordRegistry final {
+public:
+    using Factory = std::function<std::shared_ptr<Object>(const Json&, const AssetResolver&)>;
+
+    static AssetRecordRegistry& Default();
+
+    // A name registered twice throws DuplicateKeyError.
+    void Register(std::string type, Factory factory);
+    bool Contains(std::string_view type) const;
+    std::shared_ptr<Object> Read(const Json& record, const AssetResolver& resolver) const;
+
+private:
+    std::map<std::string, Factory, std::less<>> m_factories;
+};
+
+} // namespace Engine
