@@ -40,7 +40,7 @@
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
 #include "packages/platform/Analytics/Analytics.h"
-#include "packages/platform/Analytics/AnalyticsTracker.h"
+#include "packages/platform/Analytics/Queue/Stat.h"
 #include "packages/platform/Json/JSON.h"
 #include "packages/platform/Display/SdlNativeDialogs.h"
 #include "packages/platform/SDK/SDK.h"
@@ -95,36 +95,24 @@ void OverrideReachability(const Hexgame::CommandLine& command, Engine::ScopedDev
         facts.reachability = Engine::NetworkReachability::LocalNetwork;
 }
 
-// The analytics events in the order sent to the platform analytics: {"name", "payload"}.
-class SentEvents final : public SolVendar::Analytics::AnalyticsTracker {
-public:
-    nlohmann::ordered_json events = nlohmann::ordered_json::array();
-    std::string Name() const override { return "BootReport"; }
-
-protected:
-    void LogEventImplementation(SolVendar::Analytics::Event e, std::optional<Engine::DateTime>) override {
-        nlohmann::ordered_json event;
-        event["name"] = e.Name;
-        event["payload"] = e.Payload ? nlohmann::ordered_json(SolVendar::Analytics::ToJson(*e.Payload)) : nlohmann::ordered_json();
-        events.push_back(std::move(event));
-    }
-};
-
-// What --boot-report prints: the scenes opened and the analytics events sent, in order.
+// What --boot-report prints: the scenes opened and every analytics record the platform's own
+// tracker queued ({"name", "payload"}), in queue order; the platform's diagnostic records and
+// the events of the first frames (the session's start, the start-up events) included.
 struct BootTrace {
     std::vector<std::string> scenes;
     Engine::Connection loaded;
-    std::shared_ptr<SentEvents> events = std::make_shared<SentEvents>();
-    bool eventsHooked = false;
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
 
-    // The events are heard from the frame the platform analytics exist.
+    // Before the platform starts: its facade tells of each record from the first on.
     void HookEvents() {
-        if (eventsHooked || !SolVendar::SDK::Initialized()) return;
-        SolVendar::SDK::Analytics().AddTracker(events);
-        eventsHooked = true;
+        SolVendar::Analytics::Analytics::Shared().Services.recordQueued = [this](const SolVendar::Analytics::Stat& record) {
+            nlohmann::ordered_json event;
+            event["name"] = record.Name;
+            event["payload"] = record.Payload ? nlohmann::ordered_json(*record.Payload) : nlohmann::ordered_json();
+            events.push_back(std::move(event));
+        };
     }
 };
-
 
 // Loads the audio scene, which lives for the whole run and installs the player, the switches
 // and the haptics into the application context; the player once the scene is awake (empty
@@ -233,7 +221,6 @@ int BootReport(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Bo
     long frames = 0;
     while (frames < bound && !ready->Value()) {
         frames += runtime.Run(1);
-        trace.HookEvents();
     }
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - MainStart()).count();
     const double cpuMs = 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
@@ -244,7 +231,6 @@ int BootReport(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Bo
             loaderGone = !runtime.Scenes().FindObjectOfType<Client::Runtime::LoaderBehaviorTree>(true);
             if (loaderGone) break;
             runtime.Run(1);
-            trace.HookEvents();
         }
     }
     nlohmann::ordered_json report;
@@ -254,7 +240,7 @@ int BootReport(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Bo
     report["cpu_ms"] = cpuMs;
     report["frames"] = frames;
     report["scenes"] = trace.scenes;
-    report["events"] = trace.events->events;
+    report["events"] = trace.events;
     report["loading_screen_gone"] = loaderGone;
     std::printf("%s\n", report.dump().c_str());
     std::fflush(stdout);
@@ -343,6 +329,7 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         OverrideGameServer(command, runtime, resources);
         OverrideReachability(command, deviceFacts);
         BootTrace trace;
+        if (command.bootReport) trace.HookEvents();
         trace.loaded = runtime.Scenes().SceneLoaded.Connect(
             [&trace](Engine::Scene scene, Engine::LoadSceneMode) { trace.scenes.push_back(scene.Name()); });
         if (!Client::Runtime::ApplicationStartup::Start(runtime)) {

@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "engine/Core/Log.h"
@@ -33,6 +35,22 @@ std::string Describe(const std::filesystem::path& path, std::string_view step, i
 std::filesystem::path FolderOf(const std::filesystem::path& path) {
     const std::filesystem::path parent = path.parent_path();
     return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
+const std::filesystem::file_time_type s_processStart = std::filesystem::file_time_type::clock::now();
+
+constexpr std::string_view TemporaryMark = ".tmp-";
+
+bool AllDigits(std::string_view text) noexcept {
+    if (text.empty() || text.size() > 18) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool ProcessRuns(long pid) noexcept {
+    if (pid <= 0 || pid > 0x7fffffffL) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 std::filesystem::path TemporaryName(const std::filesystem::path& target) {
@@ -177,6 +195,66 @@ FileReadResult AtomicFile::Read(const std::filesystem::path& path) {
     result.status = FileReadStatus::Ok;
     result.content = std::move(content);
     return result;
+}
+
+std::filesystem::file_time_type AtomicFile::ProcessStart() noexcept { return s_processStart; }
+
+bool AtomicFile::IsTemporaryName(std::string_view name, long& pid) noexcept {
+    const std::size_t mark = name.rfind(TemporaryMark);
+    if (name.size() < 2 || name.front() != '.' || mark == std::string_view::npos || mark < 2) return false;
+    const std::string_view numbers = name.substr(mark + TemporaryMark.size());
+    const std::size_t dash = numbers.find('-');
+    if (dash == std::string_view::npos) return false;
+    const std::string_view pidText = numbers.substr(0, dash);
+    if (!AllDigits(pidText) || !AllDigits(numbers.substr(dash + 1))) return false;
+    pid = 0;
+    for (char c : pidText) pid = pid * 10 + (c - '0');
+    return true;
+}
+
+std::size_t AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                               std::filesystem::file_time_type olderThan) {
+    namespace fs = std::filesystem;
+    std::size_t removed = 0;
+    std::error_code error;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    if (error) {
+        if (error != std::errc::no_such_file_or_directory)
+            Log::Warning("Stale temporary files in \"{}\" not looked for: {}", folder.string(), error.message());
+        return 0;
+    }
+    const long self = static_cast<long>(::getpid());
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+        if (error) break;
+        const fs::path path = it->path();
+        long pid = 0;
+        if (!IsTemporaryName(path.filename().string(), pid) || pid == self) continue;
+        std::error_code fileError;
+        if (!fs::is_regular_file(fs::symlink_status(path, fileError))) continue;
+        const fs::file_time_type changed = fs::last_write_time(path, fileError);
+        if (fileError || changed >= olderThan || ProcessRuns(pid)) continue;
+        if (fs::remove(path, fileError)) {
+            ++removed;
+            Log::Info("Removed the stale temporary file \"{}\" of the stopped process {}", path.string(), pid);
+        } else if (fileError) {
+            Log::Warning("The stale temporary file \"{}\" can't be removed: {}", path.string(), fileError.message());
+        }
+    }
+    if (error) Log::Warning("Looking for stale temporary files in \"{}\" stopped: {}", folder.string(), error.message());
+    return removed;
+}
+
+std::size_t AtomicFile::RemoveStaleTemporariesUnder(const std::filesystem::path& folder,
+                                                    std::filesystem::file_time_type olderThan) {
+    namespace fs = std::filesystem;
+    std::size_t removed = RemoveStaleTemporaries(folder, olderThan);
+    std::error_code error;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code typeError;
+        if (fs::is_directory(fs::symlink_status(it->path(), typeError))) removed += RemoveStaleTemporaries(it->path(), olderThan);
+    }
+    return removed;
 }
 
 } // namespace Engine

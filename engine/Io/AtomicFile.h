@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -60,6 +61,21 @@ public:
     // its mode.
     static FileWriteResult Write(const std::filesystem::path& path, std::string_view bytes);
     static FileReadResult Read(const std::filesystem::path& path);
+
+    // Removes from `folder` (not its subfolders) the temporary files that writes of stopped
+    // processes left: only regular files named as this helper names them
+    // (".<name>.tmp-<pid>-<n>"), last changed before `olderThan`, whose pid is neither this
+    // process's nor that of a running process. Each removal is logged; returns their number.
+    // A missing folder removes nothing. Never throws.
+    static std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder,
+                                              std::filesystem::file_time_type olderThan = ProcessStart());
+    // The same in `folder` and every folder below it (symbolic links are not followed).
+    static std::size_t RemoveStaleTemporariesUnder(const std::filesystem::path& folder,
+                                                   std::filesystem::file_time_type olderThan = ProcessStart());
+    // When this process loaded the helper, before any write of its own.
+    static std::filesystem::file_time_type ProcessStart() noexcept;
+    // Whether `name` is a temporary file name of this helper, and its pid.
+    static bool IsTemporaryName(std::string_view name, long& pid) noexcept;
 
     AtomicFile() = delete;
 };

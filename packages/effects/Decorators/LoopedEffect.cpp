@@ -28,14 +28,14 @@ namespace {
         return ::Engine::Task<>::CompletedTask();
     }
     m_isPlaying = true;
-    return Run(::Engine::Ref<LoopedEffect>(this));
+    return Run(::Engine::Ref<LoopedEffect>(this), ++m_play);
 }
 
-::Engine::Task<> LoopedEffect::Run(::Engine::Ref<LoopedEffect> self) {
+::Engine::Task<> LoopedEffect::Run(::Engine::Ref<LoopedEffect> self, unsigned play) {
     for (int passes = 0;;) {
         LoopedEffect* loop = self.Get();
         if (!loop) throw ::Engine::TaskCanceledError("The looped effect was destroyed while playing.");
-        if (!loop->m_isPlaying) co_return;
+        if (!loop->Runs(play)) co_return;
         Effect<>* successor = loop->m_successor.Get();
         if (!successor) {
             loop->m_isPlaying = false;
@@ -48,11 +48,12 @@ namespace {
         try {
             co_await pass;
         } catch (...) {
-            if (LoopedEffect* alive = self.Get()) alive->m_isPlaying = false;
+            if (LoopedEffect* alive = self.Get(); alive && alive->Runs(play)) alive->m_isPlaying = false;
             throw;
         }
         loop = self.Get();
         if (!loop) throw ::Engine::TaskCanceledError("The looped effect was destroyed while playing.");
+        if (!loop->Runs(play)) co_return; // completed, and maybe played again, while the pass ran
         if (loop->m_loops > 0) {
             if (passes >= loop->m_loops) {
                 loop->Complete();

@@ -15,7 +15,8 @@ namespace Effects {
 //   start) waits for the next drain of the main-thread queue before the next pass, so frames
 //   go on; finite loops play all such passes inside the call.
 // - Complete (only while playing): completes the successor, then the loop is idle; the running
-//   pass ends and the loop stops.
+//   pass ends and the loop stops. One loop runs at a time: a play started right after Complete
+//   (before the old loop saw it) ends the old loop, whenever its pass or wait ends.
 // - Duration: one pass of the successor; -1 loops report infinity (with an error), no
 //   successor reports 0 (with an error).
 class LoopedEffect final : public Effect<> {
@@ -35,9 +36,12 @@ public:
     void RemapReferences(const ::Engine::CloneMap& map) override { map.Remap(m_successor); }
 
 private:
-    static ::Engine::Task<> Run(::Engine::Ref<LoopedEffect> self);
+    // One play's loop; it ends as soon as its play is no longer the running one.
+    static ::Engine::Task<> Run(::Engine::Ref<LoopedEffect> self, unsigned play);
+    bool Runs(unsigned play) const noexcept { return m_isPlaying && m_play == play; }
 
     bool m_isPlaying = false;
+    unsigned m_play = 0; // the number of the latest play
 };
 
 } // namespace Effects

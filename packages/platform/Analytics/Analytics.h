@@ -31,6 +31,7 @@ class RemoteConfig;
 namespace SolVendar::Analytics {
 
 class AnalyticsSessionHelper;
+struct Stat;
 
 // What the facade's own parts reach outside the analytics layer. Every member may be left
 // empty: settings and the persistent-data folder then come from the current runtime, the
@@ -54,6 +55,9 @@ struct AnalyticsServices {
     // The trackers that follow the own one in SetupTrackerList (the facade's holder gives the
     // outside trackers); none when empty.
     std::function<std::vector<std::shared_ptr<AnalyticsTracker>>()> outsideTrackers;
+    // Told of every record the own tracker queues, its diagnostic ones included, in queue
+    // order (an embedding application's report); none when empty.
+    std::function<void(const Stat&)> recordQueued;
 
     Engine::ISettingsStore& Settings() const;
     std::filesystem::path PersistentDataPath() const;

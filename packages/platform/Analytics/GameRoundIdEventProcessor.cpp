@@ -7,7 +7,9 @@ namespace SolVendar::Analytics {
 Event GameRoundIdEventProcessor::ProcessEvent(Event e) {
     if (e.Name == "Game_Start") m_settings.SetString(GameRoundIdKey, Engine::Crypto::NewGuid());
     const std::string roundId = GameRoundId();
-    if (!roundId.empty()) {
+    const bool carried = (e.Payload && e.Payload->Contains("game_round_id")) ||
+                         (e.PayloadString && e.PayloadString->Contains("game_round_id"));
+    if (!roundId.empty() && !carried) {
         if (e.PayloadString && !e.Payload) {
             e.PayloadString->Set("game_round_id", roundId);
         } else {

@@ -265,6 +265,7 @@ std::int32_t SolVendarAnalyticsTracker::IncrementEventCounter() {
 
 Engine::Task<> SolVendarAnalyticsTracker::EnqueueStat(Stat record) {
     m_events.push_back(record);
+    if (m_services.recordQueued) m_services.recordQueued(m_events.back());
     SaveQueue([&] {
         if (m_binaryQueue) m_binaryQueue->Add(Stat::Serialize(m_events.back()));
     });
@@ -455,6 +456,7 @@ void SolVendarAnalyticsTracker::LogSaveQueueWarning(Stat record) {
     record.WarningEvent = true;
     if (!m_reportOncePerSession.insert(record.Name).second) return;
     m_events.push_back(std::move(record));
+    if (m_services.recordQueued) m_services.recordQueued(m_events.back());
 }
 
 } // namespace SolVendar::Analytics

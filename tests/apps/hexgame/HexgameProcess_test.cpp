@@ -14,6 +14,8 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/hexgame/Cli/CommandLine.h"
+#include "packages/platform/Analytics/Queue/BinaryQueue.h"
+#include "packages/platform/Analytics/Queue/Stat.h"
 #include "tools/fakes/fileserver/ConfigurationHost.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
 
@@ -173,6 +175,38 @@ TEST(HexgameProcess, BootReportNamesTheFirstActivityOffline) {
         EXPECT_EQ(EventPayload(report, "App_Start").value("first_startup", false), c.profile == nullptr);
         std::filesystem::remove_all(data);
     }
+}
+
+// The report used to start listening a frame after the platform started, so the session's and
+// the start-up's first events were missing from it. Now it lists what the platform's own
+// tracker queued, in queue order: the queue file's records (nothing is sent offline), with the
+// tracker's in-memory diagnostic records among them.
+TEST(HexgameProcess, BootReportListsEveryQueuedEventInQueueOrder) {
+    const std::filesystem::path data = FreshFolder("hexgame_queue");
+    Outcome run = RunHexgame("--headless --boot-report --reachability none --data-dir '" + data.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json report = BootReport(run.output);
+    ASSERT_TRUE(report.is_object()) << run.output;
+    const std::vector<std::string> reported = EventNames(report);
+    for (const char* name : {"BinaryQueueLoaded", "Session_Start", "SessionStart_1", "App_Start_Time_First", "App_First_Open",
+                             "LAT", "App_Start"})
+        EXPECT_NE(std::find(reported.begin(), reported.end(), name), reported.end()) << name << " in " << run.output;
+
+    std::vector<std::string> queued;
+    SolVendar::Analytics::BinaryQueue queue(false, data / "svd_analytics_binary_queue");
+    queue.Initialize();
+    queue.ForEach([&](SolVendar::Analytics::BinaryReader& reader) {
+        queued.push_back(SolVendar::Analytics::Stat::Deserialize(reader).Name);
+    });
+    const std::vector<std::string> diagnostics = {"BinaryQueueLoaded", "Analytics_LoadQueue_Exception",
+                                                  "Analytics_SaveQueue_Exception", "Analytics_SaveQueue_TooMuchTime"};
+    std::vector<std::string> filed;
+    for (const std::string& name : reported)
+        if (std::find(diagnostics.begin(), diagnostics.end(), name) == diagnostics.end()) filed.push_back(name);
+    ASSERT_LE(filed.size(), queued.size()) << run.output;
+    EXPECT_EQ(filed, std::vector<std::string>(queued.begin(), queued.begin() + static_cast<long>(filed.size())))
+        << "the report is the queue, in its order, up to the report's moment";
+    std::filesystem::remove_all(data);
 }
 
 // With a network reported and a game server that refuses, the init call's 3000 ms bound holds

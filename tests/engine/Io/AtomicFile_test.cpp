@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,4 +140,84 @@ TEST_F(AtomicFileTest, StaleTemporaryFilesOfAKilledProcessDoNotBlockWrites) {
         ASSERT_TRUE(AtomicFile::Write(file, content)) << i;
         EXPECT_EQ(AtomicFile::Read(file).content, content);
     }
+}
+
+// Start-up clean-up: only the helper's own temporary files of processes that are gone and
+// that were last changed before this process started; everything else stays as it is.
+TEST_F(AtomicFileTest, RemoveStaleTemporariesTakesOnlyTheTemporaryFilesOfStoppedProcesses) {
+    const fs::file_time_type start = fs::file_time_type::clock::now();
+    const fs::file_time_type before = start - std::chrono::hours(1);
+    const fs::file_time_type after = start + std::chrono::seconds(5);
+    const std::string self = std::to_string(::getpid());
+    const std::string running = std::to_string(::getppid());
+    const std::string gone = "999999999"; // above any pid the kernel hands out
+    struct Entry {
+        std::string name;
+        fs::file_time_type changed;
+        bool removed;
+    };
+    const std::vector<Entry> entries = {
+        {".player_profile.tmp-" + gone + "-0", before, true},
+        {".settings.json.tmp-" + gone + "-17", before, true},
+        {".player_profile.tmp-" + gone + "-1", after, false},     // newer than the start
+        {".player_profile.tmp-" + running + "-0", before, false}, // its process still runs
+        {".player_profile.tmp-" + self + "-0", before, false},    // this process's own
+        {"player_profile", before, false},
+        {"player_profile.tmp-" + gone + "-0", before, false}, // no leading dot
+        {".player_profile.tmp-" + gone, before, false},
+        {".player_profile.tmp-x" + gone + "-0", before, false},
+        {".player_profile.tmp-" + gone + "-0.keep", before, false},
+        {"..tmp-" + gone + "-0", before, false}, // no name
+        {".tmp-" + gone + "-0", before, false},
+    };
+    for (const Entry& entry : entries) {
+        ASSERT_TRUE(AtomicFile::Write(folder / entry.name, entry.name));
+        fs::last_write_time(folder / entry.name, entry.changed);
+    }
+    const std::string staleFolder = ".cache.tmp-" + gone + "-3";
+    fs::create_directory(folder / staleFolder);
+    fs::last_write_time(folder / staleFolder, before);
+    const std::string link = ".link.tmp-" + gone + "-4";
+    fs::create_symlink(folder / "player_profile", folder / link);
+
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder, start), 2u);
+    for (const Entry& entry : entries) {
+        EXPECT_EQ(fs::exists(folder / entry.name), !entry.removed) << entry.name;
+        if (!entry.removed) {
+            EXPECT_EQ(AtomicFile::Read(folder / entry.name).content, entry.name);
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(folder / staleFolder));
+    EXPECT_TRUE(fs::is_symlink(folder / link));
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder / "absent", start), 0u);
+}
+
+// A temporary file that a writer of this process leaves is never older than the process.
+TEST_F(AtomicFileTest, ATemporaryFileOfThisRunIsNotStale) {
+    AtomicFileWriter writer(folder / "saved_level.json", "x");
+    ASSERT_TRUE(writer.Ok());
+    writer.Abandon();
+    long pid = 0;
+    ASSERT_TRUE(AtomicFile::IsTemporaryName(writer.TemporaryPath().filename().string(), pid));
+    EXPECT_EQ(pid, static_cast<long>(::getpid()));
+    EXPECT_LE(AtomicFile::ProcessStart(), fs::last_write_time(writer.TemporaryPath()));
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder), 0u);
+    EXPECT_TRUE(fs::exists(writer.TemporaryPath()));
+}
+
+TEST_F(AtomicFileTest, RemoveStaleTemporariesUnderReachesEveryFolderBelowButNotThroughLinks) {
+    const fs::file_time_type start = fs::file_time_type::clock::now();
+    const std::string stale = ".value.tmp-999999999-0";
+    fs::create_directories(folder / "SimpleStorage" / "race" / "stage");
+    fs::create_directories(folder / "elsewhere");
+    fs::create_directory_symlink(folder / "elsewhere", folder / "SimpleStorage" / "linked");
+    for (const fs::path& at : {folder, folder / "SimpleStorage", folder / "SimpleStorage" / "race" / "stage", folder / "elsewhere"}) {
+        ASSERT_TRUE(AtomicFile::Write(at / stale, "x"));
+        fs::last_write_time(at / stale, start - std::chrono::minutes(5));
+    }
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporariesUnder(folder / "SimpleStorage", start), 2u);
+    EXPECT_TRUE(fs::exists(folder / stale)) << "above the folder";
+    EXPECT_FALSE(fs::exists(folder / "SimpleStorage" / stale));
+    EXPECT_FALSE(fs::exists(folder / "SimpleStorage" / "race" / "stage" / stale));
+    EXPECT_TRUE(fs::exists(folder / "elsewhere" / stale)) << "behind a link";
 }

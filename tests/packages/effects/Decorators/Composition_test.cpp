@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <vector>
 
 #include "engine/Scenes/Ref.h"
 #include "packages/effects/Decorators/LoopedEffect.h"
@@ -13,6 +15,23 @@ namespace Effects::Testing {
 namespace {
 
 using ::Engine::Ref;
+
+// A pass whose Complete() does not end it: each play's task ends only when the test says.
+class LatePass final : public Effect<> {
+public:
+    Trace* trace = nullptr;
+    std::deque<::Engine::TaskCompletionSource<>> plays;
+
+    ::Engine::Task<> PlayAsync() override {
+        trace->Add("late.play");
+        plays.emplace_back();
+        return plays.back().Task();
+    }
+    void Complete() override { trace->Add("late.complete"); }
+    bool IsPlaying() const override { return false; }
+    float Duration() const override { return 1.0f; }
+    void Finish(std::size_t play) { plays.at(play).TrySetResult(); }
+};
 
 struct CompositionTest : EffectTest {
     SequenceEffect& sequence = Object("Sequence").AddComponent<SequenceEffect>();
@@ -212,6 +231,58 @@ TEST_F(CompositionTest, EndlessLoopOverAnInstantEffectLetsFramesGoOnAndStopsAtCo
     const int plays = step.plays;
     Step(2);
     EXPECT_EQ(step.plays, plays);
+}
+
+// Complete() then PlayAsync() in one frame used to leave the first loop running beside the
+// second (it went on when its wait for the next drain ended): twice the passes per frame.
+TEST_F(CompositionTest, ARestartRightAfterCompleteRunsOneLoopOverAnInstantEffect) {
+    InstantEffect& fresh = Instant("fresh");
+    LoopedEffect& single = Object("Single").AddComponent<LoopedEffect>();
+    single.m_successor = Ref<Effect<>>(fresh);
+    (void)single.PlayAsync();
+    Step(10);
+    const int onePerLoop = fresh.plays;
+    single.Complete();
+
+    InstantEffect& step = Instant("step");
+    looped.m_successor = Ref<Effect<>>(step);
+    ::Engine::Task<> first = looped.PlayAsync();
+    Step(2);
+    looped.Complete();
+    ::Engine::Task<> second = looped.PlayAsync();
+    EXPECT_TRUE(looped.IsPlaying());
+    Step();
+    EXPECT_TRUE(first.IsCompletedSuccessfully()) << "the first loop ended";
+    const int before = step.plays;
+    Step(10);
+    EXPECT_LE(step.plays - before, onePerLoop + 1) << "one loop's passes over ten frames";
+    looped.Complete();
+    Step();
+    EXPECT_TRUE(second.IsCompletedSuccessfully());
+}
+
+// The same when the completed pass ends only later: the old loop sees its play is over and
+// starts no pass of its own.
+TEST_F(CompositionTest, ARestartRightAfterCompleteRunsOneLoopWhateverWhenTheOldPassEnds) {
+    LatePass& pass = Object("Late").AddComponent<LatePass>();
+    pass.trace = &trace;
+    looped.m_successor = Ref<Effect<>>(pass);
+    ::Engine::Task<> first = looped.PlayAsync();
+    looped.Complete();
+    ::Engine::Task<> second = looped.PlayAsync();
+    EXPECT_EQ(trace.Take(), (Lines{"late.play", "late.complete", "late.play"}));
+    pass.Finish(0); // the first play's pass ends now
+    Step(2);
+    EXPECT_TRUE(first.IsCompletedSuccessfully());
+    EXPECT_EQ(trace.Take(), Lines{}) << "no pass of the old loop";
+    pass.Finish(1);
+    Step();
+    EXPECT_EQ(trace.Take(), (Lines{"late.play"})) << "the second loop goes on alone";
+    EXPECT_FALSE(second.IsCompleted());
+    looped.Complete();
+    pass.Finish(2);
+    Step();
+    EXPECT_TRUE(second.IsCompletedSuccessfully());
 }
 
 TEST_F(CompositionTest, LoopedEffectWithoutSuccessorLogsAndFinishesAtOnce) {

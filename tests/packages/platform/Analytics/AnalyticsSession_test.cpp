@@ -204,5 +204,31 @@ TEST_F(SessionTest, RoundIdsTagEveryEventFromGameStartToGameEnd) {
     EXPECT_EQ(settings->GetString(GameRoundIdEventProcessor::GameRoundIdKey), "");
 }
 
+// "App_Start" carries the level as its "game_round_id"; inside a round the tagger used to
+// replace it by the round's GUID. An id the event brings, in either payload, stays.
+TEST_F(SessionTest, ARoundIdTheEventCarriesIsKept) {
+    Start();
+    facade->LogGameStart(GameStartType::New, "Game_Screen");
+    trace->clear();
+    const auto object = MakePayload({{"first_startup", false}, {"game_round_id", 6}});
+    facade->LogEvent("App_Start", object);
+    const auto text = MakePayloadString({{"game_round_id", "7"}});
+    facade->LogEvent("Texted", text);
+    facade->LogEvent("Plain");
+    ASSERT_EQ(trace->size(), 3u);
+    const Event& appStart = (*trace)[0].event;
+    ASSERT_TRUE(appStart.Payload);
+    ASSERT_TRUE(appStart.Payload->Find("game_round_id"));
+    EXPECT_EQ(*appStart.Payload->Find("game_round_id"), PayloadValue(6));
+    EXPECT_EQ(*object->Find("game_round_id"), PayloadValue(6));
+    const Event& texted = (*trace)[1].event;
+    EXPECT_FALSE(texted.Payload);
+    EXPECT_EQ(*texted.PayloadString->Find("game_round_id"), "7");
+    const Event& plain = (*trace)[2].event;
+    ASSERT_TRUE(plain.Payload && plain.Payload->Find("game_round_id"));
+    EXPECT_EQ(*plain.Payload->Find("game_round_id")->As<std::string>(),
+              settings->GetString(GameRoundIdEventProcessor::GameRoundIdKey)) << "events without one are tagged";
+}
+
 } // namespace
 } // namespace SolVendar::Analytics

@@ -5,6 +5,7 @@
 
 #include "engine/App/Runtime.h"
 #include "engine/Di/DiContainer.h"
+#include "engine/Io/AtomicFile.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
@@ -119,6 +120,8 @@ void RegisterScenes(Engine::Runtime& runtime) {
 }
 
 std::shared_ptr<Engine::AsyncOperation> Start(Engine::Runtime& runtime, Options options) {
+    // Writes that a killed process left half done; nothing reads them.
+    Engine::AtomicFile::RemoveStaleTemporariesUnder(runtime.App().PersistentDataPath());
     InstallApplicationContext(runtime, std::move(options));
     RegisterScenes(runtime);
     return runtime.Scenes().LoadSceneAsync(BootstrapScenes::Bootstrap, Engine::LoadSceneMode::Additive);

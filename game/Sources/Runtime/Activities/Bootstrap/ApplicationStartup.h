@@ -36,7 +36,9 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options = {});
 // catalogues.
 void RegisterScenes(Engine::Runtime& runtime);
 
-// Both of the above, then "System_Bootstrap" added; its load operation (null when refused).
+// First removes the temporary files of earlier, stopped processes from the persistent-data
+// folder and the folders below it (AtomicFile::RemoveStaleTemporariesUnder); then both of the
+// above, then "System_Bootstrap" added; its load operation (null when refused).
 std::shared_ptr<Engine::AsyncOperation> Start(Engine::Runtime& runtime, Options options = {});
 
 } // namespace Client::Runtime::ApplicationStartup

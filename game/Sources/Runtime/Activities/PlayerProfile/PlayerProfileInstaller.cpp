@@ -23,8 +23,10 @@ void PlayerProfileInstaller::InstallBindings(Engine::DiContainer& container) {
         .AsSingle()
         .NonLazy();
     container.Bind<SavePlayerProfileCommand>()
-        .FromMethod([folder](Engine::DiContainer& c) {
-            return std::make_shared<SavePlayerProfileCommand>(c.Resolve<PlayerProfile>(), folder);
+        .FromMethod([folder, provider](Engine::DiContainer& c) {
+            auto save = std::make_shared<SavePlayerProfileCommand>(c.Resolve<PlayerProfile>(), folder);
+            if (!provider->SavesHeld().empty()) save->HoldSaves(provider->SavesHeld());
+            return save;
         })
         .AsSingle();
     if (!container.HasBinding<IProfileAnalytics>())

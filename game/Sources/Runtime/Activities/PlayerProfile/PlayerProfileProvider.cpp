@@ -1,9 +1,12 @@
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileProvider.h"
 
 #include <atomic>
+#include <thread>
+#include <utility>
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "engine/Io/AsideFile.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Math/Random.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileJson.h"
@@ -14,24 +17,12 @@ namespace {
 
 std::atomic<PlayerProfileProvider*> s_instance{nullptr};
 
-// The profile in the file; null with a logged error when it is there but gives none.
-std::shared_ptr<PlayerProfile> ReadProfileFile(const std::filesystem::path& path, bool& missing) {
-    const Engine::FileReadResult read = Engine::AtomicFile::Read(path);
-    missing = read.Missing();
-    if (missing) return nullptr;
-    if (!read.Ok()) {
-        Engine::Log::Error("PlayerProfile: can't read {}: {}", path.string(), read.error);
-        return nullptr;
-    }
-    PlayerProfileJson::ParseResult parsed = PlayerProfileJson::Parse(read.content);
-    if (!parsed.Profile) Engine::Log::Error("PlayerProfile: {} holds no profile: {}", path.string(), parsed.Error);
-    return std::move(parsed.Profile);
-}
-
 } // namespace
 
-PlayerProfileProvider::PlayerProfileProvider(std::filesystem::path folder)
-    : m_mainPath(folder / FileName), m_backupPath(folder / BackupFileName) {
+PlayerProfileProvider::PlayerProfileProvider(std::filesystem::path folder, FileReader readFile,
+                                             std::chrono::milliseconds retryPause)
+    : m_mainPath(folder / FileName), m_backupPath(folder / BackupFileName),
+      m_readFile(readFile ? std::move(readFile) : FileReader(&Engine::AtomicFile::Read)), m_retryPause(retryPause) {
     PlayerProfileProvider* expected = nullptr;
     if (!s_instance.compare_exchange_strong(expected, this))
         throw Engine::InvalidOperationError("You should not create new instances of the PlayerProfileProvider!");
@@ -46,24 +37,78 @@ void PlayerProfileProvider::Dispose() {
 
 PlayerProfileProvider* PlayerProfileProvider::Instance() noexcept { return s_instance.load(); }
 
+PlayerProfileProvider::Loaded PlayerProfileProvider::Load(const std::filesystem::path& path) {
+    Loaded loaded;
+    Engine::FileReadResult read = m_readFile(path);
+    for (int attempt = 1; read.status == Engine::FileReadStatus::Unreadable && attempt < ReadAttempts; ++attempt) {
+        Engine::Log::Warning("PlayerProfile: can't read {}: {}; reading it again", path.string(), read.error);
+        if (m_retryPause.count() > 0) std::this_thread::sleep_for(m_retryPause);
+        read = m_readFile(path);
+    }
+    if (read.Missing()) return loaded;
+    if (!read.Ok()) {
+        loaded.state = FileState::Unreadable;
+        loaded.error = std::move(read.error);
+        return loaded;
+    }
+    PlayerProfileJson::ParseResult parsed = PlayerProfileJson::Parse(read.content);
+    loaded.state = parsed.Profile ? FileState::Good : FileState::Damaged;
+    loaded.profile = std::move(parsed.Profile);
+    loaded.error = std::move(parsed.Error);
+    return loaded;
+}
+
+void PlayerProfileProvider::KeepOnDisk(const std::filesystem::path& path, const Loaded& loaded) {
+    if (loaded.state == FileState::Unreadable) {
+        Engine::Log::Error("PlayerProfile: can't read {} after {} attempts: {}; the file is left as it is and this run's "
+                           "profile is not saved",
+                           path.string(), ReadAttempts, loaded.error);
+        m_savesHeld = path.string() + " can't be read";
+        return;
+    }
+    if (loaded.state != FileState::Damaged) return;
+    const Engine::AsideResult moved = Engine::MoveAside(path, DamagedSuffix, Engine::AsideMode::KeepOlder);
+    if (moved) {
+        Engine::Log::Error("PlayerProfile: {} holds no profile ({}); it is kept as {}", path.string(), loaded.error,
+                           moved.aside.string());
+        return;
+    }
+    Engine::Log::Error("PlayerProfile: {} holds no profile ({}) and can't be moved aside: {}; this run's profile is not saved",
+                       path.string(), loaded.error, moved.error);
+    m_savesHeld = path.string() + " is damaged and could not be moved aside";
+}
+
 std::shared_ptr<PlayerProfile> PlayerProfileProvider::GetPlayerProfile() {
     if (m_profile) return m_profile;
-    bool missing = false;
-    m_profile = ReadProfileFile(m_mainPath, missing);
-    if (m_profile) return m_profile;
-    if (missing) Engine::Log::Info("PlayerProfile: {} does not exist", m_mainPath.string());
-    m_profile = GetPlayerProfileBackup();
-    if (m_profile) {
+    Loaded main = Load(m_mainPath);
+    if (main.profile) return m_profile = std::move(main.profile);
+    if (main.state == FileState::Missing) Engine::Log::Info("PlayerProfile: {} does not exist", m_mainPath.string());
+    KeepOnDisk(m_mainPath, main);
+    Loaded backup = Load(m_backupPath);
+    if (backup.profile) {
         Engine::Log::Warning("PlayerProfile: loaded the backup {}", m_backupPath.string());
-        return m_profile;
+        m_profile = std::move(backup.profile);
+    } else {
+        KeepOnDisk(m_backupPath, backup);
+        m_profile = NewProfile();
     }
-    m_profile = CreateNewPlayerProfile(m_mainPath);
+    if (!m_savesHeld.empty())
+        Engine::Log::Warning("PlayerProfile: {} runs in memory only ({})", m_profile->PlayerName(), m_savesHeld);
     return m_profile;
 }
 
+std::shared_ptr<PlayerProfile> PlayerProfileProvider::NewProfile() {
+    if (m_savesHeld.empty()) return CreateNewPlayerProfile(m_mainPath);
+    return std::make_shared<PlayerProfile>("Player " + std::to_string(Engine::Random::Range(0, 10000)));
+}
+
 std::shared_ptr<PlayerProfile> PlayerProfileProvider::GetPlayerProfileBackup() {
-    bool missing = false;
-    return ReadProfileFile(m_backupPath, missing);
+    const Loaded backup = Load(m_backupPath);
+    if (backup.state == FileState::Unreadable)
+        Engine::Log::Error("PlayerProfile: can't read {}: {}", m_backupPath.string(), backup.error);
+    else if (backup.state == FileState::Damaged)
+        Engine::Log::Error("PlayerProfile: {} holds no profile: {}", m_backupPath.string(), backup.error);
+    return backup.profile;
 }
 
 std::shared_ptr<PlayerProfile> PlayerProfileProvider::CreateNewPlayerProfile(const std::filesystem::path& path) {

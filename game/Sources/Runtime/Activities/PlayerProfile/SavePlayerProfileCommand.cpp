@@ -17,7 +17,10 @@ SavePlayerProfileCommand::SavePlayerProfileCommand(std::shared_ptr<PlayerProfile
       m_writer(std::make_unique<Engine::WorkerPool>(1)) {}
 
 SavePlayerProfileCommand::SavePlayerProfileCommand(Engine::DiContainer& container)
-    : SavePlayerProfileCommand(container.TryResolve<PlayerProfile>(), Engine::Application::Current().PersistentDataPath()) {}
+    : SavePlayerProfileCommand(container.TryResolve<PlayerProfile>(), Engine::Application::Current().PersistentDataPath()) {
+    if (const auto provider = container.TryResolve<PlayerProfileProvider>(); provider && !provider->SavesHeld().empty())
+        HoldSaves(provider->SavesHeld());
+}
 
 SavePlayerProfileCommand::~SavePlayerProfileCommand() {
     m_writer.reset(); // the running write ends, the runs not started are dropped
@@ -28,6 +31,10 @@ SavePlayerProfileCommand::~SavePlayerProfileCommand() {
 bool SavePlayerProfileCommand::Execute() {
     if (!m_profile) {
         Engine::Log::Error("Can't save Player Profile. It is null!");
+        return false;
+    }
+    if (!m_held.empty()) {
+        Engine::Log::Warning("PlayerProfile: not saved, the files are left as they are: {}", m_held);
         return false;
     }
     std::string text = PlayerProfileJson::ToText(*m_profile);

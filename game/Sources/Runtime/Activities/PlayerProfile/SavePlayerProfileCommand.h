@@ -28,6 +28,7 @@ namespace Client::Runtime {
 // and reads as a profile (else the backup is kept). Both files are written atomically; a
 // failed copy or write is logged as an error and that text is dropped (the next save writes a
 // newer one). Without a profile, Execute logs "Can't save Player Profile. It is null!".
+// Held saves (the files could not be loaded safely) write nothing for the rest of the run.
 class SavePlayerProfileCommand final {
 public:
     using FileWriter = std::function<Engine::FileWriteResult(const std::filesystem::path&, std::string_view)>;
@@ -42,8 +43,11 @@ public:
     SavePlayerProfileCommand& operator=(const SavePlayerProfileCommand&) = delete;
 
     // Queues the profile's text and starts a writer run; returns at once. False when there is
-    // no profile (nothing queued).
+    // no profile or saves are held (nothing queued, logged).
     bool Execute();
+    // From now on Execute writes nothing; why: logged with each refused save.
+    void HoldSaves(std::string why) { m_held = std::move(why); }
+    bool SavesHeld() const noexcept { return !m_held.empty(); }
     // One writer run: writes the oldest queued text, if any. Completes on the writer thread.
     Engine::Task<void> ExecuteAsync();
     // Blocks until every queued text is written or timeout passed; false (logged with the
@@ -65,6 +69,7 @@ private:
     std::filesystem::path m_mainPath;
     std::filesystem::path m_backupPath;
     FileWriter m_writeFile;
+    std::string m_held; // main thread
     mutable std::mutex m_mutex;
     std::condition_variable m_drained;
     std::deque<std::string> m_queue;

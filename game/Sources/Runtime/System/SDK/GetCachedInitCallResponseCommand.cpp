@@ -7,6 +7,7 @@
 
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Io/AsideFile.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Json/Json.h"
 #include "packages/platform/Json/JSON.h"
@@ -16,17 +17,15 @@ namespace Client::Runtime {
 namespace {
 
 void MoveAside(const std::filesystem::path& file, std::string_view why) {
-    std::filesystem::path aside = file;
-    aside += GetCachedInitCallResponseCommand::CorruptSuffix;
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) {
+    const Engine::AsideResult moved =
+        Engine::MoveAside(file, GetCachedInitCallResponseCommand::CorruptSuffix, Engine::AsideMode::ReplaceOlder);
+    if (!moved) {
         Engine::Log::Warning("The init-call cache {} does not read as a response ({}) and could not be moved aside: {}",
-                             file.string(), why, error.message());
+                             file.string(), why, moved.error);
         return;
     }
     Engine::Log::Warning("The init-call cache {} does not read as a response ({}); moved to {}", file.string(), why,
-                         aside.string());
+                         moved.aside.string());
 }
 
 } // namespace

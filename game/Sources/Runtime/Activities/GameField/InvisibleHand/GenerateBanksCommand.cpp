@@ -131,13 +131,15 @@ Hand GenerateBanksCommand::Execute() {
 
     HandStacks stacks;
     bool usable = false;
-    if (chosen != InvisibleHandConstants::HandPredefined || predefined->size() >= 3) {
+    if (chosen != InvisibleHandConstants::HandPredefined || (predefined && predefined->size() >= 3)) {
         IHandAlgorithm& algorithm = AlgorithmNamed(chosen);
         for (int run = 0; run <= MaxReruns; ++run) {
             if (run > 0) ++m_report.Reruns;
             stacks = algorithm.Execute(input);
             if ((usable = AllUsable(stacks))) break;
         }
+    } else if (!predefined) {
+        m_context->WarnOnce("predefined missing", "The predefined hand was chosen at BRC {}, which the level has none for", brc);
     } else {
         m_context->WarnOnce("predefined short", "The predefined hand at BRC {} has fewer than three stacks", brc);
     }

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "engine/Io/AtomicFile.h"
 #include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
@@ -149,6 +152,39 @@ TEST(BootstrapTest, AnAdBreakDispatcherOpenedEarlierStaysTheOnlyOne) {
     ASSERT_TRUE(world.Until([&] { return world.IsOpen("LeagueLeaderboardChecker") && !world.IsOpen("System_Bootstrap"); }));
     world.Until([] { return false; }, 2000ms);
     EXPECT_EQ(world.OpenCount("AdBreakDispatcher"), 1);
+}
+
+// Temporary files that killed processes left (".<name>.tmp-<pid>-<n>") pile up run after run;
+// the start removes those of stopped processes from before it, in the data folder and below.
+TEST(BootstrapTest, TheStartRemovesTheTemporaryFilesOfKilledProcesses) {
+    BootWorld world;
+    world.device.reachability = Engine::NetworkReachability::NotReachable;
+    namespace fs = std::filesystem;
+    const fs::path data = world.data.path;
+    fs::create_directories(data / "SimpleStorage" / "race");
+    fs::create_directories(data / "FileDownloader");
+    const auto before = Engine::AtomicFile::ProcessStart() - std::chrono::minutes(10);
+    const std::string gone = "999999999";
+    const std::vector<fs::path> stale = {data / (".player_profile.tmp-" + gone + "-0"),
+                                         data / "SimpleStorage" / "race" / (".stage.tmp-" + gone + "-3"),
+                                         data / "FileDownloader" / (".a1b2c3.json.tmp-" + gone + "-1")};
+    const std::vector<fs::path> kept = {data / (".player_profile.tmp-" + std::to_string(::getppid()) + "-0"),
+                                        data / "SimpleStorage" / "race" / "stage", data / "player_profile.old"};
+    for (const fs::path& file : stale) {
+        std::ofstream(file) << "half written";
+        fs::last_write_time(file, before);
+    }
+    for (const fs::path& file : kept) {
+        std::ofstream(file) << "kept";
+        fs::last_write_time(file, before);
+    }
+    const fs::path newer = data / (".saved_level.json.tmp-" + gone + "-0"); // made after this process started
+    std::ofstream(newer) << "newer";
+    world.Boot();
+    for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(newer));
+    EXPECT_TRUE(world.log->Contains("Removed the stale temporary file"));
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 
+#include "engine/Core/Log.h"
 #include "engine/Math/Random.h"
 #include "engine/Storage/Resources.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandConstants.h"
@@ -241,6 +242,37 @@ TEST(GenerateBanksCommand, AdversarialConfigurationsEndWithinBoundedDraws) {
         rig.Override->SetValue(c.override);
         for (int hand = 0; hand < 3; ++hand) ExpectThreeUsableStacks(rig.Generator->Execute());
         EXPECT_LT(random.Source->Draws, 3 * (GenerateBanksCommand::MaxReruns + 2) * 3 * MaxDistinctDraws * 8);
+    }
+}
+
+// "predefined" at a banks refresh count the level has no predefined hand for (chosen by an
+// override or by the weights) used to read through a null entry; "random" makes the hand.
+TEST(GenerateBanksCommand, APredefinedChoiceWithoutAnEntryAtTheCountFallsBackToRandom) {
+    struct Case {
+        std::string name;
+        std::string level;
+        Json tuning;
+        OverrideNextHandOptions override;
+    };
+    Json predefinedWeights = TuningJson();
+    predefinedWeights["HandsWeightsByBRC"] = Json::parse(R"({"0": {"predefined": 1}})");
+    const std::string otherCount = R"(, "PredefinedHandBRC": {"5": ["ab", "ba", "ab"]})";
+    const std::vector<Case> cases = {
+        {"an all-banks override, no table", "", TuningJson(), {std::string("predefined"), true}},
+        {"a one-shot override, a table for another count", otherCount, TuningJson(), {std::string("predefined"), false}},
+        {"the weights, no table", "", predefinedWeights, {}},
+        {"the weights, a table for another count", otherCount, predefinedWeights, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::ScopedLogCapture log;
+        Seeded random(3);
+        Rig rig(Level(c.level), c.tuning);
+        rig.Override->SetValue(c.override);
+        ExpectThreeUsableStacks(rig.Generator->Execute());
+        EXPECT_EQ(rig.Generator->LastReport().Algorithm, "predefined");
+        EXPECT_TRUE(rig.Generator->LastReport().MadeByRandom);
+        EXPECT_TRUE(log->Contains("The predefined hand was chosen at BRC 0, which the level has none for"));
     }
 }
 
