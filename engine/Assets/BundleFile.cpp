@@ -10,9 +10,9 @@
 namespace Engine {
 namespace {
 
-class Cursor {
+class ByteCursor {
 public:
-    explicit Cursor(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+    explicit ByteCursor(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
 
     std::size_t Left() const noexcept { return m_bytes.size() - m_at; }
     bool Take(std::size_t count, std::span<const std::uint8_t>& out) {
@@ -81,7 +81,7 @@ bool BundleFile::IsValidName(std::string_view name) noexcept {
 }
 
 bool BundleFile::Parse(std::span<const std::uint8_t> bytes, BundleFile& out, std::string& error) {
-    Cursor cursor(bytes);
+    ByteCursor cursor(bytes);
     std::span<const std::uint8_t> magic;
     if (!cursor.Take(Magic.size(), magic) || !std::equal(magic.begin(), magic.end(), Magic.begin())) {
         error = "not a bundle file (no \"HEXBNDL1\" header)";
@@ -170,7 +170,7 @@ std::vector<std::uint8_t> BundleFile::EncodeClip(const AudioClip& clip) {
 }
 
 std::shared_ptr<AudioClip> BundleFile::DecodeClip(std::string name, std::span<const std::uint8_t> payload, std::string& error) {
-    Cursor cursor(payload);
+    ByteCursor cursor(payload);
     std::uint16_t channels = 0;
     std::uint32_t frequency = 0;
     std::uint32_t frames = 0;

@@ -186,7 +186,9 @@ TEST_F(LevelSaveTest, CountsAndStacksNoGameWritesAreRefusedWithAWarningAndTheRes
         EXPECT_EQ(saved->CurrentScore, 7);
         EXPECT_EQ(log->Count(Engine::LogLevel::Warning), c.logged.empty() ? 0u : 1u);
         EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
-        if (!c.logged.empty()) EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
+        }
         EXPECT_TRUE(Exists("saved_level.json"));
     }
 }
