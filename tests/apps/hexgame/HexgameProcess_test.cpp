@@ -196,7 +196,7 @@ TEST(HexgameProcess, BootReportListsEveryQueuedEventInQueueOrder) {
     SolVendar::Analytics::BinaryQueue queue(false, data / "svd_analytics_binary_queue");
     queue.Initialize();
     queue.ForEach([&](SolVendar::Analytics::BinaryReader& reader) {
-        queued.push_back(SolVendar::Analytics::Stat::Deserialize(reader).Name);
+        queued.push_back(nlohmann::json::parse(SolVendar::Analytics::Stat::Deserialize(reader).Json()).value("name", ""));
     });
     const std::vector<std::string> diagnostics = {"BinaryQueueLoaded", "Analytics_LoadQueue_Exception",
                                                   "Analytics_SaveQueue_Exception", "Analytics_SaveQueue_TooMuchTime"};

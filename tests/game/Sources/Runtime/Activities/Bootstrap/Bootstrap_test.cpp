@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <condition_variable>
 #include <fstream>
 #include <iterator>
@@ -133,9 +134,9 @@ TEST(BootstrapTest, EachSituationEndsInItsFirstActivity) {
         const auto appStart = world.SentPayload("App_Start");
         EXPECT_EQ(appStart->value("timeout", false), !c.initCallSucceeded);
         EXPECT_EQ(appStart->value("first_startup", false), c.level < 0);
-        // A new player's first level has started by then: its round's id replaces the loader's.
-        if (c.level >= 0) EXPECT_EQ(appStart->value("game_round_id", 0), c.level + 1);
-        else EXPECT_EQ(appStart->value("game_round_id", std::string()), world.SentPayload("Game_Start")->value("game_round_id", std::string("none")));
+        // The loader's own id (the level + 1) stays, also when a new player's first round has
+        // started by then.
+        EXPECT_EQ(appStart->value("game_round_id", 0), std::max(c.level, 0) + 1);
         ASSERT_NE(world.SentPayload("Currency_Balance"), nullptr);
         EXPECT_TRUE(world.Until([&] { return !world.runtime->Scenes().FindObjectOfType<LoaderBehaviorTree>(true); }, 2s))
             << "the loading screen is destroyed after its fade-out";

@@ -88,7 +88,9 @@ TEST_F(PlayerProfileProviderTest, TheMainFileThenTheBackupThenANewWrittenProfile
             else
                 EXPECT_FALSE(std::filesystem::exists(Main())) << "a backup profile is not written back at once";
             EXPECT_EQ(std::filesystem::exists(MainAside()), mainDamaged);
-            if (mainDamaged) EXPECT_EQ(ReadAll(MainAside()), *main.content) << "the damaged file is kept";
+            if (mainDamaged) {
+                EXPECT_EQ(ReadAll(MainAside()), *main.content) << "the damaged file is kept";
+            }
             EXPECT_EQ(std::filesystem::exists(BackupAside()), backupDamaged);
             if (backupDamaged) {
                 EXPECT_EQ(ReadAll(BackupAside()), *backup.content) << "the damaged backup is kept";
@@ -139,7 +141,9 @@ TEST_F(PlayerProfileProviderTest, DamagedTextsStayOnDiskThroughTheSavesOfTheNewP
         }
         const std::vector<std::string> texts = Texts(folder.path);
         EXPECT_TRUE(Holds(texts, damaged)) << "the damaged main file is still on disk";
-        if (backup) EXPECT_TRUE(Holds(texts, *backup)) << "the damaged backup is still on disk";
+        if (backup) {
+            EXPECT_TRUE(Holds(texts, *backup)) << "the damaged backup is still on disk";
+        }
         EXPECT_EQ(ReadAll(MainAside()), damaged);
         EXPECT_EQ(PlayerProfileJson::Parse(ReadAll(Main())).Profile->SoftCurrency(), 6);
         const auto backedUp = PlayerProfileJson::Parse(ReadAll(Backup())).Profile;
@@ -216,7 +220,9 @@ TEST_F(PlayerProfileProviderTest, AReadErrorNeverReplacesAFile) {
         ASSERT_TRUE(profile);
         EXPECT_EQ(profile->PlayerName(), c.loaded);
         EXPECT_EQ(!provider.SavesHeld().empty(), c.held) << provider.SavesHeld();
-        if (c.mainFailures != 0) EXPECT_EQ(reader.reads["player_profile"], c.mainFailures < 0 ? PlayerProfileProvider::ReadAttempts : c.mainFailures + 1);
+        if (c.mainFailures != 0) {
+            EXPECT_EQ(reader.reads["player_profile"], c.mainFailures < 0 ? PlayerProfileProvider::ReadAttempts : c.mainFailures + 1);
+        }
         EXPECT_EQ(random.Source().Remaining(), 0u);
         if (!c.held) continue;
 
@@ -232,7 +238,9 @@ TEST_F(PlayerProfileProviderTest, AReadErrorNeverReplacesAFile) {
         if (c.backupFailures < 0) {
             EXPECT_EQ(ReadAll(Backup()), *c.backup) << "the unreadable backup is left as it was";
         }
-        if (!c.main) EXPECT_FALSE(std::filesystem::exists(Main())) << "no new profile written";
+        if (!c.main) {
+            EXPECT_FALSE(std::filesystem::exists(Main())) << "no new profile written";
+        }
         bool logged = false;
         for (const std::string& line : Errors()) logged = logged || line.find("can't read") != std::string::npos;
         EXPECT_TRUE(logged);
