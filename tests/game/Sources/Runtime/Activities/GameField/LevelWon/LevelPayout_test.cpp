@@ -314,12 +314,6 @@ TEST_F(PayoutTest, AFailingNeighbourOrProfileWriteNeverSplitsThePayoutNorLosesTh
     EXPECT_TRUE(levelFile->deletes.empty());
 }
 
-} // namespace
-} // namespace Client::Runtime::Testing
-
-namespace Client::Runtime {
-namespace {
-
 // Coins near the int bound used to wrap (INT_MAX - 5 plus 20 gave -2147483634), and a
 // multiplier large enough wrapped the reward itself: both payouts stop at the bound, logged,
 // and pay everything else as usual.
@@ -360,4 +354,4 @@ TEST_F(PayoutTest, EachPayoutClosesTheLevelSave) {
 }
 
 } // namespace
-} // namespace Client::Runtime
+} // namespace Client::Runtime::Testing
