@@ -268,9 +268,13 @@ TEST_F(PlayerProfileJsonTest, CountsNoGameMakesReadAsZeroWithAWarningAndTheRestI
         ASSERT_TRUE(profile);
         EXPECT_EQ(c.read(*profile), c.expected);
         EXPECT_EQ(profile->PlayerName(), "P");
-        if (std::string(c.keyAndValue).find("SoftCurrency") == std::string::npos) EXPECT_EQ(profile->SoftCurrency(), 7);
+        if (std::string(c.keyAndValue).find("SoftCurrency") == std::string::npos) {
+            EXPECT_EQ(profile->SoftCurrency(), 7);
+        }
         EXPECT_EQ(log->Count(Engine::LogLevel::Warning), c.logged.empty() ? 0u : 1u);
-        if (!c.logged.empty()) EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(log->Contains(c.logged)) << c.logged;
+        }
     }
 }
 
