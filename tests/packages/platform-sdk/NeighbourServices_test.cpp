@@ -72,7 +72,13 @@ TEST_F(NeighbourServicesTest, AssetBundlesReadTheirSavedListsAndListenToTheInitC
     bundles.Config["base"] = "kept";
     bundles.Init(server);
     EXPECT_EQ(bundles.PersistentBundleIds, (std::set<std::string>{"a", "b"}));
-    EXPECT_EQ(bundles.Config, (Engine::Json{{"base", "kept"}, {"version", 3}}));
+    // The shipped first chapter is always listed, beside what was saved.
+    const Engine::Json shipped{{AssetBundles::AssetBundleManager::ShippedFirstChapterId,
+                                AssetBundles::AssetBundleManager::ShippedFirstChapterUrl}};
+    Engine::Json expected = shipped;
+    expected["base"] = "kept";
+    expected["version"] = 3;
+    EXPECT_EQ(bundles.Config, expected);
     server.InitCallCompleted.Invoke(GameServer::InitCallResponse{});
     EXPECT_EQ(bundles.InitCallsSeen(), 1);
 
@@ -82,7 +88,7 @@ TEST_F(NeighbourServicesTest, AssetBundlesReadTheirSavedListsAndListenToTheInitC
     AssetBundles::AssetBundleManager fresh;
     fresh.Init(server);
     EXPECT_TRUE(fresh.PersistentBundleIds.empty());
-    EXPECT_EQ(fresh.Config, Engine::Json::object());
+    EXPECT_EQ(fresh.Config, shipped);
 }
 
 TEST_F(NeighbourServicesTest, PushNotificationsNeedTheirConfiguration) {
