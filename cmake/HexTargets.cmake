@@ -7,11 +7,10 @@ set(HEX_WARNINGS -Wall -Wextra -Werror)
 # more precompiles the standard headers, fmt and JSON, plus the common headers of the
 # project's libraries it links (directly or through another of ours), in layer order.
 option(HEX_PCH "Precompile the common headers of each library and test executable" ON)
-set(HEX_PCH_ORDER std base engine behaviortree behaviortree_engine gtest)
+set(HEX_PCH_ORDER std base engine behaviortree gtest)
 set(HEX_PCH_OWN_engine_base base)
 set(HEX_PCH_OWN_engine engine)
 set(HEX_PCH_OWN_behaviortree behaviortree)
-set(HEX_PCH_OWN_behaviortree_engine behaviortree_engine)
 
 # _hex_pch(NAME SOURCE_COUNT EXTRA_SETS DEPS...): records NAME's header sets (for the targets
 # that link it) and precompiles them when NAME has enough sources.
@@ -41,6 +40,11 @@ function(_hex_pch name count extra)
     endif()
   endforeach()
   target_precompile_headers(${name} PRIVATE ${headers})
+  # g++ forgets that the standard headers in a precompiled header are system headers, so its
+  # optimiser's false array-bounds and string-overflow findings in the library's own string
+  # code become errors; the checks stay on in the builds without precompiled headers.
+  target_compile_options(${name} PRIVATE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
 endfunction()
 
 # hex_library(NAME DIRS <dir>... [DEPS <target>...])

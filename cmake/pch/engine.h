@@ -1,6 +1,5 @@
-// Precompiled for targets that link engine: the object model, scenes, DI and the runtime.
+// Precompiled for targets that link engine: the object model, scenes and DI.
 #pragma once
-#include "engine/App/Runtime.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"

@@ -99,6 +99,6 @@ void Skeleton::SetToSetupPose() {
     m_calls.push_back("SetToSetupPose");
 }
 
-void Skeleton::SetSlotsToSetupPose() { m_calls.push_back("SetSlotsToSetupPose"); }
+void Skeleton::SetSlotsToSetupPose() { m_calls.emplace_back("SetSlotsToSetupPose"); }
 
 } // namespace Engine
