@@ -37,7 +37,7 @@ void ParticleSystem::Play(bool withChildren) {
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
     ForEach(withChildren, [behavior](ParticleSystem& p) {
         p.m_calls.emplace_back(behavior == ParticleSystemStopBehavior::StopEmitting ? "Stop StopEmitting"
-                                                                                 : "Stop StopEmittingAndClear");
+                                                                                    : "Stop StopEmittingAndClear");
         if (!p.m_playing) return;
         p.m_paused = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) {

@@ -20,6 +20,7 @@
 #include "game/Sources/Runtime/System/Notifications/PrepareDailyRewardsNotificationCommand.h"
 #include "game/Sources/Runtime/System/Notifications/PrepareLevelCompleteNotificationsCommand.h"
 #include "game/Sources/Runtime/System/Notifications/PrepareRaceNotificationsCommand.h"
+#include "tests/engine/Storage/TemporaryFolder.h"
 #include "tests/support/ScopedScriptedRandom.h"
 
 namespace Client::Runtime::Testing {
@@ -35,14 +36,14 @@ struct NotificationsWorld {
         Engine::DateTime(2026, 5, 12, 7, 0, 0, Engine::DateTimeKind::Utc), Engine::TimeSpan::FromHours(3));
     Engine::ScopedClock scopedClock{clock};
     TestSupport::ScopedScriptedRandom random;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("notifications_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    // A folder of each process's own: test processes run side by side.
+    Engine::Testing::TemporaryFolder temporary{"notifications"};
+    std::filesystem::path folder = temporary.path;
     std::shared_ptr<DownloadedConfigurations> registry = std::make_shared<DownloadedConfigurations>();
     NotificationsConfiguration configuration;
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>("player");
 
     NotificationsWorld() {
-        std::filesystem::create_directories(folder);
         configuration.DefaultTitle = "Title";
         configuration.RaceTitle = "Race title";
         configuration.DailyNotificationsMessages = {"daily"};
@@ -64,10 +65,6 @@ struct NotificationsWorld {
         profile->DailyRewards()->IsNotificationsEnabled = true;
         profile->DailyChallengeData()->IsNotificationsEnabled = true;
         profile->DailyChallengeData()->Unlocked = true;
-    }
-    ~NotificationsWorld() {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
     }
 
     void SaveLevel() { std::ofstream(folder / "saved_level.json") << "{}"; }
