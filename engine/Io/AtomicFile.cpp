@@ -1,6 +1,7 @@
 #include "engine/Io/AtomicFile.h"
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <csignal>
@@ -37,7 +38,10 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
-const std::filesystem::file_time_type s_processStart = std::filesystem::file_time_type::clock::now();
+// File times come from the kernel's coarse clock, a few milliseconds behind now(): a second's
+// margin keeps a file this process writes at once from reading as older than its start.
+const std::filesystem::file_time_type s_processStart =
+    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
 
 constexpr std::string_view TemporaryMark = ".tmp-";
 

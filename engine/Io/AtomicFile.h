@@ -72,7 +72,8 @@ public:
     // The same in `folder` and every folder below it (symbolic links are not followed).
     static std::size_t RemoveStaleTemporariesUnder(const std::filesystem::path& folder,
                                                    std::filesystem::file_time_type olderThan = ProcessStart());
-    // When this process loaded the helper, before any write of its own.
+    // A second before this process loaded the helper, so before any write of its own even on
+    // the file system's coarse clock.
     static std::filesystem::file_time_type ProcessStart() noexcept;
     // Whether `name` is a temporary file name of this helper, and its pid.
     static bool IsTemporaryName(std::string_view name, long& pid) noexcept;

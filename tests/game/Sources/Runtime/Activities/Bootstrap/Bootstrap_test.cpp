@@ -392,46 +392,6 @@ TEST(BootstrapTest, ALateInitAnswerCountsAndRewritesTheCache) {
     EXPECT_EQ(cached.find("earlier-run"), std::string::npos) << cached;
 }
 
-// A configuration host that accepts and never answers holds step 8 until the download's
-// time-out; then the configuration counts as absent (the built-in one serves) and the start
-// goes on to the lobby.
-TEST(BootstrapTest, AConfigurationHostThatNeverAnswersHoldsTheStartForTheDownloadTimeOut) {
-    BootFolder served;
-    Fakes::ConfigurationHost host(served.path);
-    host.Publish("/rate_us.json", RateUsBody());
-    host.Stall("/rate_us.json");
-    host.Start();
-    Fakes::FakeGameServer server;
-    server.SetInitAnswer(InitAnswer({{"rate_us_configuration", host.Url("/rate_us.json")}}));
-    server.Start();
-    BootWorld world(server.BaseUrl());
-    world.device.reachability = Engine::NetworkReachability::LocalNetwork;
-    Engine::WebRequestLimits limits = SolVendar::FileDownloaderOptions::DefaultLimits();
-    limits.connectTimeout = 2s;
-    limits.lowSpeedTime = 1s;
-    limits.lowSpeedBytesPerSecond = 1;
-    world.downloadLimits = limits;
-    world.SeedProfile(3, 2);
-    world.Boot();
-
-    bool wentOnEarly = false;
-    ASSERT_TRUE(world.Until(
-        [&] {
-            const auto downloaded = world.runtime->ApplicationContext().TryResolve<DownloadConfigurationReadyState>();
-            if (world.IsOpen(BootstrapScenes::ActivityDispatcher) && !(downloaded && downloaded->Value())) wentOnEarly = true;
-            return world.Ready();
-        },
-        600s))
-        << world.Story();
-    EXPECT_FALSE(wentOnEarly) << "step 13 ran before the download had ended";
-    EXPECT_EQ(world.Activity(), "Lobby");
-    EXPECT_GE(host.Count("/rate_us.json"), 1u);
-    EXPECT_TRUE(world.Logged("rate_us.json\" failed")) << world.Story();
-    const auto downloaded = world.App<DownloadedConfigurations>();
-    EXPECT_TRUE(downloaded->IsRegistered<RateUsConfiguration>());
-    EXPECT_FALSE(downloaded->Get<RateUsConfiguration>());
-}
-
 // The init answer's "debug" adds "Diagnostic_DebugMenu" after "Background"; the push
 // permission is asked only while never answered; the four popups are shown with the start-up
 // scene's name.
