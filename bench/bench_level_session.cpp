@@ -6,9 +6,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,18 +31,20 @@ using namespace Client::Runtime;
 
 namespace {
 
-// A 61-cell level's game-field scene ("Activity_Main", outside a player's game) on a fake
-// clock; Start loads it and runs until the level has appeared.
+// A level's game-field scene ("Activity_Main", outside a player's game; a 61-cell level unless
+// given) on a fake clock; Start loads it and runs until the level has appeared.
 struct Session {
     BenchSupport::BenchRuntime bench;
     Engine::FrameDriver driver{bench.runtime, *bench.clock};
-    std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>(BenchSupport::SparseHexLevelJson(4).get<LevelConfiguration>());
+    std::shared_ptr<LevelConfiguration> level;
     Engine::Ref<GameFieldSceneRoot> root;
     std::shared_ptr<GameFieldPlay> play;
 
-    Session() {
+    explicit Session(nlohmann::ordered_json levelJson = BenchSupport::SparseHexLevelJson(4), bool solveOnWorkers = false)
+        : level(std::make_shared<LevelConfiguration>(levelJson.get<LevelConfiguration>())) {
         GameFieldScene::Options options = GameFieldScene::Options::ForTool(
             level, std::make_shared<GameConfiguration>(), LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load()));
+        options.SolveOnWorkers = solveOnWorkers;
         bench.runtime.Scenes().Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(options)));
     }
     void Frame() { driver.Step(1, std::chrono::milliseconds(16)); }
@@ -98,6 +104,66 @@ void BM_AutoplayThroughTheStartup(benchmark::State& state) {
     state.counters["moves_per_s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AutoplayThroughTheStartup)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The one-colour fixture of bench_solver as a level: a 6-wide rectangle of 36 stacks "aa" and a
+// block size no stack reaches, so the search of a merge check from its middle cell runs until
+// the call budget (seconds).
+nlohmann::ordered_json OneColourLevelJson() {
+    std::vector<std::string> cells;
+    for (int i = 0; i < 36; ++i) cells.push_back("pos:" + std::to_string(i % 6) + "." + std::to_string(i / 6) + ";stack:aa");
+    return {{"Id", "bench-one-colour"}, {"Field", {{"CellsString", cells}}}, {"TargetScore", 100000}, {"MaxBlockSize", 1000},
+            {"Colors", {"a"}}};
+}
+
+void BM_LongestFrameWhileASlowSolveRuns(benchmark::State& state) {
+    // One core for the frames and the search (the compute pool's thread is made with the scene,
+    // after this, and inherits it).
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    sched_getaffinity(0, sizeof before, &before);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
+    {
+        Session s(OneColourLevelJson(), true);
+        if (!s.Start()) {
+            state.SkipWithError("the level never appeared");
+            return;
+        }
+        for (int i = 0; i < 600 && !s.play->Idle(); ++i) s.Frame();
+        using Clock = std::chrono::steady_clock;
+        double longest = 0.0, total = 0.0;
+        int frames = 0;
+        Clock::time_point started;
+        for (auto _ : state) {
+            s.play->Drops->Add({3, 2});
+            s.play->MergeCheckRequested->SetValue(true);
+            started = Clock::now();
+            bool sawSolving = false;
+            // Frames at 60 a second until the result is applied (the frame that applies it counts).
+            for (int i = 0; i < 60 * 120; ++i) {
+                const Clock::time_point frameStart = Clock::now();
+                s.Frame();
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+                longest = std::max(longest, ms);
+                total += ms;
+                ++frames;
+                sawSolving = sawSolving || s.play->Solving->Value();
+                if (sawSolving && !s.play->Solving->Value()) break;
+                std::this_thread::sleep_until(frameStart + std::chrono::microseconds(16667));
+            }
+            if (!sawSolving || s.play->Solving->Value()) state.SkipWithError("the search did not run or did not end");
+        }
+        state.counters["longest_frame_ms"] = longest;
+        state.counters["mean_frame_ms"] = frames ? total / frames : 0.0;
+        state.counters["frames"] = frames;
+        state.counters["solve_s"] = std::chrono::duration<double>(Clock::now() - started).count();
+        state.counters["calls"] = static_cast<double>(s.play->Solver->LastSearchStats().Calls);
+    }
+    sched_setaffinity(0, sizeof before, &before);
+}
+BENCHMARK(BM_LongestFrameWhileASlowSolveRuns)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/Tasks/WorkerPool.h"
 
 #include "engine/Core/Errors.h"
+#include "engine/Core/RuntimeLocals.h"
 
 namespace Engine {
 
@@ -22,6 +23,14 @@ WorkerPool::~WorkerPool() {
     abandoned.clear();
     for (auto& thread : m_threads) thread.join();
 }
+
+namespace {
+struct ComputeWorkers {
+    std::shared_ptr<WorkerPool> Pool = std::make_shared<WorkerPool>(1);
+};
+} // namespace
+
+std::shared_ptr<WorkerPool> WorkerPool::Compute() { return RuntimeLocals::Current().Get<ComputeWorkers>()->Pool; }
 
 void WorkerPool::Enqueue(std::unique_ptr<JobBase> job) {
     {

@@ -39,6 +39,12 @@ public:
 
     std::size_t ThreadCount() const noexcept { return m_threads.size(); }
 
+    // The current runtime's pool for CPU-heavy pure work over copied state (the merge search
+    // of a turn): one thread, so such jobs run one at a time in the order given; made at the
+    // first call, it lives with the runtime's locals (RuntimeLocals) and is joined when they
+    // are cleared. Cancel long jobs through their tokens before that.
+    static std::shared_ptr<WorkerPool> Compute();
+
 private:
     struct JobBase {
         virtual ~JobBase() = default;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/Core/Errors.h"
+#include "engine/Core/RuntimeLocals.h"
 #include "tests/engine/Tasks/TaskFixture.h"
 
 using namespace Engine;
@@ -83,4 +84,19 @@ TEST_F(WorkerPoolTest, DestructionCancelsQueuedWorkAndWaitsForRunningWork) {
     opener.join();
     EXPECT_EQ(running.Result(), 1);
     EXPECT_TRUE(queued.IsCanceled());
+}
+
+// The compute pool is one per set of runtime locals: the same one-thread pool at every call,
+// another for another set, joined when its set is cleared.
+TEST_F(WorkerPoolTest, TheComputePoolIsOneThreadPerRuntime) {
+    RuntimeLocals locals;
+    RuntimeLocals* previous = RuntimeLocals::MakeCurrent(&locals);
+    const std::shared_ptr<WorkerPool> pool = WorkerPool::Compute();
+    EXPECT_EQ(pool, WorkerPool::Compute());
+    EXPECT_EQ(pool->ThreadCount(), 1u);
+    Task<int> task = pool->Run([] { return 7; });
+    WaitForCompletion(task);
+    EXPECT_EQ(task.Result(), 7);
+    RuntimeLocals::MakeCurrent(previous);
+    EXPECT_NE(WorkerPool::Compute(), pool);
 }

@@ -6,6 +6,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Tasks/WorkerPool.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
@@ -174,6 +175,7 @@ void Build(Engine::SceneBuildContext& context, const Options& options) {
     services.Haptics = parent.TryResolve<Haptic::PlayOneShotHaptic>();
     services.HapticsTable = parent.TryResolve<HapticsConfigurationProvider>();
     services.PepperTargets = PepperTargetsFor(options, parent);
+    if (options.SolveOnWorkers) services.SolveWorkers = Engine::WorkerPool::Compute();
 
     root.Board = GameFieldBoard::Build(std::make_shared<ChipColorSettings>(ChipColorSettings::LoadBuiltIn()),
                                        parent.TryResolve<ICurrentActivityState>());

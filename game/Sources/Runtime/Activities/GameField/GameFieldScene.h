@@ -56,12 +56,17 @@ struct Options {
     // deleted, the win sends no Game_End and a focus change no Game_End or Game_Start (tools
     // playing a level outside a player's game).
     bool PlayerFiles = true;
+    // True: the turn's merge search runs on the runtime's compute pool
+    // (Engine::WorkerPool::Compute()) and frames go on while it runs; false: on the main
+    // thread inside the turn's tick (tools that need each result in the frame of the drop).
+    bool SolveOnWorkers = true;
     // Called once the board and play are built, before the installers run: the caller's
     // last settings (recorders, a score table, sounds).
     std::function<void(GameFieldSceneRoot&)> Dress;
 
     // A tool's level outside a player's game: the level given with its configuration and hand
-    // context, the application's context as parent, no player files.
+    // context, the application's context as parent, no player files, the search on the main
+    // thread.
     static Options ForTool(std::shared_ptr<const LevelConfiguration> level, std::shared_ptr<const GameConfiguration> configuration,
                            std::shared_ptr<InvisibleHandContext> handContext) {
         Options options;
@@ -70,6 +75,7 @@ struct Options {
         options.HandContext = std::move(handContext);
         options.UseDispatcherContext = false;
         options.PlayerFiles = false;
+        options.SolveOnWorkers = false;
         return options;
     }
 };

@@ -1,6 +1,11 @@
 #include "game/Sources/Runtime/Activities/GameField/Commands/CalculateFieldChangesCommand.h"
 
+#include <exception>
+#include <utility>
+
 #include "engine/Core/Errors.h"
+#include "engine/Tasks/MainThreadDispatcher.h"
+#include "engine/Tasks/TaskCompletionSource.h"
 
 namespace Client::Runtime {
 
@@ -15,9 +20,11 @@ void Require(const P& pointer, const char* name) {
 
 CalculateFieldChangesCommand::CalculateFieldChangesCommand(std::shared_ptr<const LevelConfiguration> level,
                                                            std::shared_ptr<const GameConfiguration> configuration,
-                                                           States states, LevelCounters counters)
+                                                           States states, LevelCounters counters,
+                                                           std::shared_ptr<Engine::WorkerPool> workers)
     : m_level(std::move(level)), m_configuration(std::move(configuration)), m_states(std::move(states)),
-      m_counters(std::move(counters)) {
+      m_counters(std::move(counters)),
+      m_worker(workers ? std::make_shared<FieldChangesSolveWorker>(std::move(workers)) : nullptr) {
     Require(m_level, "level");
     Require(m_configuration, "configuration");
     Require(m_states.ChangedCells, "ChangedCells");
@@ -43,27 +50,33 @@ CalculateFieldChangesCommand::CalculateFieldChangesCommand(std::shared_ptr<const
     Require(m_counters.CollectSleepingTile, "CollectSleepingTile");
 }
 
-std::shared_ptr<FieldChangesResult> CalculateFieldChangesCommand::Execute(FieldModel board) {
-    const FieldChangesSolverSettings settings = FieldChangesSolverSettings::From(*m_level, *m_configuration);
-    const TargetArray counters = {m_counters.LevelScore->Value(),         m_counters.CollectCoins->Value(),
-                                  m_counters.NumOfRemovedWoodenPlanks->Value(), m_counters.CollectGems->Value(),
-                                  m_counters.CollectHeartGems->Value(),   m_counters.CollectStarGems->Value(),
-                                  m_counters.CollectEggs->Value(),        m_counters.CollectEggsBrown->Value(),
-                                  m_counters.CollectSleepingTile->Value()};
+CalculateFieldChangesCommand::Request CalculateFieldChangesCommand::Prepare(FieldModel board) const {
+    Request request;
+    FieldChangesSolveWorker::Request& search = request.Search;
+    search.Board = std::move(board);
+    search.Settings = FieldChangesSolverSettings::From(*m_level, *m_configuration);
+    search.Counters = {m_counters.LevelScore->Value(),         m_counters.CollectCoins->Value(),
+                       m_counters.NumOfRemovedWoodenPlanks->Value(), m_counters.CollectGems->Value(),
+                       m_counters.CollectHeartGems->Value(),   m_counters.CollectStarGems->Value(),
+                       m_counters.CollectEggs->Value(),        m_counters.CollectEggsBrown->Value(),
+                       m_counters.CollectSleepingTile->Value()};
+    search.Turn.ChangedCells = m_states.ChangedCells->Value().ToVector();
+    search.Turn.AwakeSleepingTile = m_states.AwakeSleepingTile->Value();
+    search.Turn.FirstMerge = m_firstMerge;
+    request.ChangedBefore = search.Turn.ChangedCells.size();
+    return request;
+}
 
-    FieldChangesTurn turn;
-    turn.ChangedCells = m_states.ChangedCells->Value().ToVector();
-    turn.AwakeSleepingTile = m_states.AwakeSleepingTile->Value();
-    turn.FirstMerge = m_firstMerge;
-    const std::size_t before = turn.ChangedCells.size();
-
-    const std::vector<FieldCoordinates> drop(turn.ChangedCells);
-    FieldChangesOutcome outcome = m_solver.Solve(board, settings, counters, turn);
+std::shared_ptr<FieldChangesResult> CalculateFieldChangesCommand::Apply(const Request& request,
+                                                                        FieldChangesSolveWorker::Solved solved) {
+    const FieldChangesTurn& turn = solved.Turn;
+    FieldChangesOutcome& outcome = solved.Outcome;
     m_firstMerge = turn.FirstMerge;
     m_lastStats = outcome.Stats;
-    if (outcome.Stats.BudgetReached) WarnCallBudgetReached(m_level->Id().value_or(""), drop, settings, outcome.Stats);
+    if (outcome.Stats.BudgetReached)
+        WarnCallBudgetReached(m_level->Id().value_or(""), request.Search.Turn.ChangedCells, request.Search.Settings, outcome.Stats);
 
-    for (std::size_t i = before; i < outcome.ChangedCellsAtSearchStart; ++i) m_states.ChangedCells->Add(turn.ChangedCells[i]);
+    for (std::size_t i = request.ChangedBefore; i < outcome.ChangedCellsAtSearchStart; ++i) m_states.ChangedCells->Add(turn.ChangedCells[i]);
     if (!turn.AwakeSleepingTile && m_states.AwakeSleepingTile->Value()) m_states.AwakeSleepingTile->SetValue(std::nullopt);
     if (!outcome.Result) {
         m_states.WasMerging->SetValue(false);
@@ -83,6 +96,58 @@ std::shared_ptr<FieldChangesResult> CalculateFieldChangesCommand::Execute(FieldM
     m_states.EggsBrownAddition->SetValue(t.EggsBrown);
     m_states.SleepingTileAddition->SetValue(t.SleepingTile);
     return std::make_shared<FieldChangesResult>(std::move(*outcome.Result));
+}
+
+std::shared_ptr<FieldChangesResult> CalculateFieldChangesCommand::Execute(FieldModel board) {
+    const Request request = Prepare(std::move(board));
+    if (m_worker) return Apply(request, m_worker->SolveNow(request.Search));
+    FieldChangesSolveWorker::Solved solved;
+    solved.Turn = request.Search.Turn;
+    const FieldChangesSolveWorker::Request& search = request.Search;
+    solved.Outcome = m_solver.Solve(search.Board, search.Settings, search.Counters, solved.Turn);
+    return Apply(request, std::move(solved));
+}
+
+Engine::Task<std::shared_ptr<FieldChangesResult>> CalculateFieldChangesCommand::ExecuteAsync(FieldModel board,
+                                                                                             Engine::CancellationToken token) {
+    using ResultTask = Engine::Task<std::shared_ptr<Result>>;
+    if (!m_worker) {
+        try {
+            return ResultTask::FromResult(Execute(std::move(board)));
+        } catch (...) {
+            return ResultTask::FromException(std::current_exception());
+        }
+    }
+    std::weak_ptr<CalculateFieldChangesCommand> self = weak_from_this();
+    if (self.expired())
+        return ResultTask::FromException(std::make_exception_ptr(Engine::InvalidOperationError(
+            "CalculateFieldChangesCommand solves on workers only while a shared_ptr holds it.")));
+    auto request = std::make_shared<const Request>(Prepare(std::move(board)));
+    Engine::TaskCompletionSource<std::shared_ptr<Result>> source;
+    Engine::Task<FieldChangesSolveWorker::Solved> work = m_worker->Solve(request->Search, token);
+    // On the thread that completes the search: hand the outcome to the main thread, which
+    // applies it unless the token or the command went in the meantime.
+    work.OnCompleted([self, request, source, token, work]() mutable {
+        Engine::MainThreadDispatcher::Current().Post([self = std::move(self), request = std::move(request), source, token,
+                                                      work = std::move(work)]() mutable {
+            const std::shared_ptr<CalculateFieldChangesCommand> command = self.lock();
+            if (!command || token.IsCancellationRequested() || work.IsCanceled()) {
+                if (work.IsFaulted()) (void)work.Exception(); // dropped with the result
+                source.TrySetCanceled();
+                return;
+            }
+            if (std::exception_ptr error = work.Exception()) {
+                source.TrySetException(error);
+                return;
+            }
+            try {
+                source.TrySetResult(command->Apply(*request, work.Result()));
+            } catch (...) {
+                source.TrySetException(std::current_exception());
+            }
+        });
+    });
+    return source.Task();
 }
 
 } // namespace Client::Runtime

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
+#include "engine/Tasks/CancellationToken.h"
+#include "engine/Tasks/Task.h"
+#include "engine/Tasks/WorkerPool.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChanges.h"
+#include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolveWorker.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
@@ -23,8 +28,18 @@ namespace Client::Runtime {
 // - AwakeSleepingTileState is cleared when its sleeping tile is collected.
 // The given board is read, never changed. Returns the chosen result (null only if
 // the search finished nothing, when the result states keep their values).
+//
+// With a worker pool, ExecuteAsync searches off the main thread (FieldChangesSolveWorker)
+// over copies taken when it is called (the board, the changed cells, the awake tile, the
+// counters); nothing is written until the search is done: then, on the main thread at the
+// dispatcher's next drain, the states are written exactly as Execute writes them and the
+// task completes with the result. A token cancelled before that (or a command already
+// destroyed) drops the result: nothing is written and the task ends cancelled. The command
+// must be held by a shared_ptr for that path. Without a pool, and always for Execute, the
+// search runs on the calling thread.
 class CalculateFieldChangesCommand final
-    : public Commands::ICommand<FieldModel, std::shared_ptr<FieldChangesResult>> {
+    : public Commands::ICommand<FieldModel, std::shared_ptr<FieldChangesResult>>,
+      public std::enable_shared_from_this<CalculateFieldChangesCommand> {
 public:
     using Result = FieldChangesResult;
 
@@ -56,23 +71,35 @@ public:
         std::shared_ptr<CalculatedSleepingTileAdditionState> SleepingTileAddition;
     };
 
-    // ArgumentNullError when any of them is missing.
+    // ArgumentNullError when any of them is missing (the pool may be: no pool, no worker).
     CalculateFieldChangesCommand(std::shared_ptr<const LevelConfiguration> level,
                                  std::shared_ptr<const GameConfiguration> configuration, States states,
-                                 LevelCounters counters);
+                                 LevelCounters counters, std::shared_ptr<Engine::WorkerPool> workers = nullptr);
 
     std::shared_ptr<Result> Execute(FieldModel board) override;
+    // See the class comment. Faults with what the search threw (nothing written then);
+    // InvalidOperationError (faulted) when the command is not held by a shared_ptr.
+    Engine::Task<std::shared_ptr<Result>> ExecuteAsync(FieldModel board, Engine::CancellationToken token);
+    bool SolvesOnWorkers() const noexcept { return static_cast<bool>(m_worker); }
 
     // Counts of the last search (calls, finished results, abandoned branches).
     const FieldChangesSearchStats& LastSearchStats() const noexcept { return m_lastStats; }
 
 private:
+    struct Request {
+        FieldChangesSolveWorker::Request Search;
+        std::size_t ChangedBefore = 0; // ChangedCellsState's size when the request was made
+    };
+    Request Prepare(FieldModel board) const;
+    std::shared_ptr<Result> Apply(const Request& request, FieldChangesSolveWorker::Solved solved);
+
     std::shared_ptr<const LevelConfiguration> m_level;
     std::shared_ptr<const GameConfiguration> m_configuration;
     States m_states;
     LevelCounters m_counters;
     bool m_firstMerge = true;
-    FieldChangesSolver m_solver;
+    FieldChangesSolver m_solver;                     // without a worker
+    std::shared_ptr<FieldChangesSolveWorker> m_worker; // with a pool
     FieldChangesSearchStats m_lastStats;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
@@ -206,6 +207,11 @@ struct FieldChangesSolver::Impl {
     int stamp = 0;
     std::int64_t callBudget = 0;
     bool budgetReached = false;
+    // Read every CancelCheckCalls calls; once it is cancelled no new call starts (as past the
+    // budget) and Solve throws OperationCanceledError.
+    Engine::CancellationToken cancel = Engine::CancellationToken::None();
+    bool canceled = false;
+    static constexpr std::int64_t CancelCheckCalls = 1024;
 
     // The best finished result so far.
     bool haveBest = false;
@@ -741,6 +747,10 @@ struct FieldChangesSolver::Impl {
     }
 
     void Search(int depth) {
+        if (stats.Calls % CancelCheckCalls == 0 && !canceled && cancel.IsCancellationRequested()) {
+            canceled = true;
+            callBudget = stats.Calls;
+        }
         if (stats.Calls >= callBudget) { // past the budget: not searched
             budgetReached = true;
             ++stats.DroppedBranches;
@@ -887,8 +897,10 @@ FieldChangesSolver::FieldChangesSolver() : m_impl(std::make_unique<Impl>()) {}
 FieldChangesSolver::~FieldChangesSolver() = default;
 
 FieldChangesOutcome FieldChangesSolver::Solve(const ReadonlyFieldModel& board, const FieldChangesSolverSettings& settings,
-                                              const TargetArray& counters, FieldChangesTurn& turn) {
+                                              const TargetArray& counters, FieldChangesTurn& turn,
+                                              const Engine::CancellationToken& cancel) {
     Impl& s = *m_impl;
+    cancel.ThrowIfCancellationRequested();
     s.settings = settings;
     if (s.settings.MaxBlockSize < 1) {
         Engine::Log::Warning("The block size {} is below 1; 1 is used", s.settings.MaxBlockSize);
@@ -941,12 +953,16 @@ FieldChangesOutcome FieldChangesSolver::Solve(const ReadonlyFieldModel& board, c
     s.haveBest = false;
     s.callBudget = std::max<std::int64_t>(s.settings.CallBudget, 1);
     s.budgetReached = false;
+    s.cancel = cancel;
+    s.canceled = false;
     // Every solve starts from the same small table, so that which positions it
     // remembers (and so its calls and where a budget stops it) depends on its input only.
     s.seen.assign(256, Impl::Seen{});
     s.seenCount = 0;
 
     s.Search(0);
+    s.cancel = Engine::CancellationToken::None();
+    if (s.canceled) throw Engine::OperationCanceledError("The merge search was cancelled.");
 
     if (s.awakeCleared) turn.AwakeSleepingTile.reset();
     s.stats.BudgetReached = s.budgetReached;

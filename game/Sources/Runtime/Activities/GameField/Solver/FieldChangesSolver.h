@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Tasks/CancellationToken.h"
 #include "game/Sources/Runtime/Activities/GameField/ReadonlyFieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChanges.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/ResultScore.h"
@@ -104,8 +105,12 @@ public:
 
     // Solves the board after the drop (read, never changed). counters are the level's
     // counts so far by PepperBombScoreElement (score, coins, planks, gems, ...).
+    // A cancelled token stops the search within about a thousand calls and throws
+    // OperationCanceledError (turn is then left half-updated: pass a copy); it is read
+    // from the solving thread, so it may be cancelled from any other.
     FieldChangesOutcome Solve(const ReadonlyFieldModel& board, const FieldChangesSolverSettings& settings,
-                              const TargetArray& counters, FieldChangesTurn& turn);
+                              const TargetArray& counters, FieldChangesTurn& turn,
+                              const Engine::CancellationToken& cancel = Engine::CancellationToken::None());
 
     // Pruning: from depth thresholdStep on, a branch scoring below the best so far is
     // cut when 1 - score / best > 1 / (3k), k = depth / thresholdStep; so a best of 0

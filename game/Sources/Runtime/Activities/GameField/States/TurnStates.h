@@ -31,6 +31,8 @@ class FieldIsReadyState final : public ValueState<bool> {
 public:
     FieldIsReadyState() : ValueState<bool>(true) {}
 };
+// The turn's merge search is running (off the main thread); a drop is refused meanwhile.
+class FieldSolveInProgressState final : public ValueState<bool> {};
 // A playback is running.
 class FieldChangesDisplayInProgressState final : public ValueState<bool> {};
 // The chosen result of the current turn until it has been played; none at first.

@@ -68,6 +68,7 @@ void ReturnChipsStackToBankCommand::Execute(Engine::Ref<ChipsBankView> slot) {
 NodePtr DropBankStackBehaviorTree::Build(Engine::Ref<ChipsBankView> slot) {
     auto cell = std::make_shared<Engine::Ref<CellView>>();
     BehaviorTree::NodeList placement{
+        Condition([solving = m_fieldSolveInProgressState] { return !solving || !solving->Value(); }),
         Action([cell, slot, find = m_findCellCommand] { *cell = find->Execute(slot); }),
         Condition([cell] { return static_cast<bool>(*cell); }),
         Condition([cell] { return (*cell)->LockType() == CellLockType::None; }),

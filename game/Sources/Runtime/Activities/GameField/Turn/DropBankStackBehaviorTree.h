@@ -54,7 +54,8 @@ public:
 };
 
 // The drop of one released slot: Sequence[Selector[placement, return]].
-// Placement: find the cell; it exists, its lock is None and it holds no chips; place; one
+// Placement: no merge search running (FieldSolveInProgressState: a turn's result not yet
+// applied, the board must not change under it); find the cell; it exists, its lock is None and it holds no chips; place; one
 // move more; a combo when drops were already waiting; append the cell to the drops; run the
 // move-chips runner. Any failed check returns the slot and counts nothing.
 // Build anew for every run (m_disableCache).
@@ -63,6 +64,7 @@ public:
     std::shared_ptr<StacksDropCoordinates> m_stacksDropCoordinates;
     std::shared_ptr<LevelMovesState> m_levelMovesState;
     std::shared_ptr<PlacedComboStacksState> m_placedComboStacksState;
+    std::shared_ptr<FieldSolveInProgressState> m_fieldSolveInProgressState; // none: never refused
     Engine::Ref<BehaviorTree::Engine::BaseRunner> m_moveChipsRunner;
     Engine::Ref<FindCellCommand> m_findCellCommand;
     Engine::Ref<PlaceChipsStackOnCellCommand> m_placeChipsStackOnCellCommand;

@@ -200,7 +200,8 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
                                              s.CoinsAddition, s.GemsAddition, s.HeartGemsAddition, s.StarGemsAddition,
                                              s.EggsAddition, s.EggsBrownAddition, s.SleepingTileAddition},
         CalculateFieldChangesCommand::LevelCounters{s.Score, s.Wood, s.Coins, s.Gems, s.HeartGems, s.StarGems, s.Eggs,
-                                                    s.EggsBrown, s.SleepingTiles});
+                                                    s.EggsBrown, s.SleepingTiles},
+        services.SolveWorkers);
 
     GameObject& root = *board.root;
     GameObject& banks = board.banks->GetGameObject();
@@ -284,6 +285,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     turnTree.m_mergeCheckRequestedState = p.MergeCheckRequested;
     turnTree.m_fieldIsReadyState = s.FieldIsReady;
     turnTree.m_fieldChangesDisplayInProgressState = s.InProgress;
+    turnTree.m_fieldSolveInProgressState = p.Solving;
     turnTree.m_fieldChangesResultState = p.Result;
     turnTree.m_fieldModelState = p.FieldModel;
     turnTree.m_scoreAddition = s.ScoreAddition;
@@ -335,6 +337,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     dropTree.m_stacksDropCoordinates = p.Drops;
     dropTree.m_levelMovesState = p.Moves;
     dropTree.m_placedComboStacksState = s.PlacedComboStacks;
+    dropTree.m_fieldSolveInProgressState = p.Solving;
     dropTree.m_moveChipsRunner = Engine::Ref<BehaviorTree::Engine::BaseRunner>(&runner);
     dropTree.m_findCellCommand = find;
     dropTree.m_placeChipsStackOnCellCommand = place;

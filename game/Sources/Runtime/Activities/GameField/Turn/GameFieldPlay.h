@@ -77,6 +77,9 @@ struct GameFieldPlay {
         // Where pepper-bomb rockets may fly (the gameplay-mechanics configuration's target
         // filters); none: a rocket may go to any cell.
         std::shared_ptr<IConfigurationProvider<GameplayMechanicsConfiguration>> PepperTargets{};
+        // Where the turn's merge search runs (the game: Engine::WorkerPool::Compute()); none:
+        // on the main thread, inside the turn's tick (tools that need the result at once).
+        std::shared_ptr<Engine::WorkerPool> SolveWorkers{};
     };
 
     std::shared_ptr<const LevelConfiguration> Level;
@@ -88,6 +91,7 @@ struct GameFieldPlay {
     std::shared_ptr<FieldChangesResultState> Result = std::make_shared<FieldChangesResultState>();
     std::shared_ptr<WasMergingOnGameFieldState> WasMerging = std::make_shared<WasMergingOnGameFieldState>();
     std::shared_ptr<AwakeSleepingTileState> AwakeSleepingTile = std::make_shared<AwakeSleepingTileState>();
+    std::shared_ptr<FieldSolveInProgressState> Solving = std::make_shared<FieldSolveInProgressState>();
     std::shared_ptr<CurrentFieldModeState> FieldModel;
     std::shared_ptr<LevelMovesState> Moves = std::make_shared<LevelMovesState>();
     std::shared_ptr<BanksRefreshCountState> Brc = std::make_shared<BanksRefreshCountState>();

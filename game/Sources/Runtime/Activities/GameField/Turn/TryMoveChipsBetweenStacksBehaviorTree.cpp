@@ -1,9 +1,9 @@
 #include "game/Sources/Runtime/Activities/GameField/Turn/TryMoveChipsBetweenStacksBehaviorTree.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/Core/Log.h"
+#include "game/Sources/Runtime/Activities/GameField/Turn/SolveFieldChangesNode.h"
 #include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
 #include "game/Sources/Runtime/System/Async/AsyncExtensions.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
@@ -109,18 +109,11 @@ NodePtr TryMoveChipsBetweenStacksBehaviorTree::Build() {
     nodes.push_back(Action([info = m_movesInfoState] { info->Clear(); }));                               // 3
     nodes.push_back(WaitUntil([ready = m_fieldIsReadyState] { return ready->Value(); }));                // 4
     nodes.push_back(Action([snapshot, field] { snapshot->FillFromFieldView(*field); }));                 // 5
-    nodes.push_back(Condition([snapshot, solved, solver = m_calculateFieldChangesCommand, stats = m_stats] { // 6
-        const auto started = std::chrono::steady_clock::now();
-        try {
-            *solved = Engine::Deref(solver, "m_calculateFieldChangesCommand").Execute(*snapshot);
-        } catch (const std::exception& error) {
-            Engine::Log::Exception(error, "Turn solve");
-            return false;
-        }
-        ++stats->Solves;
-        stats->Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        return true;
-    }));
+    nodes.push_back(std::make_shared<SolveFieldChangesNode>(                                            // 6
+        m_calculateFieldChangesCommand, snapshot, solved, m_fieldSolveInProgressState, scene, [stats = m_stats](double seconds) {
+            ++stats->Solves;
+            stats->Seconds += seconds;
+        }));
     nodes.push_back(Action([result, solved] { result->SetValue(*solved); }));                            // 7
     nodes.push_back(Action([model, solved] {                                                              // 8
         const std::shared_ptr<FieldChangesResult>& r = *solved;

@@ -21,7 +21,8 @@ namespace Client::Runtime {
 // win and loss checks. A Sequence of 26 nodes:
 //  0 MergeCheckRequested = false; 1 fails (ends the turn) without queued drops; 2 each drop
 //  into ChangedCells once; 3 clear MovesInfo; 4 wait for FieldIsReady; 5 snapshot the views;
-//  6 solve (an exception is logged and fails); 7 FieldChangesResult = result; 8 the current
+//  6 solve (SolveFieldChangesNode: on the command's workers when it has them, the frame loop
+//  going on meanwhile; an exception is logged and fails); 7 FieldChangesResult = result; 8 the current
 //  field model = the result's last board (none without a result); 9 UpdateBanksIfNeeded;
 //  10 wait until no playback runs; 11 drop a stored token source; 12 with a result, play it
 //  on a new scene-lifetime source (an exception is logged and fails; a cancelled playback
@@ -39,6 +40,8 @@ public:
     std::shared_ptr<MergeCheckRequestedState> m_mergeCheckRequestedState;
     std::shared_ptr<FieldIsReadyState> m_fieldIsReadyState;
     std::shared_ptr<FieldChangesDisplayInProgressState> m_fieldChangesDisplayInProgressState;
+    // True while node 6's search runs (the drop tree refuses drops then).
+    std::shared_ptr<FieldSolveInProgressState> m_fieldSolveInProgressState = std::make_shared<FieldSolveInProgressState>();
     std::shared_ptr<FieldChangesResultState> m_fieldChangesResultState;
     std::shared_ptr<CurrentFieldModeState> m_fieldModelState;
     std::shared_ptr<CalculatedScoreAdditionState> m_scoreAddition;

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "bench/support/SolverFixtures.h"
+#include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolveWorker.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Solver/ReferenceSolver.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/Solver/WorkerWaits.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -233,6 +235,20 @@ void ExpectSame(const FieldChangesOutcome& a, const FieldChangesTurn& turnA, con
     EXPECT_EQ(turnA.FirstMerge, turnB.FirstMerge) << what;
 }
 
+// The same position searched on a worker thread (the turn's path): exactly what the solver
+// gave on this thread.
+void ExpectSameOnWorker(FieldChangesSolveWorker& worker, const ReadonlyFieldModel& board, const FieldChangesSolverSettings& settings,
+                        const TargetArray& counters, const FieldChangesTurn& turn, const FieldChangesOutcome& fast,
+                        const FieldChangesTurn& fastTurn, const std::string& what) {
+    FieldModel copy;
+    copy.CopyFromAnotherFieldModel(board);
+    const Engine::Task<FieldChangesSolveWorker::Solved> task =
+        worker.Solve({std::move(copy), settings, counters, turn}, Engine::CancellationToken::None());
+    WaitFor(task);
+    ASSERT_TRUE(task.IsCompletedSuccessfully()) << what;
+    ExpectSame(task.Result().Outcome, task.Result().Turn, fast, fastTurn, what + " (on a worker)");
+}
+
 // The solver against the plain reference on small seeded random positions: the same
 // chosen result, score bits, totals and turn states every time. Positions whose
 // plain search exceeds a few thousand calls are skipped, so the run stays short; the
@@ -240,6 +256,7 @@ void ExpectSame(const FieldChangesOutcome& a, const FieldChangesTurn& turnA, con
 TEST(FieldChangesSolverDifferential, ChoosesWhatThePlainSearchChooses) {
     const int boards = BoardCount();
     FieldChangesSolver solver;
+    FieldChangesSolveWorker worker(std::make_shared<Engine::WorkerPool>(1));
     ReferenceSolver reference;
     ReferenceSolver stale(true);
     long long calls = 0, abandoned = 0;
@@ -265,6 +282,7 @@ TEST(FieldChangesSolverDifferential, ChoosesWhatThePlainSearchChooses) {
         const std::string what = "seed " + std::to_string(seed);
         ExpectSame(fast, fastTurn, ref, refTurn, what);
         ExpectSearchedNoMore(fast, ref, what);
+        ExpectSameOnWorker(worker, p.Board, p.Settings, p.Counters, p.Turn, fast, fastTurn, what);
         if (::testing::Test::HasFailure()) return;
         withMerges += fast.WasMerging;
         withRemovals += fast.Totals.Score > 0;
@@ -300,6 +318,7 @@ TEST(FieldChangesSolverDifferential, ChoosesWhatThePlainSearchChooses) {
 TEST(FieldChangesSolverDifferential, ChoosesWhatThePlainSearchChoosesOnLargeBoards) {
     const int boards = BoardCount();
     FieldChangesSolver solver;
+    FieldChangesSolveWorker worker(std::make_shared<Engine::WorkerPool>(1));
     ReferenceSolver reference;
     const long long limit = 4000;
     reference.SetCallLimit(limit);
@@ -332,6 +351,7 @@ TEST(FieldChangesSolverDifferential, ChoosesWhatThePlainSearchChoosesOnLargeBoar
         refCalls += ref.Stats.Calls;
         ExpectSame(fast, fastTurn, ref, refTurn, what);
         ExpectSearchedNoMore(fast, ref, what);
+        ExpectSameOnWorker(worker, p.Board, p.Settings, p.Counters, p.Turn, fast, fastTurn, what);
         if (::testing::Test::HasFailure()) return;
         withMerges += fast.WasMerging;
         withRemovals += fast.Totals.Score > 0;
@@ -374,6 +394,7 @@ TEST(FieldChangesSolverDifferential, ChoosesWhatThePlainSearchChoosesOnTheBenchF
     fixtures.push_back(FirstMerge(1));
 
     FieldChangesSolver solver;
+    FieldChangesSolveWorker worker(std::make_shared<Engine::WorkerPool>(1));
     ReferenceSolver reference;
     reference.SetCallLimit(limit);
     int compared = 0, skipped = 0;
@@ -381,10 +402,12 @@ TEST(FieldChangesSolverDifferential, ChoosesWhatThePlainSearchChoosesOnTheBenchF
         for (std::size_t i = 0; i < f.positions.size(); ++i) {
             const SolverFixtures::Position& p = f.positions[i];
             const std::string what = f.name + " #" + std::to_string(i);
-            FieldChangesTurn fastTurn{p.changed, std::nullopt, p.firstMerge};
+            const FieldChangesTurn turn{p.changed, std::nullopt, p.firstMerge};
+            FieldChangesTurn fastTurn = turn;
             FieldChangesTurn refTurn = fastTurn;
             const FieldChangesOutcome fast = solver.Solve(p.board, f.settings, {}, fastTurn);
             ASSERT_FALSE(fast.Stats.BudgetReached) << what;
+            ExpectSameOnWorker(worker, p.board, f.settings, {}, turn, fast, fastTurn, what);
             if (fast.Stats.Calls > limit) { // the plain search calls at least as often
                 ++skipped;
                 continue;

@@ -12,6 +12,7 @@
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Math/Random.h"
 #include "engine/Render/Screen.h"
+#include "engine/Tasks/WorkerPool.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
@@ -47,6 +48,7 @@ struct TurnTest : Engine::Testing::EngineTest {
     Engine::Ref<RecordingSounds> sounds;
     std::shared_ptr<RecordingHaptic> haptics = std::make_shared<RecordingHaptic>();
     std::shared_ptr<WeeklyQuestsObserver> quests = std::make_shared<WeeklyQuestsObserver>();
+    std::shared_ptr<Engine::WorkerPool> solveWorkers; // set before Start: the search runs there
 
     TurnTest() {
         Engine::Screen::SetSize(720, 1280);
@@ -80,7 +82,9 @@ struct TurnTest : Engine::Testing::EngineTest {
         sounds = board.root->AddComponent<RecordingSounds>();
         haptics = std::make_shared<RecordingHaptic>();
         quests = std::make_shared<WeeklyQuestsObserver>();
-        play = GameFieldPlay::Build(board, {level, PlaybackTest::DefaultConfiguration(), context, sounds, haptics, nullptr, quests});
+        GameFieldPlay::Services services{level, PlaybackTest::DefaultConfiguration(), context, sounds, haptics, nullptr, quests};
+        services.SolveWorkers = solveWorkers;
+        play = GameFieldPlay::Build(board, std::move(services));
         play->StartLevel(board, std::move(hand));
         drag = std::make_unique<ScriptedStackDrag>(*play, *input, [this] { Frame(); });
         Settle();
