@@ -97,7 +97,7 @@ struct GameFieldRunTest : EndToEndTest {
         for (const Engine::Ref<Engine::TextLabel>& l : root->Parts.Hud->GetComponentsInChildren<Engine::TextLabel>(true))
             if (l->GetGameObject().Name() == name) label = l;
         ASSERT_TRUE(label) << "the level's interface has no label '" << name << "'";
-        EXPECT_EQ(label->Text(), text) << "'" << name << "' (not drawn yet)";
+        EXPECT_EQ(label->GetText(), text) << "'" << name << "' (not drawn yet)";
     }
     // The cells without lock and without chips.
     int EmptyOpenCells() const {
