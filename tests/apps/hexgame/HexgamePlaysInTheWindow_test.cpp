@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 
 // What a player looks for on the screen, in the colours the game draws them.
 constexpr std::uint32_t kButton = 0xF59E21;  // the lobby's Play and the level-won popup's buttons
+constexpr std::uint32_t kButtonHighlighted = 0xEB9820; // the same under the pointer
 constexpr std::uint32_t kTile = 0x525761;    // an open cell
 constexpr std::uint32_t kRedChip = 0xE23C3C; // a chip of colour "a"
 
@@ -155,7 +156,11 @@ std::optional<Shot> WaitFor(Display* display, const std::function<bool(const Sho
     return std::nullopt;
 }
 
-std::vector<Blob> Buttons(const Shot& shot) { return shot.Blobs(kButton, 1500); }
+std::vector<Blob> Buttons(const Shot& shot) {
+    std::vector<Blob> buttons = shot.Blobs(kButton, 1500);
+    for (const Blob& b : shot.Blobs(kButtonHighlighted, 1500)) buttons.push_back(b);
+    return buttons;
+}
 std::vector<Blob> OpenCells(const Shot& shot) { return shot.Blobs(kTile, 300); }
 
 nlohmann::json Level(const std::string& id, int cells) {

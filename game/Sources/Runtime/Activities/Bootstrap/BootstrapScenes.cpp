@@ -97,7 +97,7 @@ void BuildLoadingScreen(Engine::SceneBuildContext& context) {
     auto& fill = fillObject.AddComponent<Engine::Image>();
     fill.SetType(Engine::Image::Type::Filled);
     fill.SetFillAmount(0.0f);
-    fill.SetColor({0.96f, 0.62f, 0.13f, 1.0f});
+    fill.SetColor({0.30f, 0.69f, 0.42f, 1.0f}); // never the buttons' colour
     auto& label = Box(context, "ProgressLabel", canvasObject.GetTransform(), {0.15f, 0.21f}, {0.85f, 0.25f})
                       .AddComponent<Engine::TextLabel>();
     label.SetAlignment(Engine::TextAnchor::MiddleCenter);

@@ -1,9 +1,12 @@
+#include <exception>
+
 #include <gtest/gtest.h>
 
 #include "engine/Render/HeadlessRenderer.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "tests/engine/App/EngineTest.h"
 
@@ -21,9 +24,14 @@ struct LoadingScreenTest : Engine::Testing::EngineTest {
 // The percent label sits above the bar and is drawn after it: a full fill never paints over
 // the number (the label and the fill once shared one rectangle and one colour).
 TEST_F(LoadingScreenTest, ThePercentLabelIsDrawnAboveTheBarNeverUnderItsFill) {
-    runtime.Scenes().LoadWithBuilder("Loading", BootstrapScenes::BuildLoadingScreen, Engine::LoadSceneMode::Additive, nullptr);
+    // The screen alone: its loader (whose tree needs the application's states) stays off, and
+    // the test sets the bar.
+    runtime.Scenes().LoadWithBuilder("Loading", BootstrapScenes::BuildLoadingScreen, Engine::LoadSceneMode::Additive,
+                                     [this](const Engine::Scene&, std::exception_ptr) {
+                                         if (auto tree = runtime.Scenes().FindObjectOfType<LoaderBehaviorTree>()) tree->GetGameObject().SetActive(false);
+                                     });
     driver.Step(3);
-    Engine::Ref<UpdateLoaderProgressBarCommand> progress = runtime.Scenes().FindObjectOfType<UpdateLoaderProgressBarCommand>();
+    Engine::Ref<UpdateLoaderProgressBarCommand> progress = runtime.Scenes().FindObjectOfType<UpdateLoaderProgressBarCommand>(true);
     ASSERT_TRUE(progress);
     progress->m_fillImage->SetFillAmount(1.0f);
     progress->m_percentLabel->SetText("100");
