@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class GameObject;
+
 enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
@@ -38,6 +40,11 @@ struct DrawCommand {
     std::optional<Rect> clip;
     // Name of the object that asked for the drawing (for tests and diagnostics).
     std::string source;
+    // The object itself, to tell apart objects of one name: an identity to compare with,
+    // never to dereference (the object may be gone once the frame is drawn).
+    const GameObject* object = nullptr;
+    // Name of the object of the camera that drew it; empty for overlay canvases.
+    std::string camera;
 
     // The axis-aligned box around the points.
     Rect Bounds() const;

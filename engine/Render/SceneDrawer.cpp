@@ -43,6 +43,7 @@ void DrawSprite(const Camera& camera, const SpriteRenderer& renderer, DrawList& 
     Color color = renderer.GetColor();
     if (auto material = renderer.SharedMaterial()) color = color * material->GetColor();
     DrawCommand& c = list.AddPolygon(std::move(points), color, renderer.GetGameObject().Name());
+    c.object = &renderer.GetGameObject();
     if (sprite->GetTexture() && shape.size() == 4) {
         c.image = sprite->GetTexture()->Pixels();
         Rect uv = sprite->UvRect();
@@ -60,6 +61,7 @@ void DrawLine(const Camera& camera, const LineRenderer& renderer, DrawList& list
     c.lineWidth = renderer.StartWidth() * (b - a).magnitude();
     c.color = renderer.StartColor();
     c.source = renderer.GetGameObject().Name();
+    c.object = &renderer.GetGameObject();
 }
 
 void CollectRenderers(SceneManager& scenes, std::vector<Renderer*>& out) {
@@ -92,19 +94,21 @@ void SceneDrawer::Build(SceneManager& scenes, DrawList& list) {
         if (!camera) continue;
         Color background = camera->BackgroundColor();
         background.a = 1.0f;
+        const std::size_t cameraFirst = list.commands.size();
         bool clears = camera->ClearFlags() == CameraClearFlags::SolidColor || camera->ClearFlags() == CameraClearFlags::Skybox;
         if (first && clears && camera->ViewportRect() == Rect(0, 0, 1, 1))
             list.clearColor = background;
         else if (clears)
             list.AddQuad(camera->PixelRect(), background, camera->GetGameObject().Name());
         first = false;
+        const LayerMask seen{camera->CullingMask()};
 
         std::vector<Item> items;
         int sequence = 0;
         Vector3 eye = camera->GetTransform().Position();
         Vector3 forward = camera->GetTransform().Rotation() * Vector3::forward;
         for (Renderer* r : renderers) {
-            if (!LayerMask{camera->CullingMask()}.Contains(r->GetGameObject().Layer())) continue;
+            if (!seen.Contains(r->GetGameObject().Layer())) continue;
             Item item;
             item.layerValue = SortingLayer::GetLayerValueFromID(r->SortingLayerID());
             item.order = r->SortingOrder();
@@ -142,6 +146,8 @@ void SceneDrawer::Build(SceneManager& scenes, DrawList& list) {
                 Log::Exception(std::current_exception(), "Drawing");
             }
         }
+        const std::string& name = camera->GetGameObject().Name();
+        for (std::size_t i = cameraFirst; i < list.commands.size(); ++i) list.commands[i].camera = name;
     }
     UiSystem::Draw(list, nullptr);
 }

@@ -8,8 +8,9 @@ class SceneManager;
 
 // Turns the open scenes into one frame's draw list, back to front:
 // - each enabled camera by depth: its background (a solid colour or skybox camera clears its
-//   viewport), then the sprites, lines and camera or world canvases on the layers it sees,
-//   by sorting layer, then sorting order, then farther first;
+//   viewport), then the sprites, lines and camera or world canvases on the layers of its
+//   culling mask, by sorting layer, then sorting order, then farther first; each command
+//   names the camera that drew it;
 // - then the overlay canvases (UiSystem).
 // Shape sprites become flat polygons, texture sprites textured quads.
 struct SceneDrawer {

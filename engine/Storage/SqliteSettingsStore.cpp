@@ -1,5 +1,7 @@
 #include "engine/Storage/SqliteSettingsStore.h"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -139,7 +141,12 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
             reason = "the journal cannot be switched to WAL";
             return nullptr;
         }
-        if (!Exec(database, "PRAGMA synchronous=NORMAL", reason) ||
+        // The game stamps a few settings every second (the session's end time, the daily
+        // check); each stamp is a commit of a page into the log. Checkpoints every 64 pages
+        // and a log cut back after each keep it small instead of growing toward SQLite's
+        // default of 1000 pages (4 MB) and staying that size.
+        if (!Exec(database, "PRAGMA synchronous=NORMAL", reason) || !Exec(database, "PRAGMA wal_autocheckpoint=64", reason) ||
+            !Exec(database, "PRAGMA journal_size_limit=131072", reason) ||
             !Exec(database, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
                   reason) ||
             !QueryText(database, "PRAGMA quick_check", check, reason))
@@ -218,17 +225,22 @@ void SqliteSettingsStore::Write(std::string_view key, const Detail::SettingsValu
     sqlite3_clear_bindings(m_upsert);
 }
 
+// A write of the value a key holds already commits nothing.
 void SqliteSettingsStore::SetInt(std::string_view key, int value) {
+    if (const int* held = m_values.Get<int>(key); held && *held == value) return;
     m_values.Set(key, value);
     Write(key, value);
 }
 
 void SqliteSettingsStore::SetFloat(std::string_view key, float value) {
+    if (const float* held = m_values.Get<float>(key); held && std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value))
+        return;
     m_values.Set(key, value);
     Write(key, value);
 }
 
 void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
+    if (const std::string* held = m_values.Get<std::string>(key); held && *held == value) return;
     Detail::SettingsValues::Value stored = std::string(value);
     Write(key, stored);
     m_values.Set(key, std::move(stored));

@@ -7,6 +7,7 @@
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/LayerMask.h"
 #include "engine/Render/SortingLayer.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/Canvas.h"
@@ -324,8 +325,14 @@ bool PassesFilters(const Batch& batch, int index, Vector2 point, const Camera* c
     return !above || RaycastFilters::Allow(*above, point, camera);
 }
 
+// A camera draws (and so hits) a canvas only when the canvas's layer is in its culling mask.
+bool Sees(const Camera& camera, const Canvas& canvas) {
+    return LayerMask{camera.CullingMask()}.Contains(canvas.GetGameObject().Layer());
+}
+
 void HitTest(Batch& batch, Vector2 point, bool firstOnly, std::vector<RaycastResult>& results) {
     Camera* camera = batch.canvas->EventCamera();
+    if (camera && !Sees(*camera, *batch.canvas)) return;
     Ray ray = camera ? camera->ScreenPointToRay(Vector3(point)) : Ray(Vector3{point.x, point.y, -100.0f}, Vector3::forward);
     bool prepared = false;
     for (auto it = batch.graphics.rbegin(); it != batch.graphics.rend(); ++it) {
@@ -418,11 +425,13 @@ void DrawBatchInto(DrawList& list, Batch& batch) {
         context.tint = tint;
         context.clip = clip[i];
         context.source = node.object->Name();
+        const std::size_t firstCommand = list.commands.size();
         try {
             node.graphic->Populate(context);
         } catch (...) {
             Log::Exception(std::current_exception(), "UI drawing");
         }
+        for (std::size_t c = firstCommand; c < list.commands.size(); ++c) list.commands[c].object = node.object;
     }
 }
 
@@ -496,7 +505,7 @@ std::vector<UiSystem::BatchKey> UiSystem::BatchesFor(const Camera* camera) {
     std::vector<BatchKey> keys;
     for (std::size_t i = 0; i < state.batches.size(); ++i) {
         const Canvas& canvas = *state.batches[i].canvas;
-        if (!camera || canvas.EventCamera() != camera) continue;
+        if (!camera || canvas.EventCamera() != camera || !Sees(*camera, canvas)) continue;
         float distance = 0.0f;
         Vector3 toCanvas = canvas.GetTransform().Position() - camera->GetTransform().Position();
         distance = Vector3::Dot(toCanvas, camera->GetTransform().Rotation() * Vector3::forward);

@@ -188,17 +188,19 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
     ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
-    // The lobby's background and Play button colours.
-    const int colours[2][3] = {{28, 41, 74}, {245, 158, 33}};
-    std::size_t seen[2] = {0, 0};
+    // The lobby's background and Play button colours; the button is highlighted when the
+    // pointer (the middle of the screen at the start) rests on it.
+    const int colours[3][3] = {{28, 41, 74}, {245, 158, 33}, {235, 152, 32}};
+    std::size_t seen[3] = {0, 0, 0};
     for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i)
-        for (int k = 0; k < 2; ++k)
+        for (int k = 0; k < 3; ++k)
             if (std::abs(pixels[i * 3] - colours[k][0]) <= 3 && std::abs(pixels[i * 3 + 1] - colours[k][1]) <= 3 &&
                 std::abs(pixels[i * 3 + 2] - colours[k][2]) <= 3)
                 ++seen[k];
     stbi_image_free(pixels);
     const std::size_t area = static_cast<std::size_t>(width) * height;
     EXPECT_GT(seen[0], area / 4) << "the background covers the frame";
+    seen[1] += seen[2];
     EXPECT_GT(seen[1], area / 50) << "the Play button is drawn";
     EXPECT_LT(seen[1], seen[0]);
 }

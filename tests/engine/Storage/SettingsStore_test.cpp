@@ -227,5 +227,38 @@ TEST(DataFoldersTest, EnsureExistsMakesAPrivateFolder) {
     EXPECT_TRUE(DataFolders::EnsureExists(made));
 }
 
+// Stamps written every second (a time that changes at each write) keep the write-ahead log
+// small: it is checkpointed and cut back instead of growing toward SQLite's 4 MB default; a
+// write of the value a key holds commits nothing. Everything written reads back.
+TEST(SettingsStoreTest, StampsWrittenEverySecondKeepTheLogSmall) {
+    TempFolder folder;
+    fs::path file = folder.path / "settings.sqlite3";
+    const fs::path wal = file.string() + "-wal";
+    auto store = SqliteSettingsStore::Open(file);
+    ASSERT_TRUE(store);
+    store->SetString("SVD_SessionEndTime", "start");
+    const auto logSize = [&] { return fs::exists(wal) ? fs::file_size(wal) : 0; };
+    const auto afterOne = logSize();
+    for (int i = 0; i < 100; ++i) store->SetString("SVD_SessionEndTime", "start");
+    store->SetInt("coins", 7);
+    const auto afterSame = logSize();
+    for (int i = 0; i < 100; ++i) store->SetInt("coins", 7);
+    EXPECT_EQ(logSize(), afterSame) << "unchanged values commit nothing";
+    EXPECT_GT(afterSame, afterOne) << "a changed value is committed";
+    std::uintmax_t largest = 0;
+    for (int second = 0; second < 2000; ++second) { // half an hour of stamps
+        store->SetString("SVD_SessionEndTime", "2026-12-28T07:00:00." + std::to_string(second));
+        store->SetFloat("SVD_Session_TotalBreakLength", static_cast<float>(second));
+        largest = std::max(largest, logSize());
+    }
+    EXPECT_LT(largest, 600u * 1024u) << "the log grew to " << largest << " bytes";
+    store.reset();
+    auto again = SqliteSettingsStore::Open(file);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetString("SVD_SessionEndTime"), "2026-12-28T07:00:00.1999");
+    EXPECT_EQ(again->GetFloat("SVD_Session_TotalBreakLength"), 1999.0f);
+    EXPECT_EQ(again->GetInt("coins"), 7);
+}
+
 } // namespace
 } // namespace Engine::Testing

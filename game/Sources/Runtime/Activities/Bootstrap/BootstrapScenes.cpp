@@ -19,6 +19,7 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
 #include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
@@ -64,10 +65,24 @@ Engine::SceneBuilder Empty(std::string name) {
     return [name = std::move(name)](Engine::SceneBuildContext& context) { context.CreateGameObject(name); };
 }
 
-// The loading screen: a canvas with the bar's fill and percent label, faded out by a canvas
-// group; the tree on its own object, started once.
+// A child of `parent` covering the fractions `min`..`max` of it.
+Engine::GameObject& Box(Engine::SceneBuildContext& context, const char* name, Engine::Transform& parent, Engine::Vector2 min,
+                        Engine::Vector2 max) {
+    Engine::GameObject& object = context.CreateGameObject<Engine::RectTransform>(name, &parent);
+    auto& rect = static_cast<Engine::RectTransform&>(object.GetTransform());
+    rect.SetAnchorMin(min);
+    rect.SetAnchorMax(max);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return object;
+}
+
+} // namespace
+
+// The loading screen: a canvas with the bar (its track and fill) and, above the bar, the
+// percent label, faded out by a canvas group; the tree on its own object, started once.
 void BuildLoadingScreen(Engine::SceneBuildContext& context) {
-    Engine::GameObject& canvasObject = context.CreateGameObject("LoadingScreenCanvas");
+    Engine::GameObject& canvasObject = context.CreateGameObject<Engine::RectTransform>("LoadingScreenCanvas");
     canvasObject.AddComponent<Engine::Canvas>();
     auto& group = canvasObject.AddComponent<Engine::CanvasGroup>();
     auto& fade = canvasObject.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
@@ -75,11 +90,17 @@ void BuildLoadingScreen(Engine::SceneBuildContext& context) {
     fade.m_from = 1.0f;
     fade.m_to = 0.0f;
     fade.SetDuration(0.3f);
-    Engine::GameObject& fillObject = context.CreateGameObject("ProgressFill", &canvasObject.GetTransform());
+    Box(context, "ProgressTrack", canvasObject.GetTransform(), {0.15f, 0.18f}, {0.85f, 0.2f})
+        .AddComponent<Engine::Image>()
+        .SetColor({0.05f, 0.07f, 0.12f, 1.0f});
+    Engine::GameObject& fillObject = Box(context, "ProgressFill", canvasObject.GetTransform(), {0.15f, 0.18f}, {0.85f, 0.2f});
     auto& fill = fillObject.AddComponent<Engine::Image>();
     fill.SetType(Engine::Image::Type::Filled);
     fill.SetFillAmount(0.0f);
-    auto& label = context.CreateGameObject("ProgressLabel", &canvasObject.GetTransform()).AddComponent<Engine::TextLabel>();
+    fill.SetColor({0.30f, 0.69f, 0.42f, 1.0f}); // never the buttons' colour
+    auto& label = Box(context, "ProgressLabel", canvasObject.GetTransform(), {0.15f, 0.21f}, {0.85f, 0.25f})
+                      .AddComponent<Engine::TextLabel>();
+    label.SetAlignment(Engine::TextAnchor::MiddleCenter);
     label.SetText("0");
 
     Engine::GameObject& loader = context.CreateGameObject("LoadingScreen");
@@ -92,8 +113,6 @@ void BuildLoadingScreen(Engine::SceneBuildContext& context) {
     tree.m_progress = Engine::Ref<UpdateLoaderProgressBarCommand>(&progress);
     tree.m_fillImage = Engine::Ref<Engine::Image>(&fill);
 }
-
-} // namespace
 
 void BuildBootstrap(Engine::SceneBuildContext& context) {
     Engine::GameObject& trees = context.CreateGameObject("Bootstrap");

@@ -28,6 +28,9 @@ inline constexpr const char* Shop = "Activity_Shop";
 // themselves for the run (AnalyticsFpsDispatcher, PlayerProfileChangesDispatcher,
 // AppLifecycleHelper).
 void BuildBootstrap(Engine::SceneBuildContext& context);
+// The loading screen of "System_Bootstrap": the bar's track and fill, the percent label above
+// the bar (never under the fill), and the loader tree that fills and fades it.
+void BuildLoadingScreen(Engine::SceneBuildContext& context);
 // "StartActivityLoading": StartActivityLoadingBehaviorTree on a start runner, in the
 // dispatcher's context.
 void BuildStartActivityLoading(Engine::SceneBuildContext& context);

@@ -13,6 +13,7 @@
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/GraphicRaycaster.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
@@ -107,6 +108,7 @@ void Build(Engine::SceneBuildContext& context) {
 
     Engine::GameObject& canvas = context.CreateGameObject<Engine::RectTransform>("LobbyCanvas");
     canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::GraphicRaycaster>();
     Box(context, "Background", canvas.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Image>().SetColor(Background);
 
     Engine::GameObject& play = Box(context, PlayButtonName, canvas.GetTransform(), {0.2f, 0.42f}, {0.8f, 0.52f});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Media/Collider.h"
+#include "engine/Render/LayerMask.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Shader.h"
 #include "engine/Render/Sprite.h"
@@ -309,6 +310,7 @@ GameFieldBoard GameFieldBoard::Build(std::shared_ptr<ChipColorSettings> colors, 
     boardCamera.SetOrthographicSize(10);
     boardCamera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
     boardCamera.SetBackgroundColor({0.08f, 0.09f, 0.12f, 1});
+    boardCamera.SetCullingMask(Engine::LayerMask::kEverything & ~(1 << Engine::LayerMask::NameToLayer("UI"))); // all but the interface
     board.boardCamera = boardCamera;
     GameObject& ui = Child("InterfaceCamera", root);
     auto& interfaceCamera = ui.AddComponent<Engine::Camera>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Core/Log.h"
+#include "engine/Render/LayerMask.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
@@ -149,7 +150,7 @@ void BuildAppearance(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay
     auto& camera = GameObject::Create("BackgroundCamera", &appearance.GetTransform()).AddComponent<Engine::Camera>();
     camera.SetOrthographic(true);
     camera.SetDepth(-1);
-    camera.SetCullingMask(0);
+    camera.SetCullingMask(1 << Engine::LayerMask::NameToLayer("UI")); // the background canvas's layer
     camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
     camera.SetBackgroundColor(board.boardCamera->BackgroundColor());
     camera.SetEnabled(static_cast<bool>(background));

@@ -7,6 +7,7 @@
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
+#include "engine/Render/LayerMask.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/RectTransform.h"
@@ -35,6 +36,7 @@ Engine::Ref<BackgroundView> Build(Engine::SceneBuildContext& context) {
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
     canvas.SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
     canvas.SetSortingOrder(-100); // behind the screens drawn over it while it has no camera
+    canvasObject.SetLayer(Engine::LayerMask::NameToLayer("UI")); // the layer its cameras draw
     auto& view = canvasObject.AddComponent<BackgroundView>();
     view.m_canvas = canvas;
     view.m_backgroundCanvasGroup = canvasObject.AddComponent<Engine::CanvasGroup>();

@@ -3,6 +3,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/GraphicRaycaster.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
@@ -19,6 +20,7 @@ namespace BTE = BehaviorTree::Engine;
 void Build(::Engine::SceneBuildContext& context) {
     ::Engine::GameObject& popup = context.CreateGameObject<::Engine::RectTransform>("ConnectionLostPopup");
     popup.AddComponent<::Engine::Canvas>();
+    popup.AddComponent<::Engine::GraphicRaycaster>();
     ::Engine::GameObject& message = context.CreateGameObject<::Engine::RectTransform>("Message", &popup.GetTransform());
     message.AddComponent<::Engine::Text>().SetText("No internet connection");
     ::Engine::GameObject& closeButton = context.CreateGameObject<::Engine::RectTransform>("CloseButton", &popup.GetTransform());

@@ -2,6 +2,7 @@
 
 #include "engine/App/Runtime.h"
 #include "engine/Scenes/GameObject.h"
+#include "engine/Render/LayerMask.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/RectTransform.h"
 #include "game/Sources/Runtime/System/UI/UICameraInstaller.h"
@@ -14,6 +15,8 @@ void SystemGuiCameraScene::Build(Engine::SceneBuildContext& context) {
     camera.SetOrthographic(true);
     camera.SetClearFlags(Engine::CameraClearFlags::Depth);
     camera.SetDepth(10.0f);
+    // The canvases given to it only: a camera that saw every layer would draw the board again.
+    camera.SetCullingMask(1 << Engine::LayerMask::NameToLayer("UI"));
 
     Engine::GameObject& canvasObject = context.CreateGameObject<Engine::RectTransform>("LoadingOverlayCanvas");
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>();

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/GraphicRaycaster.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
@@ -15,11 +18,26 @@ namespace {
 namespace BTE = BehaviorTree::Engine;
 
 Engine::GameObject& Child(Engine::Transform& parent, const std::string& name) {
-    return Engine::GameObject::Create(name, &parent);
+    return Engine::GameObject::Create<Engine::RectTransform>(name, &parent);
 }
 
-Engine::Ref<Engine::TextLabel> Label(Engine::Transform& parent, const std::string& name) {
-    return Engine::Ref<Engine::TextLabel>(&Child(parent, name).AddComponent<Engine::TextLabel>());
+// A child of `parent` covering the fractions `min`..`max` of it.
+Engine::GameObject& Box(Engine::Transform& parent, const std::string& name, Engine::Vector2 min, Engine::Vector2 max) {
+    Engine::GameObject& object = Child(parent, name);
+    auto& rect = static_cast<Engine::RectTransform&>(object.GetTransform());
+    rect.SetAnchorMin(min);
+    rect.SetAnchorMax(max);
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return object;
+}
+
+// A text row of the panel; the buttons take the presses, never the texts.
+Engine::Ref<Engine::TextLabel> Label(Engine::Transform& parent, const std::string& name, float row = 0.0f) {
+    auto& label = Box(parent, name, {0.15f, 0.64f - row * 0.06f}, {0.85f, 0.70f - row * 0.06f}).AddComponent<Engine::TextLabel>();
+    label.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    label.SetRaycastTarget(false);
+    return Engine::Ref<Engine::TextLabel>(&label);
 }
 
 Engine::Ref<Effects::Effect<>> Wait(Engine::GameObject& object, float milliseconds) {
@@ -28,9 +46,16 @@ Engine::Ref<Effects::Effect<>> Wait(Engine::GameObject& object, float millisecon
 
 // A button whose clicks run `tree` on an instruction of the tree's object (the trees switch
 // their buttons off, which would end an instruction held there).
-Engine::Ref<Engine::Button> TreeButton(Engine::Transform& parent, const std::string& name, BTE::ComponentBehaviorTree<>& tree) {
-    Engine::GameObject& object = Child(parent, name);
+Engine::Ref<Engine::Button> TreeButton(Engine::Transform& parent, const std::string& name, const std::string& caption,
+                                       float bottom, BTE::ComponentBehaviorTree<>& tree) {
+    Engine::GameObject& object = Box(parent, name, {0.2f, bottom}, {0.8f, bottom + 0.07f});
+    object.AddComponent<Engine::Image>().SetColor({0.96f, 0.62f, 0.13f, 1.0f});
     auto& button = object.AddComponent<Engine::Button>();
+    auto& text = Box(object.GetTransform(), "Label", {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Text>();
+    text.SetText(caption);
+    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text.SetColor(Engine::Color::white);
+    text.SetRaycastTarget(false);
     auto& instruction = tree.GetGameObject().AddComponent<BTE::BehaviorTreeYieldInstruction>();
     auto& runner = object.AddComponent<BTE::ButtonRunner>();
     runner.m_button = Engine::Ref<Engine::Button>(&button);
@@ -43,17 +68,23 @@ Engine::Ref<Engine::Button> TreeButton(Engine::Transform& parent, const std::str
 
 LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     LevelWonPopup popup;
-    Engine::GameObject& root = Engine::GameObject::Create("PlayNextLevelPopup", &parent);
+    Engine::GameObject& root = Engine::GameObject::Create<Engine::RectTransform>("PlayNextLevelPopup", &parent);
     root.SetActive(false); // nothing under it wakes before its references are set
-    Engine::Transform& at = root.GetTransform();
+    // Its own canvas over the level, hit-tested: the popup is what the player presses once
+    // the board and the level's interface are off.
+    root.AddComponent<Engine::Canvas>().SetSortingOrder(100);
+    root.AddComponent<Engine::GraphicRaycaster>();
+    Box(root.GetTransform(), "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    Engine::Transform& at = Box(root.GetTransform(), "Panel", {0.08f, 0.2f}, {0.92f, 0.8f}).GetTransform();
+    at.GetGameObject().AddComponent<Engine::Image>().SetColor({0.16f, 0.22f, 0.38f, 1.0f});
     PlayNextLevelPopupView& view = root.AddComponent<PlayNextLevelPopupView>();
     popup.View = Engine::Ref<PlayNextLevelPopupView>(&view);
 
-    view.WinCoinsText = Label(at, "WinCoinsText");
-    view.TrophyCountText = Label(at, "TrophyCountText");
-    view.MultiplierText = Label(at, "MultiplierText");
-    view.LevelText = Label(at, "LevelText");
-    view.LevelHardText = Label(at, "LevelHardText");
+    view.LevelText = Label(at, "LevelText", 0);
+    view.LevelHardText = Label(at, "LevelHardText", 0);
+    view.WinCoinsText = Label(at, "WinCoinsText", 1);
+    view.MultiplierText = Label(at, "MultiplierText", 2);
+    view.TrophyCountText = Label(at, "TrophyCountText", 3);
     view.HardObject = Engine::Ref<Engine::GameObject>(&Child(at, "HardObject"));
     view.TrophyLabel = Engine::Ref<Engine::GameObject>(&Child(at, "TrophyLabel"));
     Engine::GameObject& effects = Child(at, "Effects");
@@ -67,7 +98,7 @@ LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     view.NoNumbersSkinHardLevelEffect = Wait(effects, SkinMs);
     view.RegularLevelSkin = Engine::Ref<Engine::GameObject>(&Child(at, "RegularLevelSkin"));
     view.HardLevelSkin = Engine::Ref<Engine::GameObject>(&Child(at, "HardLevelSkin"));
-    view.PiggyCountText = Label(at, "PiggyCountText");
+    view.PiggyCountText = Label(at, "PiggyCountText", 4);
     view.PiggyIcon = Engine::Ref<Engine::GameObject>(&Child(at, "PiggyIcon"));
     view.PiggyIconFull = Engine::Ref<Engine::GameObject>(&Child(view.PiggyIcon->GetTransform(), "PiggyIconFull"));
     view.PiggyIconFull->SetActive(false);
@@ -117,8 +148,8 @@ LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     popup.Process = multiply.m_processObject;
     popup.Multiply = Engine::Ref<MultiplyLevelWinBehaviorTree>(&multiply);
 
-    popup.ContinueButton = TreeButton(at, "ContinueButton", playNext);
-    popup.MultiplyButton = TreeButton(at, "MultiplyButton", multiply);
+    popup.ContinueButton = TreeButton(at, "ContinueButton", "Continue", 0.08f, playNext);
+    popup.MultiplyButton = TreeButton(at, "MultiplyButton", "Multiply", 0.2f, multiply);
     view.MultiplyButton = Engine::Ref<Engine::GameObject>(&popup.MultiplyButton->GetGameObject());
     multiply.m_continueButton = Engine::Ref<Engine::Selectable>(popup.ContinueButton.Get());
     return popup;

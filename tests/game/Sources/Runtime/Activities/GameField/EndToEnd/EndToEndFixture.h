@@ -41,7 +41,10 @@
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/AnalyticsTrace.h"
 #include "tools/fakes/harness/FakeServer.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
+#include "engine/Input/ScriptedInputSource.h"
+#include "engine/Render/HeadlessRenderer.h"
 #include "engine/Ui/Button.h"
+#include "tests/support/PlayerEye.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
 
 namespace Client::Runtime::Testing {
@@ -59,9 +62,14 @@ struct AnalyticsTraceHolder {
 // stand-in lobby, the connectivity check pointed at a loopback site started here (it answers
 // 200), the fake clock and the test's temporary persistent-data folder.
 // `trace` records "+<scene>" and "-<scene>" for every activity scene loaded or unloaded.
+// The player's part goes through `eye` (docs/architecture/end-to-end-runs.md): the headless
+// renderer keeps each frame's draw list and the scripted input is the run's pointer.
 struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
     Fakes::FakeServer site;
     std::vector<std::string> trace;
+    std::shared_ptr<Engine::HeadlessRenderer> renderer = std::make_shared<Engine::HeadlessRenderer>();
+    std::shared_ptr<Engine::ScriptedInputSource> input = std::make_shared<Engine::ScriptedInputSource>();
+    Engine::Testing::PlayerEye eye{*renderer, *input, [this] { Frame(); }};
 
     // The journey of the run: JourneyLevels small levels "e2e_1" ... (nine cells, colours a
     // and b, blocks of 3, a score target of 6), so that a level is won or lost in a few drops.
@@ -90,6 +98,8 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
     // `edit` changes the scene table last (a test's own "Activity_Main", say).
     explicit EndToEndTest(std::function<void(BTE::Assets::GameSceneTable&)> edit = {}) : m_edit(std::move(edit)) {
         WriteJourney();
+        runtime.SetRenderer(renderer);
+        runtime.SetInputSource(input);
         InstallGame();
         site.Default("HEAD", "/", Fakes::Answer::Reply(200, ""));
         site.Start();
@@ -116,6 +126,8 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         options.settings = std::shared_ptr<Engine::ISettingsStore>(std::shared_ptr<void>(), &runtime.Settings());
         m_next = std::make_unique<Engine::Runtime>(std::move(options));
         m_nextDriver = std::make_unique<Engine::FrameDriver>(*m_next, *clock);
+        m_next->SetRenderer(renderer);
+        m_next->SetInputSource(input);
         InstallGame();
     }
 
@@ -150,24 +162,34 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
     }
     std::vector<std::string> TakeTrace() { return std::exchange(trace, {}); }
 
-    // The dispatcher up and the lobby in as the first activity (as the start-up leaves it).
+    // The game's input and GUI camera scenes and the dispatcher up, and the lobby in as the
+    // first activity (as the start-up leaves them).
     void EnterLobby() {
+        for (const char* system : {BootstrapScenes::SystemInput, BootstrapScenes::SystemGuiCamera})
+            Scenes().AssetCatalogue().LoadSceneAsync(system);
         Scenes().LoadSceneAsync(ActivityScenes::DispatcherScene, Engine::LoadSceneMode::Additive);
-        ASSERT_TRUE(RunUntil([&] { return Loaded(ActivityScenes::DispatcherScene); }, 10));
+        ASSERT_TRUE(RunUntil([&] {
+            return Loaded(ActivityScenes::DispatcherScene) && Loaded(BootstrapScenes::SystemInput) &&
+                   Loaded(BootstrapScenes::SystemGuiCamera);
+        }, 10));
         App<NextActivityIsReadyState>()->SetValue(false);
         Dispatcher<ILoadNextActivityCommand>()->Execute("Lobby");
         ASSERT_TRUE(RunUntil([&] { return Loaded("Lobby") && Loaded("LobbyNavigation") && App<NextActivityIsReadyState>()->Value(); }, 100))
             << "the lobby never came up";
     }
 
-    // Presses the stand-in lobby's Play button (a submit, as the button takes a click).
+    // Taps the stand-in lobby's Play button where its text is drawn.
     void PressPlay() {
-        Engine::Ref<LobbyPlayBehaviorTree> tree = Scenes().FindObjectOfType<LobbyPlayBehaviorTree>();
-        ASSERT_TRUE(tree) << "the lobby has no Play button";
-        Engine::Ref<Engine::Button> button;
-        ASSERT_TRUE(tree->GetGameObject().TryGetComponent(button));
-        Engine::BaseEventData submit;
-        button->OnSubmit(submit);
+        Frame(); // a frame drawn with the lobby
+        ExpectScreenIsUsable();
+        ASSERT_TRUE(eye.TapText("Play"));
+    }
+
+    // What holds on every screen: no object drawn by two cameras, and every control drawn is
+    // hit-testable where it is drawn (and none hit-testable is left undrawn).
+    void ExpectScreenIsUsable() {
+        EXPECT_TRUE(eye.NoObjectDrawnByTwoCameras());
+        EXPECT_TRUE(eye.AuditControls(Scenes()));
     }
 
     // Play pressed, run until the lobby is gone and the game field reported ready.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/DrawnDrops.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/ScriptedDrops.h"
 
 namespace Client::Runtime::Testing {
@@ -20,14 +22,12 @@ namespace Client::Runtime::Testing {
 // A level in the real game-field scene that Play in the stand-in lobby loaded, played by
 // scripted drops through the scene's own input handler.
 struct GameFieldRunTest : EndToEndTest {
-    std::shared_ptr<Engine::ScriptedInputSource> input = std::make_shared<Engine::ScriptedInputSource>();
     Engine::Ref<GameFieldSceneRoot> root;
     std::unique_ptr<ScriptedStackDrag> drag;
 
     // `edit` changes the scene table last, as EndToEndTest's does.
     explicit GameFieldRunTest(std::function<void(BTE::Assets::GameSceneTable&)> edit = {}) : EndToEndTest(std::move(edit)) {
         Engine::Screen::SetSize(720, 1280);
-        runtime.SetInputSource(input);
     }
 
     // EndToEndTest's, with the screen size and the scripted input in the new runtime; the
@@ -37,7 +37,6 @@ struct GameFieldRunTest : EndToEndTest {
         root = {};
         EndToEndTest::QuitAndStartAgain();
         Engine::Screen::SetSize(720, 1280);
-        Game().SetInputSource(input);
     }
 
     static std::filesystem::path Golden(const char* name) { return std::filesystem::path(__FILE__).parent_path() / name; }
@@ -66,15 +65,40 @@ struct GameFieldRunTest : EndToEndTest {
     }
 
     bool Ended() const { return root->Play->Won->Value() || root->Play->Lost->Value(); }
-    // Drops, each played to its end, until the level is won or lost or no drop is left (at
-    // most `most`); the number of drops.
+    // Drops where the hand and the board are drawn, each played to its end, until the level
+    // is won or lost (at most `most`); the number of drops.
     int DropToTheEnd(int most = 100) {
         int drops = 0;
-        while (drops < most && !Ended() && ScriptedDrops::DropOnFreeCell(*root->Play, root->Board, *drag)) {
+        while (drops < most && !Ended()) {
+            ExpectLevelIsUsable();
+            ::testing::AssertionResult dropped = DrawnDrops::DropOnFreeCell(eye, *root->Play, root->Board);
+            if (!dropped) {
+                ADD_FAILURE() << "no drop as drawn: " << dropped.message();
+                break;
+            }
             ++drops;
             EXPECT_TRUE(RunUntil([&] { return root->Play->Idle(); })) << "the turn never ended";
         }
         return drops;
+    }
+
+    // What a player needs of the level as drawn: one camera per object and usable controls.
+    // The level's texts (level number, goal and its count, score) join here once the level's
+    // interface is drawn: ExpectHudShows.
+    void ExpectLevelIsUsable() { ExpectScreenIsUsable(); }
+
+    // The level's interface label `name` reads `text`: as drawn when its label is drawn,
+    // else (the level's interface not drawn yet) as the label holds it.
+    void ExpectHudShows(const std::string& name, const std::string& text) {
+        if (!eye.DrawnBy(name).empty()) {
+            EXPECT_TRUE(eye.ShowsAt(name, text));
+            return;
+        }
+        Engine::Ref<Engine::TextLabel> label;
+        for (const Engine::Ref<Engine::TextLabel>& l : root->Parts.Hud->GetComponentsInChildren<Engine::TextLabel>(true))
+            if (l->GetGameObject().Name() == name) label = l;
+        ASSERT_TRUE(label) << "the level's interface has no label '" << name << "'";
+        EXPECT_EQ(label->GetText(), text) << "'" << name << "' (not drawn yet)";
     }
     // The cells without lock and without chips.
     int EmptyOpenCells() const {
@@ -86,13 +110,20 @@ struct GameFieldRunTest : EndToEndTest {
 
     // The level-won popup shown, its continue pressed as a submit (only an active,
     // interactable button answers one).
-    void ContinueOnLevelWonPopup() {
+    // The level-won popup shown (with `level`, the number the player sees, and the level's coins
+    // when given), its Continue tapped where it is drawn.
+    void ContinueOnLevelWonPopup(std::optional<int> level = std::nullopt) {
         const LevelWonPopup& popup = root->Parts.WonPopup;
         ASSERT_TRUE(popup.View && popup.ContinueButton);
         ASSERT_TRUE(RunUntil([&] { return popup.View->GetGameObject().ActiveInHierarchy() && popup.ContinueButton->IsInteractable(); }))
             << "the level-won popup never offered continue";
-        Engine::BaseEventData submit;
-        popup.ContinueButton->OnSubmit(submit);
+        Frame(); // drawn as it offers continue
+        ExpectScreenIsUsable();
+        if (level) {
+            EXPECT_TRUE(eye.ShowsAt("LevelText", std::to_string(*level)));
+            EXPECT_TRUE(eye.ShowsAt("WinCoinsText", std::to_string(root->Play->Level->CurrencyReward())));
+        }
+        ASSERT_TRUE(eye.TapText("Continue"));
     }
 
     void ExpectNoErrorLogged() {

@@ -28,14 +28,8 @@ struct JourneyTest : GameFieldRunTest {
         return story;
     }
 
-    // Drops until the level is won or lost (at most `most` drops).
-    void PlayToTheEnd(int most = 100) {
-        GameFieldPlay& play = *root->Play;
-        for (int drops = 0; drops < most && !play.Won->Value() && !play.Lost->Value(); ++drops) {
-            ASSERT_TRUE(ScriptedDrops::DropOnFreeCell(play, root->Board, *drag)) << "no drop left";
-            ASSERT_TRUE(RunUntil([&] { return play.Idle(); })) << "the turn never ended";
-        }
-    }
+    // Drops as drawn until the level is won or lost.
+    void PlayToTheEnd() { DropToTheEnd(); }
 };
 
 // Play in the lobby, the start-up's Screen_Shown ("Game_Screen", source "Lobby") and Game_Start
@@ -54,6 +48,11 @@ TEST_F(JourneyTest, AJourneyLevelFromPlayInTheLobbyToItsWin) {
     const LevelWonPopup& popup = root->Parts.WonPopup;
     ASSERT_TRUE(popup.View);
     EXPECT_TRUE(RunUntil([&] { return popup.View->GetGameObject().ActiveInHierarchy(); })) << "the level-won popup never showed";
+    ASSERT_TRUE(RunUntil([&] { return popup.ContinueButton->IsInteractable(); }));
+    Frame();
+    ExpectScreenIsUsable();
+    EXPECT_TRUE(eye.ShowsAt("LevelText", "3"));
+    EXPECT_TRUE(eye.Shows("Continue"));
     EXPECT_TRUE(MatchesGolden(analytics.Take(), Golden("journey_start_to_win.trace")));
     // A new player has no league yet: the league's warnings for that are expected.
     for (const auto& entry : log->Entries())
@@ -75,7 +74,7 @@ TEST_F(JourneyTest, ContinueReloadsTheNextLevelUntilTheRedirectLevelThenTheLobby
     ASSERT_TRUE(RunUntil([&] { return root->Parts.WonPopup.View->GetGameObject().ActiveInHierarchy(); }));
     analytics.Take();
     TakeTrace();
-    ContinueOnLevelWonPopup();
+    ContinueOnLevelWonPopup(4);
     // The same scene unloaded and loaded again (the new root may even sit where the old one was).
     std::vector<std::string> seen;
     ASSERT_TRUE(RunUntil([&] {
@@ -89,11 +88,14 @@ TEST_F(JourneyTest, ContinueReloadsTheNextLevelUntilTheRedirectLevelThenTheLobby
 
     PlayToTheEnd();
     ASSERT_TRUE(root->Play->Won->Value());
-    ContinueOnLevelWonPopup();
+    ContinueOnLevelWonPopup(5);
     ASSERT_TRUE(RunUntil([&] { return Loaded("Lobby") && !Loaded("Activity_Main") && App<NextActivityIsReadyState>()->Value(); }))
         << "the redirect level did not return to the lobby";
     EXPECT_EQ(App<PlayerProfile>()->CurrentLevel(), 5);
     EXPECT_TRUE(RunUntil([&] { return LoadedActivities() == std::vector<std::string>{"Lobby"}; })) << "the game field was left loaded";
+    Frame();
+    EXPECT_TRUE(eye.Shows("Play")) << "the lobby is drawn again";
+    ExpectScreenIsUsable();
     for (const auto& entry : log->Entries())
         if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
 }

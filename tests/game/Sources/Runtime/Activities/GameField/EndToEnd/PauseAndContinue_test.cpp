@@ -48,7 +48,7 @@ TEST_F(GameFieldRunTest, APauseInTheMiddleOfATurnContinuesAtTheNextStart) {
     // Drops until a turn that scores is being played back, then the application pauses.
     bool paused = false;
     for (int drops = 0; drops < 60 && !paused && !Ended(); ++drops) {
-        ASSERT_TRUE(ScriptedDrops::DropOnFreeCell(play, root->Board, *drag)) << "no drop left before a scoring turn";
+        ASSERT_TRUE(DrawnDrops::DropOnFreeCell(eye, play, root->Board)) << "no drop left before a scoring turn";
         for (int i = 0; i < 300 && !paused && !play.Idle(); ++i) {
             if (play.Result->Value() && play.States.ScoreAddition->Value() > 0) {
                 runtime.App().NotifyPause(true);
@@ -108,7 +108,7 @@ TEST_F(WithoutPlayerFilesTest, APauseAndAQuitWriteNoLevelFile) {
     EnterLobby();
     PlayFromLobby();
     FindLevel();
-    ASSERT_TRUE(ScriptedDrops::DropOnFreeCell(*root->Play, root->Board, *drag));
+    ASSERT_TRUE(DrawnDrops::DropOnFreeCell(eye, *root->Play, root->Board));
     ASSERT_TRUE(RunUntil([&] { return root->Play->Idle(); }));
     runtime.App().NotifyPause(true);
     Frame();

@@ -62,13 +62,11 @@ struct RvCellTest : EndToEndTest {
     static constexpr const char* ConnectivityErrorSuffix = " Check internet connection before showing rewarded video";
     static inline const FieldCoordinates FirstRv{0, 0}, SecondRv{2, 0}, Open{1, 1};
 
-    std::shared_ptr<Engine::ScriptedInputSource> input = std::make_shared<Engine::ScriptedInputSource>();
     std::shared_ptr<PlayersRewardedVideo> ads = std::make_shared<PlayersRewardedVideo>();
     Engine::Ref<GameFieldSceneRoot> root;
 
     RvCellTest() {
         Engine::Screen::SetSize(720, 1280);
-        runtime.SetInputSource(input);
         SolVendar::SDK::SetAds(ads);
         // The site closes each connection after its answer, so that stopping it does not wait
         // for the web client's idle connection to time out.

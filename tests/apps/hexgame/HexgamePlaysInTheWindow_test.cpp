@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace Hexgame {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// What a player looks for on the screen, in the colours the game draws them.
+constexpr std::uint32_t kButton = 0xF59E21;  // the lobby's Play and the level-won popup's buttons
+constexpr std::uint32_t kButtonHighlighted = 0xEB9820; // the same under the pointer
+constexpr std::uint32_t kTile = 0x525761;    // an open cell
+constexpr std::uint32_t kRedChip = 0xE23C3C; // a chip of colour "a"
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+// A blob of one colour: its box and how many pixels it has.
+struct Blob {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    long pixels = 0;
+    Point Centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+};
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgb; // rows from the top
+
+    static bool Near(std::uint32_t a, std::uint32_t b) {
+        for (int shift : {16, 8, 0})
+            if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 4) return false;
+        return true;
+    }
+    // The 4-connected blobs of pixels near `colour` with at least `least` pixels.
+    std::vector<Blob> Blobs(std::uint32_t colour, long least) const {
+        std::vector<std::uint8_t> seen(rgb.size(), 0);
+        std::vector<Blob> blobs;
+        std::vector<int> stack;
+        for (int start = 0; start < static_cast<int>(rgb.size()); ++start) {
+            if (seen[start] || !Near(rgb[start], colour)) continue;
+            Blob blob{width, height, 0, 0, 0};
+            stack.assign(1, start);
+            seen[start] = 1;
+            while (!stack.empty()) {
+                const int i = stack.back();
+                stack.pop_back();
+                const int x = i % width, y = i / width;
+                ++blob.pixels;
+                blob.x0 = std::min(blob.x0, x), blob.y0 = std::min(blob.y0, y);
+                blob.x1 = std::max(blob.x1, x + 1), blob.y1 = std::max(blob.y1, y + 1);
+                const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+                for (const auto& n : next) {
+                    if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height) continue;
+                    const int j = n[1] * width + n[0];
+                    if (!seen[j] && Near(rgb[j], colour)) {
+                        seen[j] = 1;
+                        stack.push_back(j);
+                    }
+                }
+            }
+            if (blob.pixels >= least) blobs.push_back(blob);
+        }
+        return blobs;
+    }
+    // A binary PPM, which image viewers open.
+    void Save(const fs::path& path) const {
+        std::ofstream out(path, std::ios::binary);
+        out << "P6\n" << width << " " << height << "\n255\n";
+        for (std::uint32_t p : rgb) {
+            const char bytes[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)};
+            out.write(bytes, 3);
+        }
+    }
+};
+
+Shot Capture(Display* display) {
+    Shot shot;
+    Window root = DefaultRootWindow(display);
+    shot.width = DisplayWidth(display, DefaultScreen(display));
+    shot.height = DisplayHeight(display, DefaultScreen(display));
+    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(shot.width), static_cast<unsigned>(shot.height),
+                              AllPlanes, ZPixmap);
+    if (!image) return {};
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+        if (mask == 0) return 0u;
+        int shift = 0;
+        while (((mask >> shift) & 1u) == 0) ++shift;
+        return static_cast<unsigned>(((pixel & mask) >> shift) * 255 / (mask >> shift));
+    };
+    shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            shot.rgb[static_cast<std::size_t>(y) * shot.width + x] =
+                channel(p, image->red_mask) << 16 | channel(p, image->green_mask) << 8 | channel(p, image->blue_mask);
+        }
+    XDestroyImage(image);
+    return shot;
+}
+
+// The X server's own pointer moved and pressed through XTest, so the game reads the events
+// SDL gets from the server, as from a person's mouse.
+struct Mouse {
+    Display* display;
+    void MoveTo(Point p) {
+        XTestFakeMotionEvent(display, DefaultScreen(display), p.x, p.y, CurrentTime);
+        XFlush(display);
+        std::this_thread::sleep_for(60ms);
+    }
+    void Button(bool down) {
+        XTestFakeButtonEvent(display, 1, down ? True : False, CurrentTime);
+        XFlush(display);
+        std::this_thread::sleep_for(150ms);
+    }
+    void Click(Point p) {
+        MoveTo(p);
+        Button(true);
+        Button(false);
+    }
+};
+
+// The first shot in which `found` holds (within `wait`).
+std::optional<Shot> WaitFor(Display* display, const std::function<bool(const Shot&)>& found, std::chrono::seconds wait = 30s) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (std::chrono::steady_clock::now() < deadline) {
+        Shot shot = Capture(display);
+        if (found(shot)) return shot;
+        std::this_thread::sleep_for(200ms);
+    }
+    return std::nullopt;
+}
+
+std::vector<Blob> Buttons(const Shot& shot) {
+    std::vector<Blob> buttons = shot.Blobs(kButton, 1500);
+    for (const Blob& b : shot.Blobs(kButtonHighlighted, 1500)) buttons.push_back(b);
+    return buttons;
+}
+std::vector<Blob> OpenCells(const Shot& shot) { return shot.Blobs(kTile, 300); }
+
+nlohmann::json Level(const std::string& id, int cells) {
+    const char* all[] = {"pos:0.0", "pos:1.0", "pos:-1.0", "pos:0.1", "pos:0.-1", "pos:1.-1", "pos:-1.1"};
+    nlohmann::json positions = nlohmann::json::array();
+    for (int i = 0; i < cells; ++i) positions.push_back(all[i]);
+    return {{"Id", id}, {"Colors", {"a"}}, {"Field", {{"CellsString", positions}}}, {"MaxBlockSize", 3}, {"TargetScore", 3},
+            {"InvisibleHand", "easy"}};
+}
+
+struct Game {
+    pid_t pid = -1;
+    int Stop() {
+        if (pid <= 0) return -1;
+        ::kill(pid, SIGTERM);
+        int status = 0;
+        for (int i = 0; i < 500; ++i) {
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return -1;
+    }
+    ~Game() { Stop(); }
+};
+
+// One drop as a player makes it: press on the hand's stack, see where the lifted stack sits
+// under the finger, bring its bottom over the open cell, release.
+void DropOn(Display* display, Mouse& mouse, const Blob& stack, const Blob& cell) {
+    const Point press = stack.Centre();
+    mouse.MoveTo(press);
+    mouse.Button(true);
+    std::this_thread::sleep_for(200ms);
+    Point grip{0, 0};
+    long best = -1;
+    for (const Blob& b : Capture(display).Blobs(kRedChip, 100)) {
+        const long distance = std::labs(b.Centre().x - press.x) + std::labs(b.Centre().y - press.y);
+        if (best < 0 || distance < best) {
+            best = distance;
+            grip = {(b.x0 + b.x1) / 2 - press.x, b.y1 - (b.x1 - b.x0) / 2 - press.y};
+        }
+    }
+    const Point target{cell.Centre().x - grip.x, cell.Centre().y - grip.y};
+    for (int step = 1; step <= 8; ++step)
+        mouse.MoveTo({press.x + (target.x - press.x) * step / 8, press.y + (target.y - press.y) * step / 8});
+    mouse.Button(false);
+}
+
+// A player in the window: Play in the lobby pressed where it is drawn, level 1 played with the
+// X server's mouse where the hand's stacks and the open cells are drawn, the level-won popup's
+// Continue pressed where it is drawn, level 2 on the screen (four cells; level 1 has seven),
+// the profile at level 2 after a quick quit. Each step's screenshot stays in the build folder
+// (artifacts/window_play/).
+TEST(HexgamePlaysInTheWindow, LevelOneIsPlayedWithTheMouseToTheWinAndContinueReachesLevelTwo) {
+    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    if (!display) {
+        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
+        GTEST_SKIP() << "no display (run under xvfb-run)";
+    }
+    struct Closer {
+        Display* d;
+        ~Closer() { XCloseDisplay(d); }
+    } closer{display};
+    int event = 0, error = 0, major = 0, minor = 0;
+    ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor)) << "the X server has no XTest";
+
+    const fs::path shots = fs::path(HEX_ARTIFACTS_DIR) / "window_play";
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    const fs::path folder = fs::path(testing::TempDir()) / ("hexgame_play_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    // A returning player at level 1 of a journey of small one-colour levels, the onboarding
+    // tutorial passed.
+    std::ofstream(data / "player_profile") << R"({"CurrentLevel":0,"SessionsCount":4,"OnBoardingTutorialPassCount":1})";
+    const nlohmann::json levels = nlohmann::json::array({Level("w_1", 7), Level("w_2", 4), Level("w_3", 7)});
+    std::ofstream(data / "LevelsConfiguration.json") << nlohmann::json{{"Levels", levels}}.dump();
+    nlohmann::json order = nlohmann::json::array();
+    for (const char* id : {"w_1", "w_2", "w_3"}) order.push_back({{"Item1", id}, {"Item2", nullptr}});
+    std::ofstream(data / "LevelsOrderConfiguration.json") << nlohmann::json{{"Levels", order}}.dump();
+
+    const std::string output = (folder / "output.txt").string();
+    std::vector<std::string> args = {HEXGAME_EXECUTABLE, "--data-dir", data.string()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    Game game;
+    ASSERT_EQ(posix_spawn(&game.pid, argv[0], &files, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&files);
+    Mouse mouse{display};
+    auto log = [&] {
+        std::ifstream in(output);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+
+    std::optional<Shot> lobby = WaitFor(display, [](const Shot& s) { return Buttons(s).size() == 1; }, 60s);
+    ASSERT_TRUE(lobby) << "no Play button appeared\n" << log();
+    lobby->Save(shots / "1_lobby.ppm");
+    mouse.Click(Buttons(*lobby).front().Centre());
+
+    std::optional<Shot> level =
+        WaitFor(display, [](const Shot& s) { return OpenCells(s).size() == 7 && !s.Blobs(kRedChip, 100).empty(); });
+    ASSERT_TRUE(level) << "level 1 never showed its seven cells and a hand\n" << log();
+    level->Save(shots / "2_level_1.ppm");
+    std::optional<Shot> won;
+    for (int attempt = 0; attempt < 30 && !won; ++attempt) {
+        Shot now = Capture(display);
+        if (!Buttons(now).empty()) {
+            won = now;
+            break;
+        }
+        const std::vector<Blob> open = OpenCells(now);
+        int boardBottom = 0;
+        for (const Blob& c : open) boardBottom = std::max(boardBottom, c.y1);
+        std::vector<Blob> hand;
+        for (const Blob& b : now.Blobs(kRedChip, 100))
+            if (b.y0 > boardBottom) hand.push_back(b);
+        if (open.empty() || hand.empty()) {
+            std::this_thread::sleep_for(500ms); // a turn playing back, or the hand refilling
+            continue;
+        }
+        DropOn(display, mouse, hand.front(), open.front());
+        won = WaitFor(display, [](const Shot& s) { return !Buttons(s).empty(); }, 3s);
+    }
+    ASSERT_TRUE(won) << "level 1 was never won with the mouse\n" << log();
+    std::this_thread::sleep_for(1500ms); // the popup opens
+    Shot popup = Capture(display);
+    popup.Save(shots / "3_level_won.ppm");
+    std::vector<Blob> buttons = Buttons(popup);
+    ASSERT_FALSE(buttons.empty()) << "the level-won popup shows no button";
+    // Continue is the lowest button (Multiply sits above it).
+    const Blob continueButton =
+        *std::max_element(buttons.begin(), buttons.end(), [](const Blob& a, const Blob& b) { return a.y0 < b.y0; });
+    mouse.Click(continueButton.Centre());
+
+    std::optional<Shot> next = WaitFor(display, [](const Shot& s) { return Buttons(s).empty() && OpenCells(s).size() == 4; });
+    ASSERT_TRUE(next) << "Continue did not bring level 2\n" << log();
+    next->Save(shots / "4_level_2.ppm");
+
+    const auto stopping = std::chrono::steady_clock::now();
+    EXPECT_EQ(game.Stop(), 0);
+    const auto quit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - stopping);
+    EXPECT_LT(quit.count(), 1000) << "the game took " << quit.count() << " ms to quit";
+    std::ifstream profile(data / "player_profile");
+    const nlohmann::json saved = nlohmann::json::parse(profile, nullptr, false);
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved.value("CurrentLevel", -1), 1) << "the profile is at level 2";
+    fs::remove_all(folder);
+}
+
+} // namespace
+} // namespace Hexgame
