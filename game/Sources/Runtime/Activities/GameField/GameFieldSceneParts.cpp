@@ -107,6 +107,7 @@ void BuildTargets(GameFieldSceneParts& parts, GameObject& hud, InitLevelUIBehavi
     coinsView.m_amountText = Look::Label(Look::Box("Amount", coins.GetTransform(), {1, 0.5f}, {-55, 0}, {110, 90}),
                                          Look::FontSize::Small);
     coinsView.m_doneEffect = WaitChild(coins, "Done", 300.0f);
+    coins.SetActive(slots[0].shown); // the init tree shows it only for a coin target
     parts.CoinsView = coinsView;
     init.m_scoreTargetView = scoreView;
     init.m_coinsTargetView = coinsView;
