@@ -153,11 +153,13 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
               PlayedLevel& played) {
     using namespace Client::Runtime;
     std::string error;
-    std::shared_ptr<LevelConfiguration> level = LevelPreview::FindLevel(*command.playLevelFile, *command.playLevelId, error);
-    if (!level) {
+    const std::shared_ptr<LevelConfiguration> found = LevelPreview::FindLevel(*command.playLevelFile, *command.playLevelId, error);
+    if (!found) {
         std::fprintf(stderr, "hexgame: %s\n", error.c_str());
         return Hexgame::kExitFailure;
     }
+    // Played as the game plays it: the generic settings fill what the level leaves open.
+    std::shared_ptr<LevelConfiguration> level = LevelPreview::AsPlayed(*found);
     const Engine::Ref<PlayOneShotEffect> player = LoadAudio(runtime);
     auto& scenes = Engine::SceneManager::Current();
     // The level's player, never saved: the application's services made over a profile find it.

@@ -10,6 +10,7 @@
 #include "engine/Render/Screen.h"
 #include "engine/Render/SortingLayer.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Render/TextRenderer.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/UiSystem.h"
@@ -62,6 +63,27 @@ void DrawLine(const Camera& camera, const LineRenderer& renderer, DrawList& list
     c.color = renderer.StartColor();
     c.source = renderer.GetGameObject().Name();
     c.object = &renderer.GetGameObject();
+}
+
+// A world text: its box projected, its line height in pixels at the object's place.
+void DrawWorldText(const Camera& camera, const TextRenderer& renderer, DrawList& list) {
+    if (renderer.Text().empty()) return;
+    const Transform& t = renderer.GetTransform();
+    const Vector2 half = renderer.Size() * 0.5f;
+    std::vector<Vector2> points = {ToScreen(camera, t.TransformPoint(Vector3(-half.x, -half.y, 0))),
+                                   ToScreen(camera, t.TransformPoint(Vector3(-half.x, half.y, 0))),
+                                   ToScreen(camera, t.TransformPoint(Vector3(half.x, half.y, 0))),
+                                   ToScreen(camera, t.TransformPoint(Vector3(half.x, -half.y, 0)))};
+    const Vector2 a = ToScreen(camera, t.TransformPoint(Vector3::zero));
+    const Vector2 b = ToScreen(camera, t.TransformPoint(Vector3(0, renderer.FontSize(), 0)));
+    DrawCommand& c = list.commands.emplace_back();
+    c.kind = DrawCommand::Kind::Text;
+    c.points = std::move(points);
+    c.text = renderer.Text();
+    c.fontSize = (b - a).magnitude();
+    c.color = renderer.GetColor();
+    c.alignment = renderer.Alignment();
+    c.source = renderer.GetGameObject().Name();
 }
 
 void CollectRenderers(SceneManager& scenes, std::vector<Renderer*>& out) {
@@ -118,6 +140,8 @@ void SceneDrawer::Build(SceneManager& scenes, DrawList& list) {
                 item.draw = [camera, sprite](DrawList& l) { DrawSprite(*camera, *sprite, l); };
             else if (auto* line = dynamic_cast<LineRenderer*>(r))
                 item.draw = [camera, line](DrawList& l) { DrawLine(*camera, *line, l); };
+            else if (auto* text = dynamic_cast<TextRenderer*>(r))
+                item.draw = [camera, text](DrawList& l) { DrawWorldText(*camera, *text, l); };
             else
                 continue;
             r->SetVisibleThisFrame(true);

@@ -26,7 +26,10 @@
 #include "game/Sources/Runtime/System/Input/ColliderTapRunner.h"
 #include "game/Sources/Runtime/System/UI/DeferredChildren.h"
 #include "engine/Media/ParticleSystem.h"
+#include "engine/Ui/Canvas.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/effects/Decorators/ParallelEffect.h"
 #include "packages/effects/SceneObject/ActivationEffect.h"
@@ -72,6 +75,11 @@ Engine::Ref<WoodPlanksView> AddPlanksView(GameObject& holder, int planks) {
     view.m_animator = object.AddComponent<Engine::Animator>();
     for (int i = 0; i < planks; ++i) {
         GameObject& plank = Child("Plank" + std::to_string(i), object);
+        plank.GetTransform().SetLocalPosition({0, 0.45f * (static_cast<float>(i) - 0.5f * static_cast<float>(planks - 1)), -0.05f});
+        plank.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, i % 2 == 0 ? 8.0f : -8.0f));
+        auto& board = Look::WorldShape(plank, Look::Shapes::Box(), Look::Palette::Wood, 1.0f);
+        plank.GetTransform().SetLocalScale({1.5f, 0.32f, 1});
+        (void)board;
         auto& path = plank.AddComponent<Internal::Effects::MoveFromTargetToTargetWithOffsetEffect>();
         path.m_fromTarget = Child("From", plank).GetTransform();
         path.m_toTarget = Child("To", plank).GetTransform();
@@ -92,6 +100,12 @@ Engine::Ref<GameObject> AddNestView(GameObject& parts, const char* name, bool br
     GameObject& object = Child(name, parts);
     auto& view = object.AddComponent<ChickenNestView>();
     view.m_brown = brown;
+    GameObject& straw = Child("Straw", object);
+    straw.GetTransform().SetLocalPosition({0, 0, -0.05f});
+    Look::WorldShape(straw, Look::Shapes::Hexagon(), Look::Palette::Straw, 1.7f);
+    GameObject& eggLook = Child("EggLook", object);
+    eggLook.GetTransform().SetLocalPosition({0, 0.05f, -0.06f});
+    Look::WorldShape(eggLook, Look::Shapes::Circle(), brown ? Look::Palette::NestBrown : Look::Palette::Nest, 0.8f);
     auto& show = object.AddComponent<ShowChickenNestViewCommand>();
     show.m_animation = object.AddComponent<Engine::SkeletonAnimation>();
     show.m_showEffect = AddWait(Child("Show", object), 300);
@@ -246,12 +260,25 @@ Engine::Ref<CellView> BuildCellTemplate(GameObject& parent, const ChipColorSetti
 
 // A lock object of the content, hidden, whose plain and transparent models and label are made
 // on first use from a template under `parts`.
-GameObject& AddLock(GameObject& content, GameObject& parts, const std::string& prefix, const char* label, Engine::Color color) {
+GameObject& AddLock(GameObject& content, GameObject& parts, const std::string& prefix, const char* label, Engine::Color color,
+                    const Engine::Ref<Engine::Camera>& camera) {
     GameObject& children = Child(prefix + "LockedParts", parts);
     AddHexagon(Child(prefix + "LockedCellModel", children, false), 0.95f * GameFieldConstants::CellSideSize, color);
     color.a = 0.5f;
     AddHexagon(Child(prefix + "LockedCellModelTransparent", children, false), 0.95f * GameFieldConstants::CellSideSize, color);
-    if (label) Child(label, children).AddComponent<Engine::TextLabel>();
+    if (label) {
+        // The value on a dark badge, drawn by the board camera on a canvas of its own.
+        GameObject& badge = Child(prefix + "Badge", children);
+        badge.GetTransform().SetLocalPosition({0, 0, -0.02f});
+        Look::WorldShape(badge, Look::Shapes::Circle(), Look::Palette::Badge, 0.9f);
+        GameObject& text = GameObject::Create<Engine::RectTransform>(label, &children.GetTransform());
+        text.GetTransform().SetLocalPosition({0, 0, -0.03f});
+        auto& canvas = text.AddComponent<Engine::Canvas>();
+        canvas.SetRenderMode(Engine::RenderMode::WorldSpace);
+        canvas.SetWorldCamera(camera);
+        dynamic_cast<Engine::RectTransform&>(text.GetTransform()).SetSizeDelta({1.2f, 0.8f});
+        Look::Label(text, Look::BoardText::LockValue);
+    }
     GameObject& lock = Child(prefix + "Locked", content, false);
     lock.AddComponent<DeferredChildren>().m_template = children;
     return lock;
@@ -259,7 +286,7 @@ GameObject& AddLock(GameObject& content, GameObject& parts, const std::string& p
 
 // The default cell look: a grey hexagon, the highlight material, the lock objects (their
 // models made on first use) and the unlock sequence that hides them.
-Engine::Ref<GameObject> BuildContentTemplate(GameObject& parent) {
+Engine::Ref<GameObject> BuildContentTemplate(GameObject& parent, const Engine::Ref<Engine::Camera>& camera) {
     GameObject& content = Child("CellContentTemplate", parent, false);
     GameObject& parts = Child("CellContentParts", parent, false);
     GameObject& model = Child("CellModel", content);
@@ -267,9 +294,14 @@ Engine::Ref<GameObject> BuildContentTemplate(GameObject& parent) {
     AddHexagon(model, 0.95f * GameFieldConstants::CellSideSize, {0.32f, 0.34f, 0.38f, 1});
     GameObject& highlight = Child("HighlightMaterial", content, false);
     AddHexagon(highlight, 0.95f * GameFieldConstants::CellSideSize, {0.55f, 0.75f, 0.95f, 1});
-    GameObject& score = AddLock(content, parts, "Score", "ScoreTarget", {0.85f, 0.65f, 0.2f, 1});
-    GameObject& moves = AddLock(content, parts, "Moves", "MovesTarget", {0.3f, 0.6f, 0.85f, 1});
-    GameObject& rv = AddLock(content, parts, "RV", nullptr, {0.6f, 0.35f, 0.8f, 1});
+    GameObject& score = AddLock(content, parts, "Score", "ScoreTarget", Look::Palette::LockScore, camera);
+    GameObject& moves = AddLock(content, parts, "Moves", "MovesTarget", Look::Palette::LockMoves, camera);
+    GameObject& rv = AddLock(content, parts, "RV", nullptr, Look::Palette::LockVideo, camera);
+    // The video lock's mark: a play sign.
+    GameObject& play = Child("RVPlay", *rv.GetComponent<DeferredChildren>()->m_template);
+    play.GetTransform().SetLocalPosition({0.05f, 0, -0.02f});
+    play.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, -90));
+    Look::WorldShape(play, Look::Shapes::Triangle(), Look::Palette::Text, 0.6f);
     // The shake's loop is the animation's own; the stand-in is one long wait.
     AddWait(Child("RVLoopEffect", *rv.GetComponent<DeferredChildren>()->m_template), 60000);
     GameObject& unlock = Child("RemoveLockedSequence", content);
@@ -324,7 +356,7 @@ GameFieldBoard GameFieldBoard::Build(std::shared_ptr<ChipColorSettings> colors, 
     if (board.colorSettings) ChipTemplates::Build(templates.GetTransform(), *board.colorSettings, std::move(activity));
     board.cellTemplate =
         BuildCellTemplate(templates, board.colorSettings.get(), board.interfaceCamera, board.boardCamera, board.fieldView);
-    board.cellContentTemplate = BuildContentTemplate(templates);
+    board.cellContentTemplate = BuildContentTemplate(templates, board.boardCamera);
 
     GameObject& poolObject = Child("ChipsPool", root);
     GameObject& idle = Child("IdleChips", poolObject, false);

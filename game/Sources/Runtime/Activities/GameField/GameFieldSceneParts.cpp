@@ -5,6 +5,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Render/LayerMask.h"
 #include "engine/Ui/RectTransform.h"
+#include "engine/Ui/Slider.h"
 #include "engine/Ui/TextGraphic.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
@@ -12,6 +13,8 @@
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
 #include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "packages/effects/Wait/WaitEffect.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/_FuturePackages/Effects/SliderFillEffect.h"
 
 namespace Client::Runtime {
 namespace {
@@ -29,76 +32,142 @@ template <typename T> Engine::Ref<BTE::ComponentBehaviorTree<>> AsTree(const Eng
     return Engine::Ref<BTE::ComponentBehaviorTree<>>(tree.Get());
 }
 
-Engine::Ref<Engine::TextLabel> Label(GameObject& parent, const std::string& name) {
-    return Ui(name, parent.GetTransform()).AddComponent<Engine::TextLabel>();
+// One counter of the target row: its icon and the amount beside it.
+struct CounterSlot {
+    Engine::Vector2 position;
+    bool shown = false;
+};
+
+// The places of the target row's counters, in the order given, centred on the row: only
+// the targets of the level take a place.
+std::vector<CounterSlot> RowSlots(const std::vector<int>& targets, float width) {
+    int shown = 0;
+    for (int target : targets) shown += target > 0 ? 1 : 0;
+    std::vector<CounterSlot> slots;
+    float x = -0.5f * width * static_cast<float>(shown - 1);
+    for (int target : targets) {
+        CounterSlot slot;
+        slot.shown = target > 0;
+        slot.position = {slot.shown ? x : 0.0f, 0.0f};
+        if (slot.shown) x += width;
+        slots.push_back(slot);
+    }
+    return slots;
 }
 
-// A counted target's view: its object with the trigger, content and label children.
-template <typename TView> Engine::Ref<BaseLevelTargetView> Counter(GameObject& panel, const std::string& name) {
-    GameObject& object = Ui(name, panel.GetTransform());
+constexpr float CounterWidth = 200.0f;
+
+// A counted target's view: its object with the trigger, content and label children; the
+// content holds the icon and the amount.
+template <typename TView>
+Engine::Ref<BaseLevelTargetView> Counter(GameObject& row, const std::string& name, Look::Icon icon, CounterSlot slot) {
+    GameObject& object = Look::Box(name, row.GetTransform(), {0.5f, 0.5f}, slot.position, {CounterWidth - 10, 90});
     GameObject& trigger = Ui("Trigger", object.GetTransform());
     GameObject& content = Ui("Content", object.GetTransform());
-    const Engine::Ref<Engine::TextLabel> text = Label(content, "Amount");
+    Look::Fill(content);
+    Look::IconShape(Look::Box("Icon", content.GetTransform(), {0, 0.5f}, {45, 0}, {80, 80}), icon);
+    GameObject& amount = Look::Box("Amount", content.GetTransform(), {1, 0.5f}, {-55, 0}, {110, 90});
+    const Engine::Ref<Engine::TextLabel> text = Look::Label(amount, Look::FontSize::Counter);
     TView& view = BaseLevelTargetView::AddTo<TView>(object, trigger, content, text);
     view.m_completeEffect = WaitChild(object, "Complete", 300.0f);
     return Engine::Ref<BaseLevelTargetView>(&view);
 }
 
-// The target panel: the score bar, the coins bar and the counted targets, wired into the
-// init tree.
-void BuildTargets(GameFieldSceneParts& parts, GameObject& hud, InitLevelUIBehaviorTree& init) {
-    GameObject& panel = Ui("LevelTarget", hud.GetTransform());
+// A bar whose fill the playback's slider effect moves.
+Engine::Ref<SliderFillEffect> BarWithFill(GameObject& object, Engine::Color color) {
+    Engine::Slider& slider = Look::Bar(object, color);
+    auto& fill = object.AddComponent<SliderFillEffect>();
+    fill.m_target = slider;
+    fill.SetDuration(0.3f);
+    return fill;
+}
+
+// The target panel at the top: the level number, the score bar with its "score/target"
+// label, and the row of counted targets (coins among them), wired into the init tree.
+void BuildTargets(GameFieldSceneParts& parts, GameObject& hud, InitLevelUIBehaviorTree& init, const LevelConfiguration& level) {
+    GameObject& panel = Look::Box("LevelTarget", hud.GetTransform(), {0.5f, 1}, {0, -140}, {1020, 240});
+    Look::Panel(panel);
     parts.TargetPanel = panel;
-    GameObject& score = Ui("LevelScore", panel.GetTransform());
+    parts.LevelNumber = Look::Label(Look::Box("LevelNumber", panel.GetTransform(), {0, 1}, {160, -60}, {280, 80}),
+                                    Look::FontSize::Counter, Look::Palette::Accent);
+    GameObject& score = Look::Box("LevelScore", panel.GetTransform(), {1, 1}, {-340, -60}, {620, 80});
     auto& scoreView = score.AddComponent<ScoreTargetView>();
-    scoreView.m_scoreText = Label(score, "Score");
+    scoreView.m_sliderFillEffect = BarWithFill(score, Look::Palette::BarFill);
+    scoreView.m_scoreText = Look::LabelOver(score, "Score", Look::FontSize::Counter);
     parts.LevelScore = score;
     parts.ScoreView = scoreView;
-    GameObject& coins = Ui("Coins", panel.GetTransform());
+
+    GameObject& row = Look::Box("Targets", panel.GetTransform(), {0.5f, 0}, {0, 65}, {1000, 100});
+    const std::vector<CounterSlot> slots =
+        RowSlots({level.TargetCoins(), level.TargetGems(), level.TargetStarGems(), level.TargetHeartGems(),
+                  level.TargetWoodPlanks(), level.TargetSleepingTile(), level.TargetEggs(), level.TargetEggsBrown()},
+                 CounterWidth);
+    GameObject& coins = Look::Box("Coins", row.GetTransform(), {0.5f, 0.5f}, slots[0].position, {CounterWidth - 10, 90});
     auto& coinsView = coins.AddComponent<CoinsTargetView>();
-    coinsView.m_amountText = Label(coins, "Amount");
+    Look::IconShape(Look::Box("Icon", coins.GetTransform(), {0, 0.5f}, {45, 0}, {80, 80}), Look::Icon::Coin);
+    coinsView.m_amountText = Look::Label(Look::Box("Amount", coins.GetTransform(), {1, 0.5f}, {-55, 0}, {110, 90}),
+                                         Look::FontSize::Small);
     coinsView.m_doneEffect = WaitChild(coins, "Done", 300.0f);
+    coins.SetActive(slots[0].shown); // the init tree shows it only for a coin target
     parts.CoinsView = coinsView;
     init.m_scoreTargetView = scoreView;
     init.m_coinsTargetView = coinsView;
     init.m_secondaryTargetsBackground = Ui("SecondaryTargets", panel.GetTransform());
-    init.m_gemsTargetView = Counter<GemsTargetView>(panel, "Gems");
-    init.m_starGemsTargetView = Counter<StarGemsTargetView>(panel, "StarGems");
-    init.m_heartGemsTargetView = Counter<HeartGemsTargetView>(panel, "HeartGems");
-    init.m_woodTargetView = Counter<WoodTargetView>(panel, "Wood");
-    init.m_sleepingTileTargetView = Counter<SleepingTileTargetView>(panel, "SleepingTiles");
-    init.m_eggsTargetView = Counter<EggsTargetView>(panel, "Eggs");
-    init.m_eggsBrownTargetView = Counter<EggsBrownTargetView>(panel, "EggsBrown");
+    init.m_gemsTargetView = Counter<GemsTargetView>(row, "Gems", Look::Icon::Gem, slots[1]);
+    init.m_starGemsTargetView = Counter<StarGemsTargetView>(row, "StarGems", Look::Icon::StarGem, slots[2]);
+    init.m_heartGemsTargetView = Counter<HeartGemsTargetView>(row, "HeartGems", Look::Icon::HeartGem, slots[3]);
+    init.m_woodTargetView = Counter<WoodTargetView>(row, "Wood", Look::Icon::Wood, slots[4]);
+    init.m_sleepingTileTargetView = Counter<SleepingTileTargetView>(row, "SleepingTiles", Look::Icon::SleepingTile, slots[5]);
+    init.m_eggsTargetView = Counter<EggsTargetView>(row, "Eggs", Look::Icon::Egg, slots[6]);
+    init.m_eggsBrownTargetView = Counter<EggsBrownTargetView>(row, "EggsBrown", Look::Icon::EggBrown, slots[7]);
 }
 
-// The goal popup: its view with the level label, one row per target and the hide effect.
+// The goal popup: a panel in the middle with the level label and one row per target of the
+// level (its icon over its amount), and the hide effect.
 void BuildGoalPopup(GameFieldSceneParts& parts, GameObject& hud, const GameFieldPlay& play, const GameFieldBoard& board,
                     const GameFieldSceneParts::Services& services) {
     GameObject& host = Ui("GoalPopup", hud.GetTransform());
+    Look::Fill(host);
     auto& goal = host.AddComponent<InitLevelGoalPopup>();
-    GameObject& view = Ui("GoalView", host.GetTransform(), false);
+    GameObject& view = Look::Box("GoalView", host.GetTransform(), {0.5f, 0.5f}, {0, 120}, {860, 640}, false);
+    Look::Panel(view);
     parts.GoalView = view;
     goal.m_gameFieldView = board.fieldView;
     goal.m_goalView = view;
-    goal.m_levelText = Label(view, "Level");
-    goal.m_journeyGoalInfo = Ui("JourneyInfo", view.GetTransform(), false);
-    goal.m_dailyChallengeGoalInfo = Ui("DailyChallengeInfo", view.GetTransform(), false);
-    const auto row = [&](const std::string& name, Engine::Ref<GameObject>& object,
+    goal.m_levelText = Look::Label(Look::Box("Level", view.GetTransform(), {0.5f, 1}, {0, -110}, {760, 130}), Look::FontSize::Title);
+    goal.m_hudLevelText = parts.LevelNumber;
+    GameObject& journey = Look::Box("JourneyInfo", view.GetTransform(), {0.5f, 1}, {0, -220}, {760, 70}, false);
+    Look::Label(journey, Look::FontSize::Body, Look::Palette::TextDim).SetText("Goal");
+    goal.m_journeyGoalInfo = journey;
+    GameObject& daily = Look::Box("DailyChallengeInfo", view.GetTransform(), {0.5f, 1}, {0, -220}, {760, 70}, false);
+    Look::Label(daily, Look::FontSize::Body, Look::Palette::TextDim).SetText("Daily challenge");
+    goal.m_dailyChallengeGoalInfo = daily;
+    const LevelConfiguration& level = *play.Level;
+    const std::vector<CounterSlot> slots =
+        RowSlots({level.TargetScore(), level.TargetCoins(), level.TargetWoodPlanks(), level.TargetEggs(), level.TargetEggsBrown(),
+                  level.TargetGems(), level.TargetSleepingTile(), level.TargetHeartGems(), level.TargetStarGems()},
+                 190.0f);
+    std::size_t index = 0;
+    const auto row = [&](const std::string& name, Look::Icon icon, Engine::Ref<GameObject>& object,
                          Engine::Ref<Engine::TextLabel>& text) {
-        GameObject& made = Ui(name, view.GetTransform(), false);
+        const CounterSlot slot = slots[index++];
+        GameObject& made = Look::Box(name, view.GetTransform(), {0.5f, 0.5f}, {slot.position.x, -90}, {180, 240}, false);
+        Look::IconShape(Look::Box("Icon", made.GetTransform(), {0.5f, 1}, {0, -70}, {130, 130}), icon);
         object = made;
-        text = Label(made, "Amount");
+        text = Look::Label(Look::Box("Amount", made.GetTransform(), {0.5f, 0}, {0, 45}, {180, 90}), Look::FontSize::Heading);
     };
-    row("Score", goal.m_scoreGoalView, goal.m_goalScoreText);
-    row("Coins", goal.m_coinsGoalView, goal.m_goalCoinsText);
-    row("Wood", goal.m_woodGoalView, goal.m_goalWoodText);
-    row("Eggs", goal.m_eggsGoalView, goal.m_goalEggsText);
-    row("EggsBrown", goal.m_eggsBrownGoalView, goal.m_goalEggsBrownText);
-    row("Gems", goal.m_gemsGoalView, goal.m_goalGemsText);
-    row("SleepingTiles", goal.m_sleepingTileGoalView, goal.m_goalSleepingTileText);
-    row("HeartGems", goal.m_heartGemsGoalView, goal.m_goalHeartGemsText);
-    row("StarGems", goal.m_starGemsGoalView, goal.m_goalStarGemsText);
-    goal.m_isHardLabel = Ui("IsHard", view.GetTransform(), false);
+    row("Score", Look::Icon::Score, goal.m_scoreGoalView, goal.m_goalScoreText);
+    row("Coins", Look::Icon::Coin, goal.m_coinsGoalView, goal.m_goalCoinsText);
+    row("Wood", Look::Icon::Wood, goal.m_woodGoalView, goal.m_goalWoodText);
+    row("Eggs", Look::Icon::Egg, goal.m_eggsGoalView, goal.m_goalEggsText);
+    row("EggsBrown", Look::Icon::EggBrown, goal.m_eggsBrownGoalView, goal.m_goalEggsBrownText);
+    row("Gems", Look::Icon::Gem, goal.m_gemsGoalView, goal.m_goalGemsText);
+    row("SleepingTiles", Look::Icon::SleepingTile, goal.m_sleepingTileGoalView, goal.m_goalSleepingTileText);
+    row("HeartGems", Look::Icon::HeartGem, goal.m_heartGemsGoalView, goal.m_goalHeartGemsText);
+    row("StarGems", Look::Icon::StarGem, goal.m_starGemsGoalView, goal.m_goalStarGemsText);
+    GameObject& hard = Look::Box("IsHard", view.GetTransform(), {0.5f, 0}, {0, 50}, {400, 70}, false);
+    Look::Label(hard, Look::FontSize::Body, Look::Palette::Bomb).SetText("Hard level");
+    goal.m_isHardLabel = hard;
     goal.m_goalViewHideEffect = WaitChild(host, "Hide", 300.0f);
     goal.m_levelConfiguration = play.Level;
     goal.m_playerProfile = services.Profile;
@@ -108,7 +177,7 @@ void BuildGoalPopup(GameFieldSceneParts& parts, GameObject& hud, const GameField
 
 // The win sequence and the level-won popup it ends with.
 void BuildWin(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play, const GameFieldBoard& board) {
-    GameObject& popupParent = Ui("Popups", root.GetTransform());
+    GameObject& popupParent = Look::Canvas("Popups", &root.GetTransform(), 30);
     parts.WonPopup = LevelWonPopup::Build(popupParent.GetTransform());
     parts.WonPopup.PlayNextLevel->m_exitToLobbyBehaviorTree = parts.ExitToLobby;
     parts.WonPopup.PlayNextLevel->m_softCurrencyCounterViewState = parts.CoinCounterState;
@@ -193,13 +262,13 @@ void BuildAppearance(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay
 GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoard& board, Services services) {
     GameFieldSceneParts parts;
     GameObject& root = GameObject::Create("GameFieldScene", &board.root->GetTransform());
-    GameObject& hud = Ui("LevelUI", root.GetTransform());
+    GameObject& hud = Look::Canvas("LevelUI", &root.GetTransform(), 10);
     parts.Hud = hud;
 
     GameObject& trees = GameObject::Create("LevelUITrees", &root.GetTransform());
     auto& hide = trees.AddComponent<HideLevelUIBehaviorTree>();
     auto& init = trees.AddComponent<InitLevelUIBehaviorTree>();
-    BuildTargets(parts, hud, init);
+    BuildTargets(parts, hud, init, *play.Level);
     hide.m_levelScore = parts.LevelScore;
     init.m_levelConfiguration = play.Level;
     parts.HideLevelUi = hide;
@@ -273,7 +342,8 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     bar.CoinCounterObject = coins;
     bar.TargetPanel = parts.TargetPanel;
     try {
-        parts.Boosters = BoosterBar::Build(play, board, &root.GetTransform(), bar);
+        GameObject& boosters = Look::Canvas("BoostersCanvas", &root.GetTransform(), 20);
+        parts.Boosters = BoosterBar::Build(play, board, &boosters.GetTransform(), bar);
         play.HandPowerup.DropTree->m_showUiTree = AsTree(parts.Boosters->ShowUi);
         play.HandPowerup.DropTree->m_handCancelUi = parts.Boosters->HandCancelUi;
     } catch (const std::exception& error) {

@@ -51,6 +51,7 @@ struct GameFieldSceneParts {
     Engine::Ref<Engine::GameObject> Hud;
     Engine::Ref<Engine::GameObject> TargetPanel;
     Engine::Ref<Engine::GameObject> LevelScore;
+    Engine::Ref<Engine::TextLabel> LevelNumber; // "Level {n}" at the top, written with the goal popup's
     Engine::Ref<ScoreTargetView> ScoreView;
     Engine::Ref<CoinsTargetView> CoinsView;
     Engine::Ref<SoftCurrencyView> CoinCounter;

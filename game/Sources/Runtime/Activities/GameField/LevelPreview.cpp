@@ -8,7 +8,9 @@
 #include "engine/Render/Screen.h"
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/OverrideLevelConfigurationExtension.h"
 
 namespace Client::Runtime::LevelPreview {
 namespace {
@@ -34,6 +36,17 @@ void FitCamera(GameFieldBoard& board) {
 }
 
 } // namespace
+
+std::shared_ptr<LevelConfiguration> AsPlayed(const LevelConfiguration& chosen) {
+    std::vector<Chip> colors = chosen.Colors();
+    if (chosen.TargetGems() > 0) colors.push_back(ChipConstants::GemChipId);
+    if (chosen.TargetStarGems() > 0) colors.push_back(ChipConstants::StarGemChipId);
+    if (chosen.TargetHeartGems() > 0) colors.push_back(ChipConstants::HeartGemChipId);
+    auto level = std::make_shared<LevelConfiguration>(chosen, std::move(colors));
+    GenericLevelConfigurationProvider generic;
+    OverrideLevelConfigurationExtension::UpdateFrom(*level, generic.Get());
+    return level;
+}
 
 std::shared_ptr<LevelConfiguration> FindLevel(const std::string& path, const std::string& id, std::string& error) {
     std::ifstream file(path, std::ios::binary);

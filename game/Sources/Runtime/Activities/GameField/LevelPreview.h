@@ -24,6 +24,11 @@ struct Preview {
 
 // Level `id` of the levels file at `path` ({"Levels": [...]}); none with `error` set when the
 // file can't be read or holds no such level with a field.
+// The level as the game plays it: the gem symbols of its gem targets among its colours and
+// every setting it leaves open (block size, rewards, play-on cost, ...) from the generic level
+// settings (the built-in "GenericLevelConfiguration").
+std::shared_ptr<LevelConfiguration> AsPlayed(const LevelConfiguration& level);
+
 std::shared_ptr<LevelConfiguration> FindLevel(const std::string& path, const std::string& id, std::string& error);
 
 // Opens the scene "GameField" with the board of level `id` of the levels file at `path`

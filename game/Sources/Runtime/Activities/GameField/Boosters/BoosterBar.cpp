@@ -5,6 +5,7 @@
 #include "engine/Core/Enum.h"
 #include "engine/Ui/RectTransform.h"
 #include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/effects/Wait/WaitEffect.h"
 
 namespace Client::Runtime {
@@ -50,6 +51,14 @@ void SetPressServices(Tree& tree, const BoosterBar::Services& s, GameFieldPlay& 
     tree.m_gameModeState = s.GameMode;
 }
 
+Look::Icon BoosterIcon(BoosterType type) {
+    switch (type) {
+    case BoosterType::Shuffle: return Look::Icon::Shuffle;
+    case BoosterType::Hand: return Look::Icon::Hand;
+    default: return Look::Icon::Hammer;
+    }
+}
+
 } // namespace
 
 const BoosterBar::ButtonParts& BoosterBar::Of(BoosterType type) const {
@@ -79,7 +88,8 @@ std::unique_ptr<BoosterBar> BoosterBar::Build(GameFieldPlay& play, const GameFie
     Engine::GameObject& root = Ui("Boosters", parent);
     root.SetActive(false);
     bar->Root = root;
-    Engine::GameObject& powerups = Ui("PowerupsUi", &root.GetTransform());
+    Look::Fill(root);
+    Engine::GameObject& powerups = Look::Box("PowerupsUi", root.GetTransform(), {0.5f, 0}, {0, 120}, {960, 200});
     bar->Bar = powerups;
     if (!s.CoinCounterObject) s.CoinCounterObject = Ui("SoftCurrency", &root.GetTransform());
     if (!s.TargetPanel) s.TargetPanel = Ui("LevelTarget", &root.GetTransform());
@@ -105,11 +115,11 @@ std::unique_ptr<BoosterBar> BoosterBar::Build(GameFieldPlay& play, const GameFie
     // The cancel bars.
     auto cancelBar = [&](const std::string& name, Engine::Ref<Engine::GameObject>& ui, Engine::Ref<Effects::Effect<>>& appearance,
                          Engine::Ref<Engine::Button>& button) -> Engine::GameObject& {
-        Engine::GameObject& object = Ui(name, &root.GetTransform());
+        Engine::GameObject& object = Look::Box(name, root.GetTransform(), {0.5f, 0}, {0, 120}, {960, 200});
         ui = object;
         appearance = WaitChild(object, "Appearance", 250.0f);
-        Engine::GameObject& cancel = Ui("Cancel", &object.GetTransform());
-        button = cancel.AddComponent<Engine::Button>();
+        Engine::GameObject& cancel = Look::Box("Cancel", object.GetTransform(), {0.5f, 0.5f}, {0, 0}, {420, 150});
+        button = Look::Button(cancel, "Cancel", Look::Palette::Bomb);
         object.SetActive(false);
         return cancel;
     };
@@ -133,25 +143,34 @@ std::unique_ptr<BoosterBar> BoosterBar::Build(GameFieldPlay& play, const GameFie
     auto button = [&](BoosterType type) {
         ButtonParts parts;
         const std::string name(Engine::Enum::Name(type));
-        Engine::GameObject& object = Ui(name + "PowerupButton", &powerups.GetTransform());
+        const float x = 300.0f * (static_cast<float>(static_cast<int>(type)) - 1.0f);
+        Engine::GameObject& object = Look::Box(name + "PowerupButton", powerups.GetTransform(), {0.5f, 0.5f}, {x, 0}, {250, 180});
         parts.Object = object;
+        Look::Panel(object);
         parts.Button = object.AddComponent<Engine::Button>();
+        Look::IconShape(Look::Box("Icon", object.GetTransform(), {0.5f, 0.5f}, {0, 0}, {130, 130}), BoosterIcon(type));
         auto& view = object.AddComponent<PowerupView>();
         view.BoosterType = type;
-        Engine::GameObject& countPanel = Ui("CountPanel", &object.GetTransform());
+        Engine::GameObject& countPanel = Look::Box("CountPanel", object.GetTransform(), {1, 1}, {-10, -10}, {90, 90});
+        Look::Shape(countPanel, Look::Shapes::Circle(), Look::Palette::Badge);
         view.PowerupCountPanel = countPanel;
-        view.PowerupCount = Ui("Count", &countPanel.GetTransform()).AddComponent<Engine::TextLabel>();
-        Engine::GameObject& costPanel = Ui("CostPanel", &object.GetTransform());
+        view.PowerupCount = Look::LabelOver(countPanel, "Count", Look::FontSize::Small);
+        Engine::GameObject& costPanel = Look::Box("CostPanel", object.GetTransform(), {0.5f, 0}, {0, 5}, {170, 64});
+        Look::Shape(costPanel, Look::Shapes::RoundedBox(), Look::Palette::Badge);
+        Look::IconShape(Look::Box("Coin", costPanel.GetTransform(), {0, 0.5f}, {32, 0}, {48, 48}), Look::Icon::Coin);
         view.PowerupCostPanel = costPanel;
-        view.PowerupCost = Ui("Cost", &costPanel.GetTransform()).AddComponent<Engine::TextLabel>();
-        Engine::GameObject& tooltip = Ui("UnlockTooltip", &object.GetTransform());
-        view.UnlockTooltipText = Ui("Text", &tooltip.GetTransform()).AddComponent<Engine::TextLabel>();
+        view.PowerupCost = Look::Label(Look::Box("Cost", costPanel.GetTransform(), {1, 0.5f}, {-55, 0}, {110, 64}), Look::FontSize::Small);
+        Engine::GameObject& tooltip = Look::Box("UnlockTooltip", object.GetTransform(), {0.5f, 1}, {0, 90}, {360, 110});
+        Look::Panel(tooltip, Look::Palette::Badge);
+        view.UnlockTooltipText = Look::LabelOver(tooltip, "Text", Look::FontSize::Small, Look::Palette::Accent);
         tooltip.SetActive(false);
         parts.Tooltip = tooltip;
         parts.View = view;
         Engine::GameObject& locked = Ui("Locked", &object.GetTransform());
+        Look::Fill(locked);
+        Look::Shape(locked, Look::Shapes::RoundedBox(), Look::Palette::Badge);
         parts.Locked = locked;
-        parts.UnlockedLevelText = Ui("LevelText", &locked.GetTransform()).AddComponent<Engine::TextLabel>();
+        parts.UnlockedLevelText = Look::LabelOver(locked, "LevelText", Look::FontSize::Small, Look::Palette::TextDim);
         parts.Hint = WaitChild(object, "Hint", 500.0f);
 
         Engine::GameObject& display = Engine::GameObject::Create("Display", &object.GetTransform());

@@ -7,6 +7,7 @@
 #include "engine/Render/Shader.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Scenes/GameObject.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipStackLook.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipView.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/HideChipImmediatelyBehaviorTree.h"
@@ -17,6 +18,7 @@
 #include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "packages/effects/Decorators/ParallelEffect.h"
 #include "packages/effects/Wait/WaitEffect.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
 
 namespace Client::Runtime::ChipTemplates {
 namespace {
@@ -30,6 +32,37 @@ Engine::SpriteRenderer& AddShape(Engine::GameObject& object, const ChipColorData
     renderer.SetSharedMaterial(std::move(material));
     object.GetTransform().SetLocalScale({scale, scale, 1});
     return renderer;
+}
+
+// A chip's look beyond its face: the darker rim beneath it (what shows of it in a stack) and
+// the mark of a collectible (coin, gems, sleeping tile) on the face.
+void AddLook(Engine::GameObject& model, const ChipColorData& data) {
+    Engine::GameObject& rim = Engine::GameObject::Create("Rim", &model.GetTransform());
+    rim.GetTransform().SetLocalPosition({0, -0.09f, 0.001f});
+    Engine::Color dark = data.Color();
+    dark = {dark.r * 0.6f, dark.g * 0.6f, dark.b * 0.6f, dark.a};
+    Look::WorldShape(rim, data.Sprite, dark, 1.0f);
+    const auto mark = [&](std::shared_ptr<Engine::Sprite> sprite, Engine::Color color, float size) {
+        Engine::GameObject& icon = Engine::GameObject::Create("Mark", &model.GetTransform());
+        icon.GetTransform().SetLocalPosition({0, 0, -0.001f});
+        Look::WorldShape(icon, std::move(sprite), color, size);
+    };
+    switch (data.Id) {
+    case ChipConstants::CoinChipId:
+        mark(Look::Shapes::Circle(), Look::Palette::CoinDark, 0.62f);
+        mark(Look::Shapes::Circle(), Look::Palette::Coin, 0.46f);
+        break;
+    case ChipConstants::GemChipId: mark(Look::Shapes::Diamond(), Look::Palette::Gem, 0.6f); break;
+    case ChipConstants::StarGemChipId: mark(Look::Shapes::Star(), Look::Palette::StarGem, 0.7f); break;
+    case ChipConstants::HeartGemChipId: mark(Look::Shapes::Heart(), Look::Palette::HeartGem, 0.64f); break;
+    case ChipConstants::SleepingChipId: {
+        Engine::GameObject& text = Engine::GameObject::Create("Mark", &model.GetTransform());
+        text.GetTransform().SetLocalPosition({0, 0, -0.001f});
+        Look::WorldText(text, 0.4f, {0.8f, 0.5f}, Look::Palette::TextDark).SetText("Zz");
+        break;
+    }
+    default: break;
+    }
 }
 
 using Effects::Tween::MoveToPositionEffect;
@@ -111,6 +144,10 @@ void Build(Engine::Transform& parent, ChipColorSettings& settings, std::shared_p
         Engine::GameObject& view = Engine::GameObject::Create("View", &rotator.GetTransform());
         Engine::GameObject& model = Engine::GameObject::Create("Model", &view.GetTransform());
         auto& renderer = AddShape(model, data, 1.0f);
+        AddLook(model, data);
+        auto& height = root.AddComponent<ChipHeightLook>();
+        height.m_view = view.GetTransform();
+        height.m_model = model.GetTransform();
         chip.m_chipColor = color;
         chip.m_chipHidingState = hiding;
         chip.m_view = view;

@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsStackView.h"
 
+#include "game/Sources/Runtime/Activities/GameField/Chip/ChipStackLook.h"
+
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsStackAppearanceBehaviorTree.h"
 
 namespace Client::Runtime {
@@ -74,6 +76,7 @@ ChipsStackView& ChipsStackView::AddTo(Engine::GameObject& object) {
     view.m_peekChipCommand = peek;
     view.m_getTopBlockSizeCommand = top;
     view.m_stackDraggedState = dragged;
+    StackCountLook::AddTo(object, view);
     return view;
 }
 

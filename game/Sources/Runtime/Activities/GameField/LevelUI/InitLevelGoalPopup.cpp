@@ -58,7 +58,7 @@ void InitLevelGoalPopup::RemapReferences(const Engine::CloneMap& map) {
                          &m_eggsGoalView, &m_eggsBrownGoalView, &m_coinsGoalView, &m_gemsGoalView, &m_sleepingTileGoalView,
                          &m_heartGemsGoalView, &m_starGemsGoalView, &m_weeklyQuestObject, &m_isHardLabel})
         map.Remap(*object);
-    for (auto* label : {&m_levelText, &m_goalScoreText, &m_goalCoinsText, &m_goalWoodText, &m_goalEggsText, &m_goalEggsBrownText,
+    for (auto* label : {&m_levelText, &m_hudLevelText, &m_goalScoreText, &m_goalCoinsText, &m_goalWoodText, &m_goalEggsText, &m_goalEggsBrownText,
                         &m_goalGemsText, &m_goalSleepingTileText, &m_goalHeartGemsText, &m_goalStarGemsText})
         map.Remap(*label);
     for (auto* tree : {&m_coinsFlyTree, &m_gemsFlyTree, &m_heartGemsFlyTree, &m_starGemsFlyTree, &m_sleepingTileFlyTree})
@@ -148,13 +148,14 @@ NodePtr InitLevelGoalPopup::BuildGoals(GameMode mode) {
         if (background) background->SetSprite(sprite);
         SetActive(label, true);
     }));
-    steps.push_back(Action([mode, text = m_levelText, profile = m_playerProfile, day = m_dailyChallengeDateState] {
-        if (!text) return;
+    steps.push_back(Action([mode, text = m_levelText, hud = m_hudLevelText, profile = m_playerProfile,
+                            day = m_dailyChallengeDateState] {
         std::string shown;
         if (mode == GameMode::Journey) shown = fmt::format("Level {}", (profile ? profile->CurrentLevel() : 0) + 1);
         else if (mode == GameMode::DailyChallenge) shown = fmt::format("Level {}", day ? day->Value().Day() : 0);
         else shown = "Level ";
-        text->SetText(std::move(shown));
+        if (hud) hud->SetText(shown);
+        if (text) text->SetText(std::move(shown));
     }));
     steps.push_back(Action([mode, journey = m_journeyGoalInfo, daily = m_dailyChallengeGoalInfo, goal = m_goalView] {
         SetActive(journey, mode == GameMode::Journey);

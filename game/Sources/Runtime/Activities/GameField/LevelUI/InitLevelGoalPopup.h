@@ -49,6 +49,8 @@ public:
     Engine::Ref<GameFieldView> m_gameFieldView;
     Engine::Ref<Engine::GameObject> m_goalView;
     Engine::Ref<Engine::TextLabel> m_levelText;
+    // The level number of the heads-up display, written with the popup's (may be unset).
+    Engine::Ref<Engine::TextLabel> m_hudLevelText;
     Engine::Ref<Engine::GameObject> m_journeyGoalInfo;
     Engine::Ref<Engine::GameObject> m_dailyChallengeGoalInfo;
     Engine::Ref<Engine::GameObject> m_scoreGoalView;

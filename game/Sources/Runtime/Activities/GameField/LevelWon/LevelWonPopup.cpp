@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "engine/Ui/Canvas.h"
-#include "engine/Ui/GraphicRaycaster.h"
-#include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/ButtonRunner.h"
 #include "packages/behaviortree-engine/Core/Runners/ComponentBehaviorTreeRunner.h"
@@ -18,26 +17,16 @@ namespace {
 namespace BTE = BehaviorTree::Engine;
 
 Engine::GameObject& Child(Engine::Transform& parent, const std::string& name) {
-    return Engine::GameObject::Create<Engine::RectTransform>(name, &parent);
+    return Engine::GameObject::Create(name, &parent);
 }
 
-// A child of `parent` covering the fractions `min`..`max` of it.
-Engine::GameObject& Box(Engine::Transform& parent, const std::string& name, Engine::Vector2 min, Engine::Vector2 max) {
-    Engine::GameObject& object = Child(parent, name);
-    auto& rect = static_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetAnchorMin(min);
-    rect.SetAnchorMax(max);
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return object;
+Engine::GameObject& Box(Engine::Transform& parent, const std::string& name, Engine::Vector2 position, Engine::Vector2 size) {
+    return Look::Box(name, parent, {0.5f, 0.5f}, position, size);
 }
 
-// A text row of the panel; the buttons take the presses, never the texts.
-Engine::Ref<Engine::TextLabel> Label(Engine::Transform& parent, const std::string& name, float row = 0.0f) {
-    auto& label = Box(parent, name, {0.15f, 0.64f - row * 0.06f}, {0.85f, 0.70f - row * 0.06f}).AddComponent<Engine::TextLabel>();
-    label.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    return Engine::Ref<Engine::TextLabel>(&label);
+Engine::Ref<Engine::TextLabel> Label(Engine::Transform& parent, const std::string& name, Engine::Vector2 position,
+                                     Engine::Vector2 size, float fontSize, Engine::Color color = Look::Palette::Text) {
+    return Engine::Ref<Engine::TextLabel>(&Look::Label(Box(parent, name, position, size), fontSize, color));
 }
 
 Engine::Ref<Effects::Effect<>> Wait(Engine::GameObject& object, float milliseconds) {
@@ -46,16 +35,10 @@ Engine::Ref<Effects::Effect<>> Wait(Engine::GameObject& object, float millisecon
 
 // A button whose clicks run `tree` on an instruction of the tree's object (the trees switch
 // their buttons off, which would end an instruction held there).
-Engine::Ref<Engine::Button> TreeButton(Engine::Transform& parent, const std::string& name, const std::string& caption,
-                                       float bottom, BTE::ComponentBehaviorTree<>& tree) {
-    Engine::GameObject& object = Box(parent, name, {0.2f, bottom}, {0.8f, bottom + 0.07f});
-    object.AddComponent<Engine::Image>().SetColor({0.96f, 0.62f, 0.13f, 1.0f});
-    auto& button = object.AddComponent<Engine::Button>();
-    auto& text = Box(object.GetTransform(), "Label", {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Text>();
-    text.SetText(caption);
-    text.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    text.SetColor(Engine::Color::white);
-    text.SetRaycastTarget(false);
+Engine::Ref<Engine::Button> TreeButton(Engine::Transform& parent, const std::string& name, const std::string& text,
+                                       Engine::Vector2 position, Engine::Color color, BTE::ComponentBehaviorTree<>& tree) {
+    Engine::GameObject& object = Box(parent, name, position, {560, 150});
+    auto& button = Look::Button(object, text, color, Look::FontSize::Heading);
     auto& instruction = tree.GetGameObject().AddComponent<BTE::BehaviorTreeYieldInstruction>();
     auto& runner = object.AddComponent<BTE::ButtonRunner>();
     runner.m_button = Engine::Ref<Engine::Button>(&button);
@@ -69,24 +52,38 @@ Engine::Ref<Engine::Button> TreeButton(Engine::Transform& parent, const std::str
 LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     LevelWonPopup popup;
     Engine::GameObject& root = Engine::GameObject::Create<Engine::RectTransform>("PlayNextLevelPopup", &parent);
+    Look::Fill(root);
     root.SetActive(false); // nothing under it wakes before its references are set
-    // Its own canvas over the level, hit-tested: the popup is what the player presses once
-    // the board and the level's interface are off.
-    root.AddComponent<Engine::Canvas>().SetSortingOrder(100);
-    root.AddComponent<Engine::GraphicRaycaster>();
-    Box(root.GetTransform(), "Backdrop", {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.6f});
-    Engine::Transform& at = Box(root.GetTransform(), "Panel", {0.08f, 0.2f}, {0.92f, 0.8f}).GetTransform();
-    at.GetGameObject().AddComponent<Engine::Image>().SetColor({0.16f, 0.22f, 0.38f, 1.0f});
+    // The backdrop dims the board and takes the touches meant for it.
+    Look::Shape(root, nullptr, {0, 0, 0, 0.6f}, true);
+    Engine::GameObject& panel = Box(root.GetTransform(), "Panel", {0, 80}, {900, 1160});
+    Look::Panel(panel);
+    Engine::Transform& at = panel.GetTransform();
     PlayNextLevelPopupView& view = root.AddComponent<PlayNextLevelPopupView>();
     popup.View = Engine::Ref<PlayNextLevelPopupView>(&view);
 
-    view.LevelText = Label(at, "LevelText", 0);
-    view.LevelHardText = Label(at, "LevelHardText", 0);
-    view.WinCoinsText = Label(at, "WinCoinsText", 1);
-    view.MultiplierText = Label(at, "MultiplierText", 2);
-    view.TrophyCountText = Label(at, "TrophyCountText", 3);
-    view.HardObject = Engine::Ref<Engine::GameObject>(&Child(at, "HardObject"));
-    view.TrophyLabel = Engine::Ref<Engine::GameObject>(&Child(at, "TrophyLabel"));
+    Look::Label(Box(at, "Title", {0, 470}, {800, 110}), Look::FontSize::Heading, Look::Palette::TextDim).SetText("Level complete");
+    view.RegularLevelSkin = Engine::Ref<Engine::GameObject>(&Box(at, "RegularLevelSkin", {0, 300}, {300, 260}));
+    Look::Shape(*view.RegularLevelSkin, Look::Shapes::Hexagon(), Look::Palette::Accent);
+    view.HardLevelSkin = Engine::Ref<Engine::GameObject>(&Box(at, "HardLevelSkin", {0, 300}, {300, 260}));
+    Look::Shape(*view.HardLevelSkin, Look::Shapes::Hexagon(), Look::Palette::Bomb);
+    view.LevelText = Label(at, "LevelText", {0, 300}, {280, 200}, Look::FontSize::Title, Look::Palette::TextDark);
+    view.LevelHardText = Label(at, "LevelHardText", {0, 300}, {280, 200}, Look::FontSize::Title);
+    view.HardObject = Engine::Ref<Engine::GameObject>(&Box(at, "HardObject", {0, 140}, {400, 70}));
+    Look::Label(*view.HardObject, Look::FontSize::Body, Look::Palette::Bomb).SetText("Hard level");
+
+    Engine::GameObject& coins = Box(at, "Coins", {-120, 20}, {360, 140});
+    Look::IconShape(Look::Box("Icon", coins.GetTransform(), {0, 0.5f}, {70, 0}, {120, 120}), Look::Icon::Coin);
+    view.WinCoinsText = Label(coins.GetTransform(), "WinCoinsText", {80, 0}, {200, 140}, Look::FontSize::Title);
+    view.TrophyLabel = Engine::Ref<Engine::GameObject>(&Box(at, "TrophyLabel", {200, 20}, {240, 140}));
+    Look::IconShape(Look::Box("Icon", view.TrophyLabel->GetTransform(), {0, 0.5f}, {50, 0}, {90, 90}), Look::Icon::Trophy);
+    view.TrophyCountText = Label(view.TrophyLabel->GetTransform(), "TrophyCountText", {50, 0}, {140, 140}, Look::FontSize::Body);
+    view.PiggyIcon = Engine::Ref<Engine::GameObject>(&Box(at, "PiggyIcon", {-60, -120}, {100, 100}));
+    Look::IconShape(*view.PiggyIcon, Look::Icon::Piggy);
+    view.PiggyIconFull = Engine::Ref<Engine::GameObject>(&Look::Box("PiggyIconFull", view.PiggyIcon->GetTransform(), {1, 1}, {0, 0}, {40, 40}));
+    Look::Shape(*view.PiggyIconFull, Look::Shapes::Star(), Look::Palette::Accent);
+    view.PiggyIconFull->SetActive(false);
+    view.PiggyCountText = Label(at, "PiggyCountText", {60, -120}, {160, 100}, Look::FontSize::Body);
     Engine::GameObject& effects = Child(at, "Effects");
     view.HideContinueButtonEffect = Wait(effects, ButtonHideMs);
     view.HideMultiplyButtonEffect = Wait(effects, ButtonHideMs);
@@ -96,12 +93,6 @@ LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     view.NumbersSkinHardLevelEffect = Wait(effects, SkinMs);
     view.NoNumbersSkinEffect = Wait(effects, SkinMs);
     view.NoNumbersSkinHardLevelEffect = Wait(effects, SkinMs);
-    view.RegularLevelSkin = Engine::Ref<Engine::GameObject>(&Child(at, "RegularLevelSkin"));
-    view.HardLevelSkin = Engine::Ref<Engine::GameObject>(&Child(at, "HardLevelSkin"));
-    view.PiggyCountText = Label(at, "PiggyCountText", 4);
-    view.PiggyIcon = Engine::Ref<Engine::GameObject>(&Child(at, "PiggyIcon"));
-    view.PiggyIconFull = Engine::Ref<Engine::GameObject>(&Child(view.PiggyIcon->GetTransform(), "PiggyIconFull"));
-    view.PiggyIconFull->SetActive(false);
 
     Engine::GameObject& trees = Child(parent, "PlayNextLevelPopupTrees");
     auto& show = trees.AddComponent<ShowPlayNextLevelPopupBehaviorTree>();
@@ -127,7 +118,9 @@ LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     playNext.m_exitToLobbyHardLevelEffect = Wait(effects, ExitMs);
     playNext.m_hideRaceLeaderoardEffect = Wait(effects, ButtonHideMs);
     playNext.m_playNextLevelSfxBehaviorTree = Engine::Ref<BTE::BaseRunner>(&soundsRunner);
-    Engine::GameObject& blocker = Child(at, "InputBlocker");
+    Engine::GameObject& blocker = Engine::GameObject::Create<Engine::RectTransform>("InputBlocker", &root.GetTransform());
+    Look::Fill(blocker);
+    Look::Shape(blocker, nullptr, {0, 0, 0, 0}, true);
     blocker.SetActive(false);
     playNext.m_inputBlocker = Engine::Ref<Engine::GameObject>(&blocker);
     popup.InputBlocker = playNext.m_inputBlocker;
@@ -141,15 +134,21 @@ LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     multiply.m_playNextLevelBehaviorTree = popup.PlayNextLevel;
     multiply.m_popupView = popup.View;
     multiply.m_showRewardedVideoTree = popup.RewardedVideo;
-    Engine::GameObject& process = Child(at, "Process");
+    Engine::GameObject& process = Box(at, "Process", {0, -300}, {500, 80});
+    Look::Label(process, Look::FontSize::Body, Look::Palette::TextDim).SetText("Loading...");
     process.SetActive(false);
     multiply.m_processObject = Engine::Ref<Engine::GameObject>(&process);
     multiply.m_processEffect = Wait(effects, SkinMs);
     popup.Process = multiply.m_processObject;
     popup.Multiply = Engine::Ref<MultiplyLevelWinBehaviorTree>(&multiply);
 
-    popup.ContinueButton = TreeButton(at, "ContinueButton", "Continue", 0.08f, playNext);
-    popup.MultiplyButton = TreeButton(at, "MultiplyButton", "Multiply", 0.2f, multiply);
+    popup.ContinueButton = TreeButton(at, "ContinueButton", "Continue", {0, -450}, Look::Palette::Button, playNext);
+    popup.MultiplyButton = TreeButton(at, "MultiplyButton", "Multiply", {0, -280}, Look::Palette::ButtonSecondary, multiply);
+    // The multiplier sits on the multiply button's right.
+    Engine::GameObject& multiplier = Look::Box("MultiplierText", popup.MultiplyButton->GetTransform(), {1, 0.5f}, {-70, 0}, {120, 110});
+    Look::Shape(multiplier, Look::Shapes::Circle(), Look::Palette::Accent);
+    view.MultiplierText = Look::LabelOver(multiplier, "Text", Look::FontSize::Body, Look::Palette::TextDark);
+    popup.MultiplyButton->GetComponentInChildren<Engine::TextLabel>(true)->GetTransform().SetLocalPosition({-50, 0, 0});
     view.MultiplyButton = Engine::Ref<Engine::GameObject>(&popup.MultiplyButton->GetGameObject());
     multiply.m_continueButton = Engine::Ref<Engine::Selectable>(popup.ContinueButton.Get());
     return popup;
