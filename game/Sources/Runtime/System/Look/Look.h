@@ -101,7 +101,8 @@ std::shared_ptr<Engine::Sprite> Box();        // the plain square
 
 // --- Interface pieces (objects with a rectangle transform) ---
 
-// A screen-space overlay canvas scaled from the reference frame, drawn at `order`.
+// A screen-space overlay canvas scaled from the reference frame, drawn at `order`, its presses
+// hit-tested.
 Engine::GameObject& Canvas(const std::string& name, Engine::Transform* parent, int order);
 // A rectangle object anchored at `anchor` of its parent (0..1), `position` from there, `size`
 // in canvas units.
