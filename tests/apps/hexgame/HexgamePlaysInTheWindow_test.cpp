@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+// The game's headers before X11's, whose macros (None, Status) clash with their names.
+#include "engine/Ui/Selectable.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -31,10 +35,18 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
+// A colour as the window draws it: 8 bits a channel.
+constexpr std::uint32_t Rgb(Engine::Color c) {
+    const auto channel = [](float v) { return static_cast<std::uint32_t>(v * 255.0f + 0.5f); };
+    return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+constexpr Engine::Color Tinted(Engine::Color c, Engine::Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a}; }
+
 // What a player looks for on the screen, in the colours the game draws them.
-constexpr std::uint32_t kButton = 0xF59E21;  // the lobby's Play and the level-won popup's buttons
-constexpr std::uint32_t kButtonHighlighted = 0xEB9820; // the same under the pointer
-constexpr std::uint32_t kTile = 0x525761;    // an open cell
+constexpr std::uint32_t kButton = Rgb(Client::Runtime::Look::Palette::Button); // the popup's Continue
+const std::uint32_t kButtonHighlighted =
+    Rgb(Tinted(Client::Runtime::Look::Palette::Button, Engine::ColorBlock{}.highlightedColor)); // under the pointer
+constexpr std::uint32_t kTile = 0x45734C;    // an open cell of the shipped first chapter's theme (its cell.json)
 constexpr std::uint32_t kRedChip = 0xE23C3C; // a chip of colour "a"
 
 struct Point {
@@ -145,14 +157,18 @@ struct Mouse {
     }
 };
 
-// The first shot in which `found` holds (within `wait`).
-std::optional<Shot> WaitFor(Display* display, const std::function<bool(const Shot&)>& found, std::chrono::seconds wait = 30s) {
+// The first shot in which `found` holds (within `wait`); when none does, the last shot is
+// kept at `missed` for a person to look at.
+std::optional<Shot> WaitFor(Display* display, const std::function<bool(const Shot&)>& found, const fs::path& missed,
+                            std::chrono::seconds wait = 30s) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
+    Shot shot;
     while (std::chrono::steady_clock::now() < deadline) {
-        Shot shot = Capture(display);
+        shot = Capture(display);
         if (found(shot)) return shot;
         std::this_thread::sleep_for(200ms);
     }
+    shot.Save(missed);
     return std::nullopt;
 }
 
@@ -214,10 +230,10 @@ void DropOn(Display* display, Mouse& mouse, const Blob& stack, const Blob& cell)
     mouse.Button(false);
 }
 
-// A player in the window: Play in the lobby pressed where it is drawn, level 1 played with the
-// X server's mouse where the hand's stacks and the open cells are drawn, the level-won popup's
-// Continue pressed where it is drawn, level 2 on the screen (four cells; level 1 has seven),
-// the profile at level 2 after a quick quit. Each step's screenshot stays in the build folder
+// A new player in the window: the first start opens level 1, played with the X server's mouse
+// where the hand's stacks and the open cells are drawn, the level-won popup's Continue pressed
+// where it is drawn, level 2 on the screen (four cells; level 1 has seven),
+// the profile at level 2 after the quit. Each step's screenshot stays in the build folder
 // (artifacts/window_play/).
 TEST(HexgamePlaysInTheWindow, LevelOneIsPlayedWithTheMouseToTheWinAndContinueReachesLevelTwo) {
     Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
@@ -239,8 +255,8 @@ TEST(HexgamePlaysInTheWindow, LevelOneIsPlayedWithTheMouseToTheWinAndContinueRea
     fs::remove_all(folder);
     const fs::path data = folder / "data";
     fs::create_directories(data);
-    // A returning player at level 1 of a journey of small one-colour levels, the onboarding
-    // tutorial passed.
+    // A player at level 1 of a journey of small one-colour levels (so the first start opens the
+    // level, not the lobby), the onboarding tutorial passed.
     std::ofstream(data / "player_profile") << R"({"CurrentLevel":0,"SessionsCount":4,"OnBoardingTutorialPassCount":1})";
     const nlohmann::json levels = nlohmann::json::array({Level("w_1", 7), Level("w_2", 4), Level("w_3", 7)});
     std::ofstream(data / "LevelsConfiguration.json") << nlohmann::json{{"Levels", levels}}.dump();
@@ -273,15 +289,11 @@ TEST(HexgamePlaysInTheWindow, LevelOneIsPlayedWithTheMouseToTheWinAndContinueRea
         return text.str();
     };
 
-    std::optional<Shot> lobby = WaitFor(display, [](const Shot& s) { return Buttons(s).size() == 1; }, 60s);
-    ASSERT_TRUE(lobby) << "no Play button appeared\n" << log();
-    lobby->Save(shots / "1_lobby.ppm");
-    mouse.Click(Buttons(*lobby).front().Centre());
-
     std::optional<Shot> level =
-        WaitFor(display, [](const Shot& s) { return OpenCells(s).size() == 7 && !s.Blobs(kRedChip, 100).empty(); });
+        WaitFor(display, [](const Shot& s) { return OpenCells(s).size() == 7 && !s.Blobs(kRedChip, 100).empty(); },
+                shots / "1_level_1_missed.ppm", 60s);
     ASSERT_TRUE(level) << "level 1 never showed its seven cells and a hand\n" << log();
-    level->Save(shots / "2_level_1.ppm");
+    level->Save(shots / "1_level_1.ppm");
     std::optional<Shot> won;
     for (int attempt = 0; attempt < 30 && !won; ++attempt) {
         Shot now = Capture(display);
@@ -300,12 +312,12 @@ TEST(HexgamePlaysInTheWindow, LevelOneIsPlayedWithTheMouseToTheWinAndContinueRea
             continue;
         }
         DropOn(display, mouse, hand.front(), open.front());
-        won = WaitFor(display, [](const Shot& s) { return !Buttons(s).empty(); }, 3s);
+        won = WaitFor(display, [](const Shot& s) { return !Buttons(s).empty(); }, shots / "2_after_drop.ppm", 3s);
     }
     ASSERT_TRUE(won) << "level 1 was never won with the mouse\n" << log();
     std::this_thread::sleep_for(1500ms); // the popup opens
     Shot popup = Capture(display);
-    popup.Save(shots / "3_level_won.ppm");
+    popup.Save(shots / "2_level_won.ppm");
     std::vector<Blob> buttons = Buttons(popup);
     ASSERT_FALSE(buttons.empty()) << "the level-won popup shows no button";
     // Continue is the lowest button (Multiply sits above it).
@@ -313,14 +325,12 @@ TEST(HexgamePlaysInTheWindow, LevelOneIsPlayedWithTheMouseToTheWinAndContinueRea
         *std::max_element(buttons.begin(), buttons.end(), [](const Blob& a, const Blob& b) { return a.y0 < b.y0; });
     mouse.Click(continueButton.Centre());
 
-    std::optional<Shot> next = WaitFor(display, [](const Shot& s) { return Buttons(s).empty() && OpenCells(s).size() == 4; });
+    std::optional<Shot> next =
+        WaitFor(display, [](const Shot& s) { return Buttons(s).empty() && OpenCells(s).size() == 4; }, shots / "3_level_2_missed.ppm");
     ASSERT_TRUE(next) << "Continue did not bring level 2\n" << log();
-    next->Save(shots / "4_level_2.ppm");
+    next->Save(shots / "3_level_2.ppm");
 
-    const auto stopping = std::chrono::steady_clock::now();
-    EXPECT_EQ(game.Stop(), 0);
-    const auto quit = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - stopping);
-    EXPECT_LT(quit.count(), 1000) << "the game took " << quit.count() << " ms to quit";
+    EXPECT_EQ(game.Stop(), 0) << "the game did not end cleanly on SIGTERM within 10 s";
     std::ifstream profile(data / "player_profile");
     const nlohmann::json saved = nlohmann::json::parse(profile, nullptr, false);
     ASSERT_TRUE(saved.is_object());

@@ -5,6 +5,7 @@
 #include "engine/Math/Color.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
 
 namespace Client::Runtime {
 
@@ -51,8 +52,8 @@ private:
 namespace LobbyStandIn {
 
 inline constexpr const char* PlayButtonName = "PlayButton";
-inline const Engine::Color Background{0.11f, 0.16f, 0.29f, 1.0f};
-inline const Engine::Color PlayButton{0.96f, 0.62f, 0.13f, 1.0f};
+inline constexpr Engine::Color Background = Look::Palette::Background;
+inline constexpr Engine::Color PlayButton = Look::Palette::Button;
 
 void Build(Engine::SceneBuildContext& context);
 
