@@ -185,6 +185,9 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
     // The scene's start-up plays the start sounds and shows the hand; the hand takes drags
     // once the level has appeared (about two seconds).
     for (int i = 0; i < 1200 && !play->Appeared->Value(); ++i) runtime.Run(1);
+    // As a player waits for the goal popup to go before playing or looking at the board.
+    const Engine::Ref<Engine::GameObject>& goal = root->Parts.GoalView;
+    for (int i = 0; i < 1200 && goal && goal->ActiveInHierarchy(); ++i) runtime.Run(1);
     PrintSounds(player);
     if (command.scriptedDrag) {
         auto input = std::make_shared<Engine::ScriptedInputSource>();

@@ -84,6 +84,7 @@ void DrawWorldText(const Camera& camera, const TextRenderer& renderer, DrawList&
     c.color = renderer.GetColor();
     c.alignment = renderer.Alignment();
     c.source = renderer.GetGameObject().Name();
+    c.object = &renderer.GetGameObject();
 }
 
 void CollectRenderers(SceneManager& scenes, std::vector<Renderer*>& out) {

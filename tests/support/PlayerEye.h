@@ -138,6 +138,9 @@ public:
         return ::testing::AssertionFailure() << "objects drawn by more than one camera:" << twice;
     }
 
+    // A player looking on: one frame goes by with no input.
+    void Wait() { m_frame(); }
+
     // ---- the finger ----
     // A press and a release at `at` (screen pixels, y up), a frame after each.
     void Tap(Vector2 at) {

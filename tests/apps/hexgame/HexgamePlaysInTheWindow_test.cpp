@@ -234,7 +234,7 @@ void DropOn(Display* display, Mouse& mouse, const Blob& stack, const Blob& cell)
 // where the hand's stacks and the open cells are drawn, the level-won popup's Continue pressed
 // where it is drawn, level 2 on the screen (four cells; level 1 has seven),
 // the profile at level 2 after the quit. Each step's screenshot stays in the build folder
-// (artifacts/window_play/).
+// (artifacts/window_play_<screen>/).
 TEST(HexgamePlaysInTheWindow, LevelOneIsPlayedWithTheMouseToTheWinAndContinueReachesLevelTwo) {
     Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
     if (!display) {
@@ -248,7 +248,9 @@ TEST(HexgamePlaysInTheWindow, LevelOneIsPlayedWithTheMouseToTheWinAndContinueRea
     int event = 0, error = 0, major = 0, minor = 0;
     ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor)) << "the X server has no XTest";
 
-    const fs::path shots = fs::path(HEX_ARTIFACTS_DIR) / "window_play";
+    // One folder a screen size: ctest runs this at two.
+    const char* screen = std::getenv("HEX_EXPECT_SCREEN");
+    const fs::path shots = fs::path(HEX_ARTIFACTS_DIR) / (std::string("window_play_") + (screen ? screen : "default"));
     fs::remove_all(shots);
     fs::create_directories(shots);
     const fs::path folder = fs::path(testing::TempDir()) / ("hexgame_play_" + std::to_string(::getpid()));

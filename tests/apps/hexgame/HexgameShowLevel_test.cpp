@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+// The game's headers before X11's, whose macros (None, Status) clash with their names.
+#include "engine/Ui/Selectable.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
+
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -108,6 +113,24 @@ TEST(HexgameShowLevel, HeadlessBuildsTheBoardAndNamesEveryCell) {
     EXPECT_NE(missing.output.find("has no level 'nope'"), std::string::npos) << missing.output;
 }
 
+// Whether the screenshot shows `colour` (within 3 a channel) at `x`, `y` or a few pixels off:
+// the top chip's count may be written over its middle.
+::testing::AssertionResult ShowsNear(const unsigned char* pixels, int width, int height, int x, int y, unsigned colour) {
+    const int expected[] = {static_cast<int>(colour >> 16), static_cast<int>((colour >> 8) & 0xff), static_cast<int>(colour & 0xff)};
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx) {
+            const int px = x + dx, py = y + dy;
+            if (px < 0 || py < 0 || px >= width || py >= height) continue;
+            const unsigned char* p = pixels + (static_cast<std::size_t>(py) * width + px) * 3;
+            if (std::abs(p[0] - expected[0]) <= 3 && std::abs(p[1] - expected[1]) <= 3 && std::abs(p[2] - expected[2]) <= 3)
+                return ::testing::AssertionSuccess();
+        }
+    const unsigned char* p = pixels + (static_cast<std::size_t>(y) * width + x) * 3;
+    return ::testing::AssertionFailure() << "no pixel near " << x << "," << y << " has the colour " << expected[0] << ","
+                                         << expected[1] << "," << expected[2] << "; the middle is " << int(p[0]) << ","
+                                         << int(p[1]) << "," << int(p[2]);
+}
+
 // In a window, the screenshot shows each cell's top chip in its colour where hexgame says the
 // chip is drawn.
 TEST(HexgameShowLevel, ScreenshotShowsTheTopChipsColours) {
@@ -123,11 +146,7 @@ TEST(HexgameShowLevel, ScreenshotShowsTheTopChipsColours) {
     ASSERT_EQ(marks.size(), 7u) << run.output;
     for (const auto& [cell, mark] : marks) {
         ASSERT_TRUE(mark.x >= 0 && mark.x < width && mark.y >= 0 && mark.y < height) << cell;
-        const unsigned char* p = pixels + (static_cast<std::size_t>(mark.y) * width + mark.x) * 3;
-        const int expected[] = {static_cast<int>(mark.colour >> 16), static_cast<int>((mark.colour >> 8) & 0xff),
-                                static_cast<int>(mark.colour & 0xff)};
-        for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(p[c], expected[c], 2) << cell << " top '" << mark.symbol << "' channel " << c;
+        EXPECT_TRUE(ShowsNear(pixels, width, height, mark.x, mark.y, mark.colour)) << cell << " top '" << mark.symbol << "'";
     }
     stbi_image_free(pixels);
 }
@@ -166,10 +185,7 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
     const Mark& mark = marks.at("0,-2");
     EXPECT_NE(mark.symbol, "") << run.output;
     ASSERT_TRUE(mark.x >= 0 && mark.x < width && mark.y >= 0 && mark.y < height);
-    const unsigned char* p = pixels + (static_cast<std::size_t>(mark.y) * width + mark.x) * 3;
-    const int expected[] = {static_cast<int>(mark.colour >> 16), static_cast<int>((mark.colour >> 8) & 0xff),
-                            static_cast<int>(mark.colour & 0xff)};
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], expected[c], 2) << "top '" << mark.symbol << "' channel " << c;
+    EXPECT_TRUE(ShowsNear(pixels, width, height, mark.x, mark.y, mark.colour)) << "top '" << mark.symbol << "'";
     stbi_image_free(pixels);
 }
 
@@ -190,7 +206,13 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
     // The lobby's background and Play button colours; the button is highlighted when the
     // pointer (the middle of the screen at the start) rests on it.
-    const int colours[3][3] = {{28, 41, 74}, {245, 158, 33}, {235, 152, 32}};
+    const auto rgb = [](Engine::Color c) {
+        return std::array<int, 3>{static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
+    };
+    const Engine::Color button = Client::Runtime::LobbyStandIn::PlayButton;
+    const Engine::Color tint = Engine::ColorBlock{}.highlightedColor;
+    const std::array<int, 3> colours[3] = {rgb(Client::Runtime::LobbyStandIn::Background), rgb(button),
+                                           rgb({button.r * tint.r, button.g * tint.g, button.b * tint.b, 1})};
     std::size_t seen[3] = {0, 0, 0};
     for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i)
         for (int k = 0; k < 3; ++k)

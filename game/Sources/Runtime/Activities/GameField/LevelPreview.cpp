@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelPreview.h"
 
+#include "engine/Render/SpriteRenderer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -92,9 +94,17 @@ std::vector<CellMark> Marks(const Preview& preview) {
         Engine::Vector3 position = cell->GetTransform().Position();
         Engine::Color colour{0, 0, 0, 1};
         for (const auto& chip : cell->ChipsStackView()->Chips()) { // the first is the top
-            position = chip->GetTransform().Position();
+            // Where the chip is drawn: its model, raised to show the stack's height.
+            position = chip->Model() ? chip->Model()->GetTransform().Position() : chip->GetTransform().Position();
             mark.symbol = ChipText::ToUtf8(chip->ChipColor());
             if (const ChipColorData* data = preview.board.colorSettings->Find(chip->ChipColor())) colour = data->Color();
+            // A collectible's middle shows its innermost mark (the coin's face, the gem).
+            if (chip->Model())
+                for (const Engine::Ref<Engine::SpriteRenderer>& part : chip->Model()->GetComponentsInChildren<Engine::SpriteRenderer>())
+                    if (part && part->GetGameObject().Name() == "Mark") {
+                        colour = part->GetColor();
+                        if (auto material = part->SharedMaterial()) colour = colour * material->GetColor();
+                    }
             break;
         }
         if (mark.symbol.empty())

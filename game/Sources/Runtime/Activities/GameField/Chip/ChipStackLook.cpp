@@ -17,7 +17,10 @@ void ChipHeightLook::LateUpdate() {
     Engine::Transform* view = m_view.Get();
     Engine::Transform* model = m_model.Get();
     if (!view || !model) return;
-    const float lift = LiftAt(view->Position().z);
+    // The depth within the stack the chip stands in: a whole stack lifted towards the camera
+    // (a dragged hand stack) keeps its look, so its chips are drawn where the stack is.
+    const Engine::Transform* stack = GetTransform().Parent();
+    const float lift = LiftAt(view->Position().z - (stack ? stack->Position().z : 0.0f));
     Engine::Vector3 local = model->LocalPosition();
     if (local.y == lift) return;
     local.y = lift;

@@ -12,8 +12,9 @@ namespace Client::Runtime {
 class ChipsStackView;
 
 // Shows a chip's height in its stack on the flat board: every frame the chip's model is
-// raised by LiftPerDepth of the view's depth towards the camera (stacks grow along -z), so a
-// stack's chips are drawn one above the other, each showing the rim of the one beneath.
+// raised by LiftPerDepth of the view's depth towards the camera (stacks grow along -z) from
+// the chip's parent (its stack), so a stack's chips are drawn one above the other, each
+// showing the rim of the one beneath, wherever the stack itself stands.
 class ChipHeightLook final : public Engine::Behaviour {
 public:
     static constexpr float LiftPerDepth = 0.5f;
@@ -21,7 +22,7 @@ public:
     Engine::Ref<Engine::Transform> m_view;
     Engine::Ref<Engine::Transform> m_model;
 
-    // The lift of a model whose view stands at world depth `z`.
+    // The lift of a model whose view stands at depth `z` in front of its stack.
     static float LiftAt(float z) noexcept { return z < 0.0f ? -z * LiftPerDepth : 0.0f; }
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<ChipHeightLook>(*this); }

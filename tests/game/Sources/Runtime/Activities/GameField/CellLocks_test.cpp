@@ -253,7 +253,8 @@ TEST_F(CellLocksTest, RarelyUsedPartsAreMadeForTheirCellOnFirstUse) {
         EXPECT_FALSE(child(open, part)) << part;
     for (const char* lock : {"ScoreLocked", "MovesLocked", "RVLocked"}) {
         EXPECT_EQ(Content(open, lock)->GetTransform().ChildCount(), 0) << lock;
-        EXPECT_EQ(Content(score, lock)->GetTransform().ChildCount(), std::string(lock) == "ScoreLocked" ? 3 : 0) << lock;
+        // The score lock's two models, its value's badge and the value.
+        EXPECT_EQ(Content(score, lock)->GetTransform().ChildCount(), std::string(lock) == "ScoreLocked" ? 4 : 0) << lock;
     }
     EXPECT_TRUE(child(planks, "WoodenPlanks"));
     EXPECT_FALSE(child(planks, "ChickenNest"));

@@ -143,8 +143,12 @@ TEST(GameFieldDrawing, EachCellKindIsDrawnOnItsCell) {
     };
     for (const Case& c : cases) {
         const std::string at = std::to_string(c.cell.X) + "," + std::to_string(c.cell.Y) + " " + c.source;
-        if (*c.source) EXPECT_EQ(level.NearCell(c.cell, c.source, r).size(), c.count) << at;
-        if (*c.text) EXPECT_TRUE(level.TextNearCell(c.cell, c.text)) << at << " text " << c.text;
+        if (*c.source) {
+            EXPECT_EQ(level.NearCell(c.cell, c.source, r).size(), c.count) << at;
+        }
+        if (*c.text) {
+            EXPECT_TRUE(level.TextNearCell(c.cell, c.text)) << at << " text " << c.text;
+        }
     }
     // The nine chips rise: each drawn higher than the one below it.
     auto chips = level.NearCell({0, 0}, "Model", r);
