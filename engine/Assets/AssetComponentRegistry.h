@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/Assets/AssetResolver.h"
+#include "engine/Assets/TypeNamedFactories.h"
 #include "engine/Json/Json.h"
 #include "engine/Scenes/Component.h"
 
@@ -20,7 +20,7 @@ namespace Engine {
 // Registration is meant for start-up, on the main thread.
 class AssetComponentRegistry final {
 public:
-    using Factory = std::function<std::shared_ptr<Component>(const Json&, const AssetResolver&)>;
+    using Factory = TypeNamedFactories<Component>::Factory;
 
     // The registry bundles read with; the engine's own types are registered on first use.
     static AssetComponentRegistry& Default();
@@ -41,7 +41,7 @@ public:
     std::shared_ptr<Component> Make(const Json& description, const AssetResolver& resolver) const;
 
 private:
-    std::map<std::string, Factory, std::less<>> m_factories;
+    TypeNamedFactories<Component> m_factories{{"component", "component type", "a component must be an object"}};
 };
 
 } // namespace Engine

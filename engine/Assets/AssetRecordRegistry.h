@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/Assets/AssetResolver.h"
+#include "engine/Assets/TypeNamedFactories.h"
 #include "engine/Json/Json.h"
 #include "engine/Scenes/Object.h"
 
@@ -20,7 +20,7 @@ namespace Engine {
 // Registration is meant for start-up, on the main thread.
 class AssetRecordRegistry final {
 public:
-    using Factory = std::function<std::shared_ptr<Object>(const Json&, const AssetResolver&)>;
+    using Factory = TypeNamedFactories<Object>::Factory;
 
     static AssetRecordRegistry& Default();
 
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<Object> Read(const Json& record, const AssetResolver& resolver) const;
 
 private:
-    std::map<std::string, Factory, std::less<>> m_factories;
+    TypeNamedFactories<Object> m_factories{{"record", "asset record type", "a record must be a JSON object"}};
 };
 
 } // namespace Engine

@@ -3,14 +3,11 @@
 // The game's headers before X11's, whose macros (None, Status) clash with their names.
 #include "engine/Ui/Selectable.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "tests/apps/hexgame/WindowedGame.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,8 +23,6 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-
-extern char** environ;
 
 namespace Hexgame {
 namespace {
@@ -187,26 +182,6 @@ nlohmann::json Level(const std::string& id, int cells) {
             {"InvisibleHand", "easy"}};
 }
 
-struct Game {
-    pid_t pid = -1;
-    int Stop() {
-        if (pid <= 0) return -1;
-        ::kill(pid, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 500; ++i) {
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        pid = -1;
-        return -1;
-    }
-    ~Game() { Stop(); }
-};
 
 // One drop as a player makes it: press on the hand's stack, see where the lifted stack sits
 // under the finger, bring its bottom over the open cell, release.
@@ -267,22 +242,8 @@ TEST(HexgamePlaysInTheWindow, LevelOneIsPlayedWithTheMouseToTheWinAndContinueRea
     std::ofstream(data / "LevelsOrderConfiguration.json") << nlohmann::json{{"Levels", order}}.dump();
 
     const std::string output = (folder / "output.txt").string();
-    std::vector<std::string> args = {HEXGAME_EXECUTABLE, "--data-dir", data.string()};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    Game game;
-    ASSERT_EQ(posix_spawn(&game.pid, argv[0], &files, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&files);
+    Testing::WindowedGame game;
+    ASSERT_TRUE(game.Start(HEXGAME_EXECUTABLE, {"--data-dir", data.string()}, output));
     Mouse mouse{display};
     auto log = [&] {
         std::ifstream in(output);

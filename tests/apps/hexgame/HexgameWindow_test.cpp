@@ -12,15 +12,10 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "apps/hexgame/Cli/Frame.h"
-
-extern char** environ;
+#include "tests/apps/hexgame/WindowedGame.h"
 
 namespace Hexgame {
 namespace {
@@ -124,26 +119,9 @@ std::optional<Window> FindGameWindow(Display* display) {
     return found;
 }
 
-struct Child {
-    pid_t pid = -1;
+// The game with the folder of its data, removed once the game has stopped.
+struct Child : Testing::WindowedGame {
     fs::path folder;
-    // Ends the game as the desktop would (SIGTERM becomes a quit request); its exit code.
-    int Stop() {
-        if (pid <= 0) return -1;
-        ::kill(pid, SIGTERM);
-        int status = 0;
-        for (int i = 0; i < 200; ++i) {
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        pid = -1;
-        return -1;
-    }
     ~Child() {
         Stop();
         if (!folder.empty()) fs::remove_all(folder);
@@ -188,21 +166,7 @@ TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
     // stops it (a new player's first profile logs the built-in data's missing avatars).
     fs::create_directories(data);
     std::ofstream(fs::path(data) / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
-    std::vector<std::string> args = {HEXGAME_EXECUTABLE, "--data-dir", data};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    ASSERT_EQ(posix_spawn(&game.pid, argv[0], &files, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&files);
+    ASSERT_TRUE(game.Start(HEXGAME_EXECUTABLE, {"--data-dir", data}, output));
 
     ScreenShot shot;
     std::optional<Box> frame = WaitForFrame(display, shot);

@@ -23,6 +23,7 @@
 #include "engine/Ui/TextGraphic.h"
 #include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
@@ -65,17 +66,6 @@ Engine::SceneBuilder Empty(std::string name) {
     return [name = std::move(name)](Engine::SceneBuildContext& context) { context.CreateGameObject(name); };
 }
 
-// A child of `parent` covering the fractions `min`..`max` of it.
-Engine::GameObject& Box(Engine::SceneBuildContext& context, const char* name, Engine::Transform& parent, Engine::Vector2 min,
-                        Engine::Vector2 max) {
-    Engine::GameObject& object = context.CreateGameObject<Engine::RectTransform>(name, &parent);
-    auto& rect = static_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetAnchorMin(min);
-    rect.SetAnchorMax(max);
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return object;
-}
 
 } // namespace
 
@@ -90,15 +80,15 @@ void BuildLoadingScreen(Engine::SceneBuildContext& context) {
     fade.m_from = 1.0f;
     fade.m_to = 0.0f;
     fade.SetDuration(0.3f);
-    Box(context, "ProgressTrack", canvasObject.GetTransform(), {0.15f, 0.18f}, {0.85f, 0.2f})
+    Look::Stretched("ProgressTrack", canvasObject.GetTransform(), {0.15f, 0.18f}, {0.85f, 0.2f})
         .AddComponent<Engine::Image>()
         .SetColor({0.05f, 0.07f, 0.12f, 1.0f});
-    Engine::GameObject& fillObject = Box(context, "ProgressFill", canvasObject.GetTransform(), {0.15f, 0.18f}, {0.85f, 0.2f});
+    Engine::GameObject& fillObject = Look::Stretched("ProgressFill", canvasObject.GetTransform(), {0.15f, 0.18f}, {0.85f, 0.2f});
     auto& fill = fillObject.AddComponent<Engine::Image>();
     fill.SetType(Engine::Image::Type::Filled);
     fill.SetFillAmount(0.0f);
     fill.SetColor({0.30f, 0.69f, 0.42f, 1.0f}); // never the buttons' colour
-    auto& label = Box(context, "ProgressLabel", canvasObject.GetTransform(), {0.15f, 0.21f}, {0.85f, 0.25f})
+    auto& label = Look::Stretched("ProgressLabel", canvasObject.GetTransform(), {0.15f, 0.21f}, {0.85f, 0.25f})
                       .AddComponent<Engine::TextLabel>();
     label.SetAlignment(Engine::TextAnchor::MiddleCenter);
     label.SetText("0");

@@ -82,22 +82,6 @@ BehaviorTree::NodePtr LobbyPlayBehaviorTree::Build() {
 
 namespace LobbyStandIn {
 
-namespace {
-
-// A child of `parent` covering the fractions `min`..`max` of it.
-Engine::GameObject& Box(Engine::SceneBuildContext& context, const char* name, Engine::Transform& parent, Engine::Vector2 min,
-                        Engine::Vector2 max) {
-    Engine::GameObject& object = context.CreateGameObject<Engine::RectTransform>(name, &parent);
-    auto& rect = static_cast<Engine::RectTransform&>(object.GetTransform());
-    rect.SetAnchorMin(min);
-    rect.SetAnchorMax(max);
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return object;
-}
-
-} // namespace
-
 void Build(Engine::SceneBuildContext& context) {
     ActivityScenes::UseDispatcherContext(context);
     context.AddInstaller(std::make_shared<LobbyInstaller>());
@@ -109,12 +93,12 @@ void Build(Engine::SceneBuildContext& context) {
     Engine::GameObject& canvas = context.CreateGameObject<Engine::RectTransform>("LobbyCanvas");
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::GraphicRaycaster>();
-    Box(context, "Background", canvas.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Image>().SetColor(Background);
+    Look::Stretched("Background", canvas.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Image>().SetColor(Background);
 
-    Engine::GameObject& play = Box(context, PlayButtonName, canvas.GetTransform(), {0.2f, 0.42f}, {0.8f, 0.52f});
+    Engine::GameObject& play = Look::Stretched(PlayButtonName, canvas.GetTransform(), {0.2f, 0.42f}, {0.8f, 0.52f});
     play.AddComponent<Engine::Image>().SetColor(PlayButton);
     auto& button = play.AddComponent<Engine::Button>();
-    auto& label = Box(context, "Label", play.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Text>();
+    auto& label = Look::Stretched("Label", play.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Text>();
     label.SetText("Play");
     label.SetAlignment(Engine::TextAnchor::MiddleCenter);
     label.SetColor(Engine::Color::white);

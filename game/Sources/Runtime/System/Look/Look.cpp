@@ -41,13 +41,7 @@ std::shared_ptr<Engine::Sprite> Fan(std::vector<Vector2> rim, const char* name) 
 Engine::RectTransform& RectOf(Engine::GameObject& object) { return dynamic_cast<Engine::RectTransform&>(object.GetTransform()); }
 
 Engine::GameObject& Part(const std::string& name, Engine::GameObject& parent, Vector2 min, Vector2 max) {
-    Engine::GameObject& part = Engine::GameObject::Create<Engine::RectTransform>(name, &parent.GetTransform());
-    Engine::RectTransform& rect = RectOf(part);
-    rect.SetAnchorMin(min);
-    rect.SetAnchorMax(max);
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-    return part;
+    return Stretched(name, parent.GetTransform(), min, max);
 }
 
 } // namespace
@@ -136,6 +130,16 @@ Engine::GameObject& Canvas(const std::string& name, Engine::Transform* parent, i
     scaler.SetReferenceResolution(ReferenceResolution);
     scaler.SetMatchWidthOrHeight(0.5f);
     object.AddComponent<Engine::GraphicRaycaster>(); // what a player presses on it is hit-tested
+    return object;
+}
+
+Engine::GameObject& Stretched(const std::string& name, Engine::Transform& parent, Vector2 min, Vector2 max) {
+    Engine::GameObject& object = Engine::GameObject::Create<Engine::RectTransform>(name, &parent);
+    Engine::RectTransform& rect = RectOf(object);
+    rect.SetAnchorMin(min);
+    rect.SetAnchorMax(max);
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
     return object;
 }
 

@@ -108,6 +108,8 @@ Engine::GameObject& Canvas(const std::string& name, Engine::Transform* parent, i
 // in canvas units.
 Engine::GameObject& Box(const std::string& name, Engine::Transform& parent, Engine::Vector2 anchor,
                         Engine::Vector2 position, Engine::Vector2 size, bool active = true);
+// A rectangle object covering the fractions `min`..`max` of its parent.
+Engine::GameObject& Stretched(const std::string& name, Engine::Transform& parent, Engine::Vector2 min, Engine::Vector2 max);
 // Stretches an object's rectangle over its parent's.
 void Fill(Engine::GameObject& object);
 // Gives an object its shape image (raycast target off unless `hit`).

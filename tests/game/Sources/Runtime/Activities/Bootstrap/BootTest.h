@@ -39,10 +39,20 @@
 #include "packages/platform/Downloader/FileDownloader.h"
 #include "packages/platform/Plugins/NativePlugins.h"
 #include "packages/platform/SDK/SDK.h"
+#include "tools/fakes/gameserver/FakeGameServer.h"
 
 namespace Client::Runtime::Testing {
 
 using namespace std::chrono_literals;
+
+// The url of a loopback port that nobody listens on any more.
+inline std::string ClosedPort() {
+    Fakes::FakeGameServer gone;
+    gone.Start();
+    std::string url = gone.BaseUrl();
+    gone.Stop();
+    return url;
+}
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 struct BootFolder {

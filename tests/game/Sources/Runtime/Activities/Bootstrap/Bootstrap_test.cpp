@@ -34,15 +34,6 @@ namespace {
 const std::vector<std::string> DispatcherScenes = {"CheckConnectionDispatcher", "StreakDispatcher", "DailyRewardsDispatcher",
                                                    "AdBreakDispatcher",         "LivesCounter",     "LeagueLeaderboardChecker"};
 
-// The url of a loopback port that nobody listens on any more.
-std::string ClosedPort() {
-    Fakes::FakeGameServer gone;
-    gone.Start();
-    std::string url = gone.BaseUrl();
-    gone.Stop();
-    return url;
-}
-
 // Per situation: the first activity, whether the init call counted, the bounds of the virtual
 // time at which the activity is ready, and the start-up's visible order.
 TEST(BootstrapTest, EachSituationEndsInItsFirstActivity) {

@@ -49,14 +49,6 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
     return files;
 }
 
-std::string ClosedPort() {
-    Fakes::FakeGameServer gone;
-    gone.Start();
-    std::string url = gone.BaseUrl();
-    gone.Stop();
-    return url;
-}
-
 // Files a hostile answer aims at: a data-folder file the daily challenge could read (and so
 // rewrite) and the resources folder, a copy of the repository's.
 struct Targets {

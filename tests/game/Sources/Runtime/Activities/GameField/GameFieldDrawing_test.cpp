@@ -6,25 +6,22 @@
 #include <string>
 
 #include "engine/Render/HeadlessRenderer.h"
-#include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
-#include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
-#include "tests/engine/App/EngineTest.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/ToolWorld.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
 // A tool's game field on a headless runtime that keeps every frame's draw list.
-struct DrawnLevel {
-    std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>();
-    Engine::ScopedClock scopedClock{clock};
-    Engine::ScopedLogCapture log;
-    Engine::ScopedMainThreadDispatcher dispatcher;
-    Engine::Testing::TemporaryFolder folder{"game-field-drawing"};
-    Engine::Runtime runtime{Engine::Testing::EngineTest::InFolder(folder.path)};
-    Engine::FrameDriver driver{runtime, *clock};
+struct DrawnLevel : ToolWorld {
     std::shared_ptr<Engine::HeadlessRenderer> renderer = std::make_shared<Engine::HeadlessRenderer>();
-    Engine::Ref<GameFieldSceneRoot> root;
     std::set<std::string> textsSeen; // every text drawn by any frame so far
+
+    DrawnLevel() {
+        afterFrame = [this] {
+            for (const Engine::DrawCommand& c : renderer->LastFrame().commands)
+                if (c.kind == Engine::DrawCommand::Kind::Text) textsSeen.insert(c.text);
+        };
+    }
 
     static std::shared_ptr<LevelConfiguration> Level(std::vector<std::string> cells, int targetScore = 30) {
         const nlohmann::ordered_json json = {{"Id", "drawn"},
@@ -35,24 +32,10 @@ struct DrawnLevel {
         return std::make_shared<LevelConfiguration>(json.get<LevelConfiguration>());
     }
 
-    void Frame() {
-        driver.Step(1, std::chrono::milliseconds(16));
-        for (const Engine::DrawCommand& c : renderer->LastFrame().commands)
-            if (c.kind == Engine::DrawCommand::Kind::Text) textsSeen.insert(c.text);
-    }
-
+    // Loads the level as a tool does and draws one frame more once it has appeared.
     bool Load(std::shared_ptr<LevelConfiguration> level) {
         runtime.SetRenderer(renderer);
-        auto options = GameFieldScene::Options::ForTool(level, std::make_shared<GameConfiguration>(),
-                                                        LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load()));
-        runtime.Scenes().Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(options)));
-        runtime.Scenes().LoadSceneAsync(GameFieldScene::Name);
-        for (int i = 0; i < 10 && !root; ++i) {
-            Frame();
-            root = runtime.Scenes().FindObjectOfType<GameFieldSceneRoot>();
-        }
-        if (!root || !root->Play) return false;
-        for (int i = 0; i < 4000 && !root->Play->Appeared->Value(); ++i) Frame();
+        if (!ToolWorld::Load(ToolOptions(std::move(level)))) return false;
         Frame();
         return root->Play->Appeared->Value();
     }

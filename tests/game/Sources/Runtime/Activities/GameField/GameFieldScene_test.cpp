@@ -21,6 +21,7 @@
 #include "packages/effects/Wait/WaitEffect.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/Activities/Bootstrap/BootTest.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/ToolWorld.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -151,19 +152,9 @@ TEST_F(GameFieldSceneBoot, TheSceneDrawsTheRunsBackgroundBehindTheBoard) {
         << "the game's provider: the downloaded configuration, else the built-in one";
 }
 
-// A tool's game field (the application's context as parent, no background) on a headless
-// runtime of its own.
-struct ToolWorld {
-    std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>();
-    Engine::ScopedClock scopedClock{clock};
-    Engine::ScopedLogCapture log;
-    Engine::ScopedMainThreadDispatcher dispatcher;
-    Engine::Testing::TemporaryFolder folder{"game-field-tool"};
-    Engine::Runtime runtime{Engine::Testing::EngineTest::InFolder(folder.path)};
-    Engine::FrameDriver driver{runtime, *clock};
-    Engine::Ref<GameFieldSceneRoot> root;
-
-    // A level with a pepper-bomb cell at (0, 0), a plank two cells away and a nest.
+// The scene's tool world over a level with a pepper-bomb cell at (0, 0), a plank two cells
+// away and a nest.
+struct PepperToolWorld : ToolWorld {
     static std::shared_ptr<LevelConfiguration> Level() {
         const nlohmann::ordered_json json = {
             {"Id", "tool"},
@@ -175,25 +166,7 @@ struct ToolWorld {
             {"Colors", {"a", "b", "c"}}};
         return std::make_shared<LevelConfiguration>(json.get<LevelConfiguration>());
     }
-    static GameFieldScene::Options Options() {
-        const auto level = Level();
-        return GameFieldScene::Options::ForTool(level, std::make_shared<GameConfiguration>(),
-                                                LevelPlaySetup::HandContext(level, LevelPlaySetup::HandRecords::Load()));
-    }
-    std::chrono::milliseconds Now() const { return std::chrono::duration_cast<std::chrono::milliseconds>(clock->Monotonic()); }
-    void Frame() { driver.Step(1, std::chrono::milliseconds(16)); }
-    // Loads the scene and runs its start-up until the level has appeared (at most a minute).
-    bool Load(GameFieldScene::Options options) {
-        runtime.Scenes().Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(options)));
-        runtime.Scenes().LoadSceneAsync(GameFieldScene::Name);
-        for (int i = 0; i < 10 && !root; ++i) {
-            Frame();
-            root = runtime.Scenes().FindObjectOfType<GameFieldSceneRoot>();
-        }
-        if (!root || !root->Play) return false;
-        for (int i = 0; i < 4000 && !root->Play->Appeared->Value(); ++i) Frame();
-        return root->Play->Appeared->Value();
-    }
+    static GameFieldScene::Options Options() { return ToolOptions(Level()); }
 };
 
 // Rockets of the scene fly only where the gameplay-mechanics configuration lets them, for
@@ -217,8 +190,8 @@ TEST(GameFieldSceneTargets, RocketsPickOnlyTheConfiguredTargets) {
         {"the built-in configuration", false, false, plank},
     };
     for (const Case& c : cases) {
-        ToolWorld world;
-        GameFieldScene::Options options = ToolWorld::Options();
+        PepperToolWorld world;
+        GameFieldScene::Options options = PepperToolWorld::Options();
         if (c.toolTargets) options.PepperTargets = nestsOnly;
         if (c.gameProvider) {
             auto provider = std::make_shared<GameplayMechanicsConfigurationProvider>();
@@ -242,8 +215,8 @@ TEST(GameFieldSceneTargets, RocketsPickOnlyTheConfiguredTargets) {
 // a background the scene has the same start-up, its background camera off and the board
 // camera clearing the screen.
 TEST(GameFieldSceneTargets, TheAppearanceWaitsForTheShowLevelEffect) {
-    ToolWorld world;
-    GameFieldScene::Options options = ToolWorld::Options();
+    PepperToolWorld world;
+    GameFieldScene::Options options = PepperToolWorld::Options();
     options.Dress = [](GameFieldSceneRoot& root) {
         root.Parts.ShowLevel->GetGameObject().GetComponentInChildren<Effects::WaitEffect>()->SetDuration(3000);
     };
