@@ -86,6 +86,7 @@ void BuildLoadingScreen(Engine::SceneBuildContext& context) {
     Engine::GameObject& fillObject = Look::Stretched("ProgressFill", canvasObject.GetTransform(), {0.15f, 0.18f}, {0.85f, 0.2f});
     auto& fill = fillObject.AddComponent<Engine::Image>();
     fill.SetType(Engine::Image::Type::Filled);
+    fill.SetFillMethod(Engine::Image::FillMethod::Horizontal); // a bar, filled from its left end
     fill.SetFillAmount(0.0f);
     fill.SetColor({0.30f, 0.69f, 0.42f, 1.0f}); // never the buttons' colour
     auto& label = Look::Stretched("ProgressLabel", canvasObject.GetTransform(), {0.15f, 0.21f}, {0.85f, 0.25f})

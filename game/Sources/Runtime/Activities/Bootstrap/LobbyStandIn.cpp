@@ -1,8 +1,5 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
 
-#include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,11 +9,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/Button.h"
-#include "engine/Ui/Canvas.h"
-#include "engine/Ui/GraphicRaycaster.h"
 #include "engine/Ui/Image.h"
-#include "engine/Ui/RectTransform.h"
-#include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityCommands.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
@@ -24,6 +17,8 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameFieldEnterSourceState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
@@ -90,19 +85,11 @@ void Build(Engine::SceneBuildContext& context) {
     states.AddComponent<LobbyHexidentsFlyDelayState>();
     states.AddComponent<LobbyInitChapterReadyState>();
 
-    Engine::GameObject& canvas = context.CreateGameObject<Engine::RectTransform>("LobbyCanvas");
-    canvas.AddComponent<Engine::Canvas>();
-    canvas.AddComponent<Engine::GraphicRaycaster>();
+    Engine::GameObject& canvas = Look::Canvas("LobbyCanvas", nullptr, 0);
     Look::Stretched("Background", canvas.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Image>().SetColor(Background);
 
     Engine::GameObject& play = Look::Stretched(PlayButtonName, canvas.GetTransform(), {0.2f, 0.42f}, {0.8f, 0.52f});
-    play.AddComponent<Engine::Image>().SetColor(PlayButton);
-    auto& button = play.AddComponent<Engine::Button>();
-    auto& label = Look::Stretched("Label", play.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Text>();
-    label.SetText("Play");
-    label.SetAlignment(Engine::TextAnchor::MiddleCenter);
-    label.SetColor(Engine::Color::white);
-    label.SetRaycastTarget(false);
+    auto& button = Look::Button(play, "Play", PlayButton, Look::FontSize::Heading);
     auto& tree = play.AddComponent<LobbyPlayBehaviorTree>();
     auto& instruction = play.AddComponent<BTE::BehaviorTreeYieldInstruction>();
     auto& runner = play.AddComponent<BTE::ButtonRunner>();

@@ -47,7 +47,7 @@ private:
 // The lobby until its own screens exist: in the dispatcher's context, LobbyInstaller, the two
 // lobby component states (object "LobbyStates"), an entry tree that
 // reports the activity ready a frame after the load, and a canvas with a full-screen
-// background and the Play button (a coloured box labelled "Play") whose click runs
+// background and the Play button (the look's button labelled "Play") whose click runs
 // LobbyPlayBehaviorTree on the button's own instruction.
 namespace LobbyStandIn {
 

@@ -12,6 +12,9 @@ namespace Client::Runtime {
 
 namespace {
 
+// The bars' middle above the frame's bottom, in canvas units.
+constexpr float BarHeight = 150;
+
 namespace BTE = BehaviorTree::Engine;
 
 Engine::GameObject& Ui(const std::string& name, Engine::Transform* parent) {
@@ -89,7 +92,8 @@ std::unique_ptr<BoosterBar> BoosterBar::Build(GameFieldPlay& play, const GameFie
     root.SetActive(false);
     bar->Root = root;
     Look::Fill(root);
-    Engine::GameObject& powerups = Look::Box("PowerupsUi", root.GetTransform(), {0.5f, 0}, {0, 120}, {960, 200});
+    // High enough that the cost under each button stays inside the frame.
+    Engine::GameObject& powerups = Look::Box("PowerupsUi", root.GetTransform(), {0.5f, 0}, {0, BarHeight}, {960, 200});
     bar->Bar = powerups;
     if (!s.CoinCounterObject) s.CoinCounterObject = Ui("SoftCurrency", &root.GetTransform());
     if (!s.TargetPanel) s.TargetPanel = Ui("LevelTarget", &root.GetTransform());
@@ -115,7 +119,7 @@ std::unique_ptr<BoosterBar> BoosterBar::Build(GameFieldPlay& play, const GameFie
     // The cancel bars.
     auto cancelBar = [&](const std::string& name, Engine::Ref<Engine::GameObject>& ui, Engine::Ref<Effects::Effect<>>& appearance,
                          Engine::Ref<Engine::Button>& button) -> Engine::GameObject& {
-        Engine::GameObject& object = Look::Box(name, root.GetTransform(), {0.5f, 0}, {0, 120}, {960, 200});
+        Engine::GameObject& object = Look::Box(name, root.GetTransform(), {0.5f, 0}, {0, BarHeight}, {960, 200});
         ui = object;
         appearance = WaitChild(object, "Appearance", 250.0f);
         Engine::GameObject& cancel = Look::Box("Cancel", object.GetTransform(), {0.5f, 0.5f}, {0, 0}, {420, 150});
@@ -169,6 +173,8 @@ std::unique_ptr<BoosterBar> BoosterBar::Build(GameFieldPlay& play, const GameFie
         Engine::GameObject& locked = Ui("Locked", &object.GetTransform());
         Look::Fill(locked);
         Look::Shape(locked, Look::Shapes::RoundedBox(), Look::Palette::Badge);
+        // Dims the icon only: the count, the cost and the tooltip are drawn over it.
+        locked.GetTransform().SetSiblingIndex(countPanel.GetTransform().GetSiblingIndex());
         parts.Locked = locked;
         parts.UnlockedLevelText = Look::LabelOver(locked, "LevelText", Look::FontSize::Small, Look::Palette::TextDim);
         parts.Hint = WaitChild(object, "Hint", 500.0f);
