@@ -93,7 +93,10 @@ function(hex_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
   list(LENGTH sources count)
   _hex_pch(${name} ${count} gtest ${ARG_DEPS} test_support)
+  # Tests run in the build root, the compiler's working folder: a __FILE__ that a compiler
+  # cache made relative (ccache's base_dir) still names the test's source there.
   gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${name}_TESTS
