@@ -8,13 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/hexgame/Cli/BootScene.h"
 #include "apps/hexgame/Cli/CommandLine.h"
-#include "apps/hexgame/Cli/Frame.h"
 #include "engine/App/Runtime.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Core/Log.h"
 #include "engine/Device/Device.h"
-#include "engine/Render/Camera.h"
 #include "engine/Render/SdlRenderer.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
@@ -62,15 +61,6 @@ Engine::SdlWindowOptions GameWindow() {
     options.aspect = 9.0f / 16.0f;
     options.resizable = true;
     return options;
-}
-
-// Until the start-up scene exists the frame shows the game's background.
-void OpenBootScene(Engine::Runtime& runtime) {
-    runtime.Scenes().CreateScene("Boot");
-    Engine::GameObject& eye = Engine::GameObject::Create("Main Camera");
-    Engine::Camera& camera = eye.AddComponent<Engine::Camera>();
-    camera.SetClearFlags(Engine::CameraClearFlags::SolidColor);
-    camera.SetBackgroundColor(Hexgame::kBackground);
 }
 
 // The development override of the game server: the built-in configuration pointed at the
@@ -329,7 +319,7 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         const int status = PlayLevel(command, runtime, window.get(), frames, played);
         if (status != Hexgame::kExitOk) return status;
     } else {
-        OpenBootScene(runtime);
+        Hexgame::OpenBootScene(runtime);
         SolVendar::JSON::SetApplicationIdentifier(Engine::Device::ApplicationIdentifier());
         OverrideGameServer(command, runtime, resources);
         OverrideReachability(command, deviceFacts);

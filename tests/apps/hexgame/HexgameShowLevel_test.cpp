@@ -2,6 +2,7 @@
 
 // The game's headers before X11's, whose macros (None, Status) clash with their names.
 #include "engine/Ui/Selectable.h"
+#include "engine/Render/PixelImage.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,9 +20,6 @@
 
 #include <X11/Xlib.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
 
 namespace Hexgame {
 namespace {
@@ -115,20 +114,21 @@ TEST(HexgameShowLevel, HeadlessBuildsTheBoardAndNamesEveryCell) {
 
 // Whether the screenshot shows `colour` (within 3 a channel) at `x`, `y` or a few pixels off:
 // the top chip's count may be written over its middle.
-::testing::AssertionResult ShowsNear(const unsigned char* pixels, int width, int height, int x, int y, unsigned colour) {
+::testing::AssertionResult ShowsNear(const Engine::PixelImage& image, int x, int y, unsigned colour) {
+    const int width = image.width, height = image.height;
     const int expected[] = {static_cast<int>(colour >> 16), static_cast<int>((colour >> 8) & 0xff), static_cast<int>(colour & 0xff)};
     for (int dy = -6; dy <= 6; ++dy)
         for (int dx = -6; dx <= 6; ++dx) {
             const int px = x + dx, py = y + dy;
             if (px < 0 || py < 0 || px >= width || py >= height) continue;
-            const unsigned char* p = pixels + (static_cast<std::size_t>(py) * width + px) * 3;
-            if (std::abs(p[0] - expected[0]) <= 3 && std::abs(p[1] - expected[1]) <= 3 && std::abs(p[2] - expected[2]) <= 3)
+            const Engine::Color32 p = image.At(px, py);
+            if (std::abs(p.r - expected[0]) <= 3 && std::abs(p.g - expected[1]) <= 3 && std::abs(p.b - expected[2]) <= 3)
                 return ::testing::AssertionSuccess();
         }
-    const unsigned char* p = pixels + (static_cast<std::size_t>(y) * width + x) * 3;
+    const Engine::Color32 p = image.At(x, y);
     return ::testing::AssertionFailure() << "no pixel near " << x << "," << y << " has the colour " << expected[0] << ","
-                                         << expected[1] << "," << expected[2] << "; the middle is " << int(p[0]) << ","
-                                         << int(p[1]) << "," << int(p[2]);
+                                         << expected[1] << "," << expected[2] << "; the middle is " << int(p.r) << ","
+                                         << int(p.g) << "," << int(p.b);
 }
 
 // In a window, the screenshot shows each cell's top chip in its colour where hexgame says the
@@ -139,16 +139,15 @@ TEST(HexgameShowLevel, ScreenshotShowsTheTopChipsColours) {
     const fs::path shot = folder.path / "board.png";
     const Outcome run = RunHexgame(folder.Arguments("show_1") + " --screenshot '" + shot.string() + "'", true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
+    const std::optional<Engine::PixelImage> image = Engine::ImageCodec::DecodeFile(shot.string());
+    ASSERT_TRUE(image) << "no screenshot: " << run.output;
+    const int width = image->width, height = image->height;
     const auto marks = Marks(run.output);
     ASSERT_EQ(marks.size(), 7u) << run.output;
     for (const auto& [cell, mark] : marks) {
         ASSERT_TRUE(mark.x >= 0 && mark.x < width && mark.y >= 0 && mark.y < height) << cell;
-        EXPECT_TRUE(ShowsNear(pixels, width, height, mark.x, mark.y, mark.colour)) << cell << " top '" << mark.symbol << "'";
+        EXPECT_TRUE(ShowsNear(*image, mark.x, mark.y, mark.colour)) << cell << " top '" << mark.symbol << "'";
     }
-    stbi_image_free(pixels);
 }
 
 // A scripted drag drops a hand stack on the empty cell 0,-2, which has no neighbour its chips
@@ -177,16 +176,15 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
     const Outcome run =
         RunHexgame(folder.PlayArguments("play_1") + " --scripted-drag 1 0 -2 --screenshot '" + shot.string() + "'", true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
+    const std::optional<Engine::PixelImage> image = Engine::ImageCodec::DecodeFile(shot.string());
+    ASSERT_TRUE(image) << "no screenshot: " << run.output;
+    const int width = image->width, height = image->height;
     const auto marks = Marks(run.output);
     ASSERT_EQ(marks.count("0,-2"), 1u) << run.output;
     const Mark& mark = marks.at("0,-2");
     EXPECT_NE(mark.symbol, "") << run.output;
     ASSERT_TRUE(mark.x >= 0 && mark.x < width && mark.y >= 0 && mark.y < height);
-    EXPECT_TRUE(ShowsNear(pixels, width, height, mark.x, mark.y, mark.colour)) << "top '" << mark.symbol << "'";
-    stbi_image_free(pixels);
+    EXPECT_TRUE(ShowsNear(*image, mark.x, mark.y, mark.colour)) << "top '" << mark.symbol << "'";
 }
 
 // A returning player's start in a window, offline: the screenshot is written once the loading
@@ -201,9 +199,9 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
                                        shot.string() + "'",
                                    true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
-    ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
+    const std::optional<Engine::PixelImage> image = Engine::ImageCodec::DecodeFile(shot.string());
+    ASSERT_TRUE(image) << "no screenshot: " << run.output;
+    const int width = image->width, height = image->height;
     // The lobby's background and Play button colours; the button is highlighted when the
     // pointer (the middle of the screen at the start) rests on it.
     const auto rgb = [](Engine::Color c) {
@@ -216,10 +214,9 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     std::size_t seen[3] = {0, 0, 0};
     for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i)
         for (int k = 0; k < 3; ++k)
-            if (std::abs(pixels[i * 3] - colours[k][0]) <= 3 && std::abs(pixels[i * 3 + 1] - colours[k][1]) <= 3 &&
-                std::abs(pixels[i * 3 + 2] - colours[k][2]) <= 3)
+            if (std::abs(image->pixels[i].r - colours[k][0]) <= 3 && std::abs(image->pixels[i].g - colours[k][1]) <= 3 &&
+                std::abs(image->pixels[i].b - colours[k][2]) <= 3)
                 ++seen[k];
-    stbi_image_free(pixels);
     const std::size_t area = static_cast<std::size_t>(width) * height;
     EXPECT_GT(seen[0], area / 4) << "the background covers the frame";
     seen[1] += seen[2];

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/Render/LineRenderer.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Shader.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -280,6 +281,16 @@ Engine::SpriteRenderer& WorldShape(Engine::GameObject& object, std::shared_ptr<E
     renderer.SetSortingOrder(order);
     object.GetTransform().SetLocalScale({scale, scale, 1});
     return renderer;
+}
+
+Engine::LineRenderer& WorldLine(Engine::GameObject& object, float width, Engine::Color color, int order) {
+    auto& line = object.AddComponent<Engine::LineRenderer>();
+    line.SetStartWidth(width);
+    line.SetEndWidth(width);
+    line.SetStartColor(color);
+    line.SetEndColor(color);
+    line.SetSortingOrder(order);
+    return line;
 }
 
 Engine::TextRenderer& WorldText(Engine::GameObject& object, float height, Vector2 size, Engine::Color color) {

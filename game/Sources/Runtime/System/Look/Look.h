@@ -12,6 +12,7 @@
 namespace Engine {
 class Button;
 class Image;
+class LineRenderer;
 class Slider;
 class SpriteRenderer;
 class TextLabel;
@@ -73,6 +74,11 @@ inline constexpr float Small = 40;
 } // namespace FontSize
 
 inline constexpr Engine::Vector2 ReferenceResolution{1080, 1920};
+
+// Sorting orders of board pieces drawn over the cells and the chips.
+namespace BoardOrder {
+inline constexpr int Overlay = 10; // guides over the board: the tutorial's arrow
+} // namespace BoardOrder
 
 // Text heights on the board, in world units.
 namespace BoardText {
@@ -140,6 +146,8 @@ Engine::Slider& Bar(Engine::GameObject& object, Engine::Color fill = Palette::Ba
 // A flat shape renderer on `object`, `scale` units across, drawn at `order` in its layer.
 Engine::SpriteRenderer& WorldShape(Engine::GameObject& object, std::shared_ptr<Engine::Sprite> sprite, Engine::Color color,
                                    float scale, int order = 0);
+// A world-space polyline on `object`, `width` units wide, of one colour, drawn at `order`.
+Engine::LineRenderer& WorldLine(Engine::GameObject& object, float width, Engine::Color color, int order = 0);
 // A world text on `object`: a box of `size` units, line `height` units.
 Engine::TextRenderer& WorldText(Engine::GameObject& object, float height, Engine::Vector2 size,
                                 Engine::Color color = Palette::Text);

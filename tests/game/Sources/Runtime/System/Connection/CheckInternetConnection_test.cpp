@@ -183,15 +183,17 @@ TEST_F(PlatformNodesTest, TheDispatcherSceneShowsThePopupAtEveryLossAndItsButton
     for (const auto& root : scene.GetRootGameObjects())
         if (root->Name() == "ConnectionLostPopup") popup = root.Get();
     ASSERT_NE(popup, nullptr);
-    Engine::GameObject& closeButton = popup->GetTransform().GetChild(1).GetGameObject();
-    ASSERT_EQ(closeButton.Name(), "CloseButton");
+    Engine::Ref<Engine::Button> closeButton;
+    for (const Engine::Ref<Engine::Button>& button : popup->GetComponentsInChildren<Engine::Button>(true))
+        if (button->GetGameObject().Name() == "CloseButton") closeButton = button;
+    ASSERT_TRUE(closeButton);
     EXPECT_FALSE(popup->ActiveSelf());
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         state->SetValue(true);
         driver.Step(2, 1ms);
         EXPECT_TRUE(popup->ActiveSelf());
-        closeButton.GetComponent<Engine::Button>()->onClick.Invoke();
+        closeButton->onClick.Invoke();
         driver.Step(2, 1ms);
         EXPECT_FALSE(popup->ActiveSelf());
     }

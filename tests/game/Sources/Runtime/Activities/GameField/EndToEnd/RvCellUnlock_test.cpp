@@ -16,6 +16,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/System/Connection/CheckConnectionDispatcherScene.h"
 #include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
 #include "game/Sources/Runtime/System/Input/ColliderTapRunner.h"
 #include "packages/ads/AdManager/AdManager.h"
@@ -246,6 +247,9 @@ struct RvCellNoConnectionTest : RvCellTest, ::testing::WithParamInterface<NoConn
 
 TEST_P(RvCellNoConnectionTest, TheLockStaysAndTheConnectionIsReportedLost) {
     EnterRvLevel();
+    // The start-up's dispatcher scene with the connection-lost popup.
+    Scenes().LoadSceneAsync(CheckConnectionDispatcherScene::SceneName, Engine::LoadSceneMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return Loaded(CheckConnectionDispatcherScene::SceneName); }, 10));
     analytics.Take();
     std::string refused;
     if (GetParam().refusedAddress) {
@@ -268,6 +272,15 @@ TEST_P(RvCellNoConnectionTest, TheLockStaysAndTheConnectionIsReportedLost) {
     EXPECT_EQ(App<UsedRvUnlockState>()->Value(), 0);
     EXPECT_TRUE(QuitHandlerObject().ActiveSelf()) << "the quit handler was never turned off";
     EXPECT_EQ(analytics.Take(), (std::vector<std::string>{"Screen_Interaction screen_element=rv_tile game=Journey screen=Game_Screen {details}"}));
+
+    // The popup as the player sees it over the level, closed with its button where it is drawn.
+    EXPECT_TRUE(eye.Shows("No internet connection"));
+    EXPECT_TRUE(eye.Shows("Check your connection and try again."));
+    ExpectScreenIsUsable();
+    ASSERT_TRUE(eye.TapText("OK"));
+    Frame();
+    EXPECT_FALSE(eye.Shows("No internet connection")) << "the popup stays after OK";
+    EXPECT_EQ(Cell(FirstRv)->LockType(), CellLockType::RV);
     if (GetParam().refusedAddress)
         ExpectNoErrorBut({"The connectivity check cannot ask " + refused + ": the scheme \"ftp\" is not allowed" + ConnectivityErrorSuffix});
     else
