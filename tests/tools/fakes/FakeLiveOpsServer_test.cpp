@@ -145,6 +145,16 @@ TEST_F(FakeLiveOpsServerTest, ABadWorldNamesItsFaultAndKeepsTheOldOne) {
             EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << error.what();
         }
     }
+    {
+        std::string deep = R"({"events":[{"x":)";
+        deep.append(100000, '[').append(100000, ']').append("}]}");
+        try {
+            server.LoadWorld(Json::parse(deep));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("deeper"), std::string::npos) << error.what();
+        }
+    }
     EXPECT_EQ(Answer("/api/v1/piggy_banks/current", RequestBody())["piggy_bank"]["id"], 1);
 }
 

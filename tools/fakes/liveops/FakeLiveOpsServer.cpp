@@ -48,6 +48,20 @@ void RequireObjectOrNull(const Json& world, const char* key) {
         throw std::invalid_argument(Quoted(key) + " must be an object or null");
 }
 
+// Whether `value` nests deeper than `limit`, found without recursion (copying and walking a
+// world recurse, so a deeper one is refused before either).
+bool DeeperThan(const Json& value, std::size_t limit) {
+    std::vector<std::pair<const Json*, std::size_t>> open{{&value, 1}};
+    while (!open.empty()) {
+        const auto [at, depth] = open.back();
+        open.pop_back();
+        if (!at->is_structured()) continue;
+        if (depth > limit) return true;
+        for (const Json& member : *at) open.emplace_back(&member, depth + 1);
+    }
+    return false;
+}
+
 void ReplaceInTexts(Json& value, std::string_view from, std::string_view to) {
     if (value.is_string()) {
         std::string text = value.get<std::string>();
@@ -213,6 +227,8 @@ Answer FakeLiveOpsServer::Catalog(const Json&) {
 
 void FakeLiveOpsServer::LoadWorld(const Json& world) {
     if (!world.is_object()) throw std::invalid_argument("the world must be a JSON object");
+    if (DeeperThan(world, kMaxWorldDepth))
+        throw std::invalid_argument("the world nests deeper than " + std::to_string(kMaxWorldDepth) + " levels");
     static const std::set<std::string> known = {"events", "catalog", "piggy_bank", "debug", "triggers"};
     for (const auto& member : world.items())
         if (!known.contains(member.key())) throw std::invalid_argument("unknown world member " + Quoted(member.key()));

@@ -35,6 +35,8 @@ public:
         "app_id",     "install_id", "account_id", "app_version",   "platform", "sdk_version",
         "attributes", "triggers",   "language_code", "utc_offset", "idfv"};
 
+    static constexpr std::size_t kMaxWorldDepth = 256;
+
     explicit FakeLiveOpsServer(FakeServer::Options options = {});
     ~FakeLiveOpsServer();
 
@@ -45,7 +47,8 @@ public:
 
     // Replaces the world: {"events": [...], "catalog": {...} | null, "piggy_bank": {...} | null,
     // "debug": {"base_host_override": "..."}, "triggers": {"<trigger key>": {"creatives": [...],
-    // "lasting_creatives": [...]}}}. Every member is optional; a bad world throws
+    // "lasting_creatives": [...]}}}. Every member is optional; a bad world (one nested deeper
+    // than kMaxWorldDepth included) throws
     // std::invalid_argument naming the fault and leaves the world as it was.
     void LoadWorld(const Json& world);
     // The init answer's "debug"."base_host_override".
