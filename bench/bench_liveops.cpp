@@ -59,23 +59,6 @@ struct EventsAnswer {
 };
 HEX_JSON_FIELDS(EventsAnswer, (events, "events"));
 
-struct Request {
-    std::string app_id = "app";
-    std::string install_id = "install";
-    std::string account_id;
-    std::string app_version = "1.0";
-    std::string platform = "android";
-    std::string sdk_version = "3.8.0-rc.4";
-    Engine::Json attributes = Engine::Json::array();
-    std::optional<Engine::Json> triggers;
-    std::string language_code = "en-US";
-    std::string utc_offset = "00:00:00";
-    std::string idfv = "device";
-};
-HEX_JSON_FIELDS(Request, (app_id, "app_id"), (install_id, "install_id"), (account_id, "account_id"), (app_version, "app_version"),
-                (platform, "platform"), (sdk_version, "sdk_version"), (attributes, "attributes"), (triggers, "triggers"),
-                (language_code, "language_code"), (utc_offset, "utc_offset"), (idfv, "idfv"));
-
 // A payload object of about `bytes` of compact text.
 Engine::Json Payload(std::size_t bytes) {
     Engine::Json payload{{"version", 4}, {"stages", Engine::Json::array()}};
@@ -105,7 +88,8 @@ void BM_ClassifyEventsAnswer(benchmark::State& state) {
         EngineHttpClient client(web, fake.BaseUrl(), std::make_shared<EngineLiveOpsLogger>(false));
         std::size_t events = 0;
         for (auto _ : state) {
-            auto task = client.SendAsync<Request, EventsAnswer, ErrorResponse>("/api/v2/events/current", HttpMethod::Post, Request{});
+            auto task = client.SendAsync<Engine::Json, EventsAnswer, ErrorResponse>("/api/v2/events/current", HttpMethod::Post,
+                                                                           Fakes::FakeLiveOpsServer::RequestBody());
             const auto end = std::chrono::steady_clock::now() + 10s;
             while (!task.IsCompleted() && std::chrono::steady_clock::now() < end) {
                 web.Wait(1ms);

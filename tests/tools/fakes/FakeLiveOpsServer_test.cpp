@@ -17,7 +17,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Json/JsonFields.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
 #include "packages/liveops/LiveOps/ILiveOpsLogger.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
@@ -31,12 +30,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
-// A body of the service's form for `installId`.
-Json RequestBody(const std::string& installId = "install-1") {
-    return Json{{"app_id", "app"},      {"install_id", installId}, {"account_id", ""},   {"app_version", "1.0"},
-                {"platform", "android"}, {"sdk_version", "3.8.0-rc.4"}, {"attributes", Json::array()}, {"triggers", nullptr},
-                {"language_code", "en-US"}, {"utc_offset", "00:00:00"}, {"idfv", "device"}};
-}
+Json RequestBody(const std::string& installId = "install-1") { return FakeLiveOpsServer::RequestBody(installId); }
 
 struct FakeLiveOpsServerTest : ::testing::Test {
     FakeLiveOpsServerTest() { server.Start(); }
@@ -164,24 +158,6 @@ TEST(FakeLiveOpsServerWorld, FilesBaseReplacesItsMarkInEveryText) {
     EXPECT_EQ(world.dump(), R"({"events":[{"pictures":["http://127.0.0.1:9/a.png","xhttp://127.0.0.1:9http://127.0.0.1:9"]}],"n":1})");
 }
 
-// The client's side of the exchange, as the request builder will send it.
-struct Request {
-    std::string app_id = "app";
-    std::string install_id;
-    std::string account_id;
-    std::string app_version = "1.0";
-    std::string platform = "android";
-    std::string sdk_version = "3.8.0-rc.4";
-    Engine::Json attributes = Engine::Json::array();
-    std::optional<Engine::Json> triggers;
-    std::string language_code = "en-US";
-    std::string utc_offset = "01:00:00";
-    std::string idfv = "device";
-};
-HEX_JSON_FIELDS(Request, (app_id, "app_id"), (install_id, "install_id"), (account_id, "account_id"), (app_version, "app_version"),
-                (platform, "platform"), (sdk_version, "sdk_version"), (attributes, "attributes"), (triggers, "triggers"),
-                (language_code, "language_code"), (utc_offset, "utc_offset"), (idfv, "idfv"));
-
 class QuietLogger final : public SolVendar::LiveOpsSdk::ILiveOpsLogger {
 public:
     bool Enabled() const override { return false; }
@@ -193,9 +169,9 @@ public:
 TEST_F(FakeLiveOpsServerTest, WhatTheRealClientSendsIsKeptPerInstall) {
     Engine::ScopedMainThreadDispatcher dispatcher;
     SolVendar::LiveOpsSdk::EngineHttpClient http(client, server.BaseUrl(), std::make_shared<QuietLogger>());
-    const auto send = [&](const std::string& path, Request request) {
-        auto task = http.SendAsync<Request, Engine::Json, SolVendar::LiveOpsSdk::ErrorResponse>(path, SolVendar::LiveOpsSdk::HttpMethod::Post,
-                                                                                              std::move(request));
+    const auto send = [&](const std::string& path, Json request) {
+        auto task = http.SendAsync<Json, Json, SolVendar::LiveOpsSdk::ErrorResponse>(path, SolVendar::LiveOpsSdk::HttpMethod::Post,
+                                                                                   std::move(request));
         const auto end = std::chrono::steady_clock::now() + 10s;
         while (!task.IsCompleted() && std::chrono::steady_clock::now() < end) {
             client.Wait(2ms);
@@ -210,19 +186,17 @@ TEST_F(FakeLiveOpsServerTest, WhatTheRealClientSendsIsKeptPerInstall) {
     };
     const auto trigger = [](const char* key, Engine::Json arguments) { return Engine::Json{{"key", key}, {"arguments", std::move(arguments)}}; };
 
-    Request a;
-    a.install_id = "install-a";
-    a.attributes = Engine::Json::array({attribute("current_level", 3), attribute("session_count", 1)});
+    Json a = RequestBody("install-a");
+    a["attributes"] = Json::array({attribute("current_level", 3), attribute("session_count", 1)});
     send("/api/v2/init", a);
-    a.attributes = Engine::Json::array({attribute("current_level", 4)});
-    a.triggers = Engine::Json::array({trigger("creative_load", Engine::Json::object()), trigger("level_win", {{"level", 4}})});
+    a["attributes"] = Json::array({attribute("current_level", 4)});
+    a["triggers"] = Json::array({trigger("creative_load", Json::object()), trigger("level_win", {{"level", 4}})});
     send("/api/v1/campaigns", a);
-    a.triggers = Engine::Json::array({trigger("creative_load", {{"n", 2}})});
+    a["triggers"] = Json::array({trigger("creative_load", {{"n", 2}})});
     send("/api/v1/campaigns", a);
-    Request b;
-    b.install_id = "install-b";
-    b.attributes = Engine::Json::array({attribute("session_count", 7)});
-    b.triggers = Engine::Json::array({trigger("level_win", {{"level", 1}})});
+    Json b = RequestBody("install-b");
+    b["attributes"] = Json::array({attribute("session_count", 7)});
+    b["triggers"] = Json::array({trigger("level_win", {{"level", 1}})});
     send("/api/v1/campaigns", b);
 
     EXPECT_EQ(server.InstallIds(), (std::vector<std::string>{"install-a", "install-b"}));

@@ -291,6 +291,13 @@ std::vector<std::string> FakeLiveOpsServer::OpenedChests() const {
     return m_openedOrder;
 }
 
+Json FakeLiveOpsServer::RequestBody(const std::string& installId) {
+    return Json{{"app_id", "app"},           {"install_id", installId},       {"account_id", ""},
+                {"app_version", "1.0"},      {"platform", "android"},         {"sdk_version", "3.8.0-rc.4"},
+                {"attributes", Json::array()}, {"triggers", nullptr},         {"language_code", "en-US"},
+                {"utc_offset", "00:00:00"},  {"idfv", "device"}};
+}
+
 Json FakeLiveOpsServer::WithFilesBase(Json world, std::string_view filesBaseUrl) {
     ReplaceInTexts(world, "{files}", filesBaseUrl);
     return world;

@@ -61,6 +61,9 @@ public:
     std::vector<Json> Triggers(const std::string& installId) const;
     std::vector<std::string> OpenedChests() const;
 
+    // A body of the service's form: the eleven keys in order, no attributes, no triggers.
+    static Json RequestBody(const std::string& installId = "install-1");
+
     // The world with "{files}" replaced by `filesBaseUrl` in every text (file and picture
     // addresses on a file host).
     static Json WithFilesBase(Json world, std::string_view filesBaseUrl);
