@@ -28,13 +28,6 @@ bool RedactJsonMembers(nlohmann::ordered_json& value) {
     return changed;
 }
 
-bool EndsWithTokenName(std::string_view name) {
-    if (name.size() < 5) return false;
-    std::string tail(name.substr(name.size() - 5));
-    for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return tail == "token" && (name.size() == 5 || name[name.size() - 6] == '_');
-}
-
 bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool IsMemberNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 bool IsParameterNameChar(char c) {
@@ -55,7 +48,7 @@ std::string RedactMembers(std::string_view text) {
         std::size_t name = i + 1;
         while (name < text.size() && IsMemberNameChar(text[name])) ++name;
         std::size_t at = name;
-        if (at >= text.size() || text[at] != '"' || !EndsWithTokenName(text.substr(i + 1, name - i - 1))) {
+        if (at >= text.size() || text[at] != '"' || !IsTokenName(text.substr(i + 1, name - i - 1))) {
             out.push_back(text[i++]);
             continue;
         }
@@ -107,7 +100,7 @@ std::string RedactParameters(std::string_view text) {
         }
         std::size_t name = i;
         while (name < text.size() && IsParameterNameChar(text[name])) ++name;
-        if (name >= text.size() || text[name] != '=' || !EndsWithTokenName(text.substr(i, name - i))) {
+        if (name >= text.size() || text[name] != '=' || !IsTokenName(text.substr(i, name - i))) {
             out.append(text.substr(i, name - i));
             i = name;
             continue;
@@ -131,7 +124,7 @@ bool IsTokenName(std::string_view name) {
         return result;
     };
     const std::string text = lower(name);
-    return text == "token" || (text.size() > 6 && text.ends_with("_token"));
+    return text == "token" || (text.size() > 6 && text.ends_with("_token")) || (text.size() > 4 && text.ends_with("_jwt"));
 }
 
 std::string RedactTokens(std::string_view text) {

@@ -6,8 +6,8 @@
 namespace Engine {
 
 // Logged copies of request and answer texts never hold a token: the value of every JSON
-// member (at any depth) or query parameter named "token" or ending in "_token" (any case)
-// becomes kRedacted. Text that is not JSON is scanned for such quoted members and
+// member (at any depth) or query parameter named "token" or ending in "_token" or "_jwt"
+// (any case) becomes kRedacted. Text that is not JSON is scanned for such quoted members and
 // parameters.
 inline constexpr std::string_view kRedacted = "<redacted>";
 

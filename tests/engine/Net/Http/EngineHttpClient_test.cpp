@@ -311,7 +311,10 @@ TEST(HttpLogRedaction, TokenMembersAndParametersAtAnyDepth) {
                           Case{R"({ "token" : "kept as written" , "x" : 1 })", R"({"token":"<redacted>","x":1})"},
                           Case{R"({"token":"a\"b", "code":)", R"({"token":"<redacted>", "code":)"},
                           Case{"https://h/x?user_token=abc&id=7&token=d", "https://h/x?user_token=<redacted>&id=7&token=<redacted>"},
-                          Case{"https://h/x?tokens=abc", "https://h/x?tokens=abc"}, Case{"plain text", "plain text"}}) {
+                          Case{"https://h/x?tokens=abc", "https://h/x?tokens=abc"}, Case{"plain text", "plain text"},
+                          Case{R"({"chests":[{"chest_jwt":"e.y.J","earned_at":1}],"jwt":"kept"})",
+                               R"({"chests":[{"chest_jwt":"<redacted>","earned_at":1}],"jwt":"kept"})"},
+                          Case{R"(broken {"Intent_JWT": "e.y.J", "x":)", R"(broken {"Intent_JWT": "<redacted>", "x":)"}}) {
         EXPECT_EQ(RedactTokens(c.text), c.redacted) << c.text;
     }
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/Core/Errors.h"
+#include "engine/Io/AtomicFile.h"
+#include "engine/Json/Json.h"
+#include "engine/Json/StrictJsonReading.h"
+#include "packages/liveops/LiveOps/ILiveOpsLogger.h"
+
+namespace SolVendar::LiveOpsSdk {
+
+// The client's JSON texts and files: compact text, records under their wire keys, nulls
+// written, unknown members ignored; a member of the wrong type fails the read.
+class JSON final {
+public:
+    // FormatError (or the record's own error) when the text is not a T.
+    template <typename T>
+    static T Deserialize(std::string_view json) {
+        Engine::JsonParseResult parsed = Engine::TryParseJson(json);
+        if (!parsed.Value) throw Engine::FormatError(parsed.Error);
+        const Engine::StrictJsonReading strict;
+        return parsed.Value->template get<T>();
+    }
+
+    // The file's record; `defaultValue`, silently, for a missing, unreadable or broken file.
+    template <typename T>
+    static T DeserializeFromFile(const std::filesystem::path& filePath, T defaultValue) {
+        try {
+            Engine::FileReadResult read = Engine::AtomicFile::Read(filePath);
+            if (!read.Ok()) return defaultValue;
+            return Deserialize<T>(read.content);
+        } catch (...) {
+            return defaultValue;
+        }
+    }
+
+    // Makes the missing folders, then replaces the file whole (Engine::AtomicFile): a failed
+    // or interrupted write leaves the previous file as it was. Never throws: a failure is the
+    // line "[SVDLiveOps] Exception during serialization to file." (logger.Log) and an
+    // exception entry in the engine's log.
+    template <typename T>
+    static void SerializeToFile(const std::filesystem::path& filePath, const T& obj, ILiveOpsLogger& logger) {
+        try {
+            WriteFile(filePath, Engine::DumpJson(Engine::Json(obj)));
+        } catch (...) {
+            LogWriteFailure(logger, std::current_exception());
+        }
+    }
+
+    JSON() = delete;
+
+private:
+    static void WriteFile(const std::filesystem::path& filePath, std::string_view text);
+    static void LogWriteFailure(ILiveOpsLogger& logger, const std::exception_ptr& error);
+};
+
+} // namespace SolVendar::LiveOpsSdk

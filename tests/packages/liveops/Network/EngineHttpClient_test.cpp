@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Json/JsonFields.h"
+#include "packages/liveops/Network/EngineHttpClient.h"
+#include "tests/packages/liveops/LiveOpsTest.h"
+#include "tools/fakes/harness/FakeServer.h"
+
+namespace SolVendar::LiveOpsSdk::Testing {
+namespace {
+
+using Fakes::Answer;
+
+enum class Kind { Alpha, Beta };
+HEX_JSON_ENUM(Kind, (Alpha, "alpha"), (Beta, "beta"));
+
+struct Body {
+    std::string name = "hex";
+    std::optional<int> missing;
+    Kind kind = Kind::Beta;
+    std::string chestJwt;
+};
+HEX_JSON_FIELDS(Body, (name, "name"), (missing, "missing"), (kind, "kind"), (chestJwt, "chest_jwt"));
+
+struct Reply {
+    int value = 0;
+    std::string intentJwt;
+};
+HEX_JSON_FIELDS(Reply, (value, "value"), (intentJwt, "intent_jwt"));
+
+// A record whose JSON form cannot be written.
+struct Unwritable {};
+template <typename BasicJsonType>
+void to_json(BasicJsonType&, const Unwritable&) {
+    throw std::runtime_error("no JSON form");
+}
+
+using Result = ResponseMessage<Reply, ErrorResponse>;
+
+// The servers outlive the runtime's web client: a server stopped while the client still
+// holds a kept-alive connection waits for that connection's time-out.
+struct Servers {
+    Fakes::FakeServer server;
+    Fakes::FakeServer other;
+};
+
+struct HttpClientTest : Servers, LiveOpsTest {
+    HttpClientTest() {
+        server.Start();
+        client.SetUrl(server.BaseUrl());
+    }
+
+    Result Send(const std::string& path = "/api/v2/init", HttpMethod method = HttpMethod::Post, Body body = {}) {
+        return Run(client.SendAsync<Body, Reply, ErrorResponse>(path, method, std::move(body)));
+    }
+    std::vector<std::string> EngineLines() {
+        std::vector<std::string> lines;
+        for (const auto& entry : log->Entries()) lines.push_back(entry.message);
+        return lines;
+    }
+
+    EngineHttpClient client{web, std::nullopt, logger};
+};
+
+// Every answer that arrives is Completed unless its body does not read; only a read success
+// record below 300 is successful.
+TEST_F(HttpClientTest, AnswersAreClassifiedByStatusBand) {
+    struct Case {
+        const char* name;
+        Answer answer;
+        StatusCode status;
+        int code;
+        bool data;
+        bool errorData;
+        bool successful;
+        bool errorLine;
+    };
+    const Case cases[] = {
+        {"200 empty", Answer::Reply(200, ""), StatusCode::Completed, 200, false, false, false, false},
+        {"200 null", Answer::Reply(200, "null"), StatusCode::Completed, 200, false, false, false, false},
+        {"200 record", Answer::Reply(200, R"({"value":3,"unknown":[1]})"), StatusCode::Completed, 200, true, false, true, false},
+        {"201 record", Answer::Reply(201, R"({"value":3})"), StatusCode::Completed, 201, true, false, true, false},
+        {"302 record", Answer::Reply(302, R"({"value":3})"), StatusCode::Completed, 302, true, false, false, false},
+        {"404 {}", Answer::Reply(404, "{}"), StatusCode::Completed, 404, false, true, false, false},
+        {"404 plain text", Answer::Reply(404, "Not Found", "text/plain"), StatusCode::Failed, 404, false, false, false, true},
+        {"503 with a body", Answer::Reply(503, "{broken"), StatusCode::Completed, 503, false, false, false, false},
+        {"200 wrong member type", Answer::Reply(200, R"({"value":"three"})"), StatusCode::Failed, 200, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logger->lines.clear();
+        logger->errors.clear();
+        log->Clear();
+        server.Script("POST", "/api/v2/init", c.answer);
+        const Result result = Send();
+        EXPECT_EQ(result.StatusCode, c.status);
+        EXPECT_EQ(result.HttpStatusCode, c.code);
+        EXPECT_EQ(result.Data.has_value(), c.data);
+        EXPECT_EQ(result.ErrorData.has_value(), c.errorData);
+        EXPECT_EQ(result.IsSuccessful(), c.successful);
+        if (c.data) {
+            EXPECT_EQ(result.Data->value, 3);
+        }
+        ASSERT_EQ(logger->lines.size(), 2u);
+        EXPECT_EQ(logger->lines[0].rfind("[SVDLiveOps][Http] Request POST", 0), 0u);
+        EXPECT_EQ(logger->lines[1].rfind("[SVDLiveOps][Http] Response POST", 0), 0u);
+        EXPECT_EQ(logger->errors.size(), c.errorLine ? 1u : 0u);
+        EXPECT_EQ(log->ExceptionCount(), c.errorLine ? 1u : 0u);
+    }
+}
+
+TEST_F(HttpClientTest, TheLinesOfOneCall) {
+    server.Script("POST", "/api/v2/init", Answer::Reply(404, "Not Found", "text/plain"));
+    const Result result = Send();
+    const std::string url = server.BaseUrl() + "/api/v2/init";
+    ASSERT_EQ(logger->lines.size(), 2u);
+    EXPECT_EQ(logger->lines[0], "[SVDLiveOps][Http] Request POST \"" + url + "\"\n" +
+                                    R"({"name":"hex","missing":null,"kind":"beta","chest_jwt":"<redacted>"})" + "\n");
+    const std::string head = "[SVDLiveOps][Http] Response POST \"" + url + "\" 404 isDone: True isError: False time: ";
+    EXPECT_EQ(logger->lines[1].rfind(head, 0), 0u) << logger->lines[1];
+    EXPECT_TRUE(logger->lines[1].ends_with(" ms\nNot Found\n")) << logger->lines[1];
+    ASSERT_EQ(logger->errors.size(), 1u);
+    EXPECT_EQ(logger->errors[0],
+              "[SVDLiveOps][Http] Failed to deserialize response POST \"" + url + "\" 404 isDone: True isError: False\nNot Found\n");
+    EXPECT_EQ(result.StatusCode, StatusCode::Failed);
+}
+
+TEST_F(HttpClientTest, TheRequestIsTheRecordAsCompactJson) {
+    server.Script("POST", "/api/v2/init", Answer::Reply(200, "{}"));
+    Send();
+    const auto requests = server.Requests("/api/v2/init");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, R"({"name":"hex","missing":null,"kind":"beta","chest_jwt":""})");
+    EXPECT_EQ(requests[0].Header("Content-Type"), "application/json");
+}
+
+TEST_F(HttpClientTest, WithoutABaseNothingIsSentOrLogged) {
+    client.SetUrl(std::nullopt);
+    auto task = client.SendAsync<Body, Reply, ErrorResponse>("/api/v2/init", HttpMethod::Post, Body{});
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_EQ(task.Result().StatusCode, StatusCode::Failed);
+    EXPECT_EQ(task.Result().HttpStatusCode, 0);
+    EXPECT_TRUE(logger->lines.empty());
+    Frames(3);
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(HttpClientTest, OneSlashJoinsBaseAndPath) {
+    for (const std::string& base : {server.BaseUrl(), server.BaseUrl() + "/", server.BaseUrl() + "/v1//"}) {
+        SCOPED_TRACE(base);
+        server.ClearRequests();
+        client.SetUrl(base);
+        server.Script("POST", "/api/v2/init", Answer::Reply(200, "{}"));
+        server.Script("POST", "/v1/api/v2/init", Answer::Reply(200, "{}"));
+        EXPECT_EQ(Send().StatusCode, StatusCode::Completed);
+        ASSERT_EQ(server.Requests().size(), 1u);
+        EXPECT_EQ(server.Requests()[0].path, base.ends_with("//") ? "/v1/api/v2/init" : "/api/v2/init");
+    }
+}
+
+TEST_F(HttpClientTest, ABaseThatIsNoUrlFaultsTheCall) {
+    client.SetUrl("not a url");
+    auto task = client.SendAsync<Body, Reply, ErrorResponse>("/api/v2/init", HttpMethod::Post, Body{});
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_THROW(task.Result(), Engine::FormatError);
+}
+
+TEST_F(HttpClientTest, ARecordThatCannotBeWrittenFailsUnsent) {
+    const auto result = Run(client.SendAsync<Unwritable, Reply, ErrorResponse>("/api/v2/init", HttpMethod::Post, Unwritable{}));
+    EXPECT_EQ(result.StatusCode, StatusCode::Failed);
+    EXPECT_EQ(result.HttpStatusCode, 0);
+    ASSERT_EQ(logger->lines.size(), 2u);
+    EXPECT_EQ(logger->lines[0], "[SVDLiveOps][Http] Exception during json serialization");
+    EXPECT_EQ(logger->lines[1], "no JSON form");
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(HttpClientTest, AClosedPortIsANetworkError) {
+    Fakes::FakeServer closed;
+    closed.Start();
+    const std::string url = closed.BaseUrl();
+    closed.Stop();
+    client.SetUrl(url);
+    const Result result = Send();
+    EXPECT_EQ(result.StatusCode, StatusCode::Failed);
+    EXPECT_EQ(result.HttpStatusCode, 0);
+    ASSERT_EQ(logger->lines.size(), 3u);
+    EXPECT_NE(logger->lines[1].find(" 0 isDone: True isError: True "), std::string::npos) << logger->lines[1];
+    EXPECT_EQ(logger->lines[2], "webRequest failed with error code: 0");
+}
+
+// A stalled answer ends at the client's total time-out instead of keeping the call for ever.
+TEST_F(HttpClientTest, AStalledAnswerEndsAtTheTimeOut) {
+    EXPECT_EQ(client.limits.totalTimeout, 30s);
+    EXPECT_EQ(client.limits.connectTimeout, 10s);
+    EXPECT_EQ(client.limits.maxAnswerBytes, 16u * 1024u * 1024u);
+    client.limits.totalTimeout = 200ms;
+    server.Script("POST", "/api/v2/init", Answer::NeverReply());
+    const auto began = std::chrono::steady_clock::now();
+    const Result result = Send();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
+    EXPECT_EQ(result.StatusCode, StatusCode::Failed);
+    EXPECT_EQ(result.HttpStatusCode, 0);
+    EXPECT_TRUE(logger->Has("webRequest failed with error code: 0"));
+}
+
+TEST_F(HttpClientTest, AnOversizeAnswerIsANetworkError) {
+    client.limits.maxAnswerBytes = 1024;
+    server.Script("POST", "/api/v2/init", Answer::Reply(200, R"({"value":")" + std::string(4096, 'x') + R"("})"));
+    const Result result = Send();
+    EXPECT_EQ(result.StatusCode, StatusCode::Failed);
+    EXPECT_EQ(result.HttpStatusCode, 0);
+}
+
+TEST_F(HttpClientTest, GetAndDeleteSendNoBodyYetLogTheRecord) {
+    for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Delete}) {
+        const std::string verb = EngineHttpClient::ToHttpVerb(method);
+        SCOPED_TRACE(verb);
+        server.ClearRequests();
+        logger->lines.clear();
+        server.Script(verb, "/api/v1/catalog", Answer::Reply(200, R"({"value":3})"));
+        const Result result = Send("/api/v1/catalog", method);
+        EXPECT_TRUE(result.IsSuccessful());
+        const auto requests = server.Requests("/api/v1/catalog");
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].method, verb);
+        EXPECT_TRUE(requests[0].body.empty());
+        EXPECT_FALSE(requests[0].HasHeader("Content-Type"));
+        ASSERT_FALSE(logger->lines.empty());
+        EXPECT_NE(logger->lines[0].find(R"({"name":"hex")"), std::string::npos);
+    }
+}
+
+TEST_F(HttpClientTest, ToHttpVerbNamesFourMethods) {
+    EXPECT_EQ(EngineHttpClient::ToHttpVerb(HttpMethod::Get), "GET");
+    EXPECT_EQ(EngineHttpClient::ToHttpVerb(HttpMethod::Post), "POST");
+    EXPECT_EQ(EngineHttpClient::ToHttpVerb(HttpMethod::Put), "PUT");
+    EXPECT_EQ(EngineHttpClient::ToHttpVerb(HttpMethod::Delete), "DELETE");
+    EXPECT_EQ(EngineHttpClient::ToHttpVerb(HttpMethod::Patch), "");
+}
+
+TEST_F(HttpClientTest, AChangedUrlLeavesTheCallUnderWay) {
+    other.Start();
+    server.Script("POST", "/api/v2/init", Answer::Reply(200, R"({"value":1})").After(300ms));
+    other.Default("POST", "/api/v2/init", Answer::Reply(200, R"({"value":2})"));
+    auto first = client.SendAsync<Body, Reply, ErrorResponse>("/api/v2/init", HttpMethod::Post, Body{});
+    client.SetUrl(other.BaseUrl());
+    EXPECT_EQ(Run(std::move(first)).Data->value, 1);
+    EXPECT_EQ(Send().Data->value, 2);
+    EXPECT_EQ(server.Count("/api/v2/init"), 1u);
+    EXPECT_EQ(other.Count("/api/v2/init"), 1u);
+}
+
+TEST_F(HttpClientTest, TheReadRunsBetweenTwoDelays) {
+    server.Script("POST", "/api/v2/init", Answer::Reply(200, R"({"value":3})"));
+    auto task = client.SendAsync<Body, Reply, ErrorResponse>("/api/v2/init", HttpMethod::Post, Body{});
+    // Frames without time passing: the answer arrives, but each 1 ms delay needs time.
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (logger->lines.size() < 2 && std::chrono::steady_clock::now() < end) {
+        web.Wait(2ms);
+        driver.Step(1, std::chrono::nanoseconds(0));
+    }
+    ASSERT_EQ(logger->lines.size(), 2u);
+    driver.Step(3, std::chrono::nanoseconds(0));
+    EXPECT_FALSE(task.IsCompleted());
+    driver.Step(1, 1ms); // the first delay ends, the read runs, the second delay begins
+    EXPECT_FALSE(task.IsCompleted());
+    driver.Step(3, 1ms);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.Result().IsSuccessful());
+}
+
+// Information lines cost nothing while logging is off; the unreadable-answer line is still
+// written.
+TEST_F(HttpClientTest, ADisabledLoggerGetsOnlyTheErrorLine) {
+    logger->SetEnabled(false);
+    server.Script("POST", "/api/v2/init", Answer::Reply(200, R"({"value":3})"));
+    server.Script("POST", "/api/v2/init", Answer::Reply(404, "Not Found", "text/plain"));
+    EXPECT_TRUE(Send().IsSuccessful());
+    EXPECT_EQ(Send().StatusCode, StatusCode::Failed);
+    EXPECT_TRUE(logger->lines.empty());
+    EXPECT_EQ(logger->errors.size(), 1u);
+}
+
+TEST_F(HttpClientTest, NoLoggedLineHoldsAJwt) {
+    Body body;
+    body.chestJwt = "CHEST-SECRET";
+    server.Script("POST", "/api/v2/events/open_chests", Answer::Reply(200, R"({"value":3,"intent_jwt":"INTENT-SECRET"})"));
+    server.Script("POST", "/api/v2/events/open_chests", Answer::Reply(404, R"(oops {"intent_jwt":"INTENT-SECRET"})"));
+    EXPECT_TRUE(Send("/api/v2/events/open_chests", HttpMethod::Post, body).IsSuccessful());
+    EXPECT_EQ(Send("/api/v2/events/open_chests", HttpMethod::Post, body).StatusCode, StatusCode::Failed);
+    std::vector<std::string> lines = logger->lines;
+    lines.insert(lines.end(), logger->errors.begin(), logger->errors.end());
+    for (const auto& line : EngineLines()) lines.push_back(line);
+    ASSERT_GE(lines.size(), 5u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("CHEST-SECRET"), std::string::npos) << line;
+        EXPECT_EQ(line.find("INTENT-SECRET"), std::string::npos) << line;
+    }
+    EXPECT_NE(server.Requests()[0].body.find("CHEST-SECRET"), std::string::npos); // only the log is redacted
+}
+
+TEST_F(HttpClientTest, TheSignatureKeyKeepsItsBytes) {
+    client.SetSignatureKey("");
+    EXPECT_FALSE(client.SignatureKey());
+    client.SetSignatureKey("key");
+    client.SetSignatureKey("");
+    ASSERT_TRUE(client.SignatureKey());
+    EXPECT_EQ(std::string(client.SignatureKey()->begin(), client.SignatureKey()->end()), "key");
+}
+
+} // namespace
+} // namespace SolVendar::LiveOpsSdk::Testing
