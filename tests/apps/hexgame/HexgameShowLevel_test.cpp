@@ -2,7 +2,7 @@
 
 // The game's headers before X11's, whose macros (None, Status) clash with their names.
 #include "engine/Ui/Selectable.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 
 #include <array>
 #include <cstdio>
@@ -190,7 +190,8 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
 }
 
 // A returning player's start in a window, offline: the screenshot is written once the loading
-// screen has gone and shows the lobby, its background and its Play button in their colours.
+// screen has gone and shows the lobby over the shared background, with its Play button in
+// their colours.
 TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     SKIP_WITHOUT_DISPLAY();
     Folder folder;
@@ -209,9 +210,9 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     const auto rgb = [](Engine::Color c) {
         return std::array<int, 3>{static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
     };
-    const Engine::Color button = Client::Runtime::LobbyStandIn::PlayButton;
+    const Engine::Color button = Client::Runtime::LobbyScene::PlayButton;
     const Engine::Color tint = Engine::ColorBlock{}.highlightedColor;
-    const std::array<int, 3> colours[3] = {rgb(Client::Runtime::LobbyStandIn::Background), rgb(button),
+    const std::array<int, 3> colours[3] = {rgb(Client::Runtime::Look::Palette::Background), rgb(button),
                                            rgb({button.r * tint.r, button.g * tint.g, button.b * tint.b, 1})};
     std::size_t seen[3] = {0, 0, 0};
     for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i)

@@ -40,7 +40,7 @@
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/AnalyticsTrace.h"
 #include "tools/fakes/harness/FakeServer.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Render/HeadlessRenderer.h"
 #include "engine/Ui/Button.h"
