@@ -52,6 +52,9 @@ Engine::Ref<BackgroundView> Build(Engine::SceneBuildContext& context) {
     Engine::GameObject& next = Layer(context, NextIslandName, nextBiome.GetTransform());
     Engine::GameObject& level = Layer(context, LevelName, canvasObject.GetTransform());
     view.m_levelCanvasGroup = level.AddComponent<Engine::CanvasGroup>();
+    // Until the lobby fades them in: the next chapter's background and the level's.
+    view.m_nextBiomeCanvasGroup->SetAlpha(0.0f);
+    view.m_levelCanvasGroup->SetAlpha(0.0f);
 
     auto& installer = canvasObject.AddComponent<BackgroundInstaller>();
     installer.m_backgroundView = view;

@@ -7,6 +7,7 @@
 #include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
+#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTree.h"
 
 namespace Client::Runtime {
@@ -27,6 +28,13 @@ int CurrentChapter(int level, const ChaptersConfiguration& chapters) {
         if (chapter->LevelTo() < level) last = static_cast<int>(i);
     }
     return last;
+}
+
+void ShowLobbyBackground(const Engine::Ref<BackgroundView>& view) {
+    if (!view) return;
+    if (view->m_backgroundCanvasGroup) view->m_backgroundCanvasGroup->SetAlpha(1.0f);
+    if (view->m_nextBiomeCanvasGroup) view->m_nextBiomeCanvasGroup->SetAlpha(0.0f);
+    if (view->m_levelCanvasGroup) view->m_levelCanvasGroup->SetAlpha(0.0f);
 }
 
 Engine::Task<> ShowCurrentChapter(Engine::Ref<ShowChapterAnimationCommand> animation, Engine::Ref<ShowHexidentsCommand> hexidents,
@@ -52,12 +60,15 @@ void LobbyMapStartBehaviorTree::Inject(Engine::DiContainer& container) {
     if (!m_chaptersConfiguration) m_chaptersConfiguration = container.TryResolve<ChaptersConfiguration>();
     if (!m_playerProfile) m_playerProfile = container.TryResolve<PlayerProfile>();
     if (!m_swipeDetectionState) m_swipeDetectionState = container.TryResolve<SwipeDetectionState>();
+    if (!m_backgroundView)
+        if (const auto view = container.TryResolve<BackgroundView>()) m_backgroundView = Engine::Ref<BackgroundView>(view.get());
 }
 
 NodePtr LobbyMapStartBehaviorTree::Build() {
     const auto island = m_loadChapterIslandCommand;
     const auto chapters = m_chaptersConfiguration;
     return std::make_shared<BehaviorTree::Sequence>(NodeList{
+        std::make_shared<BehaviorTree::ActionNode>([view = m_backgroundView] { ShowLobbyBackground(view); }),
         std::make_shared<BehaviorTree::FuncBehaviorTree<>>([island, chapters] {
             NodeList islands;
             for (std::size_t i = 0; chapters && i < chapters->Count(); ++i)

@@ -4,6 +4,7 @@
 #include "engine/Media/SkeletonAnimation.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/HexidentView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeShape.h"
 
 namespace Client::Runtime::ThemeComponents {
 
@@ -21,6 +22,7 @@ void Register(Engine::AssetComponentRegistry* registry) {
     Add<HexidentView>(target, "HexidentView");
     Add<ShowUpdatedHexidentsCommand>(target, "ShowUpdatedHexidentsCommand");
     Add<Engine::SkeletonGraphic>(target, "SkeletonGraphic");
+    if (!target.Contains("ThemeShape")) target.Register<ThemeShape>("ThemeShape", &ThemeShape::Read);
 }
 
 } // namespace Client::Runtime::ThemeComponents
