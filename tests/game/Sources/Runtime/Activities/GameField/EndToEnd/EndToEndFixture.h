@@ -178,7 +178,7 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
             << "the lobby never came up";
     }
 
-    // Taps the stand-in lobby's Play button where its text is drawn.
+    // Taps the lobby's Play button where its text is drawn.
     void PressPlay() {
         Frame(); // a frame drawn with the lobby
         ExpectScreenIsUsable();
