@@ -43,6 +43,12 @@ void AnimationState::ClearTracks() {
     m_tracks.clear();
 }
 
+void AnimationState::Reinitialize() {
+    m_calls.push_back("Initialize");
+    m_tracks.clear();
+    m_timeScale = 1.0f;
+}
+
 std::shared_ptr<TrackEntry> AnimationState::GetCurrent(int track) const {
     auto it = m_tracks.find(track);
     return it == m_tracks.end() ? nullptr : it->second.current;

@@ -62,6 +62,8 @@ public:
     std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view animation, bool loop, float delay);
     void ClearTrack(int track);
     void ClearTracks();
+    // Back to a fresh state of the same data: no tracks, time scale 1; recorded as "Initialize".
+    void Reinitialize();
     std::shared_ptr<TrackEntry> GetCurrent(int track) const;
     float TimeScale() const noexcept { return m_timeScale; }
     void SetTimeScale(float scale) noexcept { m_timeScale = scale; }

@@ -21,6 +21,14 @@ public:
     const std::shared_ptr<const SkeletonData>& Data() const noexcept { return m_data; }
     float TimeScale() const noexcept { return m_timeScale; }
     void SetTimeScale(float scale) noexcept { m_timeScale = scale; }
+    // Sets the skeleton up from its data: a fresh animation state and the setup pose. Without
+    // `overwrite` only the first call does so.
+    void Initialize(bool overwrite) {
+        if (m_initialized && !overwrite) return;
+        m_state->Reinitialize();
+        m_skeleton.SetToSetupPose();
+        m_initialized = true;
+    }
 
 protected:
     explicit SkeletonPlayer(std::shared_ptr<const SkeletonData> data)
@@ -36,6 +44,7 @@ private:
     std::shared_ptr<Engine::AnimationState> m_state;
     Engine::Skeleton m_skeleton;
     float m_timeScale = 1.0f;
+    bool m_initialized = false;
 };
 
 extern template class SkeletonPlayer<Behaviour>;

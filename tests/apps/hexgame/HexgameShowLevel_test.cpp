@@ -3,8 +3,9 @@
 // The game's headers before X11's, whose macros (None, Status) clash with their names.
 #include "engine/Ui/Selectable.h"
 #include "engine/Render/PixelImage.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -188,7 +189,8 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
 }
 
 // A returning player's start in a window, offline: the screenshot is written once the loading
-// screen has gone and shows the lobby, its background and its Play button in their colours.
+// screen has gone and shows the lobby: the chapter's island over its background and the Play
+// button.
 TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     SKIP_WITHOUT_DISPLAY();
     Folder folder;
@@ -202,26 +204,34 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     const std::optional<Engine::PixelImage> image = Engine::ImageCodec::DecodeFile(shot.string());
     ASSERT_TRUE(image) << "no screenshot: " << run.output;
     const int width = image->width, height = image->height;
-    // The lobby's background and Play button colours; the button is highlighted when the
-    // pointer (the middle of the screen at the start) rests on it.
+    // The Play button's colours (highlighted when the pointer, the middle of the screen at the
+    // start, rests on it) and the map's: the chapter's background covers most of the frame and
+    // its island a good part of the rest, each in a colour of its own (the theme's).
     const auto rgb = [](Engine::Color c) {
         return std::array<int, 3>{static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f), static_cast<int>(c.b * 255 + 0.5f)};
     };
-    const Engine::Color button = Client::Runtime::LobbyStandIn::PlayButton;
+    const Engine::Color button = Client::Runtime::LobbyScene::PlayButton;
     const Engine::Color tint = Engine::ColorBlock{}.highlightedColor;
-    const std::array<int, 3> colours[3] = {rgb(Client::Runtime::LobbyStandIn::Background), rgb(button),
-                                           rgb({button.r * tint.r, button.g * tint.g, button.b * tint.b, 1})};
-    std::size_t seen[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i)
-        for (int k = 0; k < 3; ++k)
-            if (std::abs(image->pixels[i].r - colours[k][0]) <= 3 && std::abs(image->pixels[i].g - colours[k][1]) <= 3 &&
-                std::abs(image->pixels[i].b - colours[k][2]) <= 3)
-                ++seen[k];
+    const std::array<int, 3> buttons[2] = {rgb(button), rgb({button.r * tint.r, button.g * tint.g, button.b * tint.b, 1})};
+    std::size_t pressable = 0;
+    std::map<std::array<int, 3>, std::size_t> colours;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+        const std::array<int, 3> pixel{image->pixels[i].r, image->pixels[i].g, image->pixels[i].b};
+        for (const auto& colour : buttons)
+            if (std::abs(pixel[0] - colour[0]) <= 3 && std::abs(pixel[1] - colour[1]) <= 3 && std::abs(pixel[2] - colour[2]) <= 3)
+                ++pressable;
+        ++colours[pixel];
+    }
+    std::vector<std::size_t> areas;
+    for (const auto& [colour, count] : colours)
+        if (colour != buttons[0] && colour != buttons[1]) areas.push_back(count);
+    std::sort(areas.rbegin(), areas.rend());
     const std::size_t area = static_cast<std::size_t>(width) * height;
-    EXPECT_GT(seen[0], area / 4) << "the background covers the frame";
-    seen[1] += seen[2];
-    EXPECT_GT(seen[1], area / 50) << "the Play button is drawn";
-    EXPECT_LT(seen[1], seen[0]);
+    ASSERT_GE(areas.size(), 2u);
+    EXPECT_GT(areas[0], area / 4) << "the chapter's background covers the frame";
+    EXPECT_GT(areas[1], area / 10) << "the chapter's island lies on it";
+    EXPECT_GT(pressable, area / 50) << "the Play button is drawn";
+    EXPECT_LT(pressable, areas[0]);
 }
 
 // The sound-effect channel's requests as hexgame prints them: "sound Effect <call>".

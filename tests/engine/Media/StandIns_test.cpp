@@ -84,6 +84,21 @@ TEST_F(StandInTest, SkeletonTracksCompleteAndQueue) {
     EXPECT_EQ(skeleton.Skeleton().SetupPoseResets(), 1);
 }
 
+// Initialize sets the skeleton up once; with overwrite again, dropping what the tracks held.
+TEST_F(StandInTest, SkeletonInitializeStartsAFreshStateOnlyWhenAskedTo) {
+    SkeletonGraphic& skeleton = GameObject::Create("Hexidents").AddComponent<SkeletonGraphic>(std::make_shared<SkeletonData>());
+    skeleton.Initialize(false);
+    skeleton.AnimationState().SetAnimation(0, "idle", true);
+    skeleton.AnimationState().SetTimeScale(2.0f);
+    skeleton.Initialize(false);
+    EXPECT_TRUE(skeleton.AnimationState().GetCurrent(0)) << "a second plain call keeps the state";
+    skeleton.Initialize(true);
+    EXPECT_FALSE(skeleton.AnimationState().GetCurrent(0));
+    EXPECT_FLOAT_EQ(skeleton.AnimationState().TimeScale(), 1.0f);
+    EXPECT_EQ(skeleton.Skeleton().SetupPoseResets(), 2);
+    EXPECT_EQ(skeleton.AnimationState().Calls(), (std::vector<std::string>{"Initialize", "SetAnimation 0 idle loop", "Initialize"}));
+}
+
 TEST_F(StandInTest, NavigationConstraintAndVideoKeepWhatIsWritten) {
     NavMesh::ResetSettings();
     int small = NavMesh::CreateSettings("Small").agentTypeID;

@@ -11,7 +11,6 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/LoadDispatchersBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
@@ -25,6 +24,7 @@
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
@@ -44,13 +44,6 @@ namespace BTE = BehaviorTree::Engine;
 
 // "System_Input": the UI event system of the run, which turns the pointer into UI events.
 void BuildSystemInput(Engine::SceneBuildContext& context) { context.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>(); }
-
-// "Background": the shared background (bound on the application context) and the tree that
-// goes on to the first activity.
-void BuildBackground(Engine::SceneBuildContext& context) {
-    BackgroundScene::Build(context);
-    StartedTree<StandIns::BackgroundBehaviorTree>(context.CreateGameObject("Background"));
-}
 
 // An activity scene of the stand-ins: in the dispatcher's context; with `entry` its first
 // tree reports the activity ready.
@@ -135,13 +128,13 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     CheckConnectionDispatcherScene::AddBuilder(table);
     GameFieldScene::AddBuilder(table);
     OnBoardingTutorialScene::AddBuilders(table);
+    table.SetBuilder(Background, [](Engine::SceneBuildContext& context) { BackgroundScene::Build(context); });
+    LobbyScene::AddBuilder(table);
     const std::vector<std::string> missing = table.MissingBuilders();
     const auto standIn = [&](const std::string& name, Engine::SceneBuilder builder) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));
     };
-    standIn(Background, BuildBackground);
     standIn(SystemInput, BuildSystemInput);
-    standIn("Lobby", LobbyStandIn::Build);
     standIn("LobbyNavigation", ActivityStandIn("LobbyNavigation", false));
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
 }

@@ -37,8 +37,8 @@ void BuildStartActivityLoading(Engine::SceneBuildContext& context);
 
 // Every scene of the game: the builders that exist (audio, GUI camera, activity dispatcher,
 // connection dispatcher, the game field "Activity_Main" and its onboarding tutorial, the
-// start-up's own) replace those in `table`; the stand-ins ("Background", "Lobby" with
-// "LobbyNavigation") and an empty scene for each other name of the game's list fill only
+// shared "Background", the "Lobby", the start-up's own) replace those in `table`; the
+// stand-ins ("LobbyNavigation") and an empty scene for each other name of the game's list fill only
 // the names `table` has no builder for.
 void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table);
 

@@ -244,7 +244,8 @@ BehaviorTree::NodePtr LevelStartupBehaviorTree::Build() {
     // 3. entered from another activity: the chapter's background, then the instant hide.
     steps.push_back(Action([switched = m_switchedFromDifferentActivityState, view = m_backgroundView, hide = m_instantHideEffect, chapter] {
         if (!switched || !switched->Value()) return;
-        if (view) ResetBackgroundsCommand(view).Execute(chapter);
+        if (view)
+            if (Engine::Ref<ResetBackgroundsCommand> reset = view->GetGameObject().GetComponent<ResetBackgroundsCommand>()) reset->Execute(chapter);
         if (hide) hide->Play();
     }));
     // 4. a new level clears the loss warning's flag.

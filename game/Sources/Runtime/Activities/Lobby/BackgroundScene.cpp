@@ -1,6 +1,5 @@
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,10 +9,13 @@
 #include "engine/Render/LayerMask.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundInstaller.h"
 #include "game/Sources/Runtime/Activities/Lobby/ResetBackgroundsCommand.h"
-#include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
+#include "game/Sources/Runtime/System/AssetBundle/LoadChapterBackgroundsBehaviorTree.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
 
 namespace Client::Runtime::BackgroundScene {
 namespace {
@@ -41,14 +43,18 @@ Engine::Ref<BackgroundView> Build(Engine::SceneBuildContext& context) {
     view.m_canvas = canvas;
     view.m_backgroundCanvasGroup = canvasObject.AddComponent<Engine::CanvasGroup>();
 
-    Engine::GameObject& chapters = Layer(context, "Chapters", canvasObject.GetTransform());
-    const auto chapterSet = application.TryResolve<ChaptersConfiguration>();
-    const std::size_t count = std::max<std::size_t>(1, chapterSet ? chapterSet->Count() : 0);
-    for (std::size_t i = 0; i < count; ++i)
-        view.m_canvasGroups.emplace_back(
-            &Layer(context, "Chapter" + std::to_string(i), chapters.GetTransform()).AddComponent<Engine::CanvasGroup>());
-    view.m_levelCanvasGroup = Layer(context, "Level", canvasObject.GetTransform()).AddComponent<Engine::CanvasGroup>();
-    ResetBackgroundsCommand(view).Execute(0);
+    auto& backdrop = Layer(context, "Backdrop", canvasObject.GetTransform()).AddComponent<Engine::Image>();
+    backdrop.SetColor(Look::Palette::Background);
+    backdrop.SetRaycastTarget(false);
+    Engine::GameObject& current = Layer(context, CurrentIslandsName, canvasObject.GetTransform());
+    Engine::GameObject& nextBiome = Layer(context, "NextBiome", canvasObject.GetTransform());
+    view.m_nextBiomeCanvasGroup = nextBiome.AddComponent<Engine::CanvasGroup>();
+    Engine::GameObject& next = Layer(context, NextIslandName, nextBiome.GetTransform());
+    Engine::GameObject& level = Layer(context, LevelName, canvasObject.GetTransform());
+    view.m_levelCanvasGroup = level.AddComponent<Engine::CanvasGroup>();
+    // Until the lobby fades them in: the next chapter's background and the level's.
+    view.m_nextBiomeCanvasGroup->SetAlpha(0.0f);
+    view.m_levelCanvasGroup->SetAlpha(0.0f);
 
     auto& installer = canvasObject.AddComponent<BackgroundInstaller>();
     installer.m_backgroundView = view;
@@ -56,6 +62,20 @@ Engine::Ref<BackgroundView> Build(Engine::SceneBuildContext& context) {
         Engine::Log::Warning("BackgroundScene: the application has a background already; this one is not bound");
     else
         Engine::Runtime::Current().InstallApplication(installer);
+    canvasObject.AddComponent<ResetBackgroundsCommand>();
+
+    Engine::GameObject& trees = context.CreateGameObject("Background");
+    auto& load = trees.AddComponent<LoadChapterBackgroundsCommand>();
+    load.m_currentIslandsParent = current.GetTransform();
+    load.m_nextIslandsParent = next.GetTransform();
+    load.m_levelParent = level.GetTransform();
+    auto& update = trees.AddComponent<UpdateBackgroundsCommand>();
+    update.m_currentIslandsParent = load.m_currentIslandsParent;
+    update.m_nextIslandsParent = load.m_nextIslandsParent;
+    update.m_levelParent = load.m_levelParent;
+    auto& tree = StartedTree<LoadChapterBackgroundsBehaviorTree>(trees);
+    tree.m_loadChapterBackgroundsCommand = load;
+    tree.m_updateBackgroundsCommand = update;
     return view;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/Render/Camera.h"
 #include "engine/Scenes/Behaviour.h"
@@ -11,15 +10,17 @@
 
 namespace Client::Runtime {
 
-// The shared background behind the lobby and the game field: its canvas and one canvas group
-// per chapter background. RenderingCamera reads and writes the canvas's camera (none without
-// a canvas: reads give none, writes are dropped).
+// The shared background behind the lobby and the game field: its canvas, the whole
+// background's canvas group, the next chapter's background group (faded in by the lobby when
+// the chapter changes) and the level background's group. The chapter backgrounds themselves
+// are objects of the chapter themes, listed in the background states. RenderingCamera reads
+// and writes the canvas's camera (none without a canvas: reads give none, writes are dropped).
 class BackgroundView final : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Canvas> m_canvas;
-    std::vector<Engine::Ref<Engine::CanvasGroup>> m_canvasGroups;
-    Engine::Ref<Engine::CanvasGroup> m_levelCanvasGroup;      // what the level's show and fade effects move
     Engine::Ref<Engine::CanvasGroup> m_backgroundCanvasGroup; // what the lobby's show effects move
+    Engine::Ref<Engine::CanvasGroup> m_nextBiomeCanvasGroup;  // the next chapter's background
+    Engine::Ref<Engine::CanvasGroup> m_levelCanvasGroup;      // what the level's show and fade effects move
 
     std::shared_ptr<BehaviorTree::IStateProperty<Engine::Ref<Engine::Camera>>> RenderingCamera() {
         Engine::Ref<BackgroundView> self(*this);
@@ -33,9 +34,9 @@ public:
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<BackgroundView>(*this); }
     void RemapReferences(const Engine::CloneMap& map) override {
         map.Remap(m_canvas);
-        for (auto& group : m_canvasGroups) map.Remap(group);
-        map.Remap(m_levelCanvasGroup);
         map.Remap(m_backgroundCanvasGroup);
+        map.Remap(m_nextBiomeCanvasGroup);
+        map.Remap(m_levelCanvasGroup);
     }
 };
 

@@ -1,25 +1,24 @@
 #include "game/Sources/Runtime/Activities/Lobby/ResetBackgroundsCommand.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/Lobby/Shared/BackgroundLayers.h"
 
 namespace Client::Runtime {
 
-void ResetBackgroundsCommand::Execute(int chapterIndex) {
-    if (!m_view) {
-        Engine::Log::Error("ResetBackgroundsCommand: no background view");
+void ResetBackgroundsCommand::Inject(Engine::DiContainer& container) {
+    if (!m_currentIslandsBackgroundState) m_currentIslandsBackgroundState = container.TryResolve<CurrentIslandsBackgroundState>();
+    if (!m_nextIslandsBackgroundState) m_nextIslandsBackgroundState = container.TryResolve<NextIslandBackgroundState>();
+}
+
+void ResetBackgroundsCommand::Execute(int index) {
+    if (!m_currentIslandsBackgroundState || m_currentIslandsBackgroundState->Count()->Value() <= 1) return;
+    if (index < 0 || index >= m_currentIslandsBackgroundState->Count()->Value()) {
+        Engine::Log::Error("ResetBackgroundsCommand: no background for chapter {}", index);
         return;
     }
-    const auto& groups = m_view->m_canvasGroups;
-    if (chapterIndex < 0 || chapterIndex >= static_cast<int>(groups.size()) || !groups[static_cast<std::size_t>(chapterIndex)]) {
-        Engine::Log::Error("ResetBackgroundsCommand: no background for chapter {}", chapterIndex);
-        return;
-    }
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        if (!groups[i]) continue;
-        const bool shown = static_cast<int>(i) == chapterIndex;
-        groups[i]->SetAlpha(shown ? 1.0f : 0.0f);
-        groups[i]->SetBlocksRaycasts(shown);
-    }
+    BackgroundLayers::ShowOnly(*m_currentIslandsBackgroundState, index);
+    if (m_nextIslandsBackgroundState) BackgroundLayers::ShowOnly(*m_nextIslandsBackgroundState, index + 1);
 }
 
 } // namespace Client::Runtime

@@ -2,20 +2,26 @@
 
 #include <memory>
 
-#include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Lobby/BackgroundView.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
+#include "packages/behaviortree-engine/Core/Commands/NoResponseComponentCommand.h"
 
 namespace Client::Runtime {
 
-// Shows the background of a chapter: its canvas group fully visible and blocking, every other
-// one hidden. A chapter without a background (or no view) logs an error and changes nothing.
-class ResetBackgroundsCommand final {
+// Shows a chapter's backgrounds: its current-islands background and, in the next-island
+// layer, the next chapter's (none after the last chapter). With one listed background or
+// none nothing changes; an index outside the lists logs an error and changes nothing. The
+// islands and the level layer are left alone. The lists are injected unless set.
+class ResetBackgroundsCommand final : public Commands::Engine::NoResponseComponentCommand<int> {
 public:
-    explicit ResetBackgroundsCommand(Engine::Ref<BackgroundView> view) : m_view(std::move(view)) {}
-    void Execute(int chapterIndex);
+    std::shared_ptr<CurrentIslandsBackgroundState> m_currentIslandsBackgroundState;
+    std::shared_ptr<NextIslandBackgroundState> m_nextIslandsBackgroundState;
 
-private:
-    Engine::Ref<BackgroundView> m_view;
+    void Execute(int index) override;
+
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<ResetBackgroundsCommand>(*this); }
+
+protected:
+    void Inject(Engine::DiContainer& container) override;
 };
 
 } // namespace Client::Runtime

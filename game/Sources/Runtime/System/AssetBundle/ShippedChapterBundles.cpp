@@ -20,4 +20,10 @@ std::filesystem::path LocalChapterAssetPath(const std::filesystem::path& resourc
     return Folder(resources) / LocalChapterAssetName;
 }
 
+void AddLaterChapters(Engine::Json& config) {
+    if (!config.is_object()) return;
+    for (const char* id : LaterChapterIds)
+        if (!config.contains(id)) config[id] = std::string("resources://AssetBundles/Android/") + id;
+}
+
 } // namespace Client::Runtime::ShippedChapterBundles

@@ -1,4 +1,5 @@
 #include "game/Sources/Runtime/System/AssetBundle/ZorvikAssetBundleManager.h"
+#include "game/Sources/Runtime/System/AssetBundle/ShippedChapterBundles.h"
 
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
@@ -25,6 +26,7 @@ Engine::Task<std::shared_ptr<ChapterAsset>> ZorvikAssetBundleManager::GetAsset(s
         Engine::Log::Warning("Remote Asset bundle key is null or empty.");
         co_return nullptr;
     }
+    ShippedChapterBundles::AddLaterChapters(Platform().Config);
     std::shared_ptr<Engine::AssetBundle> bundle;
     if (Platform().IsBundleCached(key)) {
         bundle = Platform().LoadCachedAssetBundle(key);

@@ -123,12 +123,6 @@ NodePtr LoadChaptersBehaviorTree::Build() {
         [command = m_initCallResponse, download = m_download, ready = m_ready] { return LoadChapters(command, download, ready); }));
 }
 
-NodePtr BackgroundBehaviorTree::Build() {
-    return OpenScenes::LoadUnlessOpen(BootstrapScenes::StartActivityLoading,
-                                      BehaviorTree::Engine::EngineBT::SceneManagerBT::LoadSceneAsNode(
-                                          BootstrapScenes::StartActivityLoading, Engine::LoadSceneMode::Additive));
-}
-
 void ActivityEntryBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
     m_ready = container.Resolve<NextActivityIsReadyState>();

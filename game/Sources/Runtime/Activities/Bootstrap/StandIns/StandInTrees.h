@@ -56,15 +56,6 @@ private:
     std::shared_ptr<DownloadChaptersReadyState> m_ready;
 };
 
-// "Background": adds "StartActivityLoading" once (the chapters tree has ended by then).
-class BackgroundBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
-public:
-    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<BackgroundBehaviorTree>(*this); }
-
-protected:
-    BehaviorTree::NodePtr Build() override;
-};
-
 // An activity's entry: waits one frame, then sets NextActivityIsReadyState.
 class ActivityEntryBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:

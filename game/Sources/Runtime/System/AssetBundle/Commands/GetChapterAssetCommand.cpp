@@ -15,8 +15,12 @@ GetChapterAssetCommand::GetChapterAssetCommand(ChapterAssetCommandDependencies d
 
 Engine::Task<std::shared_ptr<ChapterAsset>> GetChapterAssetCommand::Execute(std::string key, Engine::CancellationToken) {
     const ChapterAssetCommandDependencies d = m_dependencies;
-    if (!d.sharedAssets->Value())
-        d.sharedAssets->SetValue(Engine::AssetBundle::LoadFromFile(ShippedChapterBundles::SharedChapterAssetsPath(d.resourcesPath)));
+    if (!d.sharedAssets->Value()) {
+        // Loaded already (by another command of the run): that bundle, not a refused second load.
+        std::shared_ptr<Engine::AssetBundle> shared = Engine::AssetBundle::FindLoaded(ShippedChapterBundles::SharedChapterAssetsBundle);
+        if (!shared) shared = Engine::AssetBundle::LoadFromFile(ShippedChapterBundles::SharedChapterAssetsPath(d.resourcesPath));
+        d.sharedAssets->SetValue(std::move(shared));
+    }
     std::shared_ptr<ChapterAsset> asset;
     if (d.manager) asset = co_await d.manager->GetAsset(std::move(key));
     if (asset) co_return asset;

@@ -9,8 +9,8 @@
 namespace Client::Runtime {
 
 // A chapter's theme by its bundle key, never null unless the shipped theme is unreadable too.
-// 1. No shared bundle held: the shipped "chapters_shared" loaded into SharedChaptersAssetsState
-//    (a failed load leaves it empty and the next call tries again).
+// 1. No shared bundle held: the loaded "chapters_shared", else the shipped one loaded, into
+//    SharedChaptersAssetsState (a failed load leaves it empty and the next call tries again).
 // 2. IAssetBundleManager::GetAsset(key).
 // 3. None: the shipped first chapter's theme, loaded into FirstChapterState when it is empty
 //    (from the loaded "forest_island_30" bundle when there is one, else from its file; failing

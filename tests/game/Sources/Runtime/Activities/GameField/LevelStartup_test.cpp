@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Sources/Runtime/Activities/Lobby/ResetBackgroundsCommand.h"
+
 #include <climits>
 
 #include "engine/Core/Errors.h"
@@ -239,11 +241,11 @@ TEST_F(StartupTest, TheBackgroundFollowsTheEntry) {
         const char* name;
         bool switched;
         int hides;
-        std::vector<float> alphas; // the chapters' groups after the start-up
+        std::vector<bool> shown; // the chapters' current-islands backgrounds after the start-up
     };
     const Case cases[] = {
-        {"from another activity", true, 1, {0.0f, 1.0f, 0.0f}},
-        {"from the game field", false, 0, {1.0f, 0.0f, 0.0f}},
+        {"from another activity", true, 1, {false, true, false}},
+        {"from the game field", false, 0, {true, false, false}},
     };
     auto chapters = std::make_shared<ChaptersConfiguration>(*ChaptersConfiguration::Parse(
         R"({"ChaptersOrder": {"1": {"LevelFrom": 0, "LevelTo": 9}, "2": {"LevelFrom": 10, "LevelTo": 19}, "3": {"LevelFrom": 20, "LevelTo": 29}}})"));
@@ -256,10 +258,15 @@ TEST_F(StartupTest, TheBackgroundFollowsTheEntry) {
         canvas.SetEnabled(false);
         auto& view = object.AddComponent<BackgroundView>();
         view.m_canvas = canvas;
+        auto& reset = object.AddComponent<ResetBackgroundsCommand>();
+        reset.m_currentIslandsBackgroundState = std::make_shared<CurrentIslandsBackgroundState>();
+        reset.m_nextIslandsBackgroundState = std::make_shared<NextIslandBackgroundState>();
+        std::vector<Engine::GameObject*> current;
         for (int i = 0; i < 3; ++i) {
-            auto& group = Engine::GameObject::Create("Chapter", &object.GetTransform()).AddComponent<Engine::CanvasGroup>();
-            group.SetAlpha(i == 0 ? 1.0f : 0.0f);
-            view.m_canvasGroups.emplace_back(&group);
+            current.push_back(&Engine::GameObject::Create("Chapter", &object.GetTransform()));
+            current.back()->SetActive(i == 0);
+            reset.m_currentIslandsBackgroundState->Add(Engine::Ref<Engine::GameObject>(current.back()));
+            reset.m_nextIslandsBackgroundState->Add(Engine::Ref<Engine::GameObject>(&Engine::GameObject::Create("Next", &object.GetTransform())));
         }
         auto& camera = Engine::GameObject::Create("BackgroundCamera").AddComponent<Engine::Camera>();
         auto& hide = object.AddComponent<PlayCounter>();
@@ -275,9 +282,9 @@ TEST_F(StartupTest, TheBackgroundFollowsTheEntry) {
         EXPECT_TRUE(canvas.Enabled()) << c.name;
         EXPECT_EQ(s.ChapterIndex(), 1) << c.name;
         EXPECT_EQ(hide.plays, c.hides) << c.name;
-        std::vector<float> alphas;
-        for (const auto& group : view.m_canvasGroups) alphas.push_back(group->Alpha());
-        EXPECT_EQ(alphas, c.alphas) << c.name;
+        std::vector<bool> shown;
+        for (const Engine::GameObject* background : current) shown.push_back(background->ActiveSelf());
+        EXPECT_EQ(shown, c.shown) << c.name;
     }
 }
 

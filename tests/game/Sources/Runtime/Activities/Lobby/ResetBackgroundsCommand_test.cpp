@@ -1,52 +1,78 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
+#include "game/Sources/Runtime/Activities/Lobby/BackgroundView.h"
 #include "game/Sources/Runtime/Activities/Lobby/ResetBackgroundsCommand.h"
 #include "tests/engine/App/EngineTest.h"
 
 namespace Client::Runtime {
 namespace {
 
-// A background with three chapter groups; chapter 0 shown.
-struct BackgroundTest : Engine::Testing::EngineTest {
-    Engine::Ref<BackgroundView> view;
+// Two background layers of `count` chapters; chapter 0 shown, chapter 1 in the next layer.
+struct ResetBackgroundsTest : Engine::Testing::EngineTest {
+    Engine::Ref<ResetBackgroundsCommand> command;
+    std::vector<Engine::GameObject*> current;
+    std::vector<Engine::GameObject*> next;
 
-    BackgroundTest() {
+    void Make(int count) {
         runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Background"));
         Engine::GameObject& object = Engine::GameObject::Create("Background");
-        view = object.AddComponent<BackgroundView>();
-        for (int i = 0; i < 3; ++i)
-            view->m_canvasGroups.emplace_back(&Engine::GameObject::Create("Chapter", &object.GetTransform()).AddComponent<Engine::CanvasGroup>());
-        ResetBackgroundsCommand(view).Execute(0);
+        command = object.AddComponent<ResetBackgroundsCommand>();
+        command->m_currentIslandsBackgroundState = std::make_shared<CurrentIslandsBackgroundState>();
+        command->m_nextIslandsBackgroundState = std::make_shared<NextIslandBackgroundState>();
+        for (int i = 0; i < count; ++i) {
+            current.push_back(&Engine::GameObject::Create("Current" + std::to_string(i), &object.GetTransform()));
+            next.push_back(&Engine::GameObject::Create("Next" + std::to_string(i), &object.GetTransform()));
+            current.back()->SetActive(i == 0);
+            next.back()->SetActive(i == 1);
+            command->m_currentIslandsBackgroundState->Add(Engine::Ref<Engine::GameObject>(current.back()));
+            command->m_nextIslandsBackgroundState->Add(Engine::Ref<Engine::GameObject>(next.back()));
+        }
     }
-    std::vector<float> Alphas() const {
-        std::vector<float> alphas;
-        for (const auto& group : view->m_canvasGroups) alphas.push_back(group->Alpha());
-        return alphas;
+    static std::string Shown(const std::vector<Engine::GameObject*>& layer) {
+        std::string shown;
+        for (const Engine::GameObject* object : layer) shown += object->ActiveSelf() ? '+' : '-';
+        return shown;
     }
 };
 
-TEST_F(BackgroundTest, OnlyTheChaptersBackgroundIsShown) {
+TEST_F(ResetBackgroundsTest, ShowsTheChaptersBackgroundAndTheNextOneBehindIt) {
     struct Case {
-        int chapter;
-        std::vector<float> alphas;
+        int count;
+        int index;
+        const char* current;
+        const char* next;
         bool error;
     };
-    const Case cases[] = {{2, {0, 0, 1}, false}, {1, {0, 1, 0}, false}, {3, {0, 1, 0}, true}, {-1, {0, 1, 0}, true}};
+    const Case cases[] = {
+        {3, 1, "-+-", "--+", false},
+        {3, 2, "--+", "---", false}, // the last chapter has no next background
+        {3, 0, "+--", "-+-", false},
+        {3, 3, "+--", "-+-", true},
+        {3, -1, "+--", "-+-", true},
+        {1, 0, "+", "-", false}, // one listed background: nothing changes
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.chapter);
+        SCOPED_TRACE(std::to_string(c.count) + " chapters, index " + std::to_string(c.index));
+        current.clear();
+        next.clear();
         log->Clear();
-        ResetBackgroundsCommand(view).Execute(c.chapter);
-        EXPECT_EQ(Alphas(), c.alphas);
+        Make(c.count);
+        command->Execute(c.index);
+        EXPECT_EQ(Shown(current), c.current);
+        EXPECT_EQ(Shown(next), c.next);
         EXPECT_EQ(log->Contains("no background for chapter"), c.error);
-        for (std::size_t i = 0; i < c.alphas.size(); ++i) EXPECT_EQ(view->m_canvasGroups[i]->BlocksRaycasts(), c.alphas[i] == 1);
     }
 }
 
-TEST_F(BackgroundTest, TheRenderingCameraIsTheCanvasCamera) {
+TEST_F(ResetBackgroundsTest, TheRenderingCameraIsTheCanvasCamera) {
+    Engine::GameObject& object = Engine::GameObject::Create("Background");
+    Engine::Ref<BackgroundView> view = object.AddComponent<BackgroundView>();
     EXPECT_FALSE(view->RenderingCamera()->Value()) << "no canvas: none";
     view->RenderingCamera()->SetValue(Engine::Ref<Engine::Camera>(&Engine::GameObject::Create("Ignored").AddComponent<Engine::Camera>()));
     view->m_canvas = view->GetGameObject().AddComponent<Engine::Canvas>();

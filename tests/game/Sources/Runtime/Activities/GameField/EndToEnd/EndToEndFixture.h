@@ -40,7 +40,7 @@
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/AnalyticsTrace.h"
 #include "tools/fakes/harness/FakeServer.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Render/HeadlessRenderer.h"
 #include "engine/Ui/Button.h"
@@ -178,7 +178,7 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
             << "the lobby never came up";
     }
 
-    // Taps the stand-in lobby's Play button where its text is drawn.
+    // Taps the lobby's Play button where its text is drawn.
     void PressPlay() {
         Frame(); // a frame drawn with the lobby
         ExpectScreenIsUsable();

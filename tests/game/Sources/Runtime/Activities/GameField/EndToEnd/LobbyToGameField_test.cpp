@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Render/Screen.h"
+#include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetection.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 
 namespace Client::Runtime::Testing {
@@ -11,7 +13,7 @@ namespace {
 
 std::filesystem::path Golden(const char* name) { return std::filesystem::path(__FILE__).parent_path() / name; }
 
-// Play in the stand-in lobby: the dispatcher loads the game field next to the lobby, the
+// Play in the lobby: the dispatcher loads the game field next to the lobby, the
 // field's start-up reports ready, and only then the lobby is unloaded; the start-up sends the
 // pending Game_Start (New, or Continue when a journey level file is waiting) and clears it.
 TEST_F(EndToEndTest, PlayInTheLobbySwitchesToTheGameField) {
@@ -43,6 +45,39 @@ TEST_F(EndToEndTest, PlayInTheLobbySwitchesToTheGameField) {
         EXPECT_EQ(App<Analytics::GameStartAnalyticsDataState>()->Value(), std::nullopt) << c.name << ": the start-up sent the record";
         EXPECT_TRUE(MatchesGolden(analytics.Take(), Golden(c.golden))) << c.name;
     }
+}
+
+// A finger dragged across the lobby's map through the real input path is a swipe: a short
+// drag is none, a long one to the left is Left, and one that starts on the Play button none.
+TEST_F(EndToEndTest, AFingerDraggedAcrossTheMapIsASwipe) {
+    EnterLobby();
+    Engine::Ref<SwipeDetection> detection;
+    ASSERT_TRUE(RunUntil([&] {
+        detection = Scenes().FindObjectOfType<SwipeDetection>(true);
+        return detection && detection->GetGameObject().ActiveSelf();
+    })) << "swiping never came on";
+    std::vector<SwipeDirection> written;
+    Engine::Connection changed = detection->m_swipeDirection->Changed.Connect([&] { written.push_back(detection->m_swipeDirection->Value()); });
+    const float width = static_cast<float>(Engine::Screen::Width());
+    const float height = static_cast<float>(Engine::Screen::Height());
+    const auto drag = [&](Engine::Vector2 from, Engine::Vector2 to) {
+        input->MovePointer(from);
+        Frame();
+        input->PressPointer(from);
+        Frame();
+        input->MovePointer(to);
+        Frame();
+        input->ReleasePointer(to);
+        Frame();
+        Frame();
+    };
+    drag({width * 0.5f, height * 0.5f}, {width * 0.5f - 5.0f, height * 0.5f});
+    EXPECT_TRUE(written.empty()) << "5 pixels is no swipe";
+    drag({width * 0.7f, height * 0.5f}, {width * 0.3f, height * 0.5f});
+    EXPECT_EQ(written, std::vector<SwipeDirection>{SwipeDirection::Left});
+    written.clear();
+    drag({width * 0.5f, height * 0.16f}, {width * 0.9f, height * 0.16f});
+    EXPECT_TRUE(written.empty()) << "a press on the Play button, in the bottom quarter";
 }
 
 } // namespace

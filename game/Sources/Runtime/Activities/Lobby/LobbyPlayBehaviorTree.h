@@ -2,10 +2,7 @@
 
 #include <memory>
 
-#include "engine/Math/Color.h"
-#include "engine/Scenes/SceneRegistry.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
-#include "game/Sources/Runtime/System/Look/Look.h"
 
 namespace Client::Runtime {
 
@@ -44,18 +41,4 @@ private:
     std::shared_ptr<Analytics::SendScreenInteractionAnalyticsEventCommand> m_interaction;
 };
 
-// The lobby until its own screens exist: in the dispatcher's context, LobbyInstaller, the two
-// lobby component states (object "LobbyStates"), an entry tree that
-// reports the activity ready a frame after the load, and a canvas with a full-screen
-// background and the Play button (the look's button labelled "Play") whose click runs
-// LobbyPlayBehaviorTree on the button's own instruction.
-namespace LobbyStandIn {
-
-inline constexpr const char* PlayButtonName = "PlayButton";
-inline constexpr Engine::Color Background = Look::Palette::Background;
-inline constexpr Engine::Color PlayButton = Look::Palette::Button;
-
-void Build(Engine::SceneBuildContext& context);
-
-} // namespace LobbyStandIn
 } // namespace Client::Runtime

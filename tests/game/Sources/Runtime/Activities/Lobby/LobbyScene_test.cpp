@@ -6,7 +6,11 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/Button.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
+#include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetection.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyPlayBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "tests/game/Sources/Runtime/Activities/Bootstrap/BootTest.h"
@@ -18,7 +22,7 @@ namespace {
 // "GameField" with the pending Game_Start (Continue only with a saved level, sent by the game
 // field's start-up) and the journey mode, the press is reported, the lobby goes; a second press while the
 // first runs changes nothing.
-TEST(LobbyStandInTest, PlaySwitchesToTheGameFieldWithThePendingStart) {
+TEST(LobbySceneTest, PlaySwitchesToTheGameFieldWithThePendingStart) {
     for (const bool saved : {false, true}) {
         SCOPED_TRACE(saved ? "a level left unfinished" : "nothing saved");
         BootWorld world;
@@ -32,7 +36,7 @@ TEST(LobbyStandInTest, PlaySwitchesToTheGameFieldWithThePendingStart) {
 
         Engine::Ref<LobbyPlayBehaviorTree> play = world.runtime->Scenes().FindObjectOfType<LobbyPlayBehaviorTree>();
         ASSERT_TRUE(play);
-        EXPECT_EQ(play->GetGameObject().Name(), LobbyStandIn::PlayButtonName);
+        EXPECT_EQ(play->GetGameObject().Name(), LobbyScene::PlayButtonName);
         Engine::Ref<Engine::Button> button = play->GetGameObject().GetComponent<Engine::Button>();
         ASSERT_TRUE(button);
         button->onClick.Invoke();
@@ -58,6 +62,48 @@ TEST(LobbyStandInTest, PlaySwitchesToTheGameFieldWithThePendingStart) {
         EXPECT_TRUE(world.Until([&] { return !world.IsOpen("Lobby"); })) << world.Story();
         EXPECT_GE(world.At("+Activity_Main"), 0) << world.Story();
     }
+}
+
+// Which entries of a list of scene objects are active: "+" on, "-" off, "0" an empty slot.
+std::string Shown(const BehaviorTree::Seq<Engine::Ref<Engine::GameObject>>& objects) {
+    std::string shown;
+    for (const auto& object : objects) shown += !object ? '0' : object->ActiveSelf() ? '+' : '-';
+    return shown;
+}
+
+// A player in the second chapter boots into the lobby: every chapter's island is built in
+// chapter order and only the second one shows, over the second chapter's background with the
+// third one's behind it; the chapter's hexidents are there and swiping is on. Play then shows
+// the board over the chapter's level background.
+TEST(LobbySceneTest, TheMapShowsTheCurrentChapterOverItsBackgrounds) {
+    BootWorld world;
+    world.device.reachability = Engine::NetworkReachability::NotReachable;
+    world.SeedProfile(15, 2); // levels 12 to 22: the second chapter
+    world.Boot();
+    ASSERT_TRUE(world.Until([&] { return world.Ready() && world.Activity() == "Lobby"; })) << world.Story();
+    Engine::Ref<ShowUpdatedHexidentsCommand> population;
+    ASSERT_TRUE(world.Until([&] {
+        population = world.runtime->Scenes().FindObjectOfType<ShowUpdatedHexidentsCommand>();
+        return population && world.App<CurrentIslandsBackgroundState>()->Count()->Value() == 3;
+    }))
+        << world.Story();
+    world.Until([] { return false; }, std::chrono::seconds(3));
+    Engine::Ref<IslandsState> islands = world.runtime->Scenes().FindObjectOfType<IslandsState>();
+    ASSERT_TRUE(islands);
+    EXPECT_EQ(Shown(islands->Value()), "-+-");
+    EXPECT_EQ(Shown(world.App<CurrentIslandsBackgroundState>()->Value()), "-+-");
+    EXPECT_EQ(Shown(world.App<NextIslandBackgroundState>()->Value()), "--+");
+    EXPECT_EQ(population->Hexidents().size(), 20u);
+    Engine::Ref<SwipeDetection> swipe = world.runtime->Scenes().FindObjectOfType<SwipeDetection>(true);
+    ASSERT_TRUE(swipe);
+    EXPECT_TRUE(swipe->GetGameObject().ActiveSelf());
+
+    Engine::Ref<LobbyPlayBehaviorTree> play = world.runtime->Scenes().FindObjectOfType<LobbyPlayBehaviorTree>();
+    ASSERT_TRUE(play);
+    play->GetGameObject().GetComponent<Engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(world.Until([&] { return world.Ready() && world.Activity() == "GameField"; })) << world.Story();
+    EXPECT_EQ(Shown(world.App<CurrentIslandsBackgroundState>()->Value()), "-+-");
+    EXPECT_EQ(Shown(world.App<LevelBackgroundState>()->Value()).size(), 3u);
 }
 
 } // namespace

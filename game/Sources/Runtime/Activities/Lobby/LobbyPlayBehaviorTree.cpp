@@ -1,4 +1,4 @@
-#include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyPlayBehaviorTree.h"
 
 #include <filesystem>
 #include <optional>
@@ -6,30 +6,17 @@
 
 #include "engine/App/Runtime.h"
 #include "engine/Di/DiContainer.h"
-#include "engine/Scenes/GameObject.h"
-#include "engine/Scenes/Ref.h"
-#include "engine/Ui/Button.h"
-#include "engine/Ui/Image.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityCommands.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameFieldEnterSourceState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
-#include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
-#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
-#include "packages/behaviortree-engine/Core/Runners/ButtonRunner.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
 
 namespace Client::Runtime {
-
-namespace BTE = BehaviorTree::Engine;
 
 void LobbyPlayBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
@@ -75,28 +62,4 @@ BehaviorTree::NodePtr LobbyPlayBehaviorTree::Build() {
     });
 }
 
-namespace LobbyStandIn {
-
-void Build(Engine::SceneBuildContext& context) {
-    ActivityScenes::UseDispatcherContext(context);
-    context.AddInstaller(std::make_shared<LobbyInstaller>());
-    StartedTree<StandIns::ActivityEntryBehaviorTree>(context.CreateGameObject("Lobby"));
-    Engine::GameObject& states = context.CreateGameObject("LobbyStates");
-    states.AddComponent<LobbyHexidentsFlyDelayState>();
-    states.AddComponent<LobbyInitChapterReadyState>();
-
-    Engine::GameObject& canvas = Look::Canvas("LobbyCanvas", nullptr, 0);
-    Look::Stretched("Background", canvas.GetTransform(), {0.0f, 0.0f}, {1.0f, 1.0f}).AddComponent<Engine::Image>().SetColor(Background);
-
-    Engine::GameObject& play = Look::Stretched(PlayButtonName, canvas.GetTransform(), {0.2f, 0.42f}, {0.8f, 0.52f});
-    auto& button = Look::Button(play, "Play", PlayButton, Look::FontSize::Heading);
-    auto& tree = play.AddComponent<LobbyPlayBehaviorTree>();
-    auto& instruction = play.AddComponent<BTE::BehaviorTreeYieldInstruction>();
-    auto& runner = play.AddComponent<BTE::ButtonRunner>();
-    runner.m_button = Engine::Ref<Engine::Button>(&button);
-    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
-    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&instruction);
-}
-
-} // namespace LobbyStandIn
 } // namespace Client::Runtime

@@ -1,0 +1,89 @@
+#include "game/Sources/Runtime/Activities/Lobby/LobbyMapStartBehaviorTree.h"
+
+#include <string>
+
+#include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
+#include "packages/behaviortree/Core/Composites/Sequence.h"
+#include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
+#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTree.h"
+
+namespace Client::Runtime {
+
+namespace {
+
+using BehaviorTree::NodeList;
+using BehaviorTree::NodePtr;
+
+// The chapter holding the level; the last one for a level past every chapter, else 0.
+int CurrentChapter(int level, const ChaptersConfiguration& chapters) {
+    if (!chapters.ChaptersOrder) return 0;
+    int last = 0;
+    for (std::size_t i = 0; i < chapters.Count(); ++i) {
+        const auto& chapter = (*chapters.ChaptersOrder)[i].second;
+        if (!chapter) continue;
+        if (chapter->Contains(level)) return static_cast<int>(i);
+        if (chapter->LevelTo() < level) last = static_cast<int>(i);
+    }
+    return last;
+}
+
+void ShowLobbyBackground(const Engine::Ref<BackgroundView>& view) {
+    if (!view) return;
+    if (view->m_backgroundCanvasGroup) view->m_backgroundCanvasGroup->SetAlpha(1.0f);
+    if (view->m_nextBiomeCanvasGroup) view->m_nextBiomeCanvasGroup->SetAlpha(0.0f);
+    if (view->m_levelCanvasGroup) view->m_levelCanvasGroup->SetAlpha(0.0f);
+}
+
+Engine::Task<> ShowCurrentChapter(Engine::Ref<ShowChapterAnimationCommand> animation, Engine::Ref<ShowHexidentsCommand> hexidents,
+                                  std::shared_ptr<IGetChapterAssetCommand> getAsset, std::shared_ptr<ChaptersConfiguration> chapters,
+                                  std::shared_ptr<PlayerProfile> profile, std::shared_ptr<SwipeDetectionState> swipe) {
+    if (!chapters || chapters->Count() == 0) co_return;
+    const int index = CurrentChapter(profile ? profile->CurrentLevel() : 0, *chapters);
+    if (animation) animation->Execute(index);
+    const std::shared_ptr<ChapterConfiguration> chapter = (*chapters->ChaptersOrder)[static_cast<std::size_t>(index)].second;
+    std::string key; // computed before the await: g++ 12 frees temporaries of a conditional inside one twice
+    if (chapter) key = chapter->AssetBundleKey().value_or("");
+    IGetChapterAssetCommand& command = Engine::Deref(getAsset, "GetChapterAssetCommand");
+    const std::shared_ptr<ChapterAsset> asset = co_await command.Execute(std::move(key), {});
+    if (hexidents) hexidents->Execute(asset, index, false);
+    if (swipe) swipe->SetValue(true);
+}
+
+} // namespace
+
+void LobbyMapStartBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    if (!m_getChapterAssetsCommand) m_getChapterAssetsCommand = container.TryResolve<IGetChapterAssetCommand>();
+    if (!m_chaptersConfiguration) m_chaptersConfiguration = container.TryResolve<ChaptersConfiguration>();
+    if (!m_playerProfile) m_playerProfile = container.TryResolve<PlayerProfile>();
+    if (!m_swipeDetectionState) m_swipeDetectionState = container.TryResolve<SwipeDetectionState>();
+    if (!m_backgroundView)
+        if (const auto view = container.TryResolve<BackgroundView>()) m_backgroundView = Engine::Ref<BackgroundView>(view.get());
+}
+
+NodePtr LobbyMapStartBehaviorTree::Build() {
+    const auto island = m_loadChapterIslandCommand;
+    const auto chapters = m_chaptersConfiguration;
+    return std::make_shared<BehaviorTree::Sequence>(NodeList{
+        std::make_shared<BehaviorTree::ActionNode>([view = m_backgroundView] { ShowLobbyBackground(view); }),
+        std::make_shared<BehaviorTree::FuncBehaviorTree<>>([island, chapters] {
+            NodeList islands;
+            for (std::size_t i = 0; chapters && i < chapters->Count(); ++i)
+                islands.push_back(std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<LoggedTaskNode>(
+                    [island, pair = (*chapters->ChaptersOrder)[i]]() -> Engine::Task<> {
+                        return Engine::Deref(island, "m_loadChapterIslandCommand").Execute(pair, {});
+                    })));
+            return std::make_shared<BehaviorTree::Sequence>(std::move(islands));
+        }),
+        std::make_shared<LoggedTaskNode>([animation = m_showChapterAnimationCommand, hexidents = m_showHexidentsCommand,
+                                          getAsset = m_getChapterAssetsCommand, chapters, profile = m_playerProfile,
+                                          swipe = m_swipeDetectionState] {
+            return ShowCurrentChapter(animation, hexidents, getAsset, chapters, profile, swipe);
+        }),
+    });
+}
+
+} // namespace Client::Runtime

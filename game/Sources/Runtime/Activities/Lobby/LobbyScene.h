@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Math/Color.h"
+#include "engine/Scenes/SceneRegistry.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
+#include "packages/behaviortree-engine/Assets/GameScenes.h"
+
+// The "Lobby" scene, built by code in the dispatcher's context: LobbyInstaller and
+// SwipeDirectionInstaller; the ready hand-shake; the lobby component states; a canvas drawn
+// in front of "Background" with the swipe area, the islands parent (with IslandsState), the
+// hexidents parent, the four paratroopers and the Play button (the look's button labelled
+// "Play", running LobbyPlayBehaviorTree); the map commands with LobbyMapStartBehaviorTree on a
+// start runner; the swipe detector (off until the map is shown) with its tree and runners.
+namespace Client::Runtime::LobbyScene {
+
+inline constexpr const char* Name = "Lobby";
+inline constexpr const char* PlayButtonName = "PlayButton";
+inline constexpr Engine::Color PlayButton = Look::Palette::Button;
+
+void Build(Engine::SceneBuildContext& context);
+void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table);
+
+} // namespace Client::Runtime::LobbyScene

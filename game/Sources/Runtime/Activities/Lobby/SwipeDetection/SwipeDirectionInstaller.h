@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Di/DiContainer.h"
+#include "engine/Di/Installer.h"
+#include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDirection.h"
+
+namespace Client::Runtime {
+
+// Binds one SwipeDirectionState and one SwipeDetectionState in its scene's container.
+class SwipeDirectionInstaller final : public Engine::MonoInstaller {
+public:
+    void InstallBindings(Engine::DiContainer& container) override {
+        container.Bind<SwipeDirectionState>().AsSingle();
+        container.Bind<SwipeDetectionState>().AsSingle();
+    }
+
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<SwipeDirectionInstaller>(*this); }
+};
+
+} // namespace Client::Runtime
