@@ -24,6 +24,8 @@
 #include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
+#include "game/Sources/Runtime/Activities/AdBreak/AdBreakScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
@@ -133,6 +135,8 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     SystemGuiCameraScene::AddBuilders(table);
     ActivityScenes::AddBuilders(table);
     CheckConnectionDispatcherScene::AddBuilder(table);
+    AdLoadingScene::AddBuilder(table);
+    AdBreakScenes::AddBuilders(table);
     GameFieldScene::AddBuilder(table);
     OnBoardingTutorialScene::AddBuilders(table);
     const std::vector<std::string> missing = table.MissingBuilders();
