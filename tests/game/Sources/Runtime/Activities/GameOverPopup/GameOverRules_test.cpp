@@ -11,6 +11,7 @@
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupCloseBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPrices.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
 
 namespace Client::Runtime::Testing {
@@ -81,6 +82,80 @@ TEST(GameOverClose, TheStreakProgressALossWouldCostCountsFromThePreviousMileston
 }
 
 struct FadeTest : PlatformNodesTest {};
+struct GameOverCloseTest : PlatformNodesTest {};
+
+// Where the close leads, run on its own: the restart-level popup, the streak-broken warning, or
+// in the daily challenge the lobby with the exit source GameOverDailyChallengeLevel.
+TEST_F(GameOverCloseTest, CloseLeadsToTheRestartPopupTheStreakWarningOrTheLobby) {
+    struct Recorder final : IRestartLevelPopup, IStreakBrokenWarningPopup {
+        std::vector<std::string> calls;
+        void ShowRestartLevelPopup() override { calls.push_back("restart"); }
+        void ShowStreakBrokenWarningPopup() override { calls.push_back("warning"); }
+    };
+    struct Case {
+        const char* name;
+        GameMode mode;
+        int level;
+        bool streak;
+        int progress;
+        int endsInSeconds;
+        std::vector<std::string> calls;
+        bool toLobby;
+    };
+    const std::vector<Case> cases{
+        {"below StreakUnlockLevel", GameMode::Journey, 4, true, 4, 3600, {"restart"}, false},
+        {"no streak", GameMode::Journey, 12, false, 0, 3600, {"restart"}, false},
+        {"no progress since the milestone", GameMode::Journey, 12, true, 3, 3600, {"restart"}, false},
+        {"the last milestone reached", GameMode::Journey, 12, true, 5, 3600, {"restart"}, false},
+        {"the streak ended", GameMode::Journey, 12, true, 4, -10, {"restart"}, false},
+        {"progress a loss would cost", GameMode::Journey, 12, true, 4, 3600, {"warning"}, false},
+        {"the daily challenge", GameMode::DailyChallenge, 12, true, 4, 3600, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto profile = std::make_shared<PlayerProfile>("player");
+        profile->SetCurrentLevel(c.level);
+        if (c.streak) {
+            profile->Streak()->Set("streak_1", {}, c.endsInSeconds, false);
+            profile->Streak()->SetProgress(c.progress);
+        }
+        auto game = std::make_shared<GameConfiguration>();
+        game->StreakUnlockLevel = 10;
+        auto mode = std::make_shared<GameModeState>();
+        mode->SetValue(c.mode);
+        auto source = std::make_shared<ExitToLobbySourceState>();
+        source->SetValue(LevelExitSource::PressHome);
+        auto recorder = std::make_shared<Recorder>();
+        Engine::GameObject& object = Engine::GameObject::Create("Close");
+        Engine::GameObject& content = Engine::GameObject::Create("Content", &object.GetTransform());
+        auto& view = object.AddComponent<GameOverPopupView>();
+        view.m_content = Engine::Ref<Engine::GameObject>(&content);
+        auto& tree = object.AddComponent<GameOverPopupCloseBehaviorTree>();
+        tree.m_popupView = Engine::Ref<GameOverPopupView>(&view);
+        tree.m_playerProfile = profile;
+        tree.m_gameConfiguration = game;
+        tree.m_gameModeState = mode;
+        tree.m_exitToLobbySourceState = source;
+        tree.m_restartLevelPopup = recorder;
+        tree.m_streakBrokenWarningPopup = recorder;
+        // The received event of the streak's id, milestones 3 and 5.
+        auto ready = std::make_shared<LiveOpsReadyState>();
+        ready->SetValue(true);
+        auto streaks = std::make_shared<StreaksConfigurationProvider>(profile, ready, folder.path);
+        StreakConfiguration event;
+        event.Id = "streak_1";
+        for (int wins : {3, 5}) event.WinStreak.Set(wins, {});
+        streaks->SetStreaksConfiguration(std::make_shared<StreaksConfiguration>(std::vector<StreakConfiguration>{event}, 0));
+        tree.m_streaksConfigurationProvider = streaks;
+        const BehaviorTree::NodePtr node = tree.Execute();
+        node->OnStart();
+        EXPECT_EQ(node->Execute(), BehaviorTree::NodeStatus::Success);
+        EXPECT_EQ(recorder->calls, c.calls);
+        EXPECT_FALSE(content.ActiveSelf()) << "the popup is hidden";
+        EXPECT_EQ(source->Value(), c.toLobby ? LevelExitSource::GameOverDailyChallengeLevel : LevelExitSource::PressHome);
+        Engine::GameObject::Destroy(&object);
+    }
+}
 
 // Held for 0.25 s of a 0.5 s fade the popup is half transparent; released, it fades back in
 // the same time and the handler rests.
