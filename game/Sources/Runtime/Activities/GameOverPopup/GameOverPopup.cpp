@@ -132,6 +132,25 @@ GameOverPopup GameOverPopup::Build(Engine::Transform& parent, const LevelConfigu
     revive.m_reviveButton = show.m_reviveButtonSelectable;
     popup.CloseButton = TreeButton(at, "CloseButton", "Close", {0, -515}, {400, 110}, Look::Palette::Tile, close);
 
+    // The play-on offers below the panel, with their page dots; the dot template stays hidden.
+    Engine::GameObject& bundles = Box(content.GetTransform(), "Bundles", {0, -720}, {900, 220});
+    Engine::GameObject& bundleDots = Box(content.GetTransform(), "BundlesDots", {0, -870}, {900, 60});
+    Engine::GameObject& dotTemplate = Look::Box("BundlesDot", trees.GetTransform(), {0.5f, 0.5f}, {0, 0}, {40, 40}, false);
+    auto& dotView = dotTemplate.AddComponent<BundleItemDotView>();
+    Engine::GameObject& activeDot = Look::Box("Active", dotTemplate.GetTransform(), {0.5f, 0.5f}, {0, 0}, {40, 40});
+    Look::Shape(activeDot, Look::Shapes::Circle(), Look::Palette::Accent);
+    Engine::GameObject& passiveDot = Look::Box("Passive", dotTemplate.GetTransform(), {0.5f, 0.5f}, {0, 0}, {40, 40});
+    Look::Shape(passiveDot, Look::Shapes::Circle(), Look::Palette::TextDim);
+    dotView.m_active = Engine::Ref<Engine::GameObject>(&activeDot);
+    dotView.m_passive = Engine::Ref<Engine::GameObject>(&passiveDot);
+    auto& offers = Engine::GameObject::Create("Offers", &trees.GetTransform()).AddComponent<ShowPlayOnOfferBehaviorTree>();
+    offers.m_bundlesTransform = Engine::Ref<Engine::Transform>(&bundles.GetTransform());
+    offers.m_bundlesDotsTransform = Engine::Ref<Engine::Transform>(&bundleDots.GetTransform());
+    offers.m_bundlesDot = Engine::Ref<BundleItemDotView>(&dotView);
+    offers.m_playOnOfferItemFactory = std::make_shared<PlayOnOfferItemFactory>();
+    popup.Offers = Engine::Ref<ShowPlayOnOfferBehaviorTree>(&offers);
+    show.m_showPlayOnOfferBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&offers);
+
     Engine::GameObject& process = Box(at, "Process", {0, -80}, {500, 80});
     Look::Label(process, Look::FontSize::Body, Look::Palette::TextDim).SetText("Loading...");
     process.SetActive(false);

@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupReviveBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupView.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/ShowGameOverPopupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameOverPopup/ShowPlayOnOfferBehaviorTree.h"
 
 namespace Client::Runtime {
 
@@ -25,6 +26,7 @@ struct GameOverPopup {
     Engine::Ref<GameOverPopupPlayOnBehaviorTree> PlayOn;
     Engine::Ref<GameOverPopupCloseBehaviorTree> Close;
     Engine::Ref<FadeGameOverPopupHandler> Fade;
+    Engine::Ref<ShowPlayOnOfferBehaviorTree> Offers; // started by Show on its own instruction
     Engine::Ref<Engine::Button> ReviveButton;
     Engine::Ref<Engine::Button> PlayOnButton;
     Engine::Ref<Engine::Button> CloseButton;
