@@ -27,12 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A board with colour chips, a coin, a gem, a sleeping tile and an empty cell, in a levels file.
+// A board with colour chips, a coin, a gem, a sleeping tile and an empty cell, in a levels file;
+// the played one keeps a free cell after one drop, so no game-over popup covers the board.
 constexpr const char* kLevels = R"({"Levels": [{"Id": "show_1", "Colors": ["a", "b", "c", "d"], "TargetScore": 100, "MaxBlockSize": 10,
   "Field": {"CellsString": ["pos:0.0;stack:aab", "pos:1.0;stack:c", "pos:-1.0;stack:dd0", "pos:0.1;stack:x",
                             "pos:0.-1", "pos:1.-1;stack:bs", "pos:-1.-1;stack:a;w:2"]}},
   {"Id": "play_1", "Colors": ["a", "b", "c"], "TargetScore": 100, "MaxBlockSize": 10,
-   "Field": {"CellsString": ["pos:0.0;stack:aab", "pos:2.0;stack:c", "pos:0.-2"]}}]})";
+   "Field": {"CellsString": ["pos:0.0;stack:aab", "pos:2.0;stack:c", "pos:0.-2", "pos:-3.2"]}}]})";
 
 struct Outcome {
     int exitCode = -1;

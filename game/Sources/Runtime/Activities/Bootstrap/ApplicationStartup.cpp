@@ -21,6 +21,7 @@
 #include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
 #include "game/Sources/Runtime/Configuration/VersionCheck/ConfigurationCoincidenceCheckerInstaller.h"
 #include "game/Sources/Runtime/System/API/Chapters/ChaptersCommandsInstaller.h"
+#include "game/Sources/Runtime/System/Ads/AdsInstaller.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 #include "game/Sources/Runtime/System/AssetBundle/AssetBundleManagerInstaller.h"
 #include "game/Sources/Runtime/System/Connection/InternetReachabilityInstaller.h"
@@ -102,12 +103,13 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     ConfigurationCoincidenceCheckerInstaller versionChecker;
     NotificationsInstaller notifications;
     SoftCurrencyInstaller softCurrency;
+    AdsInstaller ads;
 
     InOrder all;
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
                       &scenesInstaller, &debugInstaller, &liveOps,       &notifications,      &softCurrency,
                       &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
-                      &featureServices, &versionChecker};
+                      &featureServices, &versionChecker, &ads};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);
     runtime.ApplicationContext().Inject(unloader);

@@ -23,6 +23,8 @@
 #include "engine/Ui/EventSystem.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
+#include "game/Sources/Runtime/Activities/AdBreak/AdBreakScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
@@ -126,6 +128,8 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     SystemGuiCameraScene::AddBuilders(table);
     ActivityScenes::AddBuilders(table);
     CheckConnectionDispatcherScene::AddBuilder(table);
+    AdLoadingScene::AddBuilder(table);
+    AdBreakScenes::AddBuilders(table);
     GameFieldScene::AddBuilder(table);
     OnBoardingTutorialScene::AddBuilders(table);
     table.SetBuilder(Background, [](Engine::SceneBuildContext& context) { BackgroundScene::Build(context); });

@@ -5,6 +5,8 @@
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
+#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseStandIns.h"
+#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverLevelEndPopups.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonBindings.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsTargetsState.h"
@@ -181,7 +183,11 @@ void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
         .FromMethod([](Engine::DiContainer& scene) { return std::make_shared<ProfileSaveCommand>(scene); })
         .AsSingle();
     Analytics::LevelEndAnalytics::Bind(container, m_gameFieldView);
-    container.Bind<ILevelEndPopups>().To<LevelEndPopupsStandIn>().AsSingle();
+    container.Bind<ILevelEndPopups>()
+        .FromInstance(std::make_shared<GameOverLevelEndPopups>(m_showGameOverPopupTree, m_showGameOverPopupInstruction))
+        .AsSingle();
+    container.Bind<IRestartLevelPopup>().To<RestartLevelPopupStandIn>().AsSingle();
+    container.Bind<IStreakBrokenWarningPopup>().To<StreakBrokenWarningPopupStandIn>().AsSingle();
     container.Bind<IStreakProgress>().To<StreakProgressStandIn>().AsSingle();
     container.Bind<IJoinRaceNotice>().To<JoinRaceNoticeStandIn>().AsSingle();
     LevelWonBindings::BindPopupServices(container);

@@ -11,7 +11,9 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/ExitToLobbyBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
+#include "game/Sources/Runtime/Activities/GameOverPopup/ShowGameOverPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeRunInstruction.h"
 
 namespace Client::Runtime {
 
@@ -25,8 +27,9 @@ struct GameFieldPlay;
 // template, or the default content template while CurrentChapterState holds none), the
 // scene's quit handler, the level-file commands, the level's analytics objects, the
 // level-end services (the level file through SaveGameStateCommand and DeleteLevelSaveCommand,
-// the profile save, the typed level analytics, stand-ins for the popups, the streak progress
-// and the join-race notice, and the exit tree, m_exitToLobbyBehaviorTree when set, as an
+// the profile save, the typed level analytics, the end popups over m_showGameOverPopupTree,
+// stand-ins for the restart-level popup, the streak-broken warning, the streak progress and
+// the join-race notice, and the exit tree, m_exitToLobbyBehaviorTree when set, as an
 // instance), and last the bindings of the game mode (GameModeState: the journey's unless it
 // holds another mode), given the hand's slot views. Each load of the scene starts from fresh
 // objects; the scene's UsedPowerups and speed-up states shadow the application's. The
@@ -41,6 +44,9 @@ public:
     Engine::Ref<ExitToLobbyBehaviorTree> m_exitToLobbyBehaviorTree;
     Engine::Ref<SoftCurrencyCounterViewState> m_softCurrencyCounterViewState; // the scene's coins counter
     Engine::Ref<GameSceneApplicationQuitHandler> m_gameSceneApplicationQuitHandler;
+    // The game-over popup's show tree and its instruction: ILevelEndPopups runs it after a loss.
+    Engine::Ref<ShowGameOverPopupBehaviorTree> m_showGameOverPopupTree;
+    Engine::Ref<BehaviorTree::Engine::BehaviorTreeRunInstruction> m_showGameOverPopupInstruction;
     // The scene's code-built play, when there is one: its state objects, the hand context and
     // the hand generator are bound as they are, first, and take the place of fresh ones (one
     // object per type in the scene).

@@ -1,4 +1,5 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldSceneParts.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelUI/TargetRowSlots.h"
 
 #include <string>
 
@@ -30,29 +31,6 @@ GameObject& Ui(const std::string& name, Engine::Transform& parent, bool active =
 
 template <typename T> Engine::Ref<BTE::ComponentBehaviorTree<>> AsTree(const Engine::Ref<T>& tree) {
     return Engine::Ref<BTE::ComponentBehaviorTree<>>(tree.Get());
-}
-
-// One counter of the target row: its icon and the amount beside it.
-struct CounterSlot {
-    Engine::Vector2 position;
-    bool shown = false;
-};
-
-// The places of the target row's counters, in the order given, centred on the row: only
-// the targets of the level take a place.
-std::vector<CounterSlot> RowSlots(const std::vector<int>& targets, float width) {
-    int shown = 0;
-    for (int target : targets) shown += target > 0 ? 1 : 0;
-    std::vector<CounterSlot> slots;
-    float x = -0.5f * width * static_cast<float>(shown - 1);
-    for (int target : targets) {
-        CounterSlot slot;
-        slot.shown = target > 0;
-        slot.position = {slot.shown ? x : 0.0f, 0.0f};
-        if (slot.shown) x += width;
-        slots.push_back(slot);
-    }
-    return slots;
 }
 
 constexpr float CounterWidth = 200.0f;
@@ -175,6 +153,19 @@ void BuildGoalPopup(GameFieldSceneParts& parts, GameObject& hud, const GameField
     parts.GoalPopup = goal;
 }
 
+// The game-over popup over the board; the scene's ILevelEndPopups runs its show tree.
+void BuildGameOver(GameFieldSceneParts& parts, GameObject& popupParent, GameFieldPlay& play, const GameFieldBoard& board) {
+    GameOverPopup& popup = parts.GameOver;
+    popup = GameOverPopup::Build(popupParent.GetTransform(), *play.Level);
+    popup.Revive->m_showRewardedVideoTree = parts.RewardedVideo;
+    popup.Revive->m_reviveUsedState = play.ReviveUsed;
+    popup.PlayOn->m_playOnUsedState = play.PlayOnUsed;
+    popup.Close->m_exitToLobbyBehaviorTree = parts.ExitToLobby;
+    popup.Show->m_levelMovesState = play.Moves;
+    board.installer->m_showGameOverPopupTree = popup.Show;
+    board.installer->m_showGameOverPopupInstruction = popup.Show->GetGameObject().AddComponent<BTE::BehaviorTreeYieldInstruction>();
+}
+
 // The win sequence and the level-won popup it ends with.
 void BuildWin(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play, const GameFieldBoard& board) {
     GameObject& popupParent = Look::Canvas("Popups", &root.GetTransform(), 30);
@@ -182,6 +173,7 @@ void BuildWin(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play,
     parts.WonPopup.PlayNextLevel->m_exitToLobbyBehaviorTree = parts.ExitToLobby;
     parts.WonPopup.PlayNextLevel->m_softCurrencyCounterViewState = parts.CoinCounterState;
     parts.WonPopup.PlayNextLevel->m_levelConfiguration = std::const_pointer_cast<LevelConfiguration>(play.Level);
+    BuildGameOver(parts, popupParent, play, board);
 
     GameObject& host = GameObject::Create("LevelWin", &root.GetTransform());
     auto& win = host.AddComponent<LevelWinBehaviorTree>();

@@ -15,6 +15,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/SoftCurrencyPlusOnGameFieldBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonPopup.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
+#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopup.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialTrees.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundView.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
@@ -29,7 +30,8 @@ namespace Client::Runtime {
 // goal popup), the level-UI trees the start-up starts (hide, init, goal popup, onboarding
 // loader, danger, banner), the coins-plus loop on its start runner, the win sequence with the
 // level-won popup, the booster bar, the exit and restart trees, the level save on pause and
-// quit, the focus handler and the rewarded-video flow of the RV cells. docs/architecture/
+// quit, the focus handler, the game-over popup and the rewarded-video flow of the RV cells
+// and the revive. docs/architecture/
 // game-field-scene.md lists each tree with what starts it. Services left unset are resolved
 // from the scene when it is injected.
 // With a background the start-up, the next-level tree and the exit tree hold it, and its
@@ -67,6 +69,7 @@ struct GameFieldSceneParts {
     Engine::Ref<BehaviorTree::Engine::StartRunner> CoinsPlusRunner;
     Engine::Ref<LevelWinBehaviorTree> WinSequence;
     LevelWonPopup WonPopup;
+    GameOverPopup GameOver; // shown by the scene's ILevelEndPopups after a loss
     std::shared_ptr<BoosterBar> Boosters;
     Engine::Ref<ExitToLobbyBehaviorTree> ExitToLobby;
     Engine::Ref<RestartLevelBehaviorTree> Restart;

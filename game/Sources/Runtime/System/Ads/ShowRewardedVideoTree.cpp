@@ -4,11 +4,17 @@
 #include <utility>
 
 #include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
+#include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/System/Ads/AdsBT.h"
+#include "packages/behaviortree-engine/Extensions/Scenes/IsSceneLoadedByName.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysFailure.h"
+#include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
+#include "packages/behaviortree/Core/Decorators/Inverter.h"
+#include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
@@ -16,39 +22,90 @@
 
 namespace Client::Runtime {
 
-void ShowRewardedVideoTree::Inject(Engine::DiContainer& container) {
-    ComponentBehaviorTree::Inject(container);
-    if (!m_checkInternetConnection) m_checkInternetConnection = container.Resolve<ICheckInternetConnectionCommand>();
-    if (!m_connectionLostState) m_connectionLostState = container.Resolve<ConnectionLostState>();
+namespace {
+
+using namespace BehaviorTree;
+
+NodePtr Action(std::function<void()> action) { return std::make_shared<ActionNode>(std::move(action)); }
+NodePtr Condition(std::function<bool()> condition) { return std::make_shared<ConditionNode>(std::move(condition)); }
+
+// Shows the "AdLoading" popup until the ad is ready or the popup was closed without retry.
+NodePtr AdLoadingLoop(const std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader>& loader, std::shared_ptr<RetryAdLoadingState> retry,
+                      bool interstitial) {
+    if (!loader)
+        return std::make_shared<AlwaysFailure>(Action([] {
+            ::Engine::Log::Error("ShowRewardedVideoTree: no asset-scene loader, the AdLoading popup cannot open");
+        }));
+    const std::string scene = ShowRewardedVideoTree::AdLoadingScene;
+    return std::make_shared<UntilSuccess>(std::make_shared<Sequence>(NodeList{
+        loader->LoadScene(scene),
+        std::make_shared<UntilSuccess>(std::make_shared<BehaviorTree::Engine::IsSceneLoadedByName>(scene)),
+        std::make_shared<UntilSuccess>(std::make_shared<Inverter>(std::make_shared<BehaviorTree::Engine::IsSceneLoadedByName>(scene))),
+        std::make_shared<Selector>(NodeList{
+            ShowRewardedVideoTree::VideoIsReady(interstitial),
+            Condition([retry] { return !retry || !retry->Value(); }),
+        }),
+    }));
 }
 
-BehaviorTree::NodePtr ShowRewardedVideoTree::Build(ShowRewardedVideoInput input) {
-    using namespace BehaviorTree;
+} // namespace
+
+void ShowRewardedVideoTree::Inject(::Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    ::Engine::ResolveIfUnset(m_checkInternetConnectionCommand, container);
+    ::Engine::ResolveIfUnset(m_connectionLostState, container);
+    ::Engine::ResolveIfUnset(m_retryAdLoadingState, container);
+    ::Engine::ResolveIfUnset(m_assetSceneLoader, container);
+}
+
+NodePtr ShowRewardedVideoTree::VideoIsReady(bool interstitial) {
+    return interstitial ? AdsBT::InterstitialIsReady() : AdsBT::RewardedVideoIsReady();
+}
+
+NodePtr ShowRewardedVideoTree::ShowAd(const std::optional<std::string>& placement, const std::string& source,
+                                      StatePropertyPtr<bool> showSuccess, ::Engine::CancellationToken ct) {
+    ReadOnlyPropertyPtr<bool> watched;
+    NodePtr ad = placement && !placement->empty()
+                     ? AdsBT::ShowInterstitial(*placement, Out(watched), ct)
+                     : AdsBT::ShowRewardedVideo(RewardedPlacement, Out(watched), ct,
+                                                std::map<std::string, ::Engine::Json>{{"type", source}});
+    return std::make_shared<Sequence>(NodeList{
+        std::move(ad),
+        Action([showSuccess = std::move(showSuccess), watched] { showSuccess->SetValue(watched->Value()); }),
+    });
+}
+
+NodePtr ShowRewardedVideoTree::Build(ShowRewardedVideoInput input) {
     (void)::Engine::Deref(input.ADCompleted, "ShowRewardedVideoTree ADCompleted");
     StatePropertyPtr<bool> adCompleted = input.ADCompleted;
-    auto check = m_checkInternetConnection;
+    const bool interstitial = input.ShowsInterstitial();
+    auto check = m_checkInternetConnectionCommand;
     auto lost = m_connectionLostState;
     auto connected = std::make_shared<StateProperty<bool>>(false);
 
-    ReadOnlyPropertyPtr<bool> watched;
-    NodePtr ad = input.InterstitialPlacement
-                     ? AdsBT::ShowInterstitial(*input.InterstitialPlacement, Out(watched))
-                     : AdsBT::ShowRewardedVideo(RewardedPlacement, Out(watched), ::Engine::CancellationToken::None(),
-                                                std::map<std::string, ::Engine::Json>{{"type", input.Source}});
-    return std::make_shared<Sequence>(NodeList{
-        std::make_shared<ActionNode>([adCompleted] { adCompleted->SetValue(false); }),
-        std::make_shared<TaskWithResult<bool>>(
-            [check] { return ::Engine::Deref(check, "ShowRewardedVideoTree connectivity check").Execute(::Engine::CancellationToken::None()); },
-            connected),
+    return std::make_shared<AlwaysSuccess>(std::make_shared<Sequence>(NodeList{
+        Action([adCompleted] { adCompleted->SetValue(false); }),
         std::make_shared<Selector>(NodeList{
-            std::make_shared<ConditionNode>([connected] { return connected->Value(); }),
-            std::make_shared<AlwaysFailure>(std::make_shared<ActionNode>([lost] {
+            std::make_shared<TaskWithResult<bool>>(
+                [check] {
+                    return ::Engine::Deref(check, "ShowRewardedVideoTree connectivity check").Execute(::Engine::CancellationToken::None());
+                },
+                connected),
+            Action([connected] { connected->SetValue(false); }),
+        }),
+        std::make_shared<Selector>(NodeList{
+            Condition([connected] { return connected->Value(); }),
+            std::make_shared<AlwaysFailure>(Action([lost] {
                 if (lost) lost->SetValue(true);
             })),
         }),
-        std::move(ad),
-        std::make_shared<ActionNode>([adCompleted, watched] { adCompleted->SetValue(watched->Value()); }),
-    });
+        std::make_shared<Selector>(NodeList{
+            VideoIsReady(interstitial),
+            AdLoadingLoop(m_assetSceneLoader, m_retryAdLoadingState, interstitial),
+        }),
+        VideoIsReady(interstitial),
+        ShowAd(input.InterstitialPlacement, input.Source, adCompleted),
+    }));
 }
 
 } // namespace Client::Runtime

@@ -13,6 +13,7 @@ GameEndReason ToReason(LevelEndReason reason) {
     case LevelEndReason::Win: return GameEndReason::Win;
     case LevelEndReason::Restart: return GameEndReason::Restart;
     case LevelEndReason::Discontinue: return GameEndReason::Discontinue;
+    case LevelEndReason::Fail: return GameEndReason::Fail;
     }
     throw Engine::ArgumentOutOfRangeError("unknown level-end reason " + std::to_string(static_cast<int>(reason)));
 }

@@ -45,7 +45,7 @@ void SharedStateInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<GameFieldEnterSourceState>().AsSingle();
     container.Bind<DebugDailyChallengeLoadLevelId>().AsSingle();
     container.Bind<DebugLoadLevelId>().AsSingle();
-    // The ad-break dispatcher's block, here until the ad-break scene brings its own bindings.
+    // Keeps the ad break away from popups that must not be covered.
     container.Bind<AdBreakSceneLoadingBlocked>().AsSingle();
 }
 

@@ -11,7 +11,7 @@ namespace Client::Runtime {
 // scene; a call that cannot do its work throws, and the tree node running it logs and fails.
 
 // Why a level ended, as Game_End reports it.
-HEX_ENUM(LevelEndReason, int, (Win, 0), (Restart, 1), (Discontinue, 2));
+HEX_ENUM(LevelEndReason, int, (Win, 0), (Restart, 1), (Discontinue, 2), (Fail, 3));
 // How a level is (re)entered, as Game_Start reports it.
 HEX_ENUM(LevelPlayStatus, int, (New, 0), (Continue, 1), (Restart, 2));
 

@@ -8,7 +8,7 @@
 
 namespace Client::Runtime {
 
-// The level-end services the game field binds until the popups, streak and race exist. Each
+// The level-end services the game field binds until the streak and race exist. Each
 // records what it was asked, in order ("SaveLevel", "GameEnd:Win", ...), so tools and tests
 // can read it.
 class LevelEndCallLog {
@@ -20,13 +20,6 @@ protected:
 
 private:
     std::vector<std::string> m_calls;
-};
-
-// Logs "Game over popup" / "Level won popup" at Info.
-class LevelEndPopupsStandIn final : public ILevelEndPopups, public LevelEndCallLog {
-public:
-    void ShowGameOver() override;
-    void ShowLevelWon() override;
 };
 
 class StreakProgressStandIn final : public IStreakProgress, public LevelEndCallLog {

@@ -6,6 +6,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/UI/TreeButtons.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/ButtonRunner.h"
 #include "packages/behaviortree-engine/Core/Runners/ComponentBehaviorTreeRunner.h"
@@ -39,12 +40,7 @@ Engine::Ref<Engine::Button> TreeButton(Engine::Transform& parent, const std::str
                                        Engine::Vector2 position, Engine::Color color, BTE::ComponentBehaviorTree<>& tree) {
     Engine::GameObject& object = Box(parent, name, position, {560, 150});
     auto& button = Look::Button(object, text, color, Look::FontSize::Heading);
-    auto& instruction = tree.GetGameObject().AddComponent<BTE::BehaviorTreeYieldInstruction>();
-    auto& runner = object.AddComponent<BTE::ButtonRunner>();
-    runner.m_button = Engine::Ref<Engine::Button>(&button);
-    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
-    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&instruction);
-    return Engine::Ref<Engine::Button>(&button);
+    return Engine::Ref<Engine::Button>(&TreeButtons::RunOnClick(button, tree, tree.GetGameObject()));
 }
 
 } // namespace

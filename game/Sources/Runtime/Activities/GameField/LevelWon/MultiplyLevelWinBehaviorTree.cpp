@@ -10,6 +10,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonNodes.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
+#include "game/Sources/Runtime/System/Connection/CheckConnectionNode.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
@@ -27,55 +28,6 @@ using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
 using PopupViewWrites::SetActive;
 using PopupViewWrites::SetText;
-
-// The connectivity check as a node: Running until the check's task ends, then Success with
-// its answer in `connected`. A check that throws, at once or through its task, is logged and
-// answers false.
-class ConnectionCheck final : public BehaviorTree::BehaviorAction {
-public:
-    ConnectionCheck(std::shared_ptr<ICheckInternetConnectionCommand> check, std::shared_ptr<bool> connected)
-        : m_check(std::move(check)), m_connected(std::move(connected)) {}
-
-    void OnStart() override {
-        *m_connected = false;
-        m_task.reset();
-        try {
-            if (!m_check) throw std::runtime_error("no connectivity check");
-            m_task = m_check->Execute(Engine::CancellationToken::None());
-        } catch (...) {
-            Report(std::current_exception());
-        }
-    }
-    BehaviorTree::NodeStatus Execute() override {
-        if (!m_task) return BehaviorTree::NodeStatus::Success;
-        if (!m_task->IsCompleted()) return BehaviorTree::NodeStatus::Running;
-        try {
-            *m_connected = m_task->Result();
-        } catch (...) {
-            Report(std::current_exception());
-        }
-        m_task.reset();
-        return BehaviorTree::NodeStatus::Success;
-    }
-
-private:
-    void Report(const std::exception_ptr& error) {
-        *m_connected = false;
-        std::string message = "unknown error";
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            message = e.what();
-        } catch (...) {
-        }
-        message.append(" Check internet connection before showing rewarded video");
-        Engine::Log::Error("{}", message);
-    }
-
-    std::shared_ptr<ICheckInternetConnectionCommand> m_check;
-    std::shared_ptr<bool> m_connected;
-    std::optional<Engine::Task<bool>> m_task;
-};
 
 void SetInteractable(const Engine::Ref<Engine::Selectable>& button, bool interactable) {
     if (button) button->SetInteractable(interactable);
@@ -163,7 +115,8 @@ BehaviorTree::NodePtr MultiplyLevelWinBehaviorTree::Build() {
     };
 
     return std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::Sequence>(NodeList{
-        std::make_shared<ConnectionCheck>(m_checkInternetConnectionCommand, connected),
+        std::make_shared<CheckConnectionNode>(m_checkInternetConnectionCommand, connected,
+                                              "Check internet connection before showing rewarded video"),
         std::make_shared<BehaviorTree::Selector>(NodeList{
             std::make_shared<BehaviorTree::Sequence>(NodeList{
                 std::make_shared<BehaviorTree::ConditionNode>([connected] { return *connected; }),

@@ -1,3 +1,5 @@
+#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseServices.h"
+#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverLevelEndPopups.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldInstaller.h"
 
 #include <gtest/gtest.h>
@@ -214,7 +216,9 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(saver->m_saveGameStateCommand, file) << "the pause saver resolved the scene's level file";
     EXPECT_NE(std::dynamic_pointer_cast<Analytics::LevelEndAnalytics>(scene.Resolve<ILevelEndAnalytics>()), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<LevelEndPopupsStandIn>(scene.Resolve<ILevelEndPopups>()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<GameOverLevelEndPopups>(scene.Resolve<ILevelEndPopups>()), nullptr);
+    EXPECT_NE(scene.TryResolve<IRestartLevelPopup>(), nullptr);
+    EXPECT_NE(scene.TryResolve<IStreakBrokenWarningPopup>(), nullptr);
     EXPECT_NE(scene.TryResolve<IStreakProgress>(), nullptr);
     EXPECT_NE(scene.TryResolve<IJoinRaceNotice>(), nullptr);
     EXPECT_NE(scene.TryResolve<IProfileSaveCommand>(), nullptr);

@@ -9,7 +9,6 @@
 #include "game/Sources/Runtime/System/Ads/AdCommands.h"
 #include "game/Sources/Runtime/System/Ads/AdsBT.h"
 #include "game/Sources/Runtime/System/Ads/ShowAd.h"
-#include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
 
@@ -203,67 +202,6 @@ TEST_F(AdsTest, BannerAndReadiness) {
     ads.InterstitialReady = true;
     EXPECT_EQ(interstitial->Execute(), NodeStatus::Success);
     EXPECT_EQ(rewarded->Execute(), NodeStatus::Failure);
-}
-
-// A connectivity check with a scripted answer.
-struct ScriptedCheck final : ICheckInternetConnectionCommand {
-    bool connected = true;
-    int calls = 0;
-    Engine::Task<bool> Execute(Engine::CancellationToken) override {
-        ++calls;
-        Engine::TaskCompletionSource<bool> answer;
-        answer.SetResult(connected);
-        return answer.Task();
-    }
-};
-
-TEST_F(AdsTest, TheRewardedVideoFlowChecksTheConnectionThenShowsTheAdAndWritesTheResult) {
-    struct Case {
-        const char* name;
-        bool connected;
-        std::optional<std::string> interstitial;
-        AdManager::Script script;
-        NodeStatus status;
-        bool completed;
-        std::vector<std::string> calls;
-        int connectionLostWrites;
-    };
-    const std::vector<Case> cases{
-        {"offline", false, std::nullopt, {}, NodeStatus::Failure, false, {}, 1},
-        {"watched", true, std::nullopt, {false, true, 50ms}, NodeStatus::Success, true, {"rewarded:debug"}, 0},
-        {"closed early", true, std::nullopt, {false, false, 50ms}, NodeStatus::Success, false, {"rewarded:debug"}, 0},
-        {"an interstitial instead", true, std::string("dc_level_retry"), {false, true, 50ms}, NodeStatus::Success, true,
-         {"interstitial:dc_level_retry"}, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Engine::GameObject& object = Engine::GameObject::Create("RewardedVideo");
-        auto& tree = object.AddComponent<ShowRewardedVideoTree>();
-        auto check = std::make_shared<ScriptedCheck>();
-        check->connected = c.connected;
-        auto lost = std::make_shared<ConnectionLostState>();
-        int lostWrites = 0;
-        Engine::Connection counting = lost->Changed.Connect([&] { ++lostWrites; });
-        tree.m_checkInternetConnection = check;
-        tree.m_connectionLostState = lost;
-        ads.Calls.clear();
-        seenCalls = 0;
-        ads.DefaultScript = c.script;
-        auto adCompleted = std::make_shared<BehaviorTree::StateProperty<bool>>(true);
-        const auto node = tree.Execute(ShowRewardedVideoInput{adCompleted, "revive", c.interstitial});
-        EXPECT_EQ(Run({node}), std::vector<NodeStatus>{c.status});
-        EXPECT_EQ(adCompleted->Value(), c.completed);
-        EXPECT_EQ(check->calls, 1);
-        EXPECT_EQ(lostWrites, c.connectionLostWrites);
-        std::vector<std::string> calls;
-        for (const auto& call : ads.Calls) calls.push_back(call.kind + ":" + call.placement);
-        EXPECT_EQ(calls, c.calls);
-        if (!c.interstitial && c.connected) {
-            ASSERT_TRUE(ads.Calls.front().custom.has_value());
-            EXPECT_EQ(ads.Calls.front().custom->at("type"), "revive");
-        }
-        Engine::GameObject::Destroy(&object);
-    }
 }
 
 } // namespace

@@ -39,6 +39,20 @@ struct GameFieldRunTest : EndToEndTest {
         Engine::Screen::SetSize(720, 1280);
     }
 
+    // A row of eleven cells: the six free ones lie apart, between cells locked until the
+    // seventh move, so six drops fill the board without a merge whatever the hand brings, while
+    // the score target is open; after a second chance the seventh drop opens the row and stacks
+    // can merge.
+    static nlohmann::ordered_json RowLevel(int playOnCost) {
+        nlohmann::ordered_json level = JourneyLevel(1);
+        nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+        for (int x = 0; x <= 10; ++x) cells.push_back("pos:" + std::to_string(x) + ".0" + (x % 2 == 1 ? ";m:7" : ""));
+        level["Field"]["CellsString"] = cells;
+        level["MaxBlockSize"] = 6;
+        level["PlayOnCost"] = playOnCost;
+        return level;
+    }
+
     static std::filesystem::path Golden(const char* name) { return std::filesystem::path(__FILE__).parent_path() / name; }
 
     // Level 1 is `level`, its tutorial passed; Play in the lobby, then the level found.

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
@@ -69,30 +68,19 @@ struct CallOrder {
     }
 };
 
-// A row of eleven cells: the six free ones lie apart, between cells locked until the seventh
-// move, so six drops fill the board without a merge whatever the hand brings, while the score
-// target is open; after a play-on the seventh drop opens the row and stacks can merge.
-nlohmann::ordered_json RowLevel() {
-    nlohmann::ordered_json level = EndToEndTest::JourneyLevel(1);
-    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
-    for (int x = 0; x <= 10; ++x) cells.push_back("pos:" + std::to_string(x) + ".0" + (x % 2 == 1 ? ";m:7" : ""));
-    level["Field"]["CellsString"] = cells;
-    level["MaxBlockSize"] = 6;
-    return level;
-}
+constexpr int PlayOnCost = 40;
 
 // Play in the lobby, drops fill the board with the target open: the loss is counted, the
 // stuck count is 1, the level file is written before the profile and the game-over popup
-// stand-in is shown. Its play-on (PlayOnUsedState, as the stand-in's answer writes it) empties
-// four cells, sends Game_Start PlayOn and deletes the file; further drops win the level. The
-// platform analytics match the golden list and no error is logged.
+// shows what is missing, the lives and the price. Its play-on, tapped where it is drawn, pays
+// the price, empties four cells, sends Game_Start PlayOn and deletes the file; further drops
+// win the level. The platform analytics match the golden list and no error is logged.
 TEST_F(GameFieldRunTest, AFullBoardLosesAndAPlayOnLetsTheLevelBeWon) {
-    PlayLevelOne(RowLevel());
+    PlayLevelOne(RowLevel(PlayOnCost));
+    App<PlayerProfile>()->SetSoftCurrency(PlayOnCost + 5);
     GameFieldPlay& play = *root->Play;
     CallOrder order;
     order.Watch(*play.LossCheck);
-    const auto popups = std::dynamic_pointer_cast<LevelEndPopupsStandIn>(Scene<ILevelEndPopups>());
-    ASSERT_TRUE(popups) << "the game-over popup is the stand-in";
     ASSERT_FALSE(std::filesystem::exists(SavedLevelFile()));
 
     const int lossDrops = DropToTheEnd();
@@ -100,15 +88,25 @@ TEST_F(GameFieldRunTest, AFullBoardLosesAndAPlayOnLetsTheLevelBeWon) {
     EXPECT_LT(play.States.Score->Value(), TargetScore) << "the target is still open";
     EXPECT_EQ(EmptyOpenCells(), 0);
     EXPECT_EQ(order.calls, (std::vector<std::string>{"SaveLevel", "SaveProfile", "GameOverPopup"}));
-    EXPECT_EQ(popups->Calls(), std::vector<std::string>{"GameOverPopup"});
     EXPECT_TRUE(std::filesystem::exists(SavedLevelFile())) << "the lost level is written";
     EXPECT_EQ(App<PlayerProfile>()->CurrentLevelLoseNumber(), 1);
     EXPECT_EQ(Scene<Analytics::LevelStuckCountState>()->Value(), 1);
+
+    const GameOverPopup& popup = root->Parts.GameOver;
+    ASSERT_TRUE(RunUntil([&] { return popup.View->m_content->ActiveInHierarchy(); })) << "the game-over popup never showed";
+    Frame();
+    ExpectScreenIsUsable();
+    EXPECT_TRUE(eye.ShowsAt("PlayOnPriceText", std::to_string(PlayOnCost)));
+    EXPECT_TRUE(eye.ShowsAt("Amount", std::to_string(TargetScore - play.States.Score->Value()))) << "the missing score";
+    EXPECT_TRUE(eye.Shows("Revive")) << "the first loss offers a revive";
+    EXPECT_TRUE(eye.Shows("Out of space"));
     EXPECT_FALSE(ScriptedDrops::DropOnFreeCell(play, root->Board, *drag)) << "a lost level takes no drop";
 
-    play.PlayOnUsed->SetValue(true); // the game-over stand-in's play-on
+    ASSERT_TRUE(eye.TapText("Play on"));
     ASSERT_TRUE(RunUntil([&] { return !play.PlayOnUsed->Value() && !play.Lost->Value() && play.Idle(); }))
         << "the play-on never ended";
+    EXPECT_FALSE(popup.View->m_content->ActiveInHierarchy()) << "the play-on hides the popup";
+    EXPECT_EQ(App<PlayerProfile>()->SoftCurrency(), 5);
     EXPECT_EQ(EmptyOpenCells(), 4);
     EXPECT_EQ(play.UsedPlayOn->Value(), 1);
     EXPECT_FALSE(std::filesystem::exists(SavedLevelFile())) << "the play-on deletes the level file";

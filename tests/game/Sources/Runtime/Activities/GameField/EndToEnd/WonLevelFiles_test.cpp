@@ -26,12 +26,11 @@ struct FixedDayLevel final : IDailyChallengeLevelChoice {
 struct WonLevelFilesTest : GameFieldRunTest {
     static constexpr int Reward = 10;
 
+    // The game-over popups shown, as the analytics saw them.
     std::vector<std::string> GameOverPopups() {
-        const auto popups = std::dynamic_pointer_cast<LevelEndPopupsStandIn>(Scene<ILevelEndPopups>());
         std::vector<std::string> shown;
-        if (popups)
-            for (const std::string& call : popups->Calls())
-                if (call == "GameOverPopup") shown.push_back(call);
+        for (const std::string& line : analytics.Named("Screen_Shown"))
+            if (line.find("screen=Game_Over") != std::string::npos) shown.push_back(line);
         return shown;
     }
 

@@ -189,7 +189,7 @@ struct LevelWonTest : PlatformNodesTest {
         multiply.m_connectionLostState = connectionLost;
         multiply.m_sendScreenInteractionAnalyticsEventCommand = next.m_sendScreenInteractionAnalyticsEventCommand;
         multiply.m_gameConfiguration = configuration;
-        popup.RewardedVideo->m_checkInternetConnection = check;
+        popup.RewardedVideo->m_checkInternetConnectionCommand = check;
         popup.RewardedVideo->m_connectionLostState = connectionLost;
 
         popup.CoinSounds->m_playOneShotEffect = player;

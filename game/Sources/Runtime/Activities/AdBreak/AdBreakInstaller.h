@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Di/Installer.h"
+#include "engine/Scenes/Ref.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
+
+namespace Client::Runtime {
+
+// The "AdBreakPopup" scene's installer: registers the scene's own coins counter in the shared
+// counters under the scene's name (when both exist) and binds one
+// GetInterstitialAdShowResultCommand.
+class AdBreakInstaller final : public Engine::MonoInstaller {
+public:
+    Engine::Ref<SoftCurrencyCounterViewState> m_currencyCounterViewState;
+
+    void InstallBindings(Engine::DiContainer& container) override;
+
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<AdBreakInstaller>(*this); }
+    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(m_currencyCounterViewState); }
+};
+
+} // namespace Client::Runtime

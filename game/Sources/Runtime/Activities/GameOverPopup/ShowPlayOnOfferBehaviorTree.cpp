@@ -1,0 +1,124 @@
+#include "game/Sources/Runtime/Activities/GameOverPopup/ShowPlayOnOfferBehaviorTree.h"
+
+#include <vector>
+
+#include "engine/Di/DiContainer.h"
+#include "engine/Di/ResolveIfUnset.h"
+#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverNodes.h"
+#include "game/Sources/Runtime/Activities/Shop/FetchCatalogCommand.h"
+#include "packages/behaviortree/Core/Composites/Parallel/ParallelComplete.h"
+#include "packages/behaviortree/Core/Composites/Selector.h"
+#include "packages/behaviortree/Core/Composites/Sequence.h"
+#include "packages/behaviortree/Core/Decorators/AlwaysFailure.h"
+#include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
+#include "packages/behaviortree/Core/State/Property/StateProperty.h"
+#include "packages/behaviortree/Extensions/Tasks/TaskWithResult.h"
+
+namespace Client::Runtime {
+
+namespace {
+
+using namespace GameOverNodes;
+using BehaviorTree::NodeList;
+using BehaviorTree::NodePtr;
+
+void DestroyChildren(const Engine::Ref<Engine::Transform>& container) {
+    if (!container) return;
+    for (int i = container->ChildCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(&container->GetChild(i).GetGameObject());
+}
+
+// The children that are not being destroyed.
+std::vector<Engine::Transform*> LiveChildren(const Engine::Ref<Engine::Transform>& container) {
+    std::vector<Engine::Transform*> children;
+    if (!container) return children;
+    for (int i = 0; i < container->ChildCount(); ++i) {
+        Engine::Transform& child = container->GetChild(i);
+        if (!child.GetGameObject().IsDestroyPending()) children.push_back(&child);
+    }
+    return children;
+}
+
+} // namespace
+
+void ShowPlayOnOfferBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    Engine::ResolveIfUnset(m_shopState, container);
+    Engine::ResolveIfUnset(m_playOnOfferItemFactory, container);
+    if (!m_fetchCatalogCommand)
+        if (auto initShop = container.TryResolve<InitShopCommand>())
+            m_fetchCatalogCommand = std::make_shared<FetchCatalogCommand>(initShop, m_shopState);
+}
+
+NodePtr ShowPlayOnOfferBehaviorTree::Build() {
+    const auto cards = m_bundlesTransform;
+    const auto dots = m_bundlesDotsTransform;
+    const auto dot = m_bundlesDot;
+    const auto shop = m_shopState;
+    const auto factory = m_playOnOfferItemFactory;
+    const auto fetch = m_fetchCatalogCommand;
+    const auto fetched = std::make_shared<BehaviorTree::StateProperty<bool>>(false);
+
+    NodePtr refresh = std::make_shared<BehaviorTree::ParallelComplete>(NodeList{
+        std::make_shared<BehaviorTree::Sequence>(NodeList{
+            std::make_shared<BehaviorTree::TaskWithResult<bool>>(
+                [fetch]() -> Engine::Task<bool> {
+                    if (!fetch) return Engine::Task<bool>::FromResult(false);
+                    return fetch->Execute(Engine::CancellationToken::None());
+                },
+                fetched),
+            Condition([fetched] { return fetched->Value(); }),
+        }),
+        std::make_shared<BehaviorTree::AlwaysFailure>(std::make_shared<BehaviorTree::Wait>(FetchCatalogTimeout)),
+    });
+    NodePtr buildCards = Action([shop, factory, cards] {
+        const auto catalogue = shop ? shop->Value() : nullptr;
+        if (!catalogue || !factory || !cards) return;
+        for (const auto& [key, section] : catalogue->Sections) {
+            if (key != PlayOnSection) continue;
+            for (const SolVendar::LiveOpsSdk::ShopItem& item : section.Items) {
+                const Engine::Ref<BundleItemView> card = factory->Create();
+                if (!card) continue;
+                Engine::Transform& at = card->GetTransform();
+                at.SetParent(cards.Get(), true);
+                at.SetLocalPosition({0, 0, 0});
+                at.SetLocalScale({1, 1, 1});
+                card->Init(item);
+                card->GetGameObject().SetActive(true);
+            }
+        }
+    });
+    // The pager's least form: the cards side by side, centred.
+    NodePtr layOut = Action([cards] {
+        const std::vector<Engine::Transform*> placed = LiveChildren(cards);
+        const float first = -0.5f * CardSpacing * static_cast<float>(static_cast<int>(placed.size()) - 1);
+        for (std::size_t i = 0; i < placed.size(); ++i) placed[i]->SetLocalPosition({first + CardSpacing * static_cast<float>(i), 0, 0});
+    });
+    NodePtr createDots = Action([cards, dots, dot] {
+        if (!dot || !dots) return;
+        std::vector<BundleItemDotView*> made;
+        for (std::size_t i = 0; i < LiveChildren(cards).size(); ++i)
+            made.push_back(&Engine::GameObject::Instantiate(dot.Value(), dots.Get(), false));
+        if (made.size() <= 1) return;
+        const int firstPage = 0;
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i]->Show(static_cast<int>(i) == firstPage);
+            Engine::Transform& at = made[i]->GetTransform();
+            at.SetLocalScale({1, 1, 1});
+            at.SetLocalPosition({-30.0f * static_cast<float>(made.size() - 1) + 60.0f * static_cast<float>(i), 0, 0});
+            made[i]->GetGameObject().SetActive(true);
+        }
+    });
+
+    return std::make_shared<BehaviorTree::Sequence>(NodeList{
+        Action([cards, dots] {
+            DestroyChildren(cards);
+            DestroyChildren(dots);
+        }),
+        std::make_shared<BehaviorTree::Selector>(NodeList{
+            Condition([shop] { return !shop || !shop->Value(); }),
+            std::make_shared<BehaviorTree::Sequence>(NodeList{refresh, buildCards, layOut, createDots}),
+        }),
+    });
+}
+
+} // namespace Client::Runtime

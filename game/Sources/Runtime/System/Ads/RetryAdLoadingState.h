@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+
+namespace Client::Runtime {
+
+// How the "AdLoading" popup was last closed: true by its retry button, false by its close
+// button. One for the run, shared by the rewarded-video flow and the popup's trees.
+class RetryAdLoadingState final : public ValueState<bool> {};
+
+} // namespace Client::Runtime

@@ -1,0 +1,154 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseStandIns.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
+#include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "packages/platform/SDK/SDK.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
+
+namespace Client::Runtime::Testing {
+namespace {
+
+constexpr int PlayOnCost = 40;
+
+// The row level lost by drops as drawn, the game-over popup drawn and usable.
+struct GameOverTest : GameFieldRunTest {
+    SolVendar::Ads::AdManager& ads = SolVendar::SDK::Ads();
+
+    const GameOverPopup& Popup() { return root->Parts.GameOver; }
+    bool PopupShown() { return Popup().View->m_content->ActiveInHierarchy(); }
+
+    // Level one played from the lobby with `coins` and `earlierLosses` of this level counted.
+    void LoseLevelOne(int coins, int earlierLosses = 0) {
+        PlayLevelOne(RowLevel(PlayOnCost));
+        App<PlayerProfile>()->SetSoftCurrency(coins);
+        App<PlayerProfile>()->SetCurrentLevelLoseNumber(earlierLosses);
+        DropToTheEnd();
+        ASSERT_TRUE(root->Play->Lost->Value()) << "the level was not lost";
+        ASSERT_TRUE(RunUntil([&] { return PopupShown(); })) << "the game-over popup never showed";
+        Frame();
+        ExpectScreenIsUsable();
+    }
+    int Count(const std::vector<std::string>& lines, const std::string& start) {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
+    }
+};
+
+// The first loss: Screen_Shown "Game_Over" and Game_End Fail once, the revive offered at the
+// base price. Reopened without a move, Screen_Shown comes again but no second Game_End. A
+// revive without a ready video opens the "AdLoading" popup; retry opens it again, cancel gives
+// the revive back; with a video ready the revive frees cells and hides the popup.
+TEST_F(GameOverTest, AFirstLossOffersARevivePaidWithAVideo) {
+    ads.RewardedVideoReady = false;
+    ads.DefaultScript = {false, true, std::chrono::milliseconds(100)};
+    LoseLevelOne(500);
+    const int lives = App<PlayerProfile>()->PlayerLives();
+    EXPECT_TRUE(eye.Shows("Revive"));
+    EXPECT_TRUE(eye.ShowsAt("PlayOnPriceText", std::to_string(PlayOnCost)));
+    EXPECT_TRUE(eye.ShowsAt("LivesCountText", std::to_string(lives) + "/5"));
+    EXPECT_TRUE(eye.Shows("Still to collect"));
+    const std::vector<std::string> shown = analytics.Take();
+    EXPECT_EQ(Count(shown, "Screen_Shown game=Journey screen=Game_Over {source=Game_Screen}"), 1);
+    EXPECT_EQ(Count(shown, "Game_End reason=Fail"), 1);
+    EXPECT_TRUE(App<AdBreakSceneLoadingBlocked>()->Value()) << "no ad break over the popup";
+
+    Scene<ILevelEndPopups>()->ShowGameOver();
+    ASSERT_TRUE(RunUntil([&] { return !analytics.Lines().empty() && analytics.Lines().back().rfind("Screen_Shown", 0) == 0; }, 20));
+    const std::vector<std::string> again = analytics.Take();
+    EXPECT_EQ(Count(again, "Screen_Shown game=Journey screen=Game_Over"), 1);
+    EXPECT_EQ(Count(again, "Game_End"), 0) << "no move since the loss was reported";
+
+    ASSERT_TRUE(eye.TapText("Revive"));
+    for (const char* press : {"Retry", "Retry", "Cancel"}) {
+        ASSERT_TRUE(RunUntil([&] { return Loaded(ShowRewardedVideoTree::AdLoadingScene); }, 200)) << "no AdLoading popup before " << press;
+        Frame();
+        ExpectScreenIsUsable();
+        EXPECT_TRUE(eye.Shows("Loading video"));
+        ASSERT_TRUE(eye.TapText(press));
+        ASSERT_TRUE(RunUntil([&] { return !Loaded(ShowRewardedVideoTree::AdLoadingScene); }, 200));
+    }
+    ASSERT_TRUE(RunUntil([&] { return Popup().ReviveButton->IsInteractable(); }, 200)) << "the revive was not given back";
+    EXPECT_TRUE(PopupShown());
+    EXPECT_FALSE(root->Play->ReviveUsed->Value());
+    for (const auto& call : ads.Calls) EXPECT_NE(call.kind, "rewarded") << "no video was shown";
+
+    ads.RewardedVideoReady = true;
+    Frame();
+    ASSERT_TRUE(eye.TapText("Revive"));
+    ASSERT_TRUE(RunUntil([&] { return root->Play->UsedRevive->Value() == 1 && !root->Play->Lost->Value() && root->Play->Idle(); }))
+        << "the revive never ended";
+    EXPECT_FALSE(PopupShown());
+    EXPECT_GT(EmptyOpenCells(), 0);
+    ExpectNoErrorLogged();
+}
+
+// A second loss of the journey level: no revive, twice the price; close leads to the
+// restart-level popup and hides the game-over popup.
+TEST_F(GameOverTest, ASecondLossDoublesThePriceAndCloseLeadsToTheRestartPopup) {
+    LoseLevelOne(500, 1);
+    EXPECT_TRUE(eye.ShowsAt("PlayOnPriceText", std::to_string(2 * PlayOnCost)));
+    EXPECT_TRUE(eye.TextsReading("Revive").empty()) << "a second loss offers no revive";
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(RunUntil([&] { return !PopupShown(); }, 20));
+    const auto restart = std::dynamic_pointer_cast<RestartLevelPopupStandIn>(Scene<IRestartLevelPopup>());
+    ASSERT_TRUE(restart);
+    EXPECT_EQ(restart->Calls(), std::vector<std::string>{"RestartLevelPopup"});
+    const auto warning = std::dynamic_pointer_cast<StreakBrokenWarningPopupStandIn>(Scene<IStreakBrokenWarningPopup>());
+    EXPECT_TRUE(warning->Calls().empty());
+    EXPECT_EQ(Count(analytics.Take(), "Screen_Interaction screen_element=Close game=Journey screen=Lose_Screen"), 1);
+}
+
+// From StreakUnlockLevel on, a running streak with progress since its last milestone: close
+// warns that the streak breaks instead.
+TEST_F(GameOverTest, CloseWithARunningStreakWarnsInstead) {
+    LoseLevelOne(500);
+    auto configuration = std::make_shared<GameConfiguration>(*Popup().Close->m_gameConfiguration);
+    configuration->StreakUnlockLevel = 0;
+    Popup().Close->m_gameConfiguration = configuration;
+    Popup().Close->m_streaksConfigurationProvider.reset(); // no milestones: all the progress counts
+    App<PlayerProfile>()->Streak()->Set("streak_1", {}, 3600, false);
+    App<PlayerProfile>()->Streak()->SetProgress(2);
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(RunUntil([&] { return !PopupShown(); }, 20));
+    const auto warning = std::dynamic_pointer_cast<StreakBrokenWarningPopupStandIn>(Scene<IStreakBrokenWarningPopup>());
+    EXPECT_EQ(warning->Calls(), std::vector<std::string>{"StreakBrokenWarningPopup"});
+    EXPECT_TRUE(std::dynamic_pointer_cast<RestartLevelPopupStandIn>(Scene<IRestartLevelPopup>())->Calls().empty());
+}
+
+// Offline, the revive raises the connection-lost state; the popup stays and the revive can be
+// pressed again.
+TEST_F(GameOverTest, AReviveOfflineReportsTheLostConnection) {
+    LoseLevelOne(500);
+    site.Default("HEAD", "/", Fakes::Answer::Reply(500, ""));
+    App<ConnectionLostState>()->SetValue(false);
+    ASSERT_TRUE(eye.TapText("Revive"));
+    ASSERT_TRUE(RunUntil([&] { return App<ConnectionLostState>()->Value(); }, 300));
+    RunUntil([] { return false; }, 5);
+    EXPECT_TRUE(PopupShown());
+    EXPECT_TRUE(Popup().ReviveButton->IsInteractable());
+    EXPECT_FALSE(Loaded(ShowRewardedVideoTree::AdLoadingScene));
+    EXPECT_FALSE(root->Play->ReviveUsed->Value());
+}
+
+// Coins short of the price: the shop opens, nothing is charged and the popup stays under it.
+TEST_F(GameOverTest, APlayOnShortOfCoinsOpensTheShop) {
+    LoseLevelOne(PlayOnCost - 1);
+    ASSERT_TRUE(eye.TapText("Play on"));
+    ASSERT_TRUE(RunUntil([&] { return App<ShopActiveState>()->Value(); }, 20)) << "the shop was not opened";
+    EXPECT_EQ(App<PlayerProfile>()->SoftCurrency(), PlayOnCost - 1);
+    EXPECT_FALSE(root->Play->PlayOnUsed->Value());
+    EXPECT_TRUE(PopupShown());
+    const std::vector<std::string> lines = analytics.Take();
+    EXPECT_EQ(Count(lines, "Screen_Shown game=Journey screen=Shop {source=Game_Over_Revive}"), 1);
+    EXPECT_EQ(Count(lines, "Currency_Transaction"), 0);
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
