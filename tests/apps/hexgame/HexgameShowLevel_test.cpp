@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 // The game's headers before X11's, whose macros (None, Status) clash with their names.
+#include "engine/Render/PixelImage.h"
 #include "engine/Ui/Selectable.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/LobbyStandIn.h"
 
@@ -18,9 +19,6 @@
 
 #include <X11/Xlib.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
 
 namespace Hexgame {
 namespace {
@@ -67,6 +65,18 @@ struct Folder {
         return "--show-level '" + (path / "levels.json").string() + "' " + id + " --data-dir '" + (path / "data").string() + "'";
     }
 };
+
+// The screenshot's pixels as RGB rows, the top row first; empty when it does not read.
+std::vector<unsigned char> LoadRgb(const fs::path& file, int& width, int& height) {
+    const auto image = Engine::ImageCodec::DecodeFile(file.string());
+    if (!image) return {};
+    width = image->width;
+    height = image->height;
+    std::vector<unsigned char> rgb;
+    rgb.reserve(image->pixels.size() * 3);
+    for (const Engine::Color32& c : image->pixels) rgb.insert(rgb.end(), {c.r, c.g, c.b});
+    return rgb;
+}
 
 // Whether a display can be opened (DISPLAY set and answering).
 bool DisplayOpens() {
@@ -139,8 +149,9 @@ TEST(HexgameShowLevel, ScreenshotShowsTheTopChipsColours) {
     const fs::path shot = folder.path / "board.png";
     const Outcome run = RunHexgame(folder.Arguments("show_1") + " --screenshot '" + shot.string() + "'", true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    int width = 0, height = 0;
+    const std::vector<unsigned char> shotRgb = LoadRgb(shot, width, height);
+    const unsigned char* pixels = shotRgb.empty() ? nullptr : shotRgb.data();
     ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
     const auto marks = Marks(run.output);
     ASSERT_EQ(marks.size(), 7u) << run.output;
@@ -148,7 +159,6 @@ TEST(HexgameShowLevel, ScreenshotShowsTheTopChipsColours) {
         ASSERT_TRUE(mark.x >= 0 && mark.x < width && mark.y >= 0 && mark.y < height) << cell;
         EXPECT_TRUE(ShowsNear(pixels, width, height, mark.x, mark.y, mark.colour)) << cell << " top '" << mark.symbol << "'";
     }
-    stbi_image_free(pixels);
 }
 
 // A scripted drag drops a hand stack on the empty cell 0,-2, which has no neighbour its chips
@@ -177,8 +187,9 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
     const Outcome run =
         RunHexgame(folder.PlayArguments("play_1") + " --scripted-drag 1 0 -2 --screenshot '" + shot.string() + "'", true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    int width = 0, height = 0;
+    const std::vector<unsigned char> shotRgb = LoadRgb(shot, width, height);
+    const unsigned char* pixels = shotRgb.empty() ? nullptr : shotRgb.data();
     ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
     const auto marks = Marks(run.output);
     ASSERT_EQ(marks.count("0,-2"), 1u) << run.output;
@@ -186,7 +197,6 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
     EXPECT_NE(mark.symbol, "") << run.output;
     ASSERT_TRUE(mark.x >= 0 && mark.x < width && mark.y >= 0 && mark.y < height);
     EXPECT_TRUE(ShowsNear(pixels, width, height, mark.x, mark.y, mark.colour)) << "top '" << mark.symbol << "'";
-    stbi_image_free(pixels);
 }
 
 // A returning player's start in a window, offline: the screenshot is written once the loading
@@ -201,8 +211,9 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
                                        shot.string() + "'",
                                    true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.string().c_str(), &width, &height, &channels, 3);
+    int width = 0, height = 0;
+    const std::vector<unsigned char> shotRgb = LoadRgb(shot, width, height);
+    const unsigned char* pixels = shotRgb.empty() ? nullptr : shotRgb.data();
     ASSERT_NE(pixels, nullptr) << "no screenshot: " << run.output;
     // The lobby's background and Play button colours; the button is highlighted when the
     // pointer (the middle of the screen at the start) rests on it.
@@ -219,7 +230,6 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
             if (std::abs(pixels[i * 3] - colours[k][0]) <= 3 && std::abs(pixels[i * 3 + 1] - colours[k][1]) <= 3 &&
                 std::abs(pixels[i * 3 + 2] - colours[k][2]) <= 3)
                 ++seen[k];
-    stbi_image_free(pixels);
     const std::size_t area = static_cast<std::size_t>(width) * height;
     EXPECT_GT(seen[0], area / 4) << "the background covers the frame";
     seen[1] += seen[2];
