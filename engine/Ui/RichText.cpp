@@ -29,12 +29,30 @@ bool KnownTag(std::string_view inside) {
     return std::find(kTags.begin(), kTags.end(), name) != kTags.end();
 }
 
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
+
+bool StartsWithTag(std::string_view text, std::size_t at, std::string_view tag) {
+    if (text.size() - at < tag.size()) return false;
+    for (std::size_t k = 0; k < tag.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(text[at + k])) != tag[k]) return false;
+    return true;
+}
+
 } // namespace
 
 std::string Strip(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<' && StartsWithTag(text, i, kNoParse)) {
+            const std::size_t start = i + kNoParse.size();
+            std::size_t end = start;
+            while (end < text.size() && !StartsWithTag(text, end, kNoParseEnd)) ++end;
+            out.append(text.substr(start, end - start));
+            i = end < text.size() ? end + kNoParseEnd.size() - 1 : end;
+            continue;
+        }
         if (text[i] == '<') {
             std::size_t close = text.find('>', i + 1);
             if (close != std::string_view::npos) {
@@ -47,6 +65,18 @@ std::string Strip(std::string_view text) {
             }
         }
         out.push_back(text[i]);
+    }
+    return out;
+}
+
+std::string Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<')
+            out.append("<noparse><</noparse>");
+        else
+            out.push_back(c);
     }
     return out;
 }

@@ -9,10 +9,14 @@
 namespace Engine {
 
 // Rich-text markup: <b>, <i>, <color=...>, <size=...> and the other tags of the label
-// markup. Unknown tags and lone '<' stay as text.
+// markup. Unknown tags and lone '<' stay as text; between <noparse> and </noparse> nothing is
+// a tag.
 namespace RichText {
 // The text as shown: tags removed, <br> as a line break.
 std::string Strip(std::string_view text);
+// Text that a rich-text label shows exactly as given (a player's name): every '<' is kept
+// from starting a tag.
+std::string Escape(std::string_view text);
 // Number of code points of UTF-8 text.
 std::size_t CodePointCount(std::string_view text);
 // Removes the last code point; false when the text was empty.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 // The game's headers before X11's, whose macros (None, Status) clash with their names.
-#include "engine/Ui/Selectable.h"
 #include "engine/Render/PixelImage.h"
+#include "engine/Ui/Selectable.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 
 #include <algorithm>

@@ -94,7 +94,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     GameConfigurationInstaller configuration;
     AssetBundleManagerInstaller assetBundles;
     ChaptersCommandsInstaller chaptersCommands;
-    LeaderboardSaveInstaller leaderboardSave(std::make_shared<AvatarsCollection>(),
+    LeaderboardSaveInstaller leaderboardSave(AvatarsCollection::BuiltIn(),
                                              [](std::shared_ptr<PlayerProfile>, std::shared_ptr<AvatarsCollection>) {
                                                  return std::make_shared<StandIns::EmptyLeaderboardSaveProvider>();
                                              });

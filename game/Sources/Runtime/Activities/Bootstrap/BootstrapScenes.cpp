@@ -11,6 +11,8 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/LoadDispatchersBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/ChangeNamePopup/ApplyNameChangeBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/ChangeNamePopup/ChangeNamePopupScene.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
@@ -134,6 +136,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     OnBoardingTutorialScene::AddBuilders(table);
     table.SetBuilder(Background, [](Engine::SceneBuildContext& context) { BackgroundScene::Build(context); });
     LobbyScene::AddBuilder(table);
+    table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
     const std::vector<std::string> missing = table.MissingBuilders();
     const auto standIn = [&](const std::string& name, Engine::SceneBuilder builder) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));

@@ -14,6 +14,7 @@
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
 #include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "packages/effects/Wait/WaitEffect.h"
+#include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/_FuturePackages/Effects/SliderFillEffect.h"
 
@@ -266,11 +267,16 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     parts.HideLevelUi = hide;
     parts.LevelUi = init;
 
-    GameObject& coins = Ui("SoftCurrency", hud.GetTransform());
+    // The coins counter stays on screen over the level-won popup (the win hides the level's
+    // interface), where Continue counts it up to the new balance.
+    GameObject& coinsCanvas = Look::Canvas("CoinsCanvas", &root.GetTransform(), 35);
+    auto& coinCounter = SharedViewsLook::CoinsCounter(coinsCanvas, {1, 1}, {-170, -310});
+    GameObject& coins = coinCounter.GetGameObject();
+    coins.SetName("SoftCurrency");
     auto& coinView = coins.AddComponent<SoftCurrencyView>();
     coinView.m_plus = Ui("Plus", coins.GetTransform());
     parts.CoinCounter = coinView;
-    parts.CoinCounterState = coins.AddComponent<SoftCurrencyCounterViewState>();
+    parts.CoinCounterState = coinCounter;
     board.installer->m_softCurrencyCounterViewState = parts.CoinCounterState;
 
     BuildGoalPopup(parts, hud, play, board, services);

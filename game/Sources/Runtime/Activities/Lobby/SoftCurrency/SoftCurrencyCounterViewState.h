@@ -2,36 +2,53 @@
 
 #include <memory>
 
-#include "engine/Core/Event.h"
-#include "packages/behaviortree-engine/Core/State/ComponentStateProperty.h"
+#include "engine/Scenes/Ref.h"
+#include "engine/Scenes/Transform.h"
+#include "engine/Tween/Tween.h"
+#include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateBase.h"
 
 namespace Client::Runtime {
 
-// The coin amount a screen's coins counter shows (0 at first). Every write stores the value
-// and then raises Changed, which the counter's label follows.
-class SoftCurrencyCounterViewState final : public BehaviorTree::Engine::ComponentStateProperty<int> {
+class PlayerProfile;
+
+// A screen's coins counter. It wakes showing the profile's balance; a write of Value stores
+// the target and counts the label there in a linear tween:
+// - nothing happens when the label already shows the target and the last count has ended;
+// - a running count is killed where it stands (not completed) and the new one starts from
+//   the number on screen;
+// - the count runs at m_updateSpeed coins a second for a change of up to AmountThreshold
+//   coins, and faster beyond, so that no count lasts longer than AmountThreshold / m_updateSpeed.
+// The label shows plain digits ("{0}").
+class SoftCurrencyCounterViewState final : public SoftCurrencyCounterViewStateBase {
 public:
+    Engine::Ref<Engine::TextLabel> m_coinsText;
+    float m_updateSpeed = 1000.0f;
+    float AmountThreshold = 50.0f;
+    Engine::Ref<Engine::Transform> m_worldPositionTransform;
+
+    Engine::Vector3 WorldPosition() const override;
     int Value() const override { return m_value; }
-    void SetValue(int value) override {
-        m_value = value;
-        m_changed.event.Invoke();
-    }
+    void SetValue(int value) override;
+    // The number the label shows now.
+    int DisplayedValue() const noexcept { return m_displayedValue; }
 
-    Engine::Event<>& Changed() noexcept { return m_changed.event; }
+    std::shared_ptr<Engine::Component> Clone() const override;
+    void RemapReferences(const Engine::CloneMap& map) override;
 
-    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<SoftCurrencyCounterViewState>(*this); }
+protected:
+    void Inject(Engine::DiContainer& container) override;
+    void Awake() override;
 
 private:
-    // A copy (a cloned scene object) keeps the value and starts without listeners.
-    struct ChangedEvent {
-        Engine::Event<> event;
-        ChangedEvent() = default;
-        ChangedEvent(const ChangedEvent&) {}
-        ChangedEvent& operator=(const ChangedEvent&) { return *this; }
-    };
+    void UpdateCoinsText();
+    void Show(int value);
 
+    std::shared_ptr<PlayerProfile> m_playerProfile;
     int m_value = 0;
-    ChangedEvent m_changed;
+    int m_displayedValue = 0;
+    Engine::Tween m_updateTextTween;
+    bool m_hasTween = false;
 };
 
 } // namespace Client::Runtime

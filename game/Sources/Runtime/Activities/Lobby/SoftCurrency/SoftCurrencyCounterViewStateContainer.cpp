@@ -27,8 +27,30 @@ std::vector<Engine::Ref<SoftCurrencyCounterViewState>> SoftCurrencyCounterViewSt
     return views;
 }
 
+Engine::Ref<SoftCurrencyCounterViewState> SoftCurrencyCounterViewStateContainer::First() const {
+    for (const auto& entry : m_views)
+        if (entry.second) return entry.second;
+    return {};
+}
+
+int SoftCurrencyCounterViewStateContainer::Value() const {
+    const auto first = First();
+    return first ? first->Value() : 0;
+}
+
+void SoftCurrencyCounterViewStateContainer::SetValue(int value) {
+    for (const auto& view : Views()) view->SetValue(value);
+}
+
+Engine::Vector3 SoftCurrencyCounterViewStateContainer::WorldPosition() const {
+    const auto first = First();
+    return first ? first->WorldPosition() : Engine::Vector3{0.0f, 0.0f, 0.0f};
+}
+
 void SoftCurrencyInstaller::InstallBindings(Engine::DiContainer& container) {
-    container.Bind<SoftCurrencyCounterViewStateContainer>().AsSingle();
+    container.Bind<SoftCurrencyCounterViewStateContainer, ISoftCurrencyCounterViewState>()
+        .To<SoftCurrencyCounterViewStateContainer>()
+        .AsSingle();
 }
 
 } // namespace Client::Runtime

@@ -100,5 +100,37 @@ TEST_F(JourneyTest, ContinueReloadsTheNextLevelUntilTheRedirectLevelThenTheLobby
         if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
 }
 
+// The level's coins counter shows the balance the level started with; Continue on the
+// level-won popup pays the level out and sets the counter to the new balance, which the next
+// level's counter shows as drawn. (The reload follows at once, so the old counter's count is
+// not seen: there is no loading overlay yet.)
+TEST_F(JourneyTest, ContinueSetsTheCoinsCounterToTheNewBalance) {
+    EnterLobby();
+    App<PlayerProfile>()->SetCurrentLevel(3);
+    App<PlayerProfile>()->SetSoftCurrency(500);
+    PlayFromLobby();
+    FindLevel();
+    Frame();
+    EXPECT_TRUE(eye.ShowsAt("CoinsAmount", "500")) << eye.TextsDrawn();
+    PlayToTheEnd();
+    ASSERT_TRUE(root->Play->Won->Value());
+    Engine::Ref<SoftCurrencyCounterViewState> counter = root->Parts.CoinCounterState;
+    ASSERT_TRUE(counter);
+    TakeTrace();
+    ContinueOnLevelWonPopup(4);
+    const int after = App<PlayerProfile>()->SoftCurrency();
+    ASSERT_GT(after, 500) << "the level paid out";
+    EXPECT_TRUE(RunUntil([&] { return !counter || counter->Value() == after; }) && counter)
+        << "the counter was not set to the new balance before the level was left";
+    std::vector<std::string> seen;
+    ASSERT_TRUE(RunUntil([&] {
+        for (std::string& entry : TakeTrace()) seen.push_back(std::move(entry));
+        return seen == std::vector<std::string>{"-Activity_Main", "+Activity_Main"};
+    })) << "the game field was not reloaded" << Story();
+    FindLevel();
+    Frame();
+    EXPECT_TRUE(eye.ShowsAt("CoinsAmount", std::to_string(after))) << eye.TextsDrawn();
+}
+
 } // namespace
 } // namespace Client::Runtime::Testing

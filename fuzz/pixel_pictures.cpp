@@ -1,0 +1,25 @@
+#include <cstdint>
+#include <string>
+
+#include "fuzz/FuzzSupport.h"
+#include "game/Sources/Runtime/Activities/Lobby/AvatarsCollection.h"
+#include "game/Sources/Runtime/Activities/Shared/Rewards/RewardsIcons.h"
+#include "game/Sources/Runtime/System/Pictures/PixelPicture.h"
+
+// The avatars collection and the reward icons (their pictures as palette and rows): reading
+// never throws, and every picture that reads has the size of its rows within the cap.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace Client::Runtime;
+    const std::string text(Fuzz::Text(data, size));
+    const auto check = [&](const std::shared_ptr<Engine::Sprite>& picture) {
+        if (!picture) return;
+        const auto rect = picture->GetRect();
+        if (rect.width < 1 || rect.height < 1 || rect.width > PixelPicture::MaxSide || rect.height > PixelPicture::MaxSide)
+            Fuzz::Fail("a picture outside the size cap", text);
+    };
+    for (const AvatarData& avatar : AvatarsCollection::Parse(text)->Avatars) check(avatar.AvatarSprite);
+    const auto icons = RewardsIcons::Parse(text);
+    for (const RewardsIcons::IconData& icon : icons->Icons) check(icon.Icon);
+    (void)icons->Find("coins");
+    return 0;
+}
