@@ -93,9 +93,7 @@ NodePtr AdBreakBehaviorTree::Build() {
             if (effect) effect->Play();
             if (!profile) return;
             profile->SetSoftCurrency(profile->SoftCurrency() + reward);
-            if (counters)
-                for (const ::Engine::Ref<SoftCurrencyCounterViewState>& view : counters->Views())
-                    if (view) view->SetValue(profile->SoftCurrency());
+            if (counters) counters->SetValue(profile->SoftCurrency());
             if (send)
                 SendLevelAnalytics([&] {
                     send->Execute({reward, std::nullopt, "AdBreak", "ad_break", nullptr, GameMode::Journey, "ad"});

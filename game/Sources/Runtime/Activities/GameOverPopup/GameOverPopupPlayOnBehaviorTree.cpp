@@ -20,9 +20,7 @@ using BehaviorTree::NodePtr;
 
 // The coins every registered counter shows.
 void ShowCoins(const std::shared_ptr<SoftCurrencyCounterViewStateContainer>& counters, int coins) {
-    if (!counters) return;
-    for (const Engine::Ref<SoftCurrencyCounterViewState>& view : counters->Views())
-        if (view) view->SetValue(coins);
+    if (counters) counters->SetValue(coins);
 }
 
 } // namespace
