@@ -45,7 +45,11 @@ public:
     template <typename T>
     static void SerializeToFile(const std::filesystem::path& filePath, const T& obj, ILiveOpsLogger& logger) {
         try {
-            WriteFile(filePath, Engine::DumpJson(Engine::Json(obj)));
+            // Filled after construction: a record whose writing throws (a payload that is no
+            // object) would leak what it had written from inside the JSON constructor.
+            Engine::Json json;
+            Engine::Json::json_serializer<T, void>::to_json(json, obj);
+            WriteFile(filePath, Engine::DumpJson(json));
         } catch (...) {
             LogWriteFailure(logger, std::current_exception());
         }
