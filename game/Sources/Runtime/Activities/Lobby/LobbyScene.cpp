@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersInLobbyBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowChapterBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowChapterProgressBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowNextChapterBehaviorTree.h"
@@ -71,6 +72,16 @@ void AddPlayButton(Engine::Transform& canvas) {
     runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
     runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&instruction);
 }
+
+// The lobby's entry as the asset-bundle tree runs it: the map's first showing.
+class MapStartEntry final : public IInitLobbyBehaviorTree {
+public:
+    explicit MapStartEntry(Engine::Ref<LobbyMapStartBehaviorTree> tree) : m_tree(std::move(tree)) {}
+    BehaviorTree::NodePtr Execute() override { return Engine::Deref(m_tree, "the map start tree").Execute(); }
+
+private:
+    Engine::Ref<LobbyMapStartBehaviorTree> m_tree;
+};
 
 // A fade of the map's transition veil between two alphas.
 Engine::Ref<Effects::Effect<>> MakeFade(Engine::GameObject& veil, float from, float to) {
@@ -209,10 +220,19 @@ void Build(Engine::SceneBuildContext& context) {
     progressRunner.m_runInstruction =
         Engine::Ref<BTE::BehaviorTreeRunInstruction>(&progressObject.AddComponent<BTE::BehaviorTreeYieldInstruction>());
 
-    auto& start = StartedTree<LobbyMapStartBehaviorTree>(map);
+    auto& start = map.AddComponent<LobbyMapStartBehaviorTree>();
     start.m_showChapterBehaviorTree = chapterView;
     start.m_nextButton = nextButton;
     start.m_previousButton = previousButton;
+
+    // The lobby's start: the chapters again after another activity, every theme, then the
+    // map's first showing (the entry until the lobby's entry sequence exists).
+    Engine::GameObject& chaptersInLobby = context.CreateGameObject("LoadChaptersInLobby");
+    auto& assetBundles = chaptersInLobby.AddComponent<LoadAssetBundlesBehaviorTree>();
+    assetBundles.m_initLobbyBehaviorTree = std::make_shared<MapStartEntry>(Engine::Ref<LobbyMapStartBehaviorTree>(&start));
+    auto& loadInLobby = StartedTree<LoadChaptersInLobbyBehaviorTree>(chaptersInLobby);
+    loadInLobby.m_loadChaptersBehaviorTree = chaptersInLobby.AddComponent<LoadChaptersBehaviorTree>();
+    loadInLobby.m_loadAssetBundlesBehaviorTree = assetBundles;
     start.m_loadChapterIslandCommand = island;
 
     Engine::GameObject& detector = context.CreateGameObject("SwipeDetector");

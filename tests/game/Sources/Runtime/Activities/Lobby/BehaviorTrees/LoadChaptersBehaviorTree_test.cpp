@@ -10,6 +10,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersInLobbyBehaviorTree.h"
 #include "tests/engine/App/EngineTest.h"
 
 namespace Client::Runtime::Testing {
@@ -41,7 +42,9 @@ struct LoadChaptersTest : Engine::Testing::EngineTest {
     std::shared_ptr<CurrentChapterState> current = std::make_shared<CurrentChapterState>();
     std::shared_ptr<LevelsLoadingConfiguration> loading = std::make_shared<LevelsLoadingConfiguration>();
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>("player");
+    std::shared_ptr<SwitchedFromDifferentActivityState> switched = std::make_shared<SwitchedFromDifferentActivityState>();
     Engine::Ref<LoadChaptersBehaviorTree> chapters;
+    Engine::Ref<LoadChaptersInLobbyBehaviorTree> inLobby;
 
     void SetUp() override {
         runtime.Scenes().Registry().Register("Chapters", [this](Engine::SceneBuildContext& context) {
@@ -56,6 +59,14 @@ struct LoadChaptersTest : Engine::Testing::EngineTest {
                 R"("2":{"LevelFrom":12,"LevelTo":22,"AssetBundleKey":"farmyard"}}})"));
             tree.m_downloadChaptersCommand = std::make_shared<DownloadChaptersCommand>(DownloadChaptersDependencies{});
             chapters = Engine::Ref<LoadChaptersBehaviorTree>(&tree);
+            auto& bundles = context.CreateGameObject("Bundles").AddComponent<LoadAssetBundlesBehaviorTree>();
+            bundles.m_getChapterAssetCommand = std::make_shared<RecordingChapterAsset>();
+            bundles.m_chaptersConfiguration = std::make_shared<ChaptersConfiguration>();
+            auto& lobby = context.CreateGameObject("InLobby").AddComponent<LoadChaptersInLobbyBehaviorTree>();
+            lobby.m_loadChaptersBehaviorTree = chapters;
+            lobby.m_loadAssetBundlesBehaviorTree = bundles;
+            lobby.m_switchedFromDifferentActivityState = switched;
+            inLobby = Engine::Ref<LoadChaptersInLobbyBehaviorTree>(&lobby);
         });
         runtime.Scenes().LoadSceneAsync("Chapters", Engine::LoadSceneMode::Additive);
         driver.Step(2);
@@ -106,6 +117,18 @@ TEST_F(LoadChaptersTest, TheDownloadWaitsForTheCachedResponseAndItsFailureFailsT
         EXPECT_EQ(log->ExceptionCount(), errors + 1);
         EXPECT_EQ(response.use_count(), present ? 2 : 0);
         EXPECT_TRUE(assets->asked.empty());
+    }
+}
+
+// The lobby loads the chapters again only when it follows another activity.
+TEST_F(LoadChaptersTest, TheLobbyLoadsTheChaptersOnlyAfterAnotherActivity) {
+    loading->UseLocalLevelsOnly = true;
+    for (const bool after : {false, true}) {
+        SCOPED_TRACE(after ? "after another activity" : "after the start-up");
+        assets->asked.clear();
+        switched->SetValue(after);
+        EXPECT_EQ(Run(inLobby->Execute()), BehaviorTree::NodeStatus::Success);
+        EXPECT_EQ(assets->asked.size(), after ? 1u : 0u);
     }
 }
 
