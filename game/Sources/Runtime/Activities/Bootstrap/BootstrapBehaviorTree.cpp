@@ -122,8 +122,10 @@ NodePtr BootstrapBehaviorTree::Build() {
         child(BootstrapScenes::WeeklyQuestsDispatcher, AddScene(BootstrapScenes::WeeklyQuestsDispatcher)),
         child(BootstrapScenes::ActivityDispatcher, AddScene(BootstrapScenes::ActivityDispatcher)),
         child("shop preload", Detached(tree(m_preloadShopTree, "the shop preload tree"))),
+        // "Background" (and the first activity after it) loads whatever the chapters load gave.
         child(BootstrapScenes::Background,
-              Sequence({tree(m_loadChaptersTree, "the chapters load tree"), AddScene(BootstrapScenes::Background)})),
+              Sequence({std::make_shared<StartupStep>("13 (the chapters load)", tree(m_loadChaptersTree, "the chapters load tree")),
+                        AddScene(BootstrapScenes::Background)})),
     });
 
     const std::string ownScene = GetScene().Name();

@@ -1,4 +1,6 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 
 #include <algorithm>
@@ -105,7 +107,7 @@ void BuildLoadingScreen(Engine::SceneBuildContext& context) {
 void BuildBootstrap(Engine::SceneBuildContext& context) {
     Engine::GameObject& trees = context.CreateGameObject("Bootstrap");
     auto& shop = context.CreateGameObject("PreloadShop").AddComponent<StandIns::PreloadShopBehaviorTree>();
-    auto& chapters = context.CreateGameObject("LoadChapters").AddComponent<StandIns::LoadChaptersBehaviorTree>();
+    auto& chapters = context.CreateGameObject("LoadChapters").AddComponent<LoadChaptersBehaviorTree>();
     auto& dispatchers = context.CreateGameObject("LoadDispatchers").AddComponent<LoadDispatchersBehaviorTree>();
     auto& bootstrap = StartedTree<BootstrapBehaviorTree>(trees);
     bootstrap.m_preloadShopTree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&shop);

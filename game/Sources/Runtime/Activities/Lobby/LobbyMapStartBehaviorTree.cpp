@@ -37,29 +37,13 @@ void ShowLobbyBackground(const Engine::Ref<BackgroundView>& view) {
     if (view->m_levelCanvasGroup) view->m_levelCanvasGroup->SetAlpha(0.0f);
 }
 
-Engine::Task<> ShowCurrentChapter(Engine::Ref<ShowChapterAnimationCommand> animation, Engine::Ref<ShowHexidentsCommand> hexidents,
-                                  std::shared_ptr<IGetChapterAssetCommand> getAsset, std::shared_ptr<ChaptersConfiguration> chapters,
-                                  std::shared_ptr<PlayerProfile> profile, std::shared_ptr<SwipeDetectionState> swipe) {
-    if (!chapters || chapters->Count() == 0) co_return;
-    const int index = CurrentChapter(profile ? profile->CurrentLevel() : 0, *chapters);
-    if (animation) animation->Execute(index);
-    const std::shared_ptr<ChapterConfiguration> chapter = (*chapters->ChaptersOrder)[static_cast<std::size_t>(index)].second;
-    std::string key; // computed before the await: g++ 12 frees temporaries of a conditional inside one twice
-    if (chapter) key = chapter->AssetBundleKey().value_or("");
-    IGetChapterAssetCommand& command = Engine::Deref(getAsset, "GetChapterAssetCommand");
-    const std::shared_ptr<ChapterAsset> asset = co_await command.Execute(std::move(key), {});
-    if (hexidents) hexidents->Execute(asset, index, false);
-    if (swipe) swipe->SetValue(true);
-}
-
 } // namespace
 
 void LobbyMapStartBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
-    if (!m_getChapterAssetsCommand) m_getChapterAssetsCommand = container.TryResolve<IGetChapterAssetCommand>();
     if (!m_chaptersConfiguration) m_chaptersConfiguration = container.TryResolve<ChaptersConfiguration>();
     if (!m_playerProfile) m_playerProfile = container.TryResolve<PlayerProfile>();
-    if (!m_swipeDetectionState) m_swipeDetectionState = container.TryResolve<SwipeDetectionState>();
+    if (!m_selectedChapterState) m_selectedChapterState = container.TryResolve<SelectedChapterState>();
     if (!m_backgroundView)
         if (const auto view = container.TryResolve<BackgroundView>()) m_backgroundView = Engine::Ref<BackgroundView>(view.get());
 }
@@ -78,10 +62,18 @@ NodePtr LobbyMapStartBehaviorTree::Build() {
                     })));
             return std::make_shared<BehaviorTree::Sequence>(std::move(islands));
         }),
-        std::make_shared<LoggedTaskNode>([animation = m_showChapterAnimationCommand, hexidents = m_showHexidentsCommand,
-                                          getAsset = m_getChapterAssetsCommand, chapters, profile = m_playerProfile,
-                                          swipe = m_swipeDetectionState] {
-            return ShowCurrentChapter(animation, hexidents, getAsset, chapters, profile, swipe);
+        std::make_shared<BehaviorTree::FuncBehaviorTree<>>([chapters, profile = m_playerProfile, selected = m_selectedChapterState,
+                                                           tree = m_showChapterBehaviorTree, next = m_nextButton,
+                                                           previous = m_previousButton]() -> NodePtr {
+            if (!chapters || chapters->Count() == 0) return std::make_shared<BehaviorTree::ActionNode>([] {});
+            const int index = CurrentChapter(profile ? profile->CurrentLevel() : 0, *chapters);
+            // The first write only arms the chapter runner; the tree runs here.
+            if (selected) selected->SetValue(index);
+            if (next) next->GetGameObject().SetActive(index < static_cast<int>(chapters->Count()) - 1);
+            if (previous) previous->GetGameObject().SetActive(index > 0);
+            auto& view = Engine::Deref(tree, "m_showChapterBehaviorTree");
+            view.m_disableCache = true;
+            return view.Execute(index);
         }),
     });
 }

@@ -11,6 +11,15 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
+#include "engine/Ui/CanvasGroup.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersInLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowChapterBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowChapterProgressBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowNextChapterBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowPreviousChapterBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/SwipeChapterBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ChapterProgressChangedRunner.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/SelectedChapterChangedRunner.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowChapterAnimationCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowHexidentsCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowParatroopersCommand.h"
@@ -27,6 +36,7 @@
 #include "game/Sources/Runtime/System/AssetBundle/Commands/LoadChapterIslandCommand.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/ButtonRunner.h"
+#include "packages/effects/Tween/CanvasGroupFadeEffect.h"
 #include "packages/effects/Tween/ColorTweenEffect.h"
 
 namespace Client::Runtime::LobbyScene {
@@ -63,11 +73,55 @@ void AddPlayButton(Engine::Transform& canvas) {
     runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&instruction);
 }
 
+// The lobby's entry as the asset-bundle tree runs it: the map's first showing.
+class MapStartEntry final : public IInitLobbyBehaviorTree {
+public:
+    explicit MapStartEntry(Engine::Ref<LobbyMapStartBehaviorTree> tree) : m_tree(std::move(tree)) {}
+    BehaviorTree::NodePtr Execute() override { return Engine::Deref(m_tree, "the map start tree").Execute(); }
+
+private:
+    Engine::Ref<LobbyMapStartBehaviorTree> m_tree;
+};
+
+// A fade of the map's transition veil between two alphas.
+Engine::Ref<Effects::Effect<>> MakeFade(Engine::GameObject& veil, float from, float to) {
+    auto& fade = veil.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
+    fade.m_canvasGroup = veil.GetComponent<Engine::CanvasGroup>();
+    fade.m_from = from;
+    fade.m_to = to;
+    fade.SetDuration(0.15f);
+    return Engine::Ref<Effects::Effect<>>(&fade);
+}
+
+// An arrow button at one side of the map, running its tree when pressed.
+template <typename Tree>
+Tree& AddArrow(Engine::Transform& canvas, const std::string& name, const std::string& text, float x) {
+    Engine::GameObject& arrow = Look::Box(name, canvas, {x, 0.55f}, {0, 0}, {140, 140});
+    auto& button = Look::Button(arrow, text, Look::Palette::ButtonSecondary, Look::FontSize::Heading);
+    auto& tree = arrow.AddComponent<Tree>();
+    auto& runner = arrow.AddComponent<BTE::ButtonRunner>();
+    runner.m_button = button;
+    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
+    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&arrow.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+    return tree;
+}
+
+// The chapter's name labels (current, locked, finished) above the map.
+Engine::TextLabel& AddNameLabel(Engine::Transform& canvas, const std::string& name, Engine::Color color) {
+    Engine::GameObject& object = Look::Stretched(name, canvas, {0.05f, 0.82f}, {0.95f, 0.88f});
+    return Look::Label(object, Look::FontSize::Heading, color);
+}
+
 } // namespace
 
 void Build(Engine::SceneBuildContext& context) {
     ActivityScenes::UseDispatcherContext(context);
-    context.AddInstaller(std::make_shared<LobbyInstaller>());
+    // The lobby's coins counter; the header places and draws it.
+    Engine::GameObject& coins = context.CreateGameObject("SoftCurrency");
+    auto& installer = context.CreateGameObject("LobbyInstaller").AddComponent<LobbyInstaller>();
+    installer.m_softCurrencyView = coins.AddComponent<SoftCurrencyView>();
+    installer.m_currencyCounterViewState = coins.AddComponent<SoftCurrencyCounterViewState>();
+    context.AddInstaller(installer);
     context.AddInstaller(context.CreateGameObject("SwipeInstaller").AddComponent<SwipeDirectionInstaller>());
     StartedTree<StandIns::ActivityEntryBehaviorTree>(context.CreateGameObject(Name));
     Engine::GameObject& states = context.CreateGameObject("LobbyStates");
@@ -87,6 +141,30 @@ void Build(Engine::SceneBuildContext& context) {
     const Paratrooper yellow = MakeParatrooper(paratroopers.GetTransform(), "Yellow", {0.98f, 0.82f, 0.25f, 1});
     AddPlayButton(canvasObject.GetTransform());
 
+    // The chapter panel: the name labels, the progress bar with its percentage, the arrows.
+    Engine::Transform& canvas = canvasObject.GetTransform();
+    Engine::TextLabel& nameText = AddNameLabel(canvas, ChapterNameName, Look::Palette::Text);
+    Engine::TextLabel& lockedText = AddNameLabel(canvas, ChapterLockedName, Look::Palette::TextDim);
+    Engine::TextLabel& finishedText = AddNameLabel(canvas, ChapterFinishedName, Look::Palette::Accent);
+    Engine::GameObject& progressBar = Look::Stretched(ProgressBarName, canvas, {0.2f, 0.24f}, {0.8f, 0.28f});
+    progressBar.AddComponent<Engine::CanvasGroup>();
+    Engine::Slider& slider = Look::Bar(progressBar);
+    Engine::GameObject& percentObject = Look::Stretched(PercentageName, progressBar.GetTransform(), {0, 0}, {0.55f, 1});
+    Engine::TextLabel& percentage = Look::Label(percentObject, Look::FontSize::Small, Look::Palette::Text, Engine::TextAnchor::MiddleRight);
+    Engine::GameObject& percentSign = Look::Stretched("PercentSign", progressBar.GetTransform(), {0.55f, 0}, {1, 1});
+    Look::Label(percentSign, Look::FontSize::Small, Look::Palette::Text, Engine::TextAnchor::MiddleLeft).SetText("%");
+    auto& next = AddArrow<ShowNextChapterBehaviorTree>(canvas, NextArrowName, ">", 0.92f);
+    auto& previous = AddArrow<ShowPreviousChapterBehaviorTree>(canvas, PreviousArrowName, "<", 0.08f);
+    const Engine::Ref<Engine::Button> nextButton = next.GetGameObject().GetComponent<Engine::Button>();
+    const Engine::Ref<Engine::Button> previousButton = previous.GetGameObject().GetComponent<Engine::Button>();
+    for (auto* arrow : {&next.m_nextButton, &previous.m_nextButton}) *arrow = nextButton;
+    for (auto* arrow : {&next.m_previousButton, &previous.m_previousButton}) *arrow = previousButton;
+    // The transition veil: clear, faded in and out between two chapters; presses go through.
+    Engine::GameObject& veil = Look::Stretched("TransitionVeil", canvas, {0, 0.3f}, {1, 0.8f});
+    Look::Shape(veil, Look::Shapes::Box(), Look::Palette::Background);
+    veil.AddComponent<Engine::CanvasGroup>().SetAlpha(0.0f);
+    veil.GetComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false);
+
     Engine::GameObject& map = context.CreateGameObject("Map");
     auto& island = map.AddComponent<LoadChapterIslandCommand>();
     island.m_islandsParent = islands.GetTransform();
@@ -105,10 +183,57 @@ void Build(Engine::SceneBuildContext& context) {
     auto& show = map.AddComponent<ShowHexidentsCommand>();
     show.m_parent = hexidents.GetTransform();
     show.m_showParatroopersCommand = drop;
-    auto& start = StartedTree<LobbyMapStartBehaviorTree>(map);
+    auto& chapterView = map.AddComponent<ShowChapterBehaviorTree>();
+    chapterView.m_disableCache = true;
+    chapterView.m_chapterNameText = nameText;
+    chapterView.m_chapterNameLockedText = lockedText;
+    chapterView.m_chapterNameFinishedText = finishedText;
+    chapterView.m_hexidentsParent = hexidents;
+    chapterView.m_nextFadeInEffect = MakeFade(veil, 0.0f, 1.0f);
+    chapterView.m_nextFadeOutEffect = MakeFade(veil, 1.0f, 0.0f);
+    chapterView.m_prevFadeInEffect = MakeFade(veil, 0.0f, 1.0f);
+    chapterView.m_prevFadeOutEffect = MakeFade(veil, 1.0f, 0.0f);
+    chapterView.m_nextButton = nextButton;
+    chapterView.m_prevButton = previousButton;
+    chapterView.m_progressBar = progressBar;
+    chapterView.m_showHexidentsCommand = show;
+    chapterView.m_showChapterAnimationCommand = animation;
+    chapterView.m_islandsState = islandsState;
+    chapterView.m_slider = slider;
+    chapterView.m_percentageText = percentage;
+    auto& chapterRunner = map.AddComponent<SelectedChapterChangedRunner>();
+    chapterRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<int>>(&chapterView);
+    chapterRunner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&map.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+
+    Engine::GameObject& progressObject = context.CreateGameObject("ChapterProgress");
+    auto& progress = progressObject.AddComponent<ShowChapterProgressBehaviorTree>();
+    progress.m_slider = slider;
+    auto& fill = progressObject.AddComponent<SliderFillEffect>();
+    fill.m_target = slider;
+    progress.m_chapterProgressFillEffect = fill;
+    auto& counter = progressObject.AddComponent<Effects::Tween::TextCounterEffect>();
+    counter.m_target = percentage;
+    progress.m_textProgressEffect = counter;
+    progress.m_chapterProgressBarEffect = MakeFade(progressBar, 0.7f, 1.0f);
+    auto& progressRunner = progressObject.AddComponent<ChapterProgressChangedRunner>();
+    progressRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&progress);
+    progressRunner.m_runInstruction =
+        Engine::Ref<BTE::BehaviorTreeRunInstruction>(&progressObject.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+
+    auto& start = map.AddComponent<LobbyMapStartBehaviorTree>();
+    start.m_showChapterBehaviorTree = chapterView;
+    start.m_nextButton = nextButton;
+    start.m_previousButton = previousButton;
+
+    // The lobby's start: the chapters again after another activity, every theme, then the
+    // map's first showing (the entry until the lobby's entry sequence exists).
+    Engine::GameObject& chaptersInLobby = context.CreateGameObject("LoadChaptersInLobby");
+    auto& assetBundles = chaptersInLobby.AddComponent<LoadAssetBundlesBehaviorTree>();
+    assetBundles.m_initLobbyBehaviorTree = std::make_shared<MapStartEntry>(Engine::Ref<LobbyMapStartBehaviorTree>(&start));
+    auto& loadInLobby = StartedTree<LoadChaptersInLobbyBehaviorTree>(chaptersInLobby);
+    loadInLobby.m_loadChaptersBehaviorTree = chaptersInLobby.AddComponent<LoadChaptersBehaviorTree>();
+    loadInLobby.m_loadAssetBundlesBehaviorTree = assetBundles;
     start.m_loadChapterIslandCommand = island;
-    start.m_showChapterAnimationCommand = animation;
-    start.m_showHexidentsCommand = show;
 
     Engine::GameObject& detector = context.CreateGameObject("SwipeDetector");
     auto& detection = detector.AddComponent<SwipeDetection>();
@@ -120,10 +245,14 @@ void Build(Engine::SceneBuildContext& context) {
     auto& detectionRunner = swipe.AddComponent<SwipeDetectionRunner>();
     detectionRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&detectionTree);
     detectionRunner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&swipe.AddComponent<BTE::BehaviorTreeYieldInstruction>());
-    // The chapter swipe tree comes with the chapter browsing; until then the runner has none.
     Engine::GameObject& chapterSwipe = context.CreateGameObject("SwipeChapter");
-    chapterSwipe.AddComponent<SwipeRunner>().m_runInstruction =
-        Engine::Ref<BTE::BehaviorTreeRunInstruction>(&chapterSwipe.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+    auto& swipeTree = chapterSwipe.AddComponent<SwipeChapterBehaviorTree>();
+    swipeTree.m_disableCache = true;
+    swipeTree.m_showNextChapterBehaviorTree = next;
+    swipeTree.m_showPreviousChapterBehaviorTree = previous;
+    auto& swipeRunner = chapterSwipe.AddComponent<SwipeRunner>();
+    swipeRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<SwipeDirection>>(&swipeTree);
+    swipeRunner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&chapterSwipe.AddComponent<BTE::BehaviorTreeYieldInstruction>());
 }
 
 void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table) { table.SetBuilder(Name, Build); }

@@ -17,11 +17,9 @@
 #include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelsLoadingConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelsOrderConfiguration.h"
-#include "game/Sources/Runtime/System/API/Chapters/DownloadChaptersCommand.h"
 #include "game/Sources/Runtime/System/Connection/ICheckInternetConnectionCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
-#include "game/Sources/Runtime/System/SDK/IGetCachedInitCallResponseCommand.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 #include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
@@ -43,45 +41,6 @@ Engine::Task<> FillShop(std::shared_ptr<InitShopCommand> command, std::shared_pt
     } catch (...) {
         Engine::Log::Exception(std::current_exception(), "The shop preload");
     }
-}
-
-// The names of what the chapter download lacks, comma-separated; empty when nothing.
-std::string Missing(const DownloadChaptersDependencies& d) {
-    std::string missing;
-    const auto check = [&missing](bool present, const char* name) {
-        if (present) return;
-        if (!missing.empty()) missing.append(", ");
-        missing.append(name);
-    };
-    check(d.manager != nullptr, "IZorvikGameChapterLevelManager");
-    check(d.levels != nullptr, "LevelsConfiguration");
-    check(d.order != nullptr, "LevelsOrderConfiguration");
-    check(d.chapters != nullptr, "ChaptersConfiguration");
-    check(d.firstChapter != nullptr, "FirstChapterState");
-    check(d.firstLocalChapter != nullptr, "FirstLocalChapterState");
-    check(d.currentChapter != nullptr, "CurrentChapterState");
-    check(d.ready != nullptr, "DownloadChaptersReadyState");
-    return missing;
-}
-
-Engine::Task<> LoadChapters(std::shared_ptr<IGetCachedInitCallResponseCommand> command,
-                            std::shared_ptr<DownloadChaptersCommand> download, std::shared_ptr<DownloadChaptersReadyState> ready) {
-    try {
-        InitCallResponsePtr response;
-        if (command)
-            response = co_await command->ExecuteAsync();
-        else
-            Engine::Log::Error("The chapters load: no IGetCachedInitCallResponseCommand is bound");
-        const std::string missing = download ? Missing(download->Dependencies()) : std::string("DownloadChaptersCommand");
-        if (missing.empty()) {
-            co_await download->Execute(std::move(response));
-        } else {
-            Engine::Log::Error("The chapters load: no {} is bound; the chapters stay as they are", missing);
-        }
-    } catch (...) {
-        Engine::Log::Exception(std::current_exception(), "The chapters load");
-    }
-    if (ready) ready->SetValue(true);
 }
 
 } // namespace
@@ -109,18 +68,6 @@ NodePtr PreloadShopBehaviorTree::Build() {
         steps.push_back(std::make_shared<BehaviorTree::AlwaysSuccess>(
             OpenScenes::LoadUnlessOpen(BootstrapScenes::Shop, m_assetSceneLoader->LoadSceneAsync(BootstrapScenes::Shop))));
     return std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::Sequence>(std::move(steps)));
-}
-
-void LoadChaptersBehaviorTree::Inject(Engine::DiContainer& container) {
-    ComponentBehaviorTree::Inject(container);
-    m_initCallResponse = container.TryResolve<IGetCachedInitCallResponseCommand>();
-    m_download = container.TryResolve<DownloadChaptersCommand>();
-    m_ready = container.TryResolve<DownloadChaptersReadyState>();
-}
-
-NodePtr LoadChaptersBehaviorTree::Build() {
-    return std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::TaskNode>(
-        [command = m_initCallResponse, download = m_download, ready = m_ready] { return LoadChapters(command, download, ready); }));
 }
 
 void ActivityEntryBehaviorTree::Inject(Engine::DiContainer& container) {

@@ -10,9 +10,6 @@ class AssetSceneLoader;
 
 namespace Client::Runtime {
 
-class DownloadChaptersCommand;
-class DownloadChaptersReadyState;
-class IGetCachedInitCallResponseCommand;
 class InitShopCommand;
 class NextActivityIsReadyState;
 class ShopState;
@@ -35,25 +32,6 @@ private:
     std::shared_ptr<InitShopCommand> m_initShop;
     std::shared_ptr<ShopState> m_shop;
     std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> m_assetSceneLoader;
-};
-
-// The chapters load: the cached init-call response into the bound DownloadChaptersCommand,
-// which applies the chapter set it names (or, with none, puts the first chapter's asset into
-// the chapter states; the local levels stay), its assets from the bound chapter-asset
-// commands. A missing piece or a failure is logged, DownloadChaptersReadyState
-// is set at the end either way, and the tree always succeeds.
-class LoadChaptersBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
-public:
-    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<LoadChaptersBehaviorTree>(*this); }
-
-protected:
-    void Inject(Engine::DiContainer& container) override;
-    BehaviorTree::NodePtr Build() override;
-
-private:
-    std::shared_ptr<IGetCachedInitCallResponseCommand> m_initCallResponse;
-    std::shared_ptr<DownloadChaptersCommand> m_download;
-    std::shared_ptr<DownloadChaptersReadyState> m_ready;
 };
 
 // An activity's entry: waits one frame, then sets NextActivityIsReadyState.

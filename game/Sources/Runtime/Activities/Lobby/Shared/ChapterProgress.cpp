@@ -1,5 +1,8 @@
 #include "game/Sources/Runtime/Activities/Lobby/Shared/ChapterProgress.h"
 
+#include "engine/App/Runtime.h"
+#include "engine/Storage/ISettingsStore.h"
+
 #include <cmath>
 
 namespace Client::Runtime::ChapterProgress {
@@ -36,5 +39,7 @@ float OfChapter(int chapterIndex, int currentLevel, const ChaptersConfiguration&
     }
     return OfLevel(currentLevel, chapters);
 }
+
+float StoredPrevious() { return Engine::Runtime::Current().Settings().GetFloat("previous_progress", 0.0f); }
 
 } // namespace Client::Runtime::ChapterProgress

@@ -11,6 +11,9 @@ int RoundHalfToEven(float value);
 // round(progress × count), the product taken in single precision.
 int Count(float progress, int count);
 
+// The stored "previous_progress" (the progress last shown; 0 when absent).
+float StoredPrevious();
+
 // round(progress × 100) in single precision: the percentage shown.
 int Percent(float progress);
 

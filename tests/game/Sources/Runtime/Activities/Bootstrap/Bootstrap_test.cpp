@@ -14,7 +14,9 @@
 
 #include "engine/Io/AtomicFile.h"
 #include "engine/Ui/EventSystem.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
@@ -293,7 +295,7 @@ TEST(BootstrapTest, TheChaptersStepAppliesTheNamedSetAndBackgroundAlwaysFollows)
         ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << world.Story();
         EXPECT_EQ(world.Activity(), "Lobby");
         ASSERT_GE(world.At("+Background"), 0) << world.Story();
-        EXPECT_TRUE(world.App<DownloadChaptersReadyState>()->Value());
+        EXPECT_EQ(world.App<DownloadChaptersReadyState>()->Value(), c.setPath != nullptr) << "set by a download that ran";
 
         const auto chapters = world.App<ChaptersConfiguration>();
         const auto levels = world.App<LevelsConfiguration>();
@@ -316,6 +318,26 @@ TEST(BootstrapTest, TheChaptersStepAppliesTheNamedSetAndBackgroundAlwaysFollows)
             EXPECT_TRUE(world.Logged("/chapters/missing.json")) << world.Story();
         }
     }
+}
+
+// A chapters load that fails (its download cannot run) is logged by its step, and "Background"
+// with the first activity after it still loads: the player reaches the lobby.
+TEST(BootstrapTest, AFailingChaptersLoadStillLoadsTheBackgroundAndTheLobby) {
+    BootWorld world;
+    world.device.reachability = Engine::NetworkReachability::NotReachable;
+    world.SeedProfile(3, 2);
+    world.Boot([](BehaviorTree::Engine::Assets::GameSceneTable& table) {
+        table.SetBuilder(BootstrapScenes::Bootstrap, [](Engine::SceneBuildContext& context) {
+            BootstrapScenes::BuildBootstrap(context);
+            for (const auto& object : context.GetScene().GetRootGameObjects())
+                if (auto tree = object->GetComponent<LoadChaptersBehaviorTree>())
+                    tree->m_downloadChaptersCommand = std::make_shared<DownloadChaptersCommand>(DownloadChaptersDependencies{});
+        });
+    });
+    ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << world.Story();
+    EXPECT_EQ(world.Activity(), "Lobby");
+    EXPECT_GE(world.At("+Background"), 0) << world.Story();
+    EXPECT_TRUE(world.Logged("13 (the chapters load)")) << world.Story();
 }
 
 // Holds every request of a route until it is opened (or destroyed).
