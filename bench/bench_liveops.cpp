@@ -1,6 +1,7 @@
 // The live-operations transport. Targets: a 500 KB events answer from the loopback fake
 // classified (sent, received, read into its records between the two 1 ms delays) in at most
-// 10 ms; a record with a 10 KB payload read and written back in at most 0.2 ms.
+// 10 ms; a record with a 10 KB payload read and written back in at most 0.2 ms; a trigger
+// added to a queue of 1 000, its file rewritten, in at most 5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,9 @@
 #include "packages/liveops/Json/ToStringConverter.h"
 #include "packages/liveops/LiveOps/EngineLiveOpsLogger.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
+#include "packages/liveops/User/LiveOpsUser.h"
+#include "engine/Storage/MemorySettingsStore.h"
+#include "tests/engine/Storage/TemporaryFolder.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace {
@@ -117,6 +121,23 @@ void BM_PayloadRoundTrip(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_PayloadRoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_AddTriggerToAQueueOf1000(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    Engine::Testing::TemporaryFolder folder("bench-trigger-queue");
+    Engine::MemorySettingsStore settings;
+    LiveOpsUser user(std::make_shared<EngineLiveOpsLogger>(false), settings, folder.path);
+    for (int i = 0; i < 1000; ++i) user.AddTrigger("creative_load", Engine::Json{{"level", i}, {"source", "lobby"}});
+    for (auto _ : state) {
+        state.PauseTiming();
+        user.TriggerQueue().pop_back();
+        user.TriggerRequestQueue().pop_back();
+        state.ResumeTiming();
+        auto request = user.AddTrigger("creative_load", Engine::Json{{"level", 1000}, {"source", "lobby"}});
+        benchmark::DoNotOptimize(request);
+    }
+}
+BENCHMARK(BM_AddTriggerToAQueueOf1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
