@@ -5,24 +5,13 @@
 
 #include "engine/Storage/MemorySettingsStore.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LiveOpsFuzzSupport.h"
 #include "packages/liveops/LiveOps/ILiveOpsLogger.h"
 #include "packages/liveops/User/LiveOpsUser.h"
 
 // The live-ops user's stored state: any text as the trigger-queue file and as the stored
 // attributes never throws, keeps the two queues of equal length, and a queue that was read is
 // written and read back whole.
-namespace {
-
-class DropLogger final : public SolVendar::LiveOpsSdk::ILiveOpsLogger {
-public:
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    void Log(std::string_view) override {}
-    void LogError(std::string_view) override {}
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using SolVendar::LiveOpsSdk::LiveOpsUser;
     const std::string_view text = Fuzz::Text(data, size);
@@ -37,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::MemorySettingsStore settings;
     settings.SetString(LiveOpsUser::AttributesPrefsKey, text);
     try {
-        auto logger = std::make_shared<DropLogger>();
+        auto logger = std::make_shared<Fuzz::DropLiveOpsLogger>();
         LiveOpsUser user(logger, settings, folder);
         if (user.TriggerQueue().size() != user.TriggerRequestQueue().size())
             Fuzz::Fail("the trigger queues differ in length", text);

@@ -1,6 +1,6 @@
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
 
-#include <algorithm>
+#include <unordered_set>
 #include <cmath>
 #include <limits>
 
@@ -158,9 +158,9 @@ void from_json(const Engine::Json& json, Shop& value) {
 
 void Shop::CollectStoreProductIds() {
     StoreProductIds.clear();
-    const auto add = [this](const std::string& id) {
-        if (std::find(StoreProductIds.begin(), StoreProductIds.end(), id) == StoreProductIds.end())
-            StoreProductIds.push_back(id);
+    std::unordered_set<std::string> seen;
+    const auto add = [this, &seen](const std::string& id) {
+        if (seen.insert(id).second) StoreProductIds.push_back(id);
     };
     for (const auto& [name, section] : Sections)
         for (const auto& item : section.Items) {
