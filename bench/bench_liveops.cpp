@@ -1,6 +1,8 @@
 // The live-operations transport. Targets: a 500 KB events answer from the loopback fake
 // classified (sent, received, read into its records between the two 1 ms delays) in at most
-// 10 ms; a record with a 10 KB payload read and written back in at most 0.2 ms.
+// 10 ms; a record with a 10 KB payload read and written back in at most 0.2 ms; a trigger
+// added to a queue of 1 000, its file rewritten, in at most 5 ms; a 1 MB catalogue read into
+// its records in at most 10 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,10 @@
 #include "packages/liveops/Json/ToStringConverter.h"
 #include "packages/liveops/LiveOps/EngineLiveOpsLogger.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
+#include "packages/liveops/LiveOps/LiveOpsShop.h"
+#include "packages/liveops/User/LiveOpsUser.h"
+#include "engine/Storage/MemorySettingsStore.h"
+#include "tests/engine/Storage/TemporaryFolder.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace {
@@ -117,6 +123,60 @@ void BM_PayloadRoundTrip(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_PayloadRoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_AddTriggerToAQueueOf1000(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    Engine::Testing::TemporaryFolder folder("bench-trigger-queue");
+    Engine::MemorySettingsStore settings;
+    LiveOpsUser user(std::make_shared<EngineLiveOpsLogger>(false), settings, folder.path);
+    for (int i = 0; i < 1000; ++i) user.AddTrigger("creative_load", Engine::Json{{"level", i}, {"source", "lobby"}});
+    for (auto _ : state) {
+        state.PauseTiming();
+        user.TriggerQueue().pop_back();
+        user.TriggerRequestQueue().pop_back();
+        state.ResumeTiming();
+        auto request = user.AddTrigger("creative_load", Engine::Json{{"level", 1000}, {"source", "lobby"}});
+        benchmark::DoNotOptimize(request);
+    }
+}
+BENCHMARK(BM_AddTriggerToAQueueOf1000)->Unit(benchmark::kMillisecond);
+
+// About `bytes` of catalogue text: sections of store items with sales and contents.
+std::string CatalogueText(std::size_t bytes) {
+    Engine::Json sections = Engine::Json::object();
+    Engine::Json items = Engine::Json::array();
+    for (int i = 0; Engine::DumpJson(sections).size() + Engine::DumpJson(items).size() < bytes; ++i) {
+        const std::string id = "com.game.product_" + std::to_string(i);
+        items.push_back({{"catalog_product_id", "cp" + std::to_string(i)}, {"product_type", "cash_product"}, {"product_id", id},
+                         {"position", {{"row", i / 4}, {"column", i % 4}}}, {"price_type", "store_product"},
+                         {"price", {{"store_product_id", id}, {"value", 4.99}}}, {"intent_jwt", "a.b.c"},
+                         {"sale_type", "price_cut"},
+                         {"sale", {{"price", {{"store_product_id", id + "_sale"}, {"value", 2.49}}}, {"percents", 150},
+                                   {"items_rounding_type", "round_up"}}},
+                         {"product", {{"image_url", "https://cdn.invalid/" + id + ".png"}, {"display_name_key", "name_" + id},
+                                      {"content", {{{"uuid", std::to_string(i)}, {"item_type", "coins"}, {"quantity", 500},
+                                                    {"payload", {{"tier", "gold"}, {"slots", {1, 2, 3}}}}, {"backup", Engine::Json::array()}}}}}},
+                         {"remaining_purchases", 3}});
+        if (items.size() == 50) {
+            sections["section_" + std::to_string(sections.size())] = {{"items", items}};
+            items = Engine::Json::array();
+        }
+    }
+    return Engine::DumpJson({{"id", 1}, {"config_ref", "bench"}, {"sections", sections}});
+}
+
+void BM_ReadACatalogueOf1MB(benchmark::State& state) {
+    const std::string text = CatalogueText(1024 * 1024);
+    std::size_t ids = 0;
+    for (auto _ : state) {
+        const Shop shop = JSON::Deserialize<Shop>(text);
+        ids = shop.StoreProductIds.size();
+        benchmark::DoNotOptimize(ids);
+    }
+    state.counters["store_ids"] = static_cast<double>(ids);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadACatalogueOf1MB)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "engine/Json/JsonFields.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LiveOpsFuzzSupport.h"
 #include "packages/liveops/Json/JSON.h"
 #include "packages/liveops/Json/ToStringConverter.h"
 #include "packages/liveops/LiveOps/ILiveOpsLogger.h"
@@ -38,14 +39,6 @@ struct Event {
 };
 HEX_JSON_FIELDS(Event, (name, "name"), (parameters, "parameters"));
 
-class DropLogger final : public SolVendar::LiveOpsSdk::ILiveOpsLogger {
-public:
-    bool Enabled() const override { return true; }
-    void SetEnabled(bool) override {}
-    void Log(std::string_view) override {}
-    void LogError(std::string_view) override {}
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -59,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fuzz::Fail("Deserialize threw something other than FormatError", error.what());
     }
 
-    static DropLogger logger;
+    static Fuzz::DropLiveOpsLogger logger;
     static const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("hex-fuzz-liveops-" + std::to_string(::getpid())) / "cache.json";
     if (read) {

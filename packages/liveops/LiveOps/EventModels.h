@@ -7,18 +7,13 @@
 
 #include "engine/Json/Json.h"
 #include "engine/Json/JsonFields.h"
+#include "packages/liveops/LiveOps/ItemContent.h"
 
 namespace SolVendar::LiveOpsSdk {
 
 // The client's current-events answer as far as the game reads it. Read by the JSON
 // conventions: missing keys keep their defaults, unknown keys are ignored, a value of the
 // wrong type is logged and keeps its default. The "payload" texts are JSON carried as text.
-
-struct ItemContent {
-    std::string ItemType;
-    int Quantity = 0;
-};
-HEX_JSON_FIELDS(ItemContent, (ItemType, "item_type"), (Quantity, "quantity"));
 
 struct PayloadModel {
     std::string Payload;

@@ -10,7 +10,7 @@ namespace Client::Runtime {
 void BundleItemView::Init(const SolVendar::LiveOpsSdk::ShopItem& item) {
     m_item = item;
     if (m_titleText) m_titleText->SetText(item.ProductId);
-    if (m_priceText) m_priceText->SetText(fmt::format("{:.2f}", item.Price));
+    if (m_priceText) m_priceText->SetText(fmt::format("{:.2f}", item.CurrentPrice().UsdCurrency()));
 }
 
 Engine::Ref<BundleItemView> PlayOnOfferItemFactory::Create() {

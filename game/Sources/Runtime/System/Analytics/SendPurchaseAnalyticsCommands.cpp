@@ -47,13 +47,13 @@ public:
             .Add("balance_hammer", PayloadValue(Profile().HammerPowerupsNumber()));
     }
     Report& Product(const SolVendar::LiveOpsSdk::ShopItem& item) {
-        return Add("app_store_id", PayloadValue(item.StoreProductId)).Add("dollar_value", PayloadValue(item.Price));
+        return Add("app_store_id", PayloadValue(item.CurrentPrice().StoreProductId)).Add("dollar_value", PayloadValue(item.CurrentPrice().UsdCurrency()));
     }
     Report& Level() { return Add("level", PayloadValue(EventBuilder::LevelNumber(Profile()))); }
     Report& Ordinal() { return Add("ordinal", PayloadValue(Profile().PurchaseCount)); }
     Report& Position(const SolVendar::LiveOpsSdk::ShopItem& item) {
         const auto ids = Shop().StoreProductIds();
-        const auto found = std::find(ids.begin(), ids.end(), item.StoreProductId);
+        const auto found = std::find(ids.begin(), ids.end(), item.CurrentPrice().StoreProductId);
         return Add("position", PayloadValue(found == ids.end() ? -1 : static_cast<int>(found - ids.begin())));
     }
     Report& CatalogId() { return Add("catalog_id", PayloadValue(Shop().CatalogId())); }
@@ -90,8 +90,8 @@ public:
     }
 
 private:
-    std::vector<SolVendar::LiveOpsSdk::ShopItemReward> Granted() const {
-        return m_s.Rewards ? m_s.Rewards->Value() : std::vector<SolVendar::LiveOpsSdk::ShopItemReward>{};
+    std::vector<ShopItemReward> Granted() const {
+        return m_s.Rewards ? m_s.Rewards->Value() : std::vector<ShopItemReward>{};
     }
 
     const PurchaseAnalyticsSources& m_s;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <utility>
 
 #include "engine/Core/Errors.h"
@@ -9,6 +10,16 @@
 namespace Client::Runtime {
 
 using SolVendar::LiveOpsSdk::ShopItem;
+
+namespace {
+
+std::int64_t NumericId(const std::string& uuid) {
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(uuid.data(), uuid.data() + uuid.size(), id);
+    return error == std::errc() && end == uuid.data() + uuid.size() ? id : 0;
+}
+
+} // namespace
 
 LiveOpsInApps::LiveOpsInApps(std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps, std::shared_ptr<ReceivedPurchaseRewards> rewards)
     : m_liveOps(std::move(liveOps)), m_rewards(std::move(rewards)) {
@@ -24,7 +35,9 @@ const ShopItem* LiveOpsInApps::FindItem(const std::string& storeProductId) const
     if (!shop || storeProductId.empty()) return nullptr;
     for (const auto& [name, section] : shop->Sections)
         for (const ShopItem& item : section.Items)
-            if (item.StoreProductId == storeProductId) return &item;
+            if (item.Price.StoreProductId == storeProductId ||
+                (item.Sale && item.Sale->Price && item.Sale->Price->StoreProductId == storeProductId))
+                return &item;
     return nullptr;
 }
 
@@ -32,22 +45,27 @@ std::optional<LiveOpsInApps::ProductMetadata> LiveOpsInApps::GetProductMetadata(
     const ShopItem* item = FindItem(storeProductId);
     if (!item) return std::nullopt;
     ProductMetadata metadata;
-    metadata.PriceText = fmt::format("{:.2f}", item->Price);
+    const bool sale = item->Sale && item->Sale->Price && item->Sale->Price->StoreProductId == storeProductId &&
+                      item->Price.StoreProductId != storeProductId;
+    metadata.PriceText = fmt::format("{:.2f}", sale ? item->Sale->Price->Currency : item->Price.Currency);
     metadata.Price = Engine::Decimal::Parse(metadata.PriceText);
     metadata.IsoCurrencyCode = "USD";
     return metadata;
 }
 
 void LiveOpsInApps::Purchase(const ShopItem& item) {
-    if (FailingProducts.count(item.StoreProductId) != 0) {
+    const std::string& storeProductId = item.CurrentPrice().StoreProductId;
+    if (FailingProducts.count(storeProductId) != 0) {
         PurchaseFailed.Invoke(item, "The store refused the purchase.");
         return;
     }
-    if (!FindItem(item.StoreProductId)) {
-        PurchaseFailed.Invoke(item, "The catalogue holds no product " + item.StoreProductId + ".");
+    if (!FindItem(storeProductId)) {
+        PurchaseFailed.Invoke(item, "The catalogue holds no product " + storeProductId + ".");
         return;
     }
-    m_rewards->SetValue(item.Rewards);
+    std::vector<ShopItemReward> rewards;
+    for (const auto& content : item.ItemProduct.ItemContent) rewards.push_back({NumericId(content.Uuid), content.ItemType, content.Quantity});
+    m_rewards->SetValue(std::move(rewards));
     PurchaseSucceeded.Invoke(item);
 }
 

@@ -17,11 +17,12 @@ namespace Client::Runtime {
 // The in-app store through which live-operations offers are bought. Until a real store
 // exists this one stands in for it:
 // - FetchCatalog asks the client for its catalogue; Shop is the client's shop after that.
-// - Product metadata comes from the catalogue's items: the dollar price as text with two
-//   decimals, that price as a Decimal, "USD"; none for a store id no item carries.
-// - Purchase completes at once: an item whose store id is in FailingProducts, or that the
-//   catalogue does not hold, raises PurchaseFailed; else its rewards become the
-//   ReceivedPurchaseRewards and PurchaseSucceeded is raised.
+// - Items are found by their price's store id or their sale price's. Product metadata: that
+//   price's dollar value as text with two decimals, that as a Decimal, "USD"; none for a
+//   store id no item carries.
+// - Purchase completes at once: an item whose current store id is in FailingProducts, or
+//   that the catalogue does not hold, raises PurchaseFailed; else its product's contents
+//   become the ReceivedPurchaseRewards and PurchaseSucceeded is raised.
 class LiveOpsInApps final {
 public:
     struct ProductMetadata {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Core/Event.h"
@@ -13,8 +15,16 @@ namespace Client::Runtime {
 // The shop the preload fetched (null before).
 class ShopState final : public ValueState<std::shared_ptr<const SolVendar::LiveOpsSdk::Shop>> {};
 
+// One content granted by a purchase: its id (the catalogue content's uuid when that is a
+// number, else 0), item type and quantity.
+struct ShopItemReward {
+    std::int64_t Id = 0;
+    std::string RewardType;
+    std::int64_t Quantity = 0;
+};
+
 // The rewards granted by the current purchase.
-class ReceivedPurchaseRewards final : public ValueState<std::vector<SolVendar::LiveOpsSdk::ShopItemReward>> {};
+class ReceivedPurchaseRewards final : public ValueState<std::vector<ShopItemReward>> {};
 
 // True while the shop screen is open; Changed is raised only when the value changes.
 class ShopActiveState final : public BehaviorTree::BaseStateProperty<bool> {

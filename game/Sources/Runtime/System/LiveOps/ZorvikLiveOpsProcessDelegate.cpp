@@ -46,12 +46,12 @@ Engine::Task<bool> ZorvikLiveOpsProcessDelegate::MakePurchase(const ShopItem& it
         return failed.Task();
     }
     auto pending = std::make_shared<Pending>();
-    const std::string product = item.StoreProductId;
+    const std::string product = item.CurrentPrice().StoreProductId;
     pending->succeeded = store->PurchaseSucceeded.Connect([pending, product](const ShopItem& bought) {
-        if (bought.StoreProductId == product) pending->End(true);
+        if (bought.CurrentPrice().StoreProductId == product) pending->End(true);
     });
     pending->failed = store->PurchaseFailed.Connect([pending, product](const ShopItem& failed, const std::string& reason) {
-        if (failed.StoreProductId != product) return;
+        if (failed.CurrentPrice().StoreProductId != product) return;
         Engine::Log::Warning("The purchase of {} failed: {}", product, reason);
         pending->End(false);
     });

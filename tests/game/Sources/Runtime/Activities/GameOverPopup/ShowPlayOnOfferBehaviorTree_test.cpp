@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/packages/liveops/ShopItems.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "engine/Ui/RectTransform.h"
@@ -40,9 +41,9 @@ struct ScriptedFetch final : Commands::IAsyncCommand<bool> {
 
 std::shared_ptr<const Shop> Catalogue(int playOnItems) {
     auto shop = std::make_shared<Shop>();
-    shop->Sections["coins"].Items.push_back(ShopItem{"coins_1", "store.coins_1", 0.99f, {}});
+    shop->Sections["coins"].Items.push_back(SolVendar::LiveOpsSdk::Testing::StoreItem("coins_1", "store.coins_1", 0.99f));
     for (int i = 0; i < playOnItems; ++i)
-        shop->Sections["play_on"].Items.push_back(ShopItem{"play_on_" + std::to_string(i), "store.play_on", 1.99f, {}});
+        shop->Sections["play_on"].Items.push_back(SolVendar::LiveOpsSdk::Testing::StoreItem("play_on_" + std::to_string(i), "store.play_on", 1.99f));
     return shop;
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/packages/liveops/ShopItems.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
@@ -158,15 +159,16 @@ struct InstalledAnalytics {
     }
 };
 
-// Store_Open reads the live-operations shop (its sections in map order) and the client's
+// Store_Open reads the live-operations shop (its sections in the answer's order) and the client's
 // creatives when they are bound.
 TEST(AnalyticsInstallerTest, ShopOpenReadsTheShopStateAndTheClientsCreatives) {
     InstalledAnalytics a;
     auto shop = std::make_shared<SolVendar::LiveOpsSdk::Shop>();
     shop->Id = 9;
     shop->ConfigRef = "cfg_3";
-    shop->Sections["b_bundles"].Items = {{"bundle_1", "com.bundle_1", 9.99f, {}}};
-    shop->Sections["a_coins"].Items = {{"coins_s", "com.coins_s", 0.99f, {}}, {"coins_m", "com.coins_m", 1.99f, {}}};
+    shop->Sections["b_bundles"].Items = {SolVendar::LiveOpsSdk::Testing::StoreItem("bundle_1", "com.bundle_1", 9.99f)};
+    shop->Sections["a_coins"].Items = {SolVendar::LiveOpsSdk::Testing::StoreItem("coins_s", "com.coins_s", 0.99f),
+                                     SolVendar::LiveOpsSdk::Testing::StoreItem("coins_m", "com.coins_m", 1.99f)};
     auto state = std::make_shared<ShopState>();
     state->SetValue(shop);
     auto client = std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>();
@@ -177,7 +179,7 @@ TEST(AnalyticsInstallerTest, ShopOpenReadsTheShopStateAndTheClientsCreatives) {
     a.container.Resolve<Analytics::SendShopOpenAnalyticsEventCommand>()->Execute({"Lobby"});
     ASSERT_EQ(a.trace->events.size(), 1u);
     const auto& e = a.trace->events[0];
-    EXPECT_EQ(e.ArgumentValue, "coins_s,coins_m,bundle_1");
+    EXPECT_EQ(e.ArgumentValue, "bundle_1,coins_s,coins_m");
     ASSERT_TRUE(e.Payload);
     EXPECT_EQ(*e.Payload->Find("catalog_id"), SolVendar::Analytics::PayloadValue(9));
     EXPECT_EQ(*e.Payload->Find("config_ref"), SolVendar::Analytics::PayloadValue("cfg_3"));
@@ -251,8 +253,9 @@ TEST(AnalyticsInstallerTest, PurchaseReportsReadTheBoundShopAndActivity) {
     a.Install();
     auto failure = a.container.Resolve<Analytics::SendPurchaseFailureAnalyticsCommand>();
     EXPECT_EQ(a.container.Resolve<Analytics::SendPurchaseFailureAnalyticsCommand>(), failure);
-    failure->Execute({{"bundle_1", "com.bundle_1", 9.99f, {}}, 0, 0, 0, {""}, "cancelled", "Shop"});
-    a.container.Resolve<Analytics::SendPiggyBankPurchaseStartedAnalyticsCommand>()->Execute({{"piggy", "com.piggy", 2.99f, {}}, "Piggy_Bank"});
+    failure->Execute({SolVendar::LiveOpsSdk::Testing::StoreItem("bundle_1", "com.bundle_1", 9.99f), 0, 0, 0, {""}, "cancelled", "Shop"});
+    a.container.Resolve<Analytics::SendPiggyBankPurchaseStartedAnalyticsCommand>()->Execute(
+        {SolVendar::LiveOpsSdk::Testing::StoreItem("piggy", "com.piggy", 2.99f), "Piggy_Bank"});
     ASSERT_EQ(a.trace->events.size(), 2u);
     EXPECT_EQ(*a.trace->events[0].Payload->Find("position"), SolVendar::Analytics::PayloadValue(1));
     EXPECT_FALSE(a.trace->events[0].GameType);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/packages/liveops/ShopItems.h"
 #include "game/Sources/Runtime/System/Analytics/SendPurchaseAnalyticsCommands.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
@@ -13,7 +14,7 @@ namespace Client::Runtime::Analytics::Testing {
 namespace {
 
 using SolVendar::LiveOpsSdk::ShopItem;
-using SolVendar::LiveOpsSdk::ShopItemReward;
+using Client::Runtime::ShopItemReward;
 
 // A shop "cfg_3" with id 9 whose store list holds the coins pack and the big bundle.
 class StubShop final : public IShopAnalyticsSource {
@@ -40,8 +41,8 @@ struct PurchaseFixture : TypedAnalyticsCommandsFixture {
     void Grant(std::vector<ShopItemReward> granted) { rewards->SetValue(std::move(granted)); }
 };
 
-ShopItem Bundle() { return {"bundle_big", "com.game.bundle_big", 4.99f, {}}; }
-ShopItem NoAds() { return {"noads", "com.game.noads", 1.99f, {}}; }
+ShopItem Bundle() { return SolVendar::LiveOpsSdk::Testing::StoreItem("bundle_big", "com.game.bundle_big", 4.99f); }
+ShopItem NoAds() { return SolVendar::LiveOpsSdk::Testing::StoreItem("noads", "com.game.noads", 1.99f); }
 
 struct PurchaseCase {
     const char* what;

@@ -22,9 +22,14 @@ using SolVendar::LiveOpsSdk::ShopItem;
 ShopItem Item(const std::string& product, const std::string& storeId, float price, std::int64_t rewardId) {
     ShopItem item;
     item.ProductId = product;
-    item.StoreProductId = storeId;
-    item.Price = price;
-    item.Rewards.push_back({rewardId, "coins", 500});
+    item.PriceType = SolVendar::LiveOpsSdk::PriceType::PriceReal;
+    item.Price.StoreProductId = storeId;
+    item.Price.Currency = price;
+    SolVendar::LiveOpsSdk::CachedItemContent content;
+    content.Uuid = std::to_string(rewardId);
+    content.ItemType = "coins";
+    content.Quantity = 500;
+    item.ItemProduct.ItemContent.push_back(content);
     return item;
 }
 
@@ -35,8 +40,11 @@ struct ShopTest : LiveOpsTest {
     ShopTest() {
         auto shop = std::make_shared<Shop>();
         shop->Id = 3;
+        auto onSale = Item("coins_sale", "com.game.coins_regular", 9.99f, 14);
+        onSale.Sale = SolVendar::LiveOpsSdk::ShopItemSaleData{};
+        onSale.Sale->Price = SolVendar::LiveOpsSdk::ShopItemPrice{"com.game.coins_sale", 2.49f};
         shop->Sections["coins"].Items = {Item("coins_small", "com.game.coins_small", 4.99f, 11),
-                                         Item("coins_big", "com.game.coins_big", 19.99f, 12)};
+                                         Item("coins_big", "com.game.coins_big", 19.99f, 12), onSale};
         client->CatalogShop = shop;
         Engine::Task<> fetched = inApps->FetchCatalog();
         EXPECT_TRUE(fetched.IsCompleted());
@@ -54,6 +62,9 @@ TEST_F(ShopTest, StoreProductMetadata) {
     EXPECT_EQ(known.LocalizedPriceString, "19.99 USD");
     EXPECT_EQ(known.LocalizedPrice, Engine::Decimal::Parse("19.99"));
     EXPECT_EQ(known.IsoCurrencyCode, "USD");
+    // An item is found by its sale's store id too, and priced from that price.
+    EXPECT_EQ(delegate.GetStoreProductMetadata("com.game.coins_sale").LocalizedPriceString, "2.49 USD");
+    EXPECT_EQ(delegate.GetStoreProductMetadata("com.game.coins_regular").LocalizedPriceString, "9.99 USD");
 
     for (const std::string id : {"com.game.unknown", ""}) {
         SCOPED_TRACE(id);
@@ -108,7 +119,7 @@ TEST_F(ShopTest, APurchaseEndsWithTheStoresEvent) {
         SCOPED_TRACE(c.name);
         rewards->SetValue({});
         inApps->FailingProducts.clear();
-        if (c.failing) inApps->FailingProducts.insert(c.item.StoreProductId);
+        if (c.failing) inApps->FailingProducts.insert(c.item.Price.StoreProductId);
         int otherEvents = 0;
         Engine::Connection other = inApps->PurchaseSucceeded.Connect([&](const ShopItem&) { ++otherEvents; });
         Engine::Task<bool> purchase = delegate.MakePurchase(c.item);
@@ -117,6 +128,8 @@ TEST_F(ShopTest, APurchaseEndsWithTheStoresEvent) {
         ASSERT_EQ(rewards->Value().size(), c.bought ? 1u : 0u);
         if (c.bought) {
             EXPECT_EQ(rewards->Value()[0].Id, 11);
+            EXPECT_EQ(rewards->Value()[0].RewardType, "coins");
+            EXPECT_EQ(rewards->Value()[0].Quantity, 500);
         }
         // A later purchase of another product leaves the ended one alone.
         inApps->FailingProducts.clear();

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/Io/AtomicFile.h"
+#include "packages/liveops/Network/EngineHttpClient.h"
+#include "packages/liveops/RequestHandling/BaseRequestHandler.h"
+#include "packages/liveops/Shop/ShopCache.h"
+#include "packages/liveops/Shop/ShopLoaders.h"
+#include "tests/packages/liveops/LiveOpsTest.h"
+#include "tools/fakes/liveops/FakeLiveOpsServer.h"
+
+namespace SolVendar::LiveOpsSdk::Testing {
+namespace {
+
+using Json = Engine::Json;
+
+struct CatalogAnswer {
+    std::optional<Shop> Catalog;
+};
+HEX_JSON_FIELDS(CatalogAnswer, (Catalog, "catalog"));
+
+// Stands for the catalogue handler: posts "/api/v1/catalog", keeps the catalogue on success
+// and the outcome always.
+class CatalogHandler final : public BaseRequestHandler {
+public:
+    CatalogHandler(std::shared_ptr<LiveOpsUser> user, std::shared_ptr<ILiveOpsLogger> logger, std::shared_ptr<IHttpClient> client)
+        : BaseRequestHandler(true, RequestOrder::Waiting, std::move(logger), std::move(client)), m_user(std::move(user)) {}
+    bool throwNext = false;
+
+protected:
+    Engine::Task<> HandleAsync() override {
+        if (throwNext) throw std::runtime_error("catalogue call broke");
+        const auto answer = co_await Client()->SendAsync<Json, CatalogAnswer, ErrorResponse>(
+            "/api/v1/catalog", HttpMethod::Post, Fakes::FakeLiveOpsServer::RequestBody());
+        if (answer.IsSuccessful() && answer.Data->Catalog) m_user->SetShop(std::make_shared<const Shop>(*answer.Data->Catalog));
+        m_user->LastShopRequestWasSuccessful = answer.IsSuccessful();
+    }
+
+private:
+    std::shared_ptr<LiveOpsUser> m_user;
+};
+
+struct FakeService {
+    Fakes::FakeLiveOpsServer fake;
+};
+
+struct ShopLoadersTest : FakeService, LiveOpsTest {
+    ShopLoadersTest() {
+        fake.LoadWorld(Json::parse(R"({"catalog":{"id":7,"config_ref":"new","sections":{"coins":{"items":[]}}}})"));
+        fake.Start();
+        http->SetUrl(fake.BaseUrl());
+    }
+    static std::shared_ptr<const Shop> Catalogue(int id) {
+        auto shop = std::make_shared<Shop>();
+        shop->Id = id;
+        shop->ConfigRef = "old";
+        return shop;
+    }
+    std::size_t CatalogCalls() { return fake.Http().Requests("/api/v1/catalog").size(); }
+    Json StoredFile() const { return Json::parse(Engine::AtomicFile::Read(cache->FilePath()).content); }
+
+    std::shared_ptr<EngineHttpClient> http = std::make_shared<EngineHttpClient>(std::nullopt, logger);
+    std::shared_ptr<LiveOpsUser> user = std::make_shared<LiveOpsUser>(logger);
+    std::shared_ptr<CatalogHandler> handler = std::make_shared<CatalogHandler>(user, logger, http);
+    std::shared_ptr<RequestToken> initToken = std::make_shared<RequestToken>(true);
+    std::shared_ptr<ShopCache> cache = std::make_shared<ShopCache>(logger);
+    CacheProxyShopLoader loader{std::make_shared<LiveOpsShopLoader>(handler), initToken, user, cache, logger};
+};
+
+TEST_F(ShopLoadersTest, WhileInitRunsTheStoredCatalogueIsServedWithoutACall) {
+    cache->CacheShop(Catalogue(3));
+    user->LastShopRequestWasSuccessful = true;
+    initToken->SetBusy();
+    Run(loader.LoadShopAsync());
+    ASSERT_NE(user->Shop(), nullptr);
+    EXPECT_EQ(user->Shop()->Id, 3);
+    EXPECT_FALSE(user->LastShopRequestWasSuccessful);
+    EXPECT_EQ(CatalogCalls(), 0u);
+    EXPECT_TRUE(logger->Has("[SVDLiveOps] Init request in progress, load shop from cache."));
+    EXPECT_TRUE(logger->Has("[SVDLiveOps][Files] Load shop from cache Shop."));
+}
+
+TEST_F(ShopLoadersTest, AfterInitTheCallRunsAndTheFileHoldsTheNewCatalogue) {
+    cache->CacheShop(Catalogue(3));
+    Run(loader.LoadShopAsync());
+    EXPECT_EQ(CatalogCalls(), 1u);
+    EXPECT_TRUE(user->LastShopRequestWasSuccessful);
+    EXPECT_EQ(StoredFile()["id"], 7);
+    EXPECT_EQ(StoredFile()["config_ref"], "new");
+    EXPECT_TRUE(logger->Has("[SVDLiveOps] Init request was successful, request shop from server."));
+}
+
+TEST_F(ShopLoadersTest, AFailedCallKeepsTheOldCatalogueAndStoresItAgain) {
+    user->SetShop(Catalogue(3));
+    fake.Http().Script("POST", "/api/v1/catalog", Fakes::Answer::Reply(500, "{}"));
+    Run(loader.LoadShopAsync());
+    EXPECT_FALSE(user->LastShopRequestWasSuccessful);
+    EXPECT_EQ(user->Shop()->Id, 3);
+    EXPECT_EQ(StoredFile()["id"], 3);
+}
+
+TEST_F(ShopLoadersTest, NoCatalogueIsStoredAsNullAndALaterBusyLoadGivesNone) {
+    fake.Http().Script("POST", "/api/v1/catalog", Fakes::Answer::Reply(503, ""));
+    Run(loader.LoadShopAsync());
+    EXPECT_TRUE(StoredFile().is_null());
+    user->SetShop(Catalogue(4));
+    initToken->SetBusy();
+    Run(loader.LoadShopAsync());
+    EXPECT_EQ(user->Shop(), nullptr);
+    EXPECT_TRUE(logger->Has("[SVDLiveOps][Files] Load shop from cache ."));
+}
+
+TEST_F(ShopLoadersTest, AnErrorOfTheCallPassesOutAndNothingIsStored) {
+    handler->throwNext = true;
+    user->SetShop(Catalogue(3));
+    auto load = loader.LoadShopAsync();
+    Frames(3);
+    ASSERT_TRUE(load.IsFaulted());
+    EXPECT_THROW(load.Result(), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(cache->FilePath()));
+    EXPECT_TRUE(handler->RequestToken()->Free());
+}
+
+TEST_F(ShopLoadersTest, AMissingOrBrokenFileGivesNoCatalogue) {
+    EXPECT_EQ(cache->LoadShop(), nullptr);
+    std::filesystem::create_directories(cache->FilePath().parent_path());
+    ASSERT_TRUE(Engine::AtomicFile::Write(cache->FilePath(), "{\"id\": \"seven\""));
+    EXPECT_EQ(cache->LoadShop(), nullptr);
+}
+
+} // namespace
+} // namespace SolVendar::LiveOpsSdk::Testing
