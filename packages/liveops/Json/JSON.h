@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/Core/Errors.h"
 #include "engine/Io/AtomicFile.h"
@@ -48,7 +49,10 @@ public:
             // Filled after construction: a record whose writing throws (a payload that is no
             // object) would leak what it had written from inside the JSON constructor.
             Engine::Json json;
-            Engine::Json::json_serializer<T, void>::to_json(json, obj);
+            if constexpr (std::is_same_v<T, Engine::Json>)
+                json = obj;
+            else
+                Engine::Json::json_serializer<T, void>::to_json(json, obj);
             WriteFile(filePath, Engine::DumpJson(json));
         } catch (...) {
             LogWriteFailure(logger, std::current_exception());
