@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (rect.width < 1 || rect.height < 1 || rect.width > PixelPicture::MaxSide || rect.height > PixelPicture::MaxSide)
             Fuzz::Fail("a picture outside the size cap", text);
     };
-    for (const AvatarData& avatar : AvatarsCollection::Parse(text)->Avatars) check(avatar.AvatarSprite);
+    const auto avatars = AvatarsCollection::Parse(text); // held: the loop reads its list
+    for (const AvatarData& avatar : avatars->Avatars) check(avatar.AvatarSprite);
     const auto icons = RewardsIcons::Parse(text);
     for (const RewardsIcons::IconData& icon : icons->Icons) check(icon.Icon);
     (void)icons->Find("coins");

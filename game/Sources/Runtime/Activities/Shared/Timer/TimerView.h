@@ -22,7 +22,8 @@ public:
     const Engine::Ref<ShowTimerViewCommand>& Show() const noexcept { return m_show; }
     const Engine::Ref<HideTimerViewCommand>& Hide() const noexcept { return m_hide; }
     const Engine::Ref<SetTimerViewCommand>& Set() const noexcept { return m_set; }
-    const Engine::Ref<StartTimerViewCommand>& Start() const noexcept { return m_start; }
+    // Not Start(): that name is the component's start of life, which it would hide.
+    const Engine::Ref<StartTimerViewCommand>& StartCommand() const noexcept { return m_start; }
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<TimerView>(*this); }
     void RemapReferences(const Engine::CloneMap& map) override {

@@ -47,14 +47,14 @@ TEST_F(TimerViewTest, SetWritesTheCountdownForm) {
 
 TEST_F(TimerViewTest, AnEndInThePastShowsZeroAndLeavesNoRoutine) {
     const std::size_t before = Routines();
-    view->Start()->Execute(In(Engine::TimeSpan::FromSeconds(-5)));
+    view->StartCommand()->Execute(In(Engine::TimeSpan::FromSeconds(-5)));
     EXPECT_EQ(Shown(), "00:00:00");
     EXPECT_EQ(Routines(), before);
 }
 
 TEST_F(TimerViewTest, CountsDownOnceASecondToZeroAndEnds) {
     const std::size_t before = Routines();
-    view->Start()->Execute(In(Engine::TimeSpan::FromSeconds(3.5)));
+    view->StartCommand()->Execute(In(Engine::TimeSpan::FromSeconds(3.5)));
     EXPECT_EQ(Shown(), "00:00:03");
     EXPECT_EQ(Routines(), before + 1);
     driver.StepFor(1050ms, 50ms);
@@ -66,8 +66,8 @@ TEST_F(TimerViewTest, CountsDownOnceASecondToZeroAndEnds) {
 
 TEST_F(TimerViewTest, ASecondStartReplacesTheFirstCountdown) {
     const std::size_t before = Routines();
-    view->Start()->Execute(In(Engine::TimeSpan::FromHours(2)));
-    view->Start()->Execute(In(Engine::TimeSpan::FromSeconds(10.5)));
+    view->StartCommand()->Execute(In(Engine::TimeSpan::FromHours(2)));
+    view->StartCommand()->Execute(In(Engine::TimeSpan::FromSeconds(10.5)));
     EXPECT_EQ(Routines(), before + 1);
     driver.StepFor(1100ms, 50ms);
     EXPECT_EQ(Shown(), "00:00:09");
@@ -75,7 +75,7 @@ TEST_F(TimerViewTest, ASecondStartReplacesTheFirstCountdown) {
 
 TEST_F(TimerViewTest, ADeactivatedTimerStopsCounting) {
     const std::size_t before = Routines();
-    view->Start()->Execute(In(Engine::TimeSpan::FromMinutes(5)));
+    view->StartCommand()->Execute(In(Engine::TimeSpan::FromMinutes(5)));
     view->GetGameObject().SetActive(false);
     driver.StepFor(2s, 100ms);
     EXPECT_EQ(Routines(), before);
