@@ -77,7 +77,7 @@ TEST(HexgameWindow, SharedViewsDrawTheirPixels) {
     auto& counter = SharedViewsLook::CoinsCounter(canvas, {0.5f, 1}, {0, -80});
     counter.SetValue(1250);
     auto& timer = SharedViewsLook::Timer(canvas, {0.5f, 1}, {0, -220});
-    timer.Start()->Execute(Engine::DateTime::UtcNow() + Engine::TimeSpan::FromHours(1));
+    timer.StartCommand()->Execute(Engine::DateTime::UtcNow() + Engine::TimeSpan::FromHours(1));
     const auto avatars = AvatarsCollection::BuiltIn();
     Engine::GameObject& row = SharedViewsLook::AvatarRow(canvas, *avatars, {0.5f, 0}, {0, 160});
     run.driver.StepFor(2500ms, 20ms);
