@@ -8,24 +8,18 @@
 #include "engine/Scenes/Ref.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
-#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
-#include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 // Small nodes the game-over trees share.
 namespace Client::Runtime::GameOverNodes {
 
-inline BehaviorTree::NodePtr Action(std::function<void()> action) {
-    return std::make_shared<BehaviorTree::ActionNode>(std::move(action));
-}
-inline BehaviorTree::NodePtr Condition(std::function<bool()> condition) {
-    return std::make_shared<BehaviorTree::ConditionNode>(std::move(condition));
-}
+using TreeNodes::Action;
+using TreeNodes::Condition;
+using TreeNodes::SetActive;
+
 // An analytics send that never stops the tree (what it throws is logged).
 inline BehaviorTree::NodePtr SendAnalytics(std::function<void()> send) {
     return Action([send = std::move(send)] { SendLevelAnalytics(send); });
-}
-inline void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 // The level's quit handler object on or off (while off, leaving the application reports no
 // discontinued game).
