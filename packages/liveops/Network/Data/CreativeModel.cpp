@@ -34,22 +34,6 @@ void from_json(const Engine::Json& json, ManifestCreativeType& type) {
     type = ReadStrictEnum<ManifestCreativeType>(json, CreativeTypes, "creative type");
 }
 
-void to_json(Engine::Json& json, const DownloadAssetBundleModel& value) {
-    json = {{"manifest_url", value.AssetBundleManifestUrl}, {"url", value.AssetBundleUrl}};
-}
-
-void from_json(const Engine::Json& json, DownloadAssetBundleModel& value) {
-    if (!Engine::JsonFields::IsRecord(json, "DownloadAssetBundleModel")) return;
-    Field(json, "manifest_url", value.AssetBundleManifestUrl, "DownloadAssetBundleModel");
-    Field(json, "url", value.AssetBundleUrl, "DownloadAssetBundleModel");
-}
-
-void to_json(Engine::Json& json, const DownloadFileModel& value) { json = {{"asset_bundle", value.AssetBundle}}; }
-
-void from_json(const Engine::Json& json, DownloadFileModel& value) {
-    if (Engine::JsonFields::IsRecord(json, "DownloadFileModel")) Field(json, "asset_bundle", value.AssetBundle, "DownloadFileModel");
-}
-
 void to_json(Engine::Json& json, const CreativeModel& value) {
     json = Engine::Json::object();
     json["id"] = value.Id;

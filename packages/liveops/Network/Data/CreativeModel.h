@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Json/Json.h"
+#include "packages/liveops/Network/Data/DataFields.h"
 #include "packages/liveops/Network/Data/ElementLayout.h"
 
 namespace SolVendar::LiveOpsSdk {
@@ -28,13 +29,15 @@ void to_json(Engine::Json& json, ManifestCreativeType type); // None as null
 void from_json(const Engine::Json& json, ManifestCreativeType& type); // FormatError for no member
 
 struct DownloadAssetBundleModel {
-    std::string AssetBundleManifestUrl; // "manifest_url"
-    std::string AssetBundleUrl;         // "url"
+    std::string AssetBundleManifestUrl;
+    std::string AssetBundleUrl;
 };
+LIVEOPS_DATA_FIELDS(DownloadAssetBundleModel, (AssetBundleManifestUrl, "manifest_url"), (AssetBundleUrl, "url"));
 
 struct DownloadFileModel {
-    DownloadAssetBundleModel AssetBundle; // "asset_bundle"
+    DownloadAssetBundleModel AssetBundle;
 };
+LIVEOPS_DATA_FIELDS(DownloadFileModel, (AssetBundle, "asset_bundle"));
 
 // A popup described by its asset bundle and the values of its elements.
 struct CreativeModel {
@@ -53,10 +56,6 @@ struct CreativeModel {
     void CollectStoreProductIds();
 };
 
-void to_json(Engine::Json& json, const DownloadAssetBundleModel& value);
-void from_json(const Engine::Json& json, DownloadAssetBundleModel& value);
-void to_json(Engine::Json& json, const DownloadFileModel& value);
-void from_json(const Engine::Json& json, DownloadFileModel& value);
 void to_json(Engine::Json& json, const CreativeModel& value);
 void from_json(const Engine::Json& json, CreativeModel& value);
 

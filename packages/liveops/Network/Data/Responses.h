@@ -7,6 +7,7 @@
 
 #include "engine/Json/Json.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
+#include "packages/liveops/Network/Data/DataFields.h"
 #include "packages/liveops/Network/Data/CreativeModel.h"
 #include "packages/liveops/Network/Data/EventModels.h"
 #include "packages/liveops/Network/Data/LastingCreativeModel.h"
@@ -20,15 +21,18 @@ struct LiveOpsCampaignsResponse {
     std::optional<std::vector<CreativeModel>> CreativeModels;                // "creatives"
     std::optional<std::vector<LastingCreativeModel>> LastingCreativeModels;  // "lasting_creatives"
 };
+LIVEOPS_DATA_FIELDS(LiveOpsCampaignsResponse, (CreativeModels, "creatives"), (LastingCreativeModels, "lasting_creatives"));
 
 // "/api/v1/catalog".
 struct LiveOpsResponse {
     std::optional<Shop> shop; // "catalog"
 };
+LIVEOPS_DATA_FIELDS(LiveOpsResponse, (shop, "catalog"));
 
 struct DebugResponse {
     std::string BaseHostOverride;
 };
+LIVEOPS_DATA_FIELDS(DebugResponse, (BaseHostOverride, "base_host_override"));
 
 // "/api/v2/init".
 struct InitResponse : LiveOpsResponse {
@@ -43,23 +47,16 @@ struct PiggyBankModel {
     CreativeModel PiggyCreativeModel;           // "piggy": the piggy-bank popup
     CreativeModel PiggyIconCreativeModel;       // "icon": its lobby icon
 };
+LIVEOPS_DATA_FIELDS(PiggyBankModel, (Id, "id"), (ConfigRef, "config_ref"), (PiggyBankOptIn, "opt_in"), (PiggyCreativeModel, "piggy"),
+                    (PiggyIconCreativeModel, "icon"));
 
 // "/api/v1/piggy_banks/current".
 struct PiggyBankResponse {
     std::optional<PiggyBankModel> PiggyBank; // "piggy_bank"
 };
+LIVEOPS_DATA_FIELDS(PiggyBankResponse, (PiggyBank, "piggy_bank"));
 
-void to_json(Engine::Json& json, const LiveOpsCampaignsResponse& value);
-void from_json(const Engine::Json& json, LiveOpsCampaignsResponse& value);
-void to_json(Engine::Json& json, const LiveOpsResponse& value);
-void from_json(const Engine::Json& json, LiveOpsResponse& value);
-void to_json(Engine::Json& json, const DebugResponse& value);
-void from_json(const Engine::Json& json, DebugResponse& value);
 void to_json(Engine::Json& json, const InitResponse& value);
 void from_json(const Engine::Json& json, InitResponse& value);
-void to_json(Engine::Json& json, const PiggyBankModel& value);
-void from_json(const Engine::Json& json, PiggyBankModel& value);
-void to_json(Engine::Json& json, const PiggyBankResponse& value);
-void from_json(const Engine::Json& json, PiggyBankResponse& value);
 
 } // namespace SolVendar::LiveOpsSdk
