@@ -25,6 +25,7 @@
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventsService.h"
+#include "packages/liveops/Json/JSON.h"
 #include "packages/platform/Downloader/FileDownloader.h"
 
 using namespace Client::Runtime;
@@ -111,12 +112,13 @@ Engine::Json StreakEvent(int id) {
             goals.push_back({{"target", target}, {"rewards", {{{"item_type", "coins"}, {"quantity", 10 * target}}, {{"item_type", "hammer"}, {"quantity", 1}}}}});
         const Engine::Json settings = {{"id", "o"}, {"title", "Streak"}, {"duration", 86400}, {"timeBased", true}};
         activities.push_back({{"config_ref", "streak-" + std::to_string(a)},
+                              {"type", "objective"},
                               {"start_at", 1700000000 + a * 86400},
                               {"end_at", 1700086400 + a * 86400},
-                              {"objective", {{"id", 500 + a}, {"objective_goals", goals}, {"objective_settings", {{"payload", settings.dump()}}}}}});
+                              {"objective", {{"id", 500 + a}, {"objective_goals", goals}, {"objective_settings", {{"payload", settings}}}}}});
     }
     const Engine::Json parameters = {{"streaksBreakInterval", 600}, {"auto_show_number_exit_to_lobby", 2}, {"auto_show_number_game_start", 3}, {"version", 1}};
-    return {{"event_id", id}, {"type_key", "streak_event_type"}, {"parameters", {{"payload", parameters.dump()}}}, {"activities", activities}};
+    return {{"event_id", id}, {"type_key", "streak_event_type"}, {"parameters", {{"payload", parameters}}}, {"activities", activities}};
 }
 
 Engine::Json RaceEvent(int id) {
@@ -131,11 +133,12 @@ Engine::Json RaceEvent(int id) {
         for (int rank = 1; rank <= 5; ++rank)
             ranked.push_back({{"rank", rank}, {"rewards", {{{"item_type", "coins"}, {"quantity", 100 / rank}}}}});
         activities.push_back({{"config_ref", "stage-" + std::to_string(a)},
+                              {"type", "race"},
                               {"start_at", 1700000000},
-                              {"race", {{"ranked_rewards", ranked}, {"activity_settings", {{"payload", settings.dump()}}}}}});
+                              {"race", {{"ranked_rewards", ranked}, {"activity_settings", {{"payload", settings}}}}}});
     }
     const Engine::Json parameters = {{"duration", 604800}, {"cooldown", 3600}, {"version", 4}};
-    return {{"event_id", id}, {"type_key", "race_stages"}, {"parameters", {{"payload", parameters.dump()}}}, {"activities", activities}};
+    return {{"event_id", id}, {"type_key", "race_stages"}, {"parameters", {{"payload", parameters}}}, {"activities", activities}};
 }
 
 void LiveOpsProcessEvents(benchmark::State& state) {
@@ -150,7 +153,7 @@ void LiveOpsProcessEvents(benchmark::State& state) {
     LiveOpsEventsService service(streaks, race);
     const Engine::Json answer = {{"events", {StreakEvent(1), StreakEvent(2), RaceEvent(3)}}};
     const auto events = std::make_shared<const SolVendar::LiveOpsSdk::EventsCurrentResponse>(
-        SolVendar::LiveOpsSdk::ParseEventsCurrentResponse(answer.dump()));
+        SolVendar::LiveOpsSdk::JSON::Deserialize<SolVendar::LiveOpsSdk::EventsCurrentResponse>(answer.dump()));
     for (auto _ : state) {
         service.ProcessLiveOpsEvents(events);
         benchmark::DoNotOptimize(race->Configuration());

@@ -2,7 +2,8 @@
 // classified (sent, received, read into its records between the two 1 ms delays) in at most
 // 10 ms; a record with a 10 KB payload read and written back in at most 0.2 ms; a trigger
 // added to a queue of 1 000, its file rewritten, in at most 5 ms; a 1 MB catalogue read into
-// its records in at most 10 ms.
+// its records in at most 10 ms; a 1 MB campaigns answer read with its post-read steps in at
+// most 15 ms; 100 creatives with their layouts read in at most 5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "packages/liveops/LiveOps/EngineLiveOpsLogger.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
+#include "packages/liveops/Network/Data/Responses.h"
 #include "packages/liveops/User/LiveOpsUser.h"
 #include "engine/Storage/MemorySettingsStore.h"
 #include "tests/engine/Storage/TemporaryFolder.h"
@@ -141,22 +143,27 @@ void BM_AddTriggerToAQueueOf1000(benchmark::State& state) {
 }
 BENCHMARK(BM_AddTriggerToAQueueOf1000)->Unit(benchmark::kMillisecond);
 
+// A store item with a sale and one content.
+Engine::Json StoreItem(int i) {
+    const std::string id = "com.game.product_" + std::to_string(i);
+    return {{"catalog_product_id", "cp" + std::to_string(i)}, {"product_type", "cash_product"}, {"product_id", id},
+            {"position", {{"row", i / 4}, {"column", i % 4}}}, {"price_type", "store_product"},
+            {"price", {{"store_product_id", id}, {"value", 4.99}}}, {"intent_jwt", "a.b.c"},
+            {"sale_type", "price_cut"},
+            {"sale", {{"price", {{"store_product_id", id + "_sale"}, {"value", 2.49}}}, {"percents", 150},
+                      {"items_rounding_type", "round_up"}}},
+            {"product", {{"image_url", "https://cdn.invalid/" + id + ".png"}, {"display_name_key", "name_" + id},
+                         {"content", {{{"uuid", std::to_string(i)}, {"item_type", "coins"}, {"quantity", 500},
+                                       {"payload", {{"tier", "gold"}, {"slots", {1, 2, 3}}}}, {"backup", Engine::Json::array()}}}}}},
+            {"remaining_purchases", 3}};
+}
+
 // About `bytes` of catalogue text: sections of store items with sales and contents.
 std::string CatalogueText(std::size_t bytes) {
     Engine::Json sections = Engine::Json::object();
     Engine::Json items = Engine::Json::array();
     for (int i = 0; Engine::DumpJson(sections).size() + Engine::DumpJson(items).size() < bytes; ++i) {
-        const std::string id = "com.game.product_" + std::to_string(i);
-        items.push_back({{"catalog_product_id", "cp" + std::to_string(i)}, {"product_type", "cash_product"}, {"product_id", id},
-                         {"position", {{"row", i / 4}, {"column", i % 4}}}, {"price_type", "store_product"},
-                         {"price", {{"store_product_id", id}, {"value", 4.99}}}, {"intent_jwt", "a.b.c"},
-                         {"sale_type", "price_cut"},
-                         {"sale", {{"price", {{"store_product_id", id + "_sale"}, {"value", 2.49}}}, {"percents", 150},
-                                   {"items_rounding_type", "round_up"}}},
-                         {"product", {{"image_url", "https://cdn.invalid/" + id + ".png"}, {"display_name_key", "name_" + id},
-                                      {"content", {{{"uuid", std::to_string(i)}, {"item_type", "coins"}, {"quantity", 500},
-                                                    {"payload", {{"tier", "gold"}, {"slots", {1, 2, 3}}}}, {"backup", Engine::Json::array()}}}}}},
-                         {"remaining_purchases", 3}});
+        items.push_back(StoreItem(i));
         if (items.size() == 50) {
             sections["section_" + std::to_string(sections.size())] = {{"items", items}};
             items = Engine::Json::array();
@@ -177,6 +184,67 @@ void BM_ReadACatalogueOf1MB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ReadACatalogueOf1MB)->Unit(benchmark::kMillisecond);
+
+// A creative with a layout of ten elements: three offers, a sequence of two, a timer, texts,
+// a picture, a close button and an element of an unknown type.
+Engine::Json Creative(int i) {
+    Engine::Json layout = Engine::Json::array();
+    for (int offer = 0; offer < 3; ++offer)
+        layout.push_back({{"type", "offer_container"}, {"internal_name", "offer_" + std::to_string(offer)}, {"value", StoreItem(i * 3 + offer)}});
+    layout.push_back({{"type", "offer_container_group"}, {"internal_name", "chain"},
+                      {"value", {{"current_position", 0}, {"products", {StoreItem(i + 10000), StoreItem(i + 20000)}}}}});
+    layout.push_back({{"type", "timer"}, {"internal_name", "ends"}, {"value", {{"timer", 1767225600}}}});
+    layout.push_back({{"type", "text"}, {"internal_name", "title"}, {"value", {{"text", "Offer " + std::to_string(i)}}}});
+    layout.push_back({{"type", "text_localised"}, {"internal_name", "body"}, {"value", {{"text_key", "offer_body"}}}});
+    layout.push_back({{"type", "picture"}, {"internal_name", "hero"}, {"value", {{"url", "https://cdn.invalid/hero.png"}}}});
+    layout.push_back({{"type", "creative_close"}, {"internal_name", "close"}, {"value", Engine::Json::object()}});
+    layout.push_back({{"type", "spinner"}, {"internal_name", "wheel"}, {"value", {{"segments", 8}}}});
+    return {{"id", i}, {"variant_id", 1}, {"config_ref", "bench"}, {"internal_name", "creative_" + std::to_string(i)}, {"type", "offer"},
+            {"file", {{"asset_bundle", {{"manifest_url", "https://cdn.invalid/m"}, {"url", "https://cdn.invalid/b"}}}}},
+            {"layout", layout}};
+}
+
+// About `bytes` of campaigns answer: creatives and lasting creatives made of them.
+std::string CampaignsText(std::size_t bytes) {
+    Engine::Json creatives = Engine::Json::array();
+    Engine::Json lasting = Engine::Json::array();
+    std::size_t size = 0;
+    for (int i = 0; size < bytes; ++i) {
+        Engine::Json creative = Creative(i);
+        size += Engine::DumpJson(creative).size();
+        if (i % 2 == 0)
+            creatives.push_back(std::move(creative));
+        else
+            lasting.push_back({{"id", 3000000000LL + i}, {"lobby_position", "right"}, {"valid_to", 1767225600}, {"creative", creative},
+                               {"icon", {{"internal_name", "icon"}, {"type", "creative_icon"}}}});
+    }
+    return Engine::DumpJson({{"creatives", creatives}, {"lasting_creatives", lasting}});
+}
+
+// Reading includes the post-read step of every creative (its store product ids).
+void BM_ReadACampaignsAnswerOf1MB(benchmark::State& state) {
+    const std::string text = CampaignsText(1024 * 1024);
+    std::size_t ids = 0;
+    for (auto _ : state) {
+        const auto answer = JSON::Deserialize<LiveOpsCampaignsResponse>(text);
+        ids = answer.CreativeModels->front().StoreProductIds->size();
+        benchmark::DoNotOptimize(ids);
+    }
+    state.counters["first_store_ids"] = static_cast<double>(ids);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadACampaignsAnswerOf1MB)->Unit(benchmark::kMillisecond);
+
+void BM_Read100CreativesWithLayouts(benchmark::State& state) {
+    Engine::Json creatives = Engine::Json::array();
+    for (int i = 0; i < 100; ++i) creatives.push_back(Creative(i));
+    const std::string text = Engine::DumpJson({{"creatives", creatives}});
+    for (auto _ : state) {
+        const auto answer = JSON::Deserialize<LiveOpsCampaignsResponse>(text);
+        benchmark::DoNotOptimize(answer.CreativeModels->back().Layout->size());
+    }
+}
+BENCHMARK(BM_Read100CreativesWithLayouts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,11 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "fuzz/FuzzSupport.h"
+#include "fuzz/LiveOpsFuzzSupport.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventsService.h"
+#include "packages/liveops/Json/JSON.h"
 
-// The live-operations events answer and the JSON texts inside it: reading and processing
-// never throw, whatever the service sends.
+// The live-operations events answer and the payloads inside it: reading throws only
+// FormatError, what reads survives the cache round trip, and processing never throws.
 namespace {
 
 using namespace Client::Runtime;
@@ -39,34 +40,34 @@ void Process(Providers& providers, const std::shared_ptr<const EventsCurrentResp
     }
 }
 
-// One streak and one race event whose payloads are all `payload`.
-std::string Wrapped(std::string_view payload) {
-    const nlohmann::ordered_json text = std::string(payload);
-    const nlohmann::ordered_json box = {{"payload", text}};
-    nlohmann::ordered_json streak = {{"event_id", 1}, {"type_key", "streak_event_type"}, {"parameters", box},
-                                     {"activities", {{{"config_ref", "s"}, {"start_at", 0}, {"objective", {{"id", 1}, {"objective_settings", box}}}}}}};
-    nlohmann::ordered_json race = {
-        {"event_id", 2}, {"type_key", "race_stages"}, {"parameters", {{"payload", R"({"version":4})"}}},
-        {"activities", {{{"config_ref", "r"}, {"race", {{"ranked_rewards", {{{"rank", 1}}}}, {"activity_settings", box}}}}}}};
-    // The payload may hold any bytes: invalid UTF-8 is replaced, as a JSON text cannot carry it.
-    return nlohmann::ordered_json{{"events", {streak, race}}}.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+// One streak and one race event whose payloads are all `payload` (a JSON object).
+std::string Wrapped(const Engine::Json& payload) {
+    const Engine::Json box = {{"payload", payload}};
+    Engine::Json streak = {{"event_id", 1}, {"type_key", "streak_event_type"}, {"parameters", box},
+                           {"activities", {{{"config_ref", "s"}, {"type", "objective"}, {"start_at", 0}, {"objective", {{"id", 1}, {"objective_settings", box}}}}}}};
+    Engine::Json race = {
+        {"event_id", 2}, {"type_key", "race_stages"}, {"parameters", {{"payload", {{"version", 4}}}}},
+        {"activities", {{{"config_ref", "r"}, {"type", "race"}, {"race", {{"ranked_rewards", {{{"rank", 1}}}}, {"activity_settings", box}}}}}}};
+    return Engine::DumpJson(Engine::Json{{"events", {streak, race}}});
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using SolVendar::LiveOpsSdk::JSON;
     static Providers providers;
     const std::string_view text = Fuzz::Text(data, size);
-    std::shared_ptr<const EventsCurrentResponse> answer;
+    if (auto answer = Fuzz::ReadAnswer<EventsCurrentResponse>(text, "an events answer"))
+        Process(providers, std::make_shared<const EventsCurrentResponse>(std::move(*answer)), "processing an events answer threw");
+    // Room left for the events around it within the reading depth.
+    Engine::JsonParseResult payload = Engine::TryParseJson(text, Engine::MaxJsonDepth - 16);
+    if (!payload.Value || !payload.Value->is_object()) return 0;
+    std::shared_ptr<const EventsCurrentResponse> wrapped;
     try {
-        answer = std::make_shared<EventsCurrentResponse>(SolVendar::LiveOpsSdk::ParseEventsCurrentResponse(text));
-    } catch (const Engine::FormatError&) {
-        // no JSON text: the expected outcome
+        wrapped = std::make_shared<EventsCurrentResponse>(JSON::Deserialize<EventsCurrentResponse>(Wrapped(*payload.Value)));
     } catch (const std::exception& e) {
-        Fuzz::Fail("reading an events answer threw", e.what());
+        Fuzz::Fail("events around an object payload do not read", e.what());
     }
-    if (answer) Process(providers, answer, "processing an events answer threw");
-    const auto wrapped = std::make_shared<EventsCurrentResponse>(SolVendar::LiveOpsSdk::ParseEventsCurrentResponse(Wrapped(text)));
     Process(providers, wrapped, "processing a payload threw");
     return 0;
 }

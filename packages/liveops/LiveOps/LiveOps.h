@@ -9,7 +9,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Json/Json.h"
 #include "engine/Tasks/Task.h"
-#include "packages/liveops/LiveOps/EventModels.h"
+#include "packages/liveops/Network/Data/EventModels.h"
 #include "packages/liveops/LiveOps/ILiveOpsProcessDelegate.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/Tasks/Task.h"
-#include "packages/liveops/LiveOps/EventModels.h"
-#include "packages/liveops/Mediators/CreativeModel.h"
+#include "packages/liveops/Network/Data/EventModels.h"
+#include "packages/liveops/Network/Data/CreativeModel.h"
 #include "packages/liveops/Mediators/IMediator.h"
 
 namespace SolVendar::LiveOpsSdk {

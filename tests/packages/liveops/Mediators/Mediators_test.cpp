@@ -17,10 +17,16 @@ struct Receiver final : ICreativeReceiver, IEventsCurrentReceiver {
     std::shared_ptr<IMediator<EventsCurrentResponse>> events;
 };
 
+std::shared_ptr<CreativeModel> Named(std::string name) {
+    auto model = std::make_shared<CreativeModel>();
+    model->InternalName = std::move(name);
+    return model;
+}
+
 struct Processor final : ICreativeModelProcessor {
     Processor(std::string name, std::vector<std::string>& trace) : name(std::move(name)), trace(trace) {}
     Engine::Task<> DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model) override {
-        trace.push_back(name + " " + model->Name);
+        trace.push_back(name + " " + model->InternalName);
         return Engine::Task<>::CompletedTask();
     }
     std::string name;
@@ -42,15 +48,15 @@ TEST(Mediators, RouteEachSenderToItsProcessorAndIgnoreOthers) {
     auto connection = mediator->CreativeModelReceived.Connect(
         [&](CreativeModelReceivedMediator& sender, const std::shared_ptr<CreativeModel>& model) {
             EXPECT_EQ(&sender, mediator.get());
-            trace.push_back("received " + model->Name);
+            trace.push_back("received " + model->InternalName);
         });
 
-    mediator->Notify(campaigns.get(), std::make_shared<CreativeModel>(CreativeModel{"offer", {}}));
-    mediator->Notify(piggyBank.get(), std::make_shared<CreativeModel>(CreativeModel{"pig", {}}));
-    mediator->Notify(&stranger, std::make_shared<CreativeModel>(CreativeModel{"nobody", {}}));
-    mediator->Notify(lasting.get(), std::make_shared<CreativeModel>(CreativeModel{"wrong", {}}));
-    processorMediator->Notify(lasting.get(), std::make_shared<CreativeModel>(CreativeModel{"icon", {}}));
-    processorMediator->Notify(campaigns.get(), std::make_shared<CreativeModel>(CreativeModel{"wrong", {}}));
+    mediator->Notify(campaigns.get(), Named("offer"));
+    mediator->Notify(piggyBank.get(), Named("pig"));
+    mediator->Notify(&stranger, Named("nobody"));
+    mediator->Notify(lasting.get(), Named("wrong"));
+    processorMediator->Notify(lasting.get(), Named("icon"));
+    processorMediator->Notify(campaigns.get(), Named("wrong"));
     EXPECT_EQ(trace, (std::vector<std::string>{"received offer", "main offer", "piggy pig", "lasting icon"}));
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using SolVendar::LiveOpsSdk::ActivityModel;
 using SolVendar::LiveOpsSdk::EventModel;
-using SolVendar::LiveOpsSdk::ItemContent;
+using SolVendar::LiveOpsSdk::CachedItemContent;
 
 constexpr int RaceVersion = 4;
 
@@ -25,9 +25,9 @@ T Required(std::optional<T> record) {
     return std::move(*record);
 }
 
-RewardsMap Rewards(const std::vector<ItemContent>& items) {
+RewardsMap Rewards(const std::vector<CachedItemContent>& items) {
     RewardsMap rewards;
-    for (const ItemContent& item : items) {
+    for (const CachedItemContent& item : items) {
         if (rewards.Contains(item.ItemType)) throw Engine::DuplicateKeyError("the reward item type \"" + item.ItemType + "\" is repeated");
         rewards.Set(item.ItemType, item.Quantity);
     }
@@ -113,10 +113,10 @@ struct StreakEvent {
 };
 
 StreakEvent ReadStreakEvent(const EventModel& event) {
-    const auto parameters = Required(LiveOpsEventsService::GetCustomData<LiveOpsStreakEventParametersModel>(event.Parameters.Payload));
+    const auto parameters = Required(LiveOpsEventsService::GetCustomData<LiveOpsStreakEventParametersModel>(event.ParametersModel.Payload));
     StreakEvent read;
     read.breakInterval = parameters.StreaksBreakInterval;
-    for (const ActivityModel& activity : event.Activities) {
+    for (const ActivityModel& activity : event.Activities()) {
         if (!activity.Objective) throw Engine::FormatError("a streak activity has no objective");
         StreakConfiguration streak;
         streak.StartAt = UtcFromUnixSeconds(activity.StartAt);
@@ -128,7 +128,7 @@ StreakEvent ReadStreakEvent(const EventModel& event) {
                 throw Engine::DuplicateKeyError("the streak goal target " + std::to_string(goal.Target) + " is repeated");
             streak.WinStreak.Set(goal.Target, Rewards(goal.Rewards));
         }
-        streak.Id = std::to_string(event.EventId);
+        streak.Id = std::to_string(event.Id);
         streak.ConfigRef = activity.ConfigRef;
         streak.ObjectiveId = std::to_string(activity.Objective->Id);
         streak.Title = settings.Title;
@@ -143,10 +143,10 @@ StreakEvent ReadStreakEvent(const EventModel& event) {
 }
 
 StageConfiguration ReadStage(const ActivityModel& activity) {
-    if (!activity.Race || !activity.Race->RankedRewards || activity.Race->RankedRewards->empty())
+    if (!activity.Race || activity.Race->RankedRewards.empty())
         throw Engine::FormatError("a race activity has no ranked rewards");
     std::vector<RewardsMap> ranked;
-    for (const auto& entry : *activity.Race->RankedRewards) ranked.push_back(Rewards(entry.Rewards));
+    for (const auto& entry : activity.Race->RankedRewards) ranked.push_back(Rewards(entry.Rewards));
 
     const std::string& payload = activity.Race->ActivitySettings.Payload;
     const auto settings = Required(LiveOpsEventsService::GetCustomData<Engine::Json>(payload));
@@ -171,15 +171,16 @@ StageConfiguration ReadStage(const ActivityModel& activity) {
 
 // None for a race event of another version.
 std::optional<RaceConfiguration> ReadRaceEvent(const EventModel& event) {
-    const auto parameters = Required(LiveOpsEventsService::GetCustomData<LiveOpsRaceParametersModel>(event.Parameters.Payload));
+    const auto parameters = Required(LiveOpsEventsService::GetCustomData<LiveOpsRaceParametersModel>(event.ParametersModel.Payload));
     if (parameters.Version != RaceVersion) return std::nullopt;
     RaceConfiguration race;
-    race.EventId = std::to_string(event.EventId);
+    race.EventId = std::to_string(event.Id);
     race.Duration = parameters.Duration;
     race.CooldownInterval = parameters.Cooldown;
     race.RegularStages.emplace();
-    for (std::size_t i = 0; i < event.Activities.size(); ++i) {
-        StageConfiguration stage = ReadStage(event.Activities[i]);
+    const std::vector<ActivityModel> activities = event.Activities();
+    for (std::size_t i = 0; i < activities.size(); ++i) {
+        StageConfiguration stage = ReadStage(activities[i]);
         if (i == 0) race.FtueStage = std::move(stage);
         else race.RegularStages->push_back(std::move(stage));
     }
@@ -210,7 +211,7 @@ void LiveOpsEventsService::ProcessLiveOpsEvents(const std::shared_ptr<const SolV
                 if (auto read = ReadRaceEvent(event)) race = std::move(*read);
             }
         } catch (const std::exception& error) {
-            Engine::Log::Error("The live-operations event {} ({}) is skipped: {}", event.EventId, event.TypeKey, error.what());
+            Engine::Log::Error("The live-operations event {} ({}) is skipped: {}", event.Id, event.TypeKey, error.what());
         }
     }
     m_race->SetRemoteConfiguration(std::make_shared<const RaceConfiguration>(std::move(race)));

@@ -10,7 +10,7 @@
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
-#include "packages/liveops/LiveOps/EventModels.h"
+#include "packages/liveops/Network/Data/EventModels.h"
 
 namespace Client::Runtime {
 

@@ -133,9 +133,9 @@ TEST_F(StartUpTest, AFaultyEventIsSkippedAlone) {
     J wrongType = StageSettings(1);
     wrongType["stage_repeat"] = "yes";
     J badSettings = StreakActivity("x", 1700000000, std::nullopt, 1, {});
-    badSettings["objective"]["objective_settings"]["payload"] = "{not json";
+    badSettings["objective"]["objective_settings"]["payload"] = nullptr;
     J badParameters = StreakEvent(9, 999, {});
-    badParameters["parameters"]["payload"] = "[1,2]";
+    badParameters["parameters"].erase("payload");
 
     struct Case {
         const char* name;
@@ -148,9 +148,8 @@ TEST_F(StartUpTest, AFaultyEventIsSkippedAlone) {
         {"a repeated item type", streakWith(StreakActivity("x", 1700000000, std::nullopt, 1, {{3, {{"coins", 1}, {"coins", 2}}}})),
          "\"coins\" is repeated"},
         {"a streak activity without objective", streakWith(withoutObjective), "has no objective"},
-        {"a start of 10^15 seconds", streakWith(StreakActivity("x", 1000000000000000, std::nullopt, 1, {})), "date range"},
-        {"a malformed objective payload", streakWith(badSettings), "Exception when parsing liveOps objective payload: {not json"},
-        {"event parameters that are no object", badParameters, "Exception when parsing liveOps objective payload: [1,2]"},
+        {"an objective without payload", streakWith(badSettings), "Exception when parsing liveOps objective payload:  ("},
+        {"event parameters without payload", badParameters, "Exception when parsing liveOps objective payload:  ("},
         {"a race activity without ranked rewards", RaceEvent(9, 4, {RaceActivity("a", StageSettings(1), 5), withoutRanked}),
          "no ranked rewards"},
         {"empty ranked rewards", RaceEvent(9, 4, {emptyRanked}), "no ranked rewards"},

@@ -123,5 +123,23 @@ TEST_F(LiveOpsTest, StreakEventsAddTheirActivitiesAndTheLastBreakIntervalCounts)
     EXPECT_EQ(order, (std::vector<std::string>{"10/s-a", "10/s-b", "12/s-c", "12/s-d"}));
 }
 
+// Activities of a type the client does not know are left out: they are neither stages nor
+// streaks.
+TEST_F(LiveOpsTest, ActivitiesOfUnknownTypesAreLeftOut) {
+    J unknown = RaceActivity("unknown", StageSettings(5), 1);
+    unknown["type"] = "treasure_hunt";
+    J untyped = StreakActivity("untyped", 1700000000, std::nullopt, 9, {});
+    untyped.erase("type");
+    service->ProcessLiveOpsEvents(Answer({RaceEvent(3, 4, {unknown, RaceActivity("ftue", StageSettings(1), 10), RaceActivity("next", StageSettings(2), 20)}),
+                                          StreakEvent(4, 60, {untyped, StreakActivity("kept", 1700000000, std::nullopt, 8, {})})}));
+    const auto configuration = race->Configuration();
+    ASSERT_TRUE(configuration && configuration->FtueStage && configuration->RegularStages);
+    EXPECT_EQ(configuration->FtueStage->ConfigRef, "ftue");
+    ASSERT_EQ(configuration->RegularStages->size(), 1u);
+    EXPECT_EQ((*configuration->RegularStages)[0].ConfigRef, "next");
+    ASSERT_EQ(Streaks()->Streaks.size(), 1u);
+    EXPECT_EQ(Streaks()->Streaks[0].ConfigRef, "kept");
+}
+
 } // namespace
 } // namespace Client::Runtime::Testing

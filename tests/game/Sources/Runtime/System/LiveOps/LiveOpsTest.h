@@ -13,6 +13,7 @@
 #include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventsService.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
+#include "packages/liveops/Json/JSON.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "tests/game/Sources/Runtime/Configuration/Features/FeatureTest.h"
 
@@ -44,8 +45,9 @@ inline J StreakActivity(const std::string& configRef, std::int64_t startAt, std:
     for (const Goal& goal : goals) goalList.push_back({{"target", goal.target}, {"rewards", Rewards(goal.rewards)}});
     J settings = {{"id", "objective-" + std::to_string(objectiveId)}, {"title", title}, {"duration", 86400}, {"timeBased", true}};
     J activity = {{"config_ref", configRef},
+                  {"type", "objective"},
                   {"start_at", startAt},
-                  {"objective", {{"id", objectiveId}, {"objective_goals", goalList}, {"objective_settings", {{"payload", settings.dump()}}}}}};
+                  {"objective", {{"id", objectiveId}, {"objective_goals", goalList}, {"objective_settings", {{"payload", settings}}}}}};
     if (endAt) activity["end_at"] = *endAt;
     return activity;
 }
@@ -55,7 +57,7 @@ inline J StreakEvent(int id, int breakInterval, std::vector<J> activities) {
                     {"auto_show_number_exit_to_lobby", 2},
                     {"auto_show_number_game_start", 3},
                     {"version", 7}};
-    return {{"event_id", id}, {"type_key", "streak_event_type"}, {"parameters", {{"payload", parameters.dump()}}}, {"activities", activities}};
+    return {{"event_id", id}, {"type_key", "streak_event_type"}, {"parameters", {{"payload", parameters}}}, {"activities", activities}};
 }
 
 // Every key of a stage's settings; `n` makes the values of one stage its own.
@@ -80,18 +82,19 @@ inline J RaceActivity(const std::string& configRef, const J& settings, int winCo
     ranked.push_back({{"rank", 1}, {"rewards", Rewards({{"coins", winCoins}, {"gems", 1}})}});
     ranked.push_back({{"rank", 2}, {"rewards", Rewards({{"coins", winCoins / 2}})}});
     return {{"config_ref", configRef},
+            {"type", "race"},
             {"start_at", 1700000000},
-            {"race", {{"ranked_rewards", ranked}, {"activity_settings", {{"payload", settings.dump()}}}}}};
+            {"race", {{"ranked_rewards", ranked}, {"activity_settings", {{"payload", settings}}}}}};
 }
 
 inline J RaceEvent(int id, int version, std::vector<J> activities) {
     J parameters = {{"duration", 604800}, {"cooldown", 3600}, {"version", version}};
-    return {{"event_id", id}, {"type_key", "race_stages"}, {"parameters", {{"payload", parameters.dump()}}}, {"activities", activities}};
+    return {{"event_id", id}, {"type_key", "race_stages"}, {"parameters", {{"payload", parameters}}}, {"activities", activities}};
 }
 
 inline std::shared_ptr<const EventsCurrentResponse> Answer(std::vector<J> events) {
     const J answer = {{"events", events}};
-    return std::make_shared<EventsCurrentResponse>(SolVendar::LiveOpsSdk::ParseEventsCurrentResponse(answer.dump()));
+    return std::make_shared<EventsCurrentResponse>(SolVendar::LiveOpsSdk::JSON::Deserialize<EventsCurrentResponse>(answer.dump()));
 }
 
 } // namespace Events

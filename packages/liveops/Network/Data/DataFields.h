@@ -1,0 +1,98 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/Core/Enum.h"
+#include "engine/Core/Errors.h"
+#include "engine/Json/Json.h"
+#include "engine/Json/JsonFields.h"
+#include "engine/Time/DateTime.h"
+
+// Members of the service's answer records. Like Engine::JsonFields::Read, with one more rule:
+// an integer beyond its member's range fails the record (FormatError) instead of wrapping.
+//
+//   LIVEOPS_DATA_FIELDS(RankedRewardsModel, (Rank, "rank"), (Rewards, "rewards"));
+//
+// gives to_json (every member, in order) and from_json through DataFields::Field.
+namespace SolVendar::LiveOpsSdk::DataFields {
+
+template <typename T>
+concept Integer = std::integral<T> && !std::same_as<T, bool>;
+
+template <typename T>
+struct IntegerVector : std::false_type {};
+template <Integer T>
+struct IntegerVector<std::vector<T>> : std::true_type {};
+
+// The JSON integer as T; FormatError when it lies outside T's range.
+template <Integer T>
+T CheckedInteger(const Engine::Json& value, std::string_view record, std::string_view key) {
+    bool fits = false;
+    if (value.is_number_unsigned())
+        fits = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    else {
+        const auto number = value.get<std::int64_t>();
+        fits = std::cmp_greater_equal(number, std::numeric_limits<T>::min()) && std::cmp_less_equal(number, std::numeric_limits<T>::max());
+    }
+    if (!fits)
+        throw Engine::FormatError("Json: " + std::string(record) + "." + std::string(key) + ": " + value.dump() +
+                                  " is beyond the member's range");
+    return static_cast<T>(value.get<std::int64_t>());
+}
+
+template <typename T>
+void Field(const Engine::Json& object, const char* key, T& target, std::string_view record) {
+    using Value = typename Engine::JsonFields::ValueOf<T>::type;
+    if constexpr (Integer<Value>) {
+        const auto it = object.find(key);
+        if (it != object.end() && it->is_number_integer()) {
+            target = CheckedInteger<Value>(*it, record, key);
+            return;
+        }
+    } else if constexpr (IntegerVector<T>::value) {
+        const auto it = object.find(key);
+        if (it != object.end() && it->is_array()) {
+            T values;
+            for (const auto& entry : *it) {
+                if (!entry.is_number_integer()) break; // the general reader reports it
+                values.push_back(CheckedInteger<typename T::value_type>(entry, record, key));
+            }
+            if (values.size() == it->size()) {
+                target = std::move(values);
+                return;
+            }
+        }
+    }
+    Engine::JsonFields::Read(object, key, target, record);
+}
+
+// Unix seconds that name a date (Engine::DateTime's range); others fail the record.
+void CheckUnixSeconds(std::int64_t seconds, std::string_view record, std::string_view key);
+void UnixSecondsField(const Engine::Json& object, const char* key, std::int64_t& target, std::string_view record);
+void UnixSecondsField(const Engine::Json& object, const char* key, std::optional<std::int64_t>& target, std::string_view record);
+
+} // namespace SolVendar::LiveOpsSdk::DataFields
+
+#define LIVEOPS_DATA_FIELD_WRITE_(Type, pair) LIVEOPS_DATA_FIELD_WRITE_I_ pair
+#define LIVEOPS_DATA_FIELD_WRITE_I_(member, key) j[key] = value.member;
+#define LIVEOPS_DATA_FIELD_READ_(Type, pair) \
+    ::SolVendar::LiveOpsSdk::DataFields::Field(j, HEX_PP_SECOND pair, value.HEX_PP_FIRST pair, #Type);
+
+#define LIVEOPS_DATA_FIELDS(Type, ...)                                                          \
+    inline void to_json(::Engine::Json& j, const Type& value) {                                 \
+        j = ::Engine::Json::object();                                                           \
+        HEX_PP_FOR_EACH(LIVEOPS_DATA_FIELD_WRITE_, Type, __VA_ARGS__)                           \
+    }                                                                                           \
+    inline void from_json(const ::Engine::Json& j, Type& value) {                               \
+        if (!::Engine::JsonFields::IsRecord(j, #Type)) return;                                  \
+        HEX_PP_FOR_EACH(LIVEOPS_DATA_FIELD_READ_, Type, __VA_ARGS__)                            \
+    }                                                                                           \
+    static_assert(true, "")

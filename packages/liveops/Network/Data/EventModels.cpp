@@ -1,0 +1,91 @@
+#include "packages/liveops/Network/Data/EventModels.h"
+
+#include "packages/liveops/Json/ToStringConverter.h"
+
+namespace SolVendar::LiveOpsSdk {
+
+using DataFields::Field;
+using DataFields::UnixSecondsField;
+using Engine::JsonFields::IsRecord;
+
+std::vector<CollectionCard> CollectionModel::GetNewCards() const {
+    std::vector<CollectionCard> cards;
+    for (const auto& card : Cards)
+        if (card.New != 0) cards.push_back(card);
+    return cards;
+}
+
+std::vector<ActivityModel> EventModel::Activities() const {
+    std::vector<ActivityModel> known;
+    for (const auto& activity : ActivityModels)
+        if (activity.Type != ActivityType::None) known.push_back(activity);
+    return known;
+}
+
+void to_json(Engine::Json& json, const ParametersModel& value) {
+    json = Engine::Json::object();
+    ToStringConverter::WriteMember(json, "payload", value.Payload);
+}
+
+void from_json(const Engine::Json& json, ParametersModel& value) {
+    if (IsRecord(json, "ParametersModel")) ToStringConverter::ReadMember(json, "payload", value.Payload);
+}
+
+void to_json(Engine::Json& json, const ObjectiveSettingsModel& value) {
+    json = {{"key", value.Key}};
+    ToStringConverter::WriteMember(json, "payload", value.Payload);
+}
+
+void from_json(const Engine::Json& json, ObjectiveSettingsModel& value) {
+    if (!IsRecord(json, "ObjectiveSettingsModel")) return;
+    Field(json, "key", value.Key, "ObjectiveSettingsModel");
+    ToStringConverter::ReadMember(json, "payload", value.Payload);
+}
+
+void to_json(Engine::Json& json, const ActivityModel& value) {
+    json = Engine::Json::object();
+    json["start_at"] = value.StartAt;
+    json["end_at"] = value.EndAt;
+    json["type"] = value.Type;
+    json["config_ref"] = value.ConfigRef;
+    json["objective"] = value.Objective;
+    json["collection"] = value.Collection;
+    json["race"] = value.Race;
+    json["client_leaderboard"] = value.Leaderboard;
+    json["leagues"] = value.Leagues;
+}
+
+void from_json(const Engine::Json& json, ActivityModel& value) {
+    if (!IsRecord(json, "ActivityModel")) return;
+    UnixSecondsField(json, "start_at", value.StartAt, "ActivityModel");
+    UnixSecondsField(json, "end_at", value.EndAt, "ActivityModel");
+    Field(json, "type", value.Type, "ActivityModel");
+    Field(json, "config_ref", value.ConfigRef, "ActivityModel");
+    Field(json, "objective", value.Objective, "ActivityModel");
+    Field(json, "collection", value.Collection, "ActivityModel");
+    Field(json, "race", value.Race, "ActivityModel");
+    Field(json, "client_leaderboard", value.Leaderboard, "ActivityModel");
+    Field(json, "leagues", value.Leagues, "ActivityModel");
+}
+
+void to_json(Engine::Json& json, const EventModel& value) {
+    json = Engine::Json::object();
+    json["event_id"] = value.Id;
+    json["start_at"] = value.StartAt;
+    json["end_at"] = value.EndAt;
+    json["type_key"] = value.TypeKey;
+    json["parameters"] = value.ParametersModel;
+    json["activities"] = value.ActivityModels;
+}
+
+void from_json(const Engine::Json& json, EventModel& value) {
+    if (!IsRecord(json, "EventModel")) return;
+    Field(json, "event_id", value.Id, "EventModel");
+    UnixSecondsField(json, "start_at", value.StartAt, "EventModel");
+    UnixSecondsField(json, "end_at", value.EndAt, "EventModel");
+    Field(json, "type_key", value.TypeKey, "EventModel");
+    Field(json, "parameters", value.ParametersModel, "EventModel");
+    Field(json, "activities", value.ActivityModels, "EventModel");
+}
+
+} // namespace SolVendar::LiveOpsSdk
