@@ -139,7 +139,9 @@ NodePtr InitChapterViewBehaviorTree::Build() {
         Action([selected = m_selectedChapterState, shown] { Engine::Deref(selected, "m_selectedChapterState").SetValue(shown); }),
         lockedLook,
         Action([paratroopers = m_showParatroopersCommand, flyDelay, c] {
-            if (c >= 0) *flyDelay = Engine::Deref(paratroopers, "m_showParatroopersCommand").Execute(c);
+            // Before the first population there is nothing to drop onto: no drop, no delay.
+            ShowParatroopersCommand& drop = Engine::Deref(paratroopers, "m_showParatroopersCommand");
+            if (c >= 0 && !drop.m_hexidents.empty()) *flyDelay = drop.Execute(c);
         }),
         Action([newProgress, profile, chapters] { newProgress->SetValue(ChapterProgress::OfLevel(profile->CurrentLevel(), *chapters)); }),
         If([newProgress, previous, c] { return c >= 0 && newProgress->Value() > previous; },

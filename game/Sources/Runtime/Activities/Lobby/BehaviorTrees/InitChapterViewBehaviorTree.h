@@ -30,7 +30,8 @@ namespace Client::Runtime {
 // slider at the stored progress, every island off and island c on, the previous arrow off in
 // the first chapter and the next one off in the last, SelectedChapterState := c, the next
 // chapter's theme fetched ahead with the locked look on island c + 1 (or, in the last of
-// several chapters, on c − 1), the paratroopers (their delay kept), and — when the level's
+// several chapters, on c − 1), the paratroopers when there are hexidents to drop onto (their
+// delay kept), and — when the level's
 // progress is above p — the delay into LobbyHexidentsFlyDelayState and "Meta_Progress"; then
 // the hexidents filled up to it. A level outside every chapter (c = −1) is logged and shows
 // chapter 0's island and hexidents without the locked look or the paratroopers.
