@@ -31,10 +31,8 @@ using namespace LobbyNodes;
 namespace Chapters = ChapterConfigurationExtensions;
 using Sfx = PlayOneShotEffect::SoundEffect;
 
-std::string NameOf(const std::shared_ptr<ChapterConfiguration>& chapter) { return chapter ? chapter->Name().value_or("") : std::string(); }
-std::string KeyOf(const std::shared_ptr<ChapterConfiguration>& chapter) {
-    return chapter ? chapter->AssetBundleKey().value_or("") : std::string();
-}
+using ChapterAssetNodes::KeyOf;
+using ChapterAssetNodes::NameOf;
 
 Engine::ISettingsStore& Settings() { return Engine::Runtime::Current().Settings(); }
 

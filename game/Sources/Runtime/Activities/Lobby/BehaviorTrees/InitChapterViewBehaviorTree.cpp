@@ -23,10 +23,8 @@ using BehaviorTree::NodePtr;
 using namespace LobbyNodes;
 namespace Chapters = ChapterConfigurationExtensions;
 
-std::string NameOf(const std::shared_ptr<ChapterConfiguration>& chapter) { return chapter ? chapter->Name().value_or("") : std::string(); }
-std::string KeyOf(const std::shared_ptr<ChapterConfiguration>& chapter) {
-    return chapter ? chapter->AssetBundleKey().value_or("") : std::string();
-}
+using ChapterAssetNodes::KeyOf;
+using ChapterAssetNodes::NameOf;
 
 } // namespace
 

@@ -24,6 +24,11 @@ BehaviorTree::NodePtr Fetch(std::shared_ptr<IGetChapterAssetCommand> command, st
     });
 }
 
+std::string NameOf(const std::shared_ptr<ChapterConfiguration>& chapter) { return chapter ? chapter->Name().value_or("") : std::string(); }
+std::string KeyOf(const std::shared_ptr<ChapterConfiguration>& chapter) {
+    return chapter ? chapter->AssetBundleKey().value_or("") : std::string();
+}
+
 Engine::Ref<Engine::GameObject> IslandAt(const Engine::Ref<IslandsState>& islands, int index) {
     if (!islands || index < 0 || index >= islands->Count()->Value()) return {};
     return (*islands)[index];
