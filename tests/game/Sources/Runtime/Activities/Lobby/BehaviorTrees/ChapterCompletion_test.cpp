@@ -31,6 +31,7 @@ struct ChapterCompletionTest : EndToEndTest {
     std::vector<long> heard;
     bool sawUnlocked = false;
     bool readyWhileUnlocking = false;
+    bool offerAsked = false; // the chapter-completed offer waited for a creative
 
     void EnterAt(int level, std::optional<int> storedChapter, float storedProgress = 0.0f) {
         App<PlayerProfile>()->SetCurrentLevel(level);
@@ -62,6 +63,8 @@ struct ChapterCompletionTest : EndToEndTest {
             sawUnlocked = true;
             readyWhileUnlocking = readyWhileUnlocking || Ready();
         }
+        if (const auto check = Check(); check && check->m_loadChapterCompletedOfferCommand)
+            offerAsked = offerAsked || check->m_loadChapterCompletedOfferCommand->ListensForCreatives();
         if (const auto check = Check(); check && check->m_chapterNameText) {
             const std::string& text = check->m_chapterNameText->GetText();
             if (!text.empty() && (names.empty() || names.back() != text)) names.push_back(text);
@@ -107,6 +110,7 @@ TEST_P(ChapterViewOnlyTest, OnlyTheViewIsDrawn) {
     EnterAt(visit.level, visit.stored);
     EXPECT_EQ(StoredChapter(), visit.expectedStored);
     EXPECT_TRUE(CelebrationSounds().empty());
+    EXPECT_FALSE(offerAsked);
     EXPECT_EQ(names, std::vector<std::string>{visit.label});
     for (const auto& [chapter, progress] : MetaProgress()) EXPECT_LT(progress, 1.0f) << chapter;
 }
@@ -130,6 +134,7 @@ TEST_F(ChapterCompletionTest, ANewChapterPlaysTheCompletionOnce) {
     EXPECT_TRUE(Game().Settings().HasKey(PreviousProgress));
     EXPECT_FLOAT_EQ(Game().Settings().GetFloat(PreviousProgress, -1.0f), 0.0f);
     EXPECT_TRUE(sawUnlocked);
+    EXPECT_TRUE(offerAsked) << "the segment offer comes last";
     EXPECT_FALSE(readyWhileUnlocking) << "ready only once the unlocked effect is over";
     Frame();
     EXPECT_FALSE(eye.TextsReading("Farmyard ").empty()) << eye.TextsDrawn();
