@@ -7,6 +7,9 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Storage/ISettingsStore.h"
+#include "engine/Ui/Image.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
+#include "packages/effects/Tween/ColorTweenEffect.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/CheckChapterCompleteBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowParatroopersCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
@@ -192,6 +195,44 @@ TEST_F(ChapterCompletionTest, AFailingStepIsLoggedAndTheViewStillBecomesReady) {
     EXPECT_TRUE(Ready());
     EXPECT_EQ(StoredChapter(), 1);
     EXPECT_EQ(CelebrationSounds(), (std::vector<std::string>{"HexidentCheering", "ChapterCompleted", "NewChapterUnlocked"}));
+}
+
+// The chapter view run again with the locked look's effects placed: the unlocked one aims at
+// island `first`, the locked one at island `second`.
+void ExpectLockedLook(ChapterCompletionTest& test, int first, int second) {
+    auto view = test.Check()->m_initChapterViewBehaviorTree;
+    auto& unlocked = view->GetGameObject().AddComponent<Effects::Tween::ImageColorEffect>();
+    auto& lockedLook = view->GetGameObject().AddComponent<Effects::Tween::ImageColorEffect>();
+    view->m_setLockedIslandGraphicsCommand->m_unlockedEffect = unlocked;
+    view->m_setLockedIslandGraphicsCommand->m_lockedEffect = lockedLook;
+    view->ClearCache();
+    auto tree = view->Execute();
+    tree->OnStart();
+    auto status = BehaviorTree::NodeStatus::Running;
+    for (int i = 0; i < 600 && status == BehaviorTree::NodeStatus::Running; ++i) {
+        status = tree->Execute();
+        test.Frame();
+    }
+    tree->OnEnd();
+    ASSERT_EQ(status, BehaviorTree::NodeStatus::Success);
+    const auto islands = test.Scenes().FindObjectOfType<IslandsState>();
+    ASSERT_TRUE(islands);
+    const auto image = [&](int index) { return (*islands)[index]->GetComponent<Engine::Image>(); };
+    ASSERT_TRUE(image(first));
+    EXPECT_EQ(unlocked.m_image.Get(), image(first).Get());
+    EXPECT_EQ(lockedLook.m_image.Get(), image(second).Get());
+}
+
+// In the first chapter the locked look is on the island after it.
+TEST_F(ChapterCompletionTest, TheFirstChaptersLockedLookIsOnTheNextIsland) {
+    EnterAt(3, 0);
+    ExpectLockedLook(*this, 1, 0);
+}
+
+// In the last of several chapters it is on the island before it.
+TEST_F(ChapterCompletionTest, TheLastChaptersLockedLookIsOnTheIslandBefore) {
+    EnterAt(24, 2);
+    ExpectLockedLook(*this, 1, 2);
 }
 
 struct ViewCase {
