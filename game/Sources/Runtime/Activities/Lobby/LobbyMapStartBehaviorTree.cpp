@@ -17,19 +17,6 @@ namespace {
 using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
 
-// The chapter holding the level; the last one for a level past every chapter, else 0.
-int CurrentChapter(int level, const ChaptersConfiguration& chapters) {
-    if (!chapters.ChaptersOrder) return 0;
-    int last = 0;
-    for (std::size_t i = 0; i < chapters.Count(); ++i) {
-        const auto& chapter = (*chapters.ChaptersOrder)[i].second;
-        if (!chapter) continue;
-        if (chapter->Contains(level)) return static_cast<int>(i);
-        if (chapter->LevelTo() < level) last = static_cast<int>(i);
-    }
-    return last;
-}
-
 void ShowLobbyBackground(const Engine::Ref<BackgroundView>& view) {
     if (!view) return;
     if (view->m_backgroundCanvasGroup) view->m_backgroundCanvasGroup->SetAlpha(1.0f);
@@ -42,8 +29,8 @@ void ShowLobbyBackground(const Engine::Ref<BackgroundView>& view) {
 void LobbyMapStartBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
     if (!m_chaptersConfiguration) m_chaptersConfiguration = container.TryResolve<ChaptersConfiguration>();
-    if (!m_playerProfile) m_playerProfile = container.TryResolve<PlayerProfile>();
     if (!m_selectedChapterState) m_selectedChapterState = container.TryResolve<SelectedChapterState>();
+    if (!m_swipeDetectionState) m_swipeDetectionState = container.TryResolve<SwipeDetectionState>();
     if (!m_backgroundView)
         if (const auto view = container.TryResolve<BackgroundView>()) m_backgroundView = Engine::Ref<BackgroundView>(view.get());
 }
@@ -62,18 +49,15 @@ NodePtr LobbyMapStartBehaviorTree::Build() {
                     })));
             return std::make_shared<BehaviorTree::Sequence>(std::move(islands));
         }),
-        std::make_shared<BehaviorTree::FuncBehaviorTree<>>([chapters, profile = m_playerProfile, selected = m_selectedChapterState,
-                                                           tree = m_showChapterBehaviorTree, next = m_nextButton,
-                                                           previous = m_previousButton]() -> NodePtr {
-            if (!chapters || chapters->Count() == 0) return std::make_shared<BehaviorTree::ActionNode>([] {});
-            const int index = CurrentChapter(profile ? profile->CurrentLevel() : 0, *chapters);
-            // The first write only arms the chapter runner; the tree runs here.
-            if (selected) selected->SetValue(index);
-            if (next) next->GetGameObject().SetActive(index < static_cast<int>(chapters->Count()) - 1);
-            if (previous) previous->GetGameObject().SetActive(index > 0);
-            auto& view = Engine::Deref(tree, "m_showChapterBehaviorTree");
-            view.m_disableCache = true;
-            return view.Execute(index);
+        std::make_shared<BehaviorTree::FuncBehaviorTree<>>(
+            [buttons = m_initChapterButtonsBehaviorTree] { return Engine::Deref(buttons, "m_initChapterButtonsBehaviorTree").Execute(); }),
+        std::make_shared<BehaviorTree::FuncBehaviorTree<>>(
+            [check = m_checkChapterCompleteBehaviorTree] { return Engine::Deref(check, "m_checkChapterCompleteBehaviorTree").Execute(); }),
+        std::make_shared<BehaviorTree::ActionNode>([animation = m_showChapterAnimationCommand, selected = m_selectedChapterState] {
+            if (animation && selected) animation->Execute(selected->Value());
+        }),
+        std::make_shared<BehaviorTree::ActionNode>([swipe = m_swipeDetectionState] {
+            if (swipe) swipe->SetValue(true);
         }),
     });
 }

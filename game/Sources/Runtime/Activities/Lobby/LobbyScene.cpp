@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
@@ -12,16 +13,22 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/CheckChapterCompleteBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/InitChapterButtonsBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/InitChapterViewBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersInLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/OnLobbyNavigationSwitchBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowChapterBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowChapterProgressBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowNextChapterBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowPreviousChapterBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/SwipeChapterBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ChapterProgressChangedRunner.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/LobbyNavigationChangedRunner.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/SelectedChapterChangedRunner.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowChapterAnimationCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowHexidentsCommand.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowHexidentsWithEffectCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowParatroopersCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyMapStartBehaviorTree.h"
@@ -34,6 +41,9 @@
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDirectionInstaller.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeRunner.h"
 #include "game/Sources/Runtime/System/AssetBundle/Commands/LoadChapterIslandCommand.h"
+#include "game/Sources/Runtime/System/AssetBundle/Commands/SetLockedIslandGraphicsCommand.h"
+#include "game/Sources/Runtime/System/LiveOps/SetAttributeCommand.h"
+#include "game/Sources/Runtime/Activities/SpecialOffer/LoadSegmentOfferCommand.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/ButtonRunner.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
@@ -112,6 +122,97 @@ Engine::TextLabel& AddNameLabel(Engine::Transform& canvas, const std::string& na
     return Look::Label(object, Look::FontSize::Heading, color);
 }
 
+// The pieces of the chapter panel and the map the chapter check works with.
+struct ChapterPanel {
+    Engine::Transform& canvas;
+    Engine::GameObject& map;
+    Engine::GameObject& states;
+    Engine::TextLabel& nameText;
+    Engine::TextLabel& percentage;
+    Engine::Slider& slider;
+    Engine::GameObject& progressBar;
+    Engine::GameObject& previousButton;
+    Engine::GameObject& nextButton;
+    Engine::Transform& hexidents;
+    Engine::Ref<IslandsState> islands;
+    Engine::Ref<ShowHexidentsCommand> showHexidents;
+    Engine::Ref<ShowParatroopersCommand> paratroopers;
+    Engine::Ref<ShowChapterAnimationCommand> animation;
+};
+
+// A flash over the map (a glow fading out), played by the chapter check.
+Engine::Ref<Effects::Effect<>> AddFlash(Engine::Transform& canvas, const std::string& name, Engine::Color color, float seconds) {
+    Engine::GameObject& flash = Look::Stretched(name, canvas, {0.1f, 0.35f}, {0.9f, 0.75f});
+    Look::Shape(flash, Look::Shapes::Circle(), {color.r, color.g, color.b, 0.6f});
+    auto& group = flash.AddComponent<Engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetBlocksRaycasts(false);
+    auto& fade = flash.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
+    fade.m_canvasGroup = group;
+    fade.m_from = 1.0f;
+    fade.m_to = 0.0f;
+    fade.SetDuration(seconds);
+    return Engine::Ref<Effects::Effect<>>(&fade);
+}
+
+// The chapter view, the arrows' set-up and the chapter check (completion or view) on the map.
+CheckChapterCompleteBehaviorTree& AddChapterCheck(const ChapterPanel& panel) {
+    auto& view = panel.map.AddComponent<InitChapterViewBehaviorTree>();
+    view.m_chapterNameText = panel.nameText;
+    view.m_percentageText = panel.percentage;
+    view.m_slider = panel.slider;
+    view.m_chapterProgressView = panel.progressBar;
+    view.m_previousButton = panel.previousButton;
+    view.m_nextButton = panel.nextButton;
+    view.m_islandsState = panel.islands;
+    view.m_lobbyHexidentsFlyDelayState = panel.states.GetComponent<LobbyHexidentsFlyDelayState>();
+    view.m_setLockedIslandGraphicsCommand = panel.map.AddComponent<SetLockedIslandGraphicsCommand>();
+    view.m_showParatroopersCommand = panel.paratroopers;
+    view.m_showHexidentsCommand = panel.showHexidents;
+
+    auto& withEffect = panel.map.AddComponent<ShowHexidentsWithEffectCommand>();
+    withEffect.m_parent = panel.hexidents;
+    auto& attribute = panel.map.AddComponent<SetAttributeCommand>();
+    attribute.m_key = "chapter";
+    auto& offer = panel.map.AddComponent<LoadSegmentOfferCommand>();
+    offer.m_trigger = "chapter_completed";
+
+    auto& check = panel.map.AddComponent<CheckChapterCompleteBehaviorTree>();
+    check.m_chapterNameText = panel.nameText;
+    check.m_slider = panel.slider;
+    check.m_percentageText = panel.percentage;
+    check.m_previousButton = panel.previousButton;
+    check.m_nextButton = panel.nextButton;
+    check.m_chapterCompletedEffect = AddFlash(panel.canvas, "ChapterCompletedEffect", Look::Palette::Accent, 1.5f);
+    check.m_chapterUnlockedEffect = AddFlash(panel.canvas, "ChapterUnlockedEffect", Look::Palette::TileHighlight, 1.0f);
+    check.m_showHexidentsCommand = panel.showHexidents;
+    check.m_showHexidentsWithEffectCommand = withEffect;
+    check.m_showChapterAnimationCommand = panel.animation;
+    check.m_setAttributeCommand = attribute;
+    check.m_loadChapterCompletedOfferCommand = offer;
+    check.m_initChapterViewBehaviorTree = view;
+    check.m_lobbyInitChapterReadyState = panel.states.GetComponent<LobbyInitChapterReadyState>();
+    return check;
+}
+
+// The lobby's interface hidden on the leaderboard tab and shown again on the others.
+void AddNavigationSwitch(Engine::SceneBuildContext& context, Engine::GameObject& canvasObject) {
+    auto& group = canvasObject.AddComponent<Engine::CanvasGroup>();
+    Engine::GameObject& object = context.CreateGameObject("LobbyNavigationSwitch");
+    auto& tree = object.AddComponent<OnLobbyNavigationSwitchBehaviorTree>();
+    for (auto [effect, from, to] : {std::tuple{&tree.m_hideUi, 1.0f, 0.0f}, std::tuple{&tree.m_showUi, 0.0f, 1.0f}}) {
+        auto& fade = object.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
+        fade.m_canvasGroup = group;
+        fade.m_from = from;
+        fade.m_to = to;
+        fade.SetDuration(0.2f);
+        *effect = Engine::Ref<Effects::Effect<>>(&fade);
+    }
+    auto& runner = object.AddComponent<LobbyNavigationChangedRunner>();
+    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
+    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&object.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+}
+
 } // namespace
 
 void Build(Engine::SceneBuildContext& context) {
@@ -140,6 +241,7 @@ void Build(Engine::SceneBuildContext& context) {
     const Paratrooper red = MakeParatrooper(paratroopers.GetTransform(), "Red", {0.90f, 0.25f, 0.25f, 1});
     const Paratrooper yellow = MakeParatrooper(paratroopers.GetTransform(), "Yellow", {0.98f, 0.82f, 0.25f, 1});
     AddPlayButton(canvasObject.GetTransform());
+    AddNavigationSwitch(context, canvasObject);
 
     // The chapter panel: the name labels, the progress bar with its percentage, the arrows.
     Engine::Transform& canvas = canvasObject.GetTransform();
@@ -221,9 +323,14 @@ void Build(Engine::SceneBuildContext& context) {
         Engine::Ref<BTE::BehaviorTreeRunInstruction>(&progressObject.AddComponent<BTE::BehaviorTreeYieldInstruction>());
 
     auto& start = map.AddComponent<LobbyMapStartBehaviorTree>();
-    start.m_showChapterBehaviorTree = chapterView;
-    start.m_nextButton = nextButton;
-    start.m_previousButton = previousButton;
+    auto& buttons = map.AddComponent<InitChapterButtonsBehaviorTree>();
+    buttons.m_previousButton = previous.GetGameObject();
+    buttons.m_nextButton = next.GetGameObject();
+    start.m_initChapterButtonsBehaviorTree = buttons;
+    start.m_showChapterAnimationCommand = animation;
+    start.m_checkChapterCompleteBehaviorTree = AddChapterCheck({canvas, map, states, nameText, percentage, slider, progressBar,
+                                                                previous.GetGameObject(), next.GetGameObject(), hexidents.GetTransform(),
+                                                                islandsState, show, drop, animation});
 
     // The lobby's start: the chapters again after another activity, every theme, then the
     // map's first showing (the entry until the lobby's entry sequence exists).

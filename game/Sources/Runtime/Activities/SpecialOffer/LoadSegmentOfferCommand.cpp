@@ -27,7 +27,7 @@ void LoadSegmentOfferCommand::Inject(Engine::DiContainer& container) {
     m_analytics = container.TryResolve<Analytics::SendGenericAnalyticsEventCommand>();
     m_container = &container;
     m_adBreakBlocked = container.TryResolve<AdBreakSceneLoadingBlocked>();
-    m_creatives = container.Resolve<IOfferCreatives>();
+    m_creatives = container.TryResolve<IOfferCreatives>(); // none bound: a creative is not shown (logged)
 }
 
 Engine::CancellationToken LoadSegmentOfferCommand::Lifetime() {

@@ -7,9 +7,9 @@
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
+#include "game/Sources/Runtime/Activities/Lobby/Shared/ChapterAssetNodes.h"
 #include "game/Sources/Runtime/Activities/Lobby/Shared/ChapterProgress.h"
 #include "game/Sources/Runtime/Activities/Lobby/Shared/LobbyNodes.h"
-#include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
@@ -23,22 +23,7 @@ using BehaviorTree::NodePtr;
 using namespace LobbyNodes;
 
 using ChapterPtr = std::shared_ptr<ChapterConfiguration>;
-using AssetHolder = std::shared_ptr<std::shared_ptr<ChapterAsset>>;
-
-Engine::Task<> FetchAsset(std::shared_ptr<IGetChapterAssetCommand> command, std::string key, int index, AssetHolder out) {
-    IGetChapterAssetCommand& fetch = Engine::Deref(command, "m_getChapterAssetsCommand");
-    *out = co_await fetch.Execute(std::move(key), {});
-    if (!*out) throw Engine::InvalidOperationError(fmt::format("The theme of chapter {} could not be loaded.", index));
-}
-
-Engine::Ref<Engine::GameObject> IslandAt(const Engine::Ref<IslandsState>& islands, int index) {
-    if (!islands || index < 0 || index >= islands->Count()->Value()) return {};
-    return (*islands)[index];
-}
-
-void SetLabel(const Engine::Ref<Engine::TextLabel>& label, std::string text) {
-    if (label) label->SetText(std::move(text));
-}
+using ChapterAssetNodes::IslandAt;
 
 void ShowLabel(const Engine::Ref<Engine::TextLabel>& label, bool shown) {
     if (label) label->GetGameObject().SetActive(shown);
@@ -177,7 +162,7 @@ NodePtr ShowChapterBehaviorTree::Build(int i) {
         Action([nameText] { SetLabel(nameText, ""); }),
         Action([lockedText] { SetLabel(lockedText, ""); }),
         Action([hexidents] { SetActive(hexidents, false); }),
-        std::make_shared<LoggedTaskNode>([command = m_getChapterAssetsCommand, key, i, asset] { return FetchAsset(command, key, i, asset); }),
+        ChapterAssetNodes::Fetch(m_getChapterAssetsCommand, key, i, asset),
         Action([graphics = m_setLockedIslandGraphicsCommand, islands, i, count] {
             if (!graphics) return;
             using Island = BehaviorTree::StateProperty<Engine::Ref<Engine::GameObject>>;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <string>
 #include <memory>
 #include <utility>
 
 #include "engine/Core/Log.h"
+#include "engine/Scenes/Ref.h"
+#include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree/Core/Nodes/BehaviorTreeIf.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
@@ -47,5 +51,46 @@ template <typename E>
 BehaviorTree::NodePtr WaitWhilePlaying(Engine::Ref<E> effect) {
     return WaitUntil([effect] { return !effect || !effect->IsPlaying(); });
 }
+
+inline void SetLabel(const Engine::Ref<Engine::TextLabel>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+// Runs its target and always succeeds: a failure or an exception of the target is logged as
+// "<what> failed; going on." (an exception with its entry first).
+class Guarded final : public BehaviorTree::INode {
+public:
+    Guarded(std::string what, BehaviorTree::NodePtr target) : m_what(std::move(what)), m_target(std::move(target)) {}
+
+    void OnStart() override {
+        m_failed = false;
+        Run([this] { m_target->OnStart(); });
+    }
+    BehaviorTree::NodeStatus Execute() override {
+        auto status = BehaviorTree::NodeStatus::Failure;
+        if (!m_failed) Run([&] { status = m_target->Execute(); });
+        if (status == BehaviorTree::NodeStatus::Running) return status;
+        if (m_failed || status == BehaviorTree::NodeStatus::Failure) Engine::Log::Error("{} failed; going on.", m_what);
+        return BehaviorTree::NodeStatus::Success;
+    }
+    void OnEnd() override {
+        Run([this] { m_target->OnEnd(); });
+    }
+
+private:
+    template <typename F>
+    void Run(F&& step) {
+        try {
+            step();
+        } catch (...) {
+            Engine::Log::Exception(std::current_exception());
+            m_failed = true;
+        }
+    }
+
+    std::string m_what;
+    BehaviorTree::NodePtr m_target;
+    bool m_failed = false;
+};
 
 } // namespace Client::Runtime::LobbyNodes

@@ -6,7 +6,9 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/Button.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/CheckChapterCompleteBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetection.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyPlayBehaviorTree.h"
@@ -79,6 +81,7 @@ TEST(LobbySceneTest, TheMapShowsTheCurrentChapterOverItsBackgrounds) {
     BootWorld world;
     world.device.reachability = Engine::NetworkReachability::NotReachable;
     world.SeedProfile(15, 2); // levels 12 to 22: the second chapter
+    world.settings->SetInt(CheckChapterCompleteBehaviorTree::CurrentChapterKey, 1); // seen before: no completion
     world.Boot();
     ASSERT_TRUE(world.Until([&] { return world.Ready() && world.Activity() == "Lobby"; })) << world.Story();
     Engine::Ref<ShowUpdatedHexidentsCommand> population;
@@ -104,6 +107,31 @@ TEST(LobbySceneTest, TheMapShowsTheCurrentChapterOverItsBackgrounds) {
     ASSERT_TRUE(world.Until([&] { return world.Ready() && world.Activity() == "GameField"; })) << world.Story();
     EXPECT_EQ(Shown(world.App<CurrentIslandsBackgroundState>()->Value()), "-+-");
     EXPECT_EQ(Shown(world.App<LevelBackgroundState>()->Value()).size(), 3u);
+}
+
+// A returning player whose last win moved the level into the second chapter boots into the
+// lobby: the first chapter's completion plays once, the second chapter is unveiled with its
+// island, the stored progress starts again at 0 and the chapter is remembered.
+TEST(LobbySceneTest, ABootIntoANewChapterCelebratesTheLastOne) {
+    BootWorld world;
+    world.device.reachability = Engine::NetworkReachability::NotReachable;
+    world.SeedProfile(12, 4);
+    world.Boot();
+    ASSERT_TRUE(world.Until([&] { return world.Ready() && world.Activity() == "Lobby"; })) << world.Story();
+    Engine::Ref<LobbyInitChapterReadyState> ready;
+    ASSERT_TRUE(world.Until([&] {
+        ready = world.runtime->Scenes().FindObjectOfType<LobbyInitChapterReadyState>();
+        return ready && ready->Value();
+    }, std::chrono::seconds(20)))
+        << world.Story();
+    EXPECT_EQ(world.settings->GetInt(CheckChapterCompleteBehaviorTree::CurrentChapterKey, -100), 1);
+    EXPECT_FLOAT_EQ(world.settings->GetFloat(ShowUpdatedHexidentsCommand::PreviousProgressKey, -1.0f), 0.0f);
+    Engine::Ref<IslandsState> islands = world.runtime->Scenes().FindObjectOfType<IslandsState>();
+    ASSERT_TRUE(islands);
+    EXPECT_EQ(Shown(islands->Value()), "-+-");
+    const auto check = world.runtime->Scenes().FindObjectOfType<CheckChapterCompleteBehaviorTree>();
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->m_chapterNameText->GetText(), "Farmyard ");
 }
 
 } // namespace
