@@ -41,6 +41,7 @@
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/AnalyticsTrace.h"
 #include "tools/fakes/harness/FakeServer.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Render/HeadlessRenderer.h"
 #include "engine/Ui/Button.h"
@@ -176,10 +177,19 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         Dispatcher<ILoadNextActivityCommand>()->Execute("Lobby");
         ASSERT_TRUE(RunUntil([&] { return Loaded("Lobby") && Loaded("LobbyNavigation") && App<NextActivityIsReadyState>()->Value(); }, 100))
             << "the lobby never came up";
+        ASSERT_TRUE(RunUntil([&] { return LobbyReleased(); })) << "the lobby's entry never released navigation";
+    }
+
+    // The lobby's entry is over: navigation is free and its touch blocker is down.
+    bool LobbyReleased() {
+        const Engine::Scene lobby = Scenes().GetSceneByName("Lobby");
+        if (!lobby.IsLoaded() || !lobby.Container()) return false;
+        return !lobby.Container()->Resolve<LobbyNavigationBlockState>()->Value();
     }
 
     // Taps the lobby's Play button where its text is drawn.
     void PressPlay() {
+        ASSERT_TRUE(RunUntil([&] { return LobbyReleased(); })) << "the lobby's entry never released navigation";
         Frame(); // a frame drawn with the lobby
         ExpectScreenIsUsable();
         ASSERT_TRUE(eye.TapText("Play"));

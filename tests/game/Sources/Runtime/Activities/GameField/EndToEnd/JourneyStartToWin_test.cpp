@@ -93,8 +93,13 @@ TEST_F(JourneyTest, ContinueReloadsTheNextLevelUntilTheRedirectLevelThenTheLobby
         << "the redirect level did not return to the lobby";
     EXPECT_EQ(App<PlayerProfile>()->CurrentLevel(), 5);
     EXPECT_TRUE(RunUntil([&] { return LoadedActivities() == std::vector<std::string>{"Lobby"}; })) << "the game field was left loaded";
-    Frame();
+    ASSERT_TRUE(RunUntil([&] { return LobbyReleased(); })) << "the lobby's entry never released navigation";
+    for (int i = 0; i < 40; ++i) Frame(); // the interface's show effect
     EXPECT_TRUE(eye.Shows("Play")) << "the lobby is drawn again";
+    EXPECT_TRUE(eye.Shows("Level 6")) << "the next level's number";
+    const std::vector<std::string> shown = analytics.Named("Screen_Shown");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Screen_Shown game=Journey screen=Lobby {source=Level_Win}");
     ExpectScreenIsUsable();
     for (const auto& entry : log->Entries())
         if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
