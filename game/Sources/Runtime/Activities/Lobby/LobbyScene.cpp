@@ -103,9 +103,9 @@ LobbyInterface AddLobbyInterface(Engine::Transform& canvas) {
     return ui;
 }
 
-// A popup of the Play button on its own canvas over the lobby: a dimmed screen, a panel
-// with its message and one button running Tree; hidden until shown, with its appear and
-// reset fades.
+// A popup of the Play button on its own canvas over the lobby: a dimmed screen that presses
+// go through, a panel with its message and one button running Tree; hidden until shown, with
+// its appear and reset fades.
 struct LobbyPopup {
     Engine::Ref<Engine::GameObject> object;
     Engine::Ref<Effects::Effect<>> appear;
@@ -116,7 +116,8 @@ LobbyPopup AddLobbyPopup(Engine::Transform& canvas, const std::string& name, con
                          const std::string& buttonText, Tree*& tree) {
     Engine::GameObject& popup = Look::Stretched(name, canvas, {0, 0}, {1, 1});
     auto group = Engine::Ref<Engine::CanvasGroup>(&popup.AddComponent<Engine::CanvasGroup>());
-    Look::Shape(popup, Look::Shapes::Box(), {0, 0, 0, 0.6f}, true);
+    // The lobby stays pressable around the panel: Play shows the popup again.
+    Look::Shape(popup, Look::Shapes::Box(), {0, 0, 0, 0.6f});
     Engine::GameObject& panel = Look::Stretched("Panel", popup.GetTransform(), {0.1f, 0.38f}, {0.9f, 0.62f});
     Look::Panel(panel);
     Engine::GameObject& text = Look::Stretched("Message", panel.GetTransform(), {0.05f, 0.45f}, {0.95f, 0.9f});

@@ -60,7 +60,7 @@ struct AnalyticsTraceHolder {
 
 // A headless run of the game's activities in virtual time: the game's application context
 // (its analytics sender writing into `analytics`) and scene table, the real dispatcher, the
-// stand-in lobby, the connectivity check pointed at a loopback site started here (it answers
+// lobby with its entry, the connectivity check pointed at a loopback site started here (it answers
 // 200), the fake clock and the test's temporary persistent-data folder.
 // `trace` records "+<scene>" and "-<scene>" for every activity scene loaded or unloaded.
 // The player's part goes through `eye` (docs/architecture/end-to-end-runs.md): the headless

@@ -15,7 +15,7 @@
 namespace Client::Runtime::Testing {
 namespace {
 
-// The journey from the stand-in lobby into the real game-field scene, played by scripted
+// The journey from the lobby into the real game-field scene, played by scripted
 // drops through the scene's own input handler; the level file, the profile and the analytics
 // are the application's own.
 struct JourneyTest : GameFieldRunTest {
