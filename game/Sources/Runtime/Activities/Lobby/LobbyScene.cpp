@@ -248,12 +248,7 @@ InitLobbyBehaviorTree& AddLobbyEntry(Engine::SceneBuildContext& context, const L
 
 // A fade of the map's transition veil between two alphas.
 Engine::Ref<Effects::Effect<>> MakeFade(Engine::GameObject& veil, float from, float to) {
-    auto& fade = veil.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
-    fade.m_canvasGroup = veil.GetComponent<Engine::CanvasGroup>();
-    fade.m_from = from;
-    fade.m_to = to;
-    fade.SetDuration(0.15f);
-    return Engine::Ref<Effects::Effect<>>(&fade);
+    return Engine::Ref<Effects::Effect<>>(&AddFade(veil, veil.GetComponent<Engine::CanvasGroup>(), from, to, 0.15f));
 }
 
 // An arrow button at one side of the map, running its tree when pressed.
