@@ -8,6 +8,7 @@
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Render/Screen.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/ScriptedDrops.h"
@@ -100,6 +101,15 @@ TEST_F(JourneyTest, ContinueReloadsTheNextLevelUntilTheRedirectLevelThenTheLobby
     const std::vector<std::string> shown = analytics.Named("Screen_Shown");
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "Screen_Shown game=Journey screen=Lobby {source=Level_Win}");
+    // The chapter's hexidents up to the new progress (5 of 12 levels: 8 of 20) have appeared.
+    Engine::Ref<ShowUpdatedHexidentsCommand> population = Scenes().FindObjectOfType<ShowUpdatedHexidentsCommand>();
+    ASSERT_TRUE(population);
+    ASSERT_TRUE(RunUntil([&] {
+        int appeared = 0;
+        for (const auto& hexident : population->Hexidents())
+            if (hexident && hexident->GetGameObject().ActiveSelf()) ++appeared;
+        return appeared == 8;
+    })) << "the new progress's hexidents never appeared";
     ExpectScreenIsUsable();
     for (const auto& entry : log->Entries())
         if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
