@@ -10,7 +10,6 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/Image.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/CheckChapterCompleteBehaviorTree.h"
@@ -31,8 +30,9 @@
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowHexidentsWithEffectCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowParatroopersCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
-#include "game/Sources/Runtime/Activities/Lobby/LobbyMapStartBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/LobbyPlayBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/OpenGameFieldBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Entry/InitLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Entry/LobbyEntryStandIns.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetection.h"
@@ -46,7 +46,11 @@
 #include "game/Sources/Runtime/Activities/SpecialOffer/LoadSegmentOfferCommand.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/ButtonRunner.h"
+#include "packages/effects/Decorators/ParallelEffect.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
+#include "game/Sources/Runtime/System/AssetBundle/CloseNewLevelsPopup.h"
+#include "game/Sources/Runtime/System/AssetBundle/RestartApplicationBehaviorTree.h"
+#include "engine/Ui/GraphicRaycaster.h"
 #include "packages/effects/Tween/ColorTweenEffect.h"
 
 namespace Client::Runtime::LobbyScene {
@@ -72,35 +76,176 @@ Paratrooper MakeParatrooper(Engine::Transform& parent, const std::string& name, 
     return {effect, object.GetTransform()};
 }
 
-void AddPlayButton(Engine::Transform& canvas) {
-    Engine::GameObject& play = Look::Stretched(PlayButtonName, canvas, {0.2f, 0.12f}, {0.8f, 0.2f});
-    auto& button = Look::Button(play, "Play", PlayButton, Look::FontSize::Heading);
-    auto& tree = play.AddComponent<LobbyPlayBehaviorTree>();
-    auto& instruction = play.AddComponent<BTE::BehaviorTreeYieldInstruction>();
-    auto& runner = play.AddComponent<BTE::ButtonRunner>();
-    runner.m_button = button;
-    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
-    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&instruction);
+// A fade of a canvas group between two alphas over `seconds`.
+Effects::Tween::CanvasGroupFadeEffect& AddFade(Engine::GameObject& object, Engine::Ref<Engine::CanvasGroup> group, float from,
+                                               float to, float seconds) {
+    auto& fade = object.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
+    fade.m_canvasGroup = std::move(group);
+    fade.m_from = from;
+    fade.m_to = to;
+    fade.SetDuration(seconds);
+    return fade;
 }
 
-// The lobby's entry as the asset-bundle tree runs it: the map's first showing.
-class MapStartEntry final : public IInitLobbyBehaviorTree {
+// The lobby's interface over the map: the level label with its hard badge and the Play
+// button, under one canvas group the entry hides and shows.
+struct LobbyInterface {
+    Engine::Ref<Engine::CanvasGroup> group;
+    Engine::Ref<Engine::TextLabel> levelText;
+    Engine::Ref<Engine::GameObject> hardBadge;
+    Engine::Ref<Engine::Button> play;
+};
+
+LobbyInterface AddLobbyInterface(Engine::Transform& canvas) {
+    LobbyInterface ui;
+    Engine::GameObject& root = Look::Stretched(InterfaceName, canvas, {0, 0}, {1, 1});
+    ui.group = root.AddComponent<Engine::CanvasGroup>();
+    Engine::GameObject& level = Look::Stretched(LevelLabelName, root.GetTransform(), {0.2f, 0.2f}, {0.8f, 0.235f});
+    ui.levelText = Look::Label(level, Look::FontSize::Small, Look::Palette::Text);
+    Engine::GameObject& badge = Look::Box(HardBadgeName, root.GetTransform(), {0.8f, 0.2175f}, {30, 0}, {120, 60});
+    Look::Panel(badge, Look::Palette::Bomb);
+    Look::LabelOver(badge, "Text", Look::FontSize::Small, Look::Palette::Text).SetText("Hard");
+    badge.SetActive(false);
+    ui.hardBadge = badge;
+    Engine::GameObject& play = Look::Stretched(PlayButtonName, root.GetTransform(), {0.2f, 0.12f}, {0.8f, 0.2f});
+    ui.play = Look::Button(play, "Play", PlayButton, Look::FontSize::Heading);
+    return ui;
+}
+
+// A popup of the Play button on its own canvas over the lobby: a dimmed screen that presses
+// go through, a panel with its message and one button running Tree; hidden until shown, with
+// its appear and reset fades.
+struct LobbyPopup {
+    Engine::Ref<Engine::GameObject> object;
+    Engine::Ref<Effects::Effect<>> appear;
+};
+
+template <typename Tree>
+LobbyPopup AddLobbyPopup(Engine::Transform& canvas, const std::string& name, const std::string& message,
+                         const std::string& buttonText, Tree*& tree) {
+    Engine::GameObject& popup = Look::Stretched(name, canvas, {0, 0}, {1, 1});
+    auto group = Engine::Ref<Engine::CanvasGroup>(&popup.AddComponent<Engine::CanvasGroup>());
+    // The lobby stays pressable around the panel: Play shows the popup again.
+    Look::Shape(popup, Look::Shapes::Box(), {0, 0, 0, 0.6f});
+    Engine::GameObject& panel = Look::Stretched("Panel", popup.GetTransform(), {0.1f, 0.38f}, {0.9f, 0.62f});
+    Look::Panel(panel);
+    Engine::GameObject& text = Look::Stretched("Message", panel.GetTransform(), {0.05f, 0.45f}, {0.95f, 0.9f});
+    Look::Label(text, Look::FontSize::Body, Look::Palette::Text).SetText(message);
+    Engine::GameObject& buttonObject = Look::Stretched("Button", panel.GetTransform(), {0.25f, 0.1f}, {0.75f, 0.38f});
+    auto& button = Look::Button(buttonObject, buttonText, Look::Palette::Button, Look::FontSize::Body);
+    tree = &buttonObject.AddComponent<Tree>();
+    auto& runner = buttonObject.AddComponent<BTE::ButtonRunner>();
+    runner.m_button = button;
+    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(tree);
+    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&buttonObject.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+    auto& appear = AddFade(popup, group, 0.0f, 1.0f, 0.2f);
+    tree->m_resetEffect = Engine::Ref<Effects::IPlayableEffect<>>(&AddFade(popup, group, 1.0f, 0.0f, 0.0f));
+    popup.SetActive(false);
+    return {popup, Engine::Ref<Effects::Effect<>>(&appear)};
+}
+
+// The Play button's tree and runner, with the two popups it may show instead.
+void AddPlay(const LobbyInterface& ui, Engine::Ref<Engine::GraphicRaycaster> raycaster) {
+    Engine::GameObject& canvas = Look::Canvas(PopupsCanvasName, nullptr, 20);
+    RestartApplicationBehaviorTree* restart = nullptr;
+    const LobbyPopup loadMore = AddLobbyPopup(canvas.GetTransform(), LoadMoreChaptersPopupName,
+                                              "Load more chapters to play on", "Restart", restart);
+    CloseNewLevelsPopup* close = nullptr;
+    const LobbyPopup comingSoon =
+        AddLobbyPopup(canvas.GetTransform(), NewLevelsComingSoonPopupName, "New levels coming soon!", "OK", close);
+    close->m_popup = comingSoon.object;
+
+    Engine::GameObject& play = ui.play->GetGameObject();
+    auto& tree = play.AddComponent<OpenGameFieldBehaviorTree>();
+    tree.m_playButton = ui.play;
+    tree.m_lobbyUIRaycaster = std::move(raycaster);
+    tree.m_hideLobbyEffect = Engine::Ref<Effects::Effect<>>(&AddFade(play, ui.group, 1.0f, 0.0f, 0.2f));
+    tree.m_loadMoreChaptersPopup = loadMore.object;
+    tree.m_loadMoreChaptersAppearPopupEffect = loadMore.appear;
+    tree.m_newLevelsComingSoonPopup = comingSoon.object;
+    tree.m_newLevelsComingSoonPopupEffect = comingSoon.appear;
+    auto& runner = play.AddComponent<BTE::ButtonRunner>();
+    runner.m_button = ui.play;
+    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
+    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&play.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+}
+
+// A dark oval under the islands, shown by the entry.
+Engine::GameObject& AddIslandShadow(Engine::Transform& canvas) {
+    Engine::GameObject& shadow = Look::Box(IslandShadowName, canvas, {0.5f, 0.42f}, {0, 0}, {760, 200});
+    Look::Shape(shadow, Look::Shapes::Circle(), {0, 0, 0, 0.25f});
+    shadow.SetActive(false);
+    return shadow;
+}
+
+// The entry's full-screen touch blocker and loading panel, on a canvas over the lobby.
+struct EntryCover {
+    Engine::Ref<Engine::GameObject> blocker;
+    Engine::Ref<Engine::GameObject> loadingPanel;
+};
+
+EntryCover AddEntryCover() {
+    Engine::GameObject& canvas = Look::Canvas(CoverCanvasName, nullptr, 10);
+    Engine::GameObject& blocker = Look::Stretched(InputBlockerName, canvas.GetTransform(), {0, 0}, {1, 1});
+    Look::Shape(blocker, Look::Shapes::Box(), {0, 0, 0, 0}, true);
+    blocker.SetActive(false);
+    Engine::GameObject& loading = Look::Stretched(LoadingPanelName, canvas.GetTransform(), {0, 0}, {1, 1});
+    Look::Shape(loading, Look::Shapes::Box(), Look::Palette::Background, true);
+    Look::LabelOver(loading, "Text", Look::FontSize::Heading, Look::Palette::Text).SetText("Loading...");
+    loading.SetActive(false);
+    return {blocker, loading};
+}
+
+// The lobby's entry as the asset-bundle tree runs it.
+class EntryAdapter final : public IInitLobbyBehaviorTree {
 public:
-    explicit MapStartEntry(Engine::Ref<LobbyMapStartBehaviorTree> tree) : m_tree(std::move(tree)) {}
-    BehaviorTree::NodePtr Execute() override { return Engine::Deref(m_tree, "the map start tree").Execute(); }
+    explicit EntryAdapter(Engine::Ref<InitLobbyBehaviorTree> tree) : m_tree(std::move(tree)) {}
+    BehaviorTree::NodePtr Execute() override { return Engine::Deref(m_tree, "the lobby entry").Execute(); }
 
 private:
-    Engine::Ref<LobbyMapStartBehaviorTree> m_tree;
+    Engine::Ref<InitLobbyBehaviorTree> m_tree;
 };
+
+// The entry sequence with its effects, the trees it runs and the stand-ins of the features
+// not built yet.
+InitLobbyBehaviorTree& AddLobbyEntry(Engine::SceneBuildContext& context, const LobbyInterface& ui, const EntryCover& cover,
+                                     Engine::GameObject& shadow) {
+    Engine::GameObject& object = context.CreateGameObject("LobbyEntry");
+    auto& entry = object.AddComponent<InitLobbyBehaviorTree>();
+    entry.m_levelText = ui.levelText;
+    entry.m_hardLevelGo = ui.hardBadge;
+    entry.m_islandShadow = shadow;
+    entry.m_inputBlocker = cover.blocker;
+    entry.m_loadingPanel = cover.loadingPanel;
+    entry.m_uiCanvasGroup = ui.group;
+    entry.m_hideInstantEffect = Engine::Ref<Effects::Effect<>>(&AddFade(object, ui.group, 0.0f, 0.0f, 0.0f));
+    entry.m_showUiEffect = Engine::Ref<Effects::Effect<>>(&AddFade(object, ui.group, 0.0f, 1.0f, 0.3f));
+    // The background's groups, aimed when the entry wakes.
+    auto& current = AddFade(object, {}, 0.6f, 1.0f, 0.3f);
+    auto& next = AddFade(object, {}, 0.0f, 0.0f, 0.0f);
+    auto& level = AddFade(object, {}, 0.0f, 0.0f, 0.0f);
+    entry.m_currentGroupFadeEffect = current;
+    entry.m_nextCanvasGroupFadeEffects = {Engine::Ref<Effects::Tween::CanvasGroupFadeEffect>(&next)};
+    entry.m_currentLevelGroupFadeEffect = level;
+    auto& showLobby = object.AddComponent<Effects::ParallelEffect>();
+    for (Effects::Effect<>* effect : std::initializer_list<Effects::Effect<>*>{&current, &next, &level})
+        showLobby.Add(Engine::Ref<Effects::Effect<>>(effect));
+    entry.m_showLobbyEffect = Engine::Ref<Effects::Effect<>>(&showLobby);
+    auto& hideLevel = object.AddComponent<Effects::ParallelEffect>();
+    for (Effects::Effect<>* effect : std::initializer_list<Effects::Effect<>*>{&next, &level})
+        hideLevel.Add(Engine::Ref<Effects::Effect<>>(effect));
+    entry.m_hideLevelUiEffect = Engine::Ref<Effects::Effect<>>(&hideLevel);
+    entry.m_featuresAppearanceTree = std::make_shared<LobbyEntryStandIns::FeaturesAppearance>();
+    entry.m_raceLevelUpTree = std::make_shared<LobbyEntryStandIns::RaceLobbyLevelUp>();
+    entry.m_streakLobbyButtonProgressBehaviorTree = std::make_shared<LobbyEntryStandIns::StreakLobbyButtonProgress>();
+    entry.m_raceLevelUpRunInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&object.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+    entry.m_streakRunInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&object.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+    return entry;
+}
 
 // A fade of the map's transition veil between two alphas.
 Engine::Ref<Effects::Effect<>> MakeFade(Engine::GameObject& veil, float from, float to) {
-    auto& fade = veil.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
-    fade.m_canvasGroup = veil.GetComponent<Engine::CanvasGroup>();
-    fade.m_from = from;
-    fade.m_to = to;
-    fade.SetDuration(0.15f);
-    return Engine::Ref<Effects::Effect<>>(&fade);
+    return Engine::Ref<Effects::Effect<>>(&AddFade(veil, veil.GetComponent<Engine::CanvasGroup>(), from, to, 0.15f));
 }
 
 // An arrow button at one side of the map, running its tree when pressed.
@@ -224,14 +369,14 @@ void Build(Engine::SceneBuildContext& context) {
     installer.m_currencyCounterViewState = coins.AddComponent<SoftCurrencyCounterViewState>();
     context.AddInstaller(installer);
     context.AddInstaller(context.CreateGameObject("SwipeInstaller").AddComponent<SwipeDirectionInstaller>());
-    StartedTree<StandIns::ActivityEntryBehaviorTree>(context.CreateGameObject(Name));
     Engine::GameObject& states = context.CreateGameObject("LobbyStates");
-    states.AddComponent<LobbyHexidentsFlyDelayState>();
-    states.AddComponent<LobbyInitChapterReadyState>();
+    auto& flyDelay = states.AddComponent<LobbyHexidentsFlyDelayState>();
+    auto& chapterReady = states.AddComponent<LobbyInitChapterReadyState>();
 
     Engine::GameObject& canvasObject = Look::Canvas("LobbyCanvas", nullptr, 0);
     // What a swipe lands on: the map's whole area, drawn clear so the background shows.
     Look::Stretched("SwipeArea", canvasObject.GetTransform(), {0, 0}, {1, 1}).AddComponent<Engine::Image>().SetColor({0, 0, 0, 0});
+    Engine::GameObject& islandShadow = AddIslandShadow(canvasObject.GetTransform());
     Engine::GameObject& islands = Look::Stretched("Islands", canvasObject.GetTransform(), {0, 0.3f}, {1, 0.8f});
     auto& islandsState = islands.AddComponent<IslandsState>();
     Engine::GameObject& hexidents = Look::Stretched("Hexidents", canvasObject.GetTransform(), {0, 0.3f}, {1, 0.8f});
@@ -240,7 +385,8 @@ void Build(Engine::SceneBuildContext& context) {
     const Paratrooper purple = MakeParatrooper(paratroopers.GetTransform(), "Purple", {0.60f, 0.35f, 0.85f, 1});
     const Paratrooper red = MakeParatrooper(paratroopers.GetTransform(), "Red", {0.90f, 0.25f, 0.25f, 1});
     const Paratrooper yellow = MakeParatrooper(paratroopers.GetTransform(), "Yellow", {0.98f, 0.82f, 0.25f, 1});
-    AddPlayButton(canvasObject.GetTransform());
+    const LobbyInterface ui = AddLobbyInterface(canvasObject.GetTransform());
+    AddPlay(ui, canvasObject.GetComponent<Engine::GraphicRaycaster>());
     AddNavigationSwitch(context, canvasObject);
 
     // The chapter panel: the name labels, the progress bar with its percentage, the arrows.
@@ -322,30 +468,36 @@ void Build(Engine::SceneBuildContext& context) {
     progressRunner.m_runInstruction =
         Engine::Ref<BTE::BehaviorTreeRunInstruction>(&progressObject.AddComponent<BTE::BehaviorTreeYieldInstruction>());
 
-    auto& start = map.AddComponent<LobbyMapStartBehaviorTree>();
+    InitLobbyBehaviorTree& entry = AddLobbyEntry(context, ui, AddEntryCover(), islandShadow);
+    entry.m_slider = slider;
+    entry.m_percentageText = percentage;
+    entry.m_showHexidentsCommand = show;
+    entry.m_loadChapterIslandCommand = island;
+    entry.m_islandsState = islandsState;
+    entry.m_lobbyInitChapterReadyState = chapterReady;
+    entry.m_lobbyHexidentsFlyDelayState = flyDelay;
     auto& buttons = map.AddComponent<InitChapterButtonsBehaviorTree>();
     buttons.m_previousButton = previous.GetGameObject();
     buttons.m_nextButton = next.GetGameObject();
-    start.m_initChapterButtonsBehaviorTree = buttons;
-    start.m_showChapterAnimationCommand = animation;
-    start.m_checkChapterCompleteBehaviorTree = AddChapterCheck({canvas, map, states, nameText, percentage, slider, progressBar,
+    entry.m_initChapterButtonsBehaviorTree = buttons;
+    entry.m_checkChapterCompleteBehaviorTree = AddChapterCheck({canvas, map, states, nameText, percentage, slider, progressBar,
                                                                 previous.GetGameObject(), next.GetGameObject(), hexidents.GetTransform(),
                                                                 islandsState, show, drop, animation});
 
-    // The lobby's start: the chapters again after another activity, every theme, then the
-    // map's first showing (the entry until the lobby's entry sequence exists).
+    // The lobby's start: the chapters again after another activity, every theme, then the entry.
     Engine::GameObject& chaptersInLobby = context.CreateGameObject("LoadChaptersInLobby");
     auto& assetBundles = chaptersInLobby.AddComponent<LoadAssetBundlesBehaviorTree>();
-    assetBundles.m_initLobbyBehaviorTree = std::make_shared<MapStartEntry>(Engine::Ref<LobbyMapStartBehaviorTree>(&start));
+    assetBundles.m_initLobbyBehaviorTree = std::make_shared<EntryAdapter>(Engine::Ref<InitLobbyBehaviorTree>(&entry));
     auto& loadInLobby = StartedTree<LoadChaptersInLobbyBehaviorTree>(chaptersInLobby);
     loadInLobby.m_loadChaptersBehaviorTree = chaptersInLobby.AddComponent<LoadChaptersBehaviorTree>();
+    entry.m_loadChaptersBehaviorTree = loadInLobby.m_loadChaptersBehaviorTree;
     loadInLobby.m_loadAssetBundlesBehaviorTree = assetBundles;
-    start.m_loadChapterIslandCommand = island;
 
     Engine::GameObject& detector = context.CreateGameObject("SwipeDetector");
     auto& detection = detector.AddComponent<SwipeDetection>();
     detection.m_targetCanvas = canvasObject.GetComponent<Engine::Canvas>();
-    detector.SetActive(false);
+    // On from the start: a visit that only shows the chapter writes no swipe state; the chapter
+    // completion, the chapter tree and a pending unlock switch it off and on again.
     Engine::GameObject& swipe = context.CreateGameObject("SwipeDetection");
     auto& detectionTree = swipe.AddComponent<SwipeDetectionBehaviorTree>();
     detectionTree.m_swipeDetection = detection;

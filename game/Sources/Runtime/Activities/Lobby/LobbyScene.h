@@ -6,17 +6,29 @@
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 
 // The "Lobby" scene, built by code in the dispatcher's context: LobbyInstaller and
-// SwipeDirectionInstaller; the ready hand-shake; the lobby component states; a canvas drawn
-// in front of "Background" with the swipe area, the islands parent (with IslandsState), the
-// hexidents parent, the four paratroopers and the Play button (the look's button labelled
-// "Play", running LobbyPlayBehaviorTree); the chapter panel (name labels, progress bar with its
-// percentage, the two arrows, the transition veil); the map commands and chapter trees with
-// LobbyMapStartBehaviorTree on a start runner; the swipe detector (off until the map is shown)
-// with its tree and runners, the chapter swipe tree among them.
+// SwipeDirectionInstaller; the lobby component states; a canvas drawn in front of
+// "Background" with the swipe area, the island shadow, the islands parent (with IslandsState),
+// the hexidents parent, the four paratroopers and the interface (level label, hard badge and
+// the Play button running OpenGameFieldBehaviorTree, under one canvas group); the chapter
+// panel (name labels, progress bar with its percentage, the two arrows, the transition veil);
+// the entry's cover (touch blocker, loading panel) and the Play button's two popups on
+// canvases of their own; the map commands, the chapter trees and the entry
+// (InitLobbyBehaviorTree, run by the asset-bundle tree on a start runner); the swipe detector
+// (off until the map is shown) with its tree and runners, the chapter swipe tree among them.
 namespace Client::Runtime::LobbyScene {
 
 inline constexpr const char* Name = "Lobby";
 inline constexpr const char* PlayButtonName = "PlayButton";
+inline constexpr const char* InterfaceName = "LobbyInterface";
+inline constexpr const char* LevelLabelName = "LevelText";
+inline constexpr const char* HardBadgeName = "HardLevel";
+inline constexpr const char* IslandShadowName = "IslandShadow";
+inline constexpr const char* CoverCanvasName = "LobbyCoverCanvas";
+inline constexpr const char* InputBlockerName = "InputBlocker";
+inline constexpr const char* LoadingPanelName = "LoadingPanel";
+inline constexpr const char* PopupsCanvasName = "LobbyPopupsCanvas";
+inline constexpr const char* LoadMoreChaptersPopupName = "LoadMoreChaptersPopup";
+inline constexpr const char* NewLevelsComingSoonPopupName = "NewLevelsComingSoonPopup";
 inline constexpr const char* NextArrowName = "NextChapterButton";
 inline constexpr const char* PreviousArrowName = "PreviousChapterButton";
 inline constexpr const char* ChapterNameName = "ChapterName";

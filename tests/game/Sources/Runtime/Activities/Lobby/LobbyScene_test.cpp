@@ -11,7 +11,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetection.h"
-#include "game/Sources/Runtime/Activities/Lobby/LobbyPlayBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/OpenGameFieldBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
@@ -36,7 +36,7 @@ TEST(LobbySceneTest, PlaySwitchesToTheGameFieldWithThePendingStart) {
         ASSERT_TRUE(world.Until([&] { return !world.IsOpen("System_Bootstrap"); })) << world.Story();
         EXPECT_EQ(world.App<Analytics::GameStartAnalyticsDataState>()->Value(), std::nullopt);
 
-        Engine::Ref<LobbyPlayBehaviorTree> play = world.runtime->Scenes().FindObjectOfType<LobbyPlayBehaviorTree>();
+        Engine::Ref<OpenGameFieldBehaviorTree> play = world.runtime->Scenes().FindObjectOfType<OpenGameFieldBehaviorTree>();
         ASSERT_TRUE(play);
         EXPECT_EQ(play->GetGameObject().Name(), LobbyScene::PlayButtonName);
         Engine::Ref<Engine::Button> button = play->GetGameObject().GetComponent<Engine::Button>();
@@ -74,9 +74,9 @@ std::string Shown(const BehaviorTree::Seq<Engine::Ref<Engine::GameObject>>& obje
 }
 
 // A player in the second chapter boots into the lobby: every chapter's island is built in
-// chapter order and only the second one shows, over the second chapter's background with the
-// third one's behind it; the chapter's hexidents are there and swiping is on. Play then shows
-// the board over the chapter's level background.
+// chapter order and only the second one shows, over the second chapter's background (the
+// entry leaves only the chapter's entry of each background list on); the chapter's hexidents
+// are there and swiping is on. Play then shows the board over the chapter's level background.
 TEST(LobbySceneTest, TheMapShowsTheCurrentChapterOverItsBackgrounds) {
     BootWorld world;
     world.device.reachability = Engine::NetworkReachability::NotReachable;
@@ -95,13 +95,14 @@ TEST(LobbySceneTest, TheMapShowsTheCurrentChapterOverItsBackgrounds) {
     ASSERT_TRUE(islands);
     EXPECT_EQ(Shown(islands->Value()), "-+-");
     EXPECT_EQ(Shown(world.App<CurrentIslandsBackgroundState>()->Value()), "-+-");
-    EXPECT_EQ(Shown(world.App<NextIslandBackgroundState>()->Value()), "--+");
+    EXPECT_EQ(Shown(world.App<NextIslandBackgroundState>()->Value()), "-+-");
+    EXPECT_EQ(Shown(world.App<LevelBackgroundState>()->Value()), "-+-");
     EXPECT_EQ(population->Hexidents().size(), 20u);
     Engine::Ref<SwipeDetection> swipe = world.runtime->Scenes().FindObjectOfType<SwipeDetection>(true);
     ASSERT_TRUE(swipe);
     EXPECT_TRUE(swipe->GetGameObject().ActiveSelf());
 
-    Engine::Ref<LobbyPlayBehaviorTree> play = world.runtime->Scenes().FindObjectOfType<LobbyPlayBehaviorTree>();
+    Engine::Ref<OpenGameFieldBehaviorTree> play = world.runtime->Scenes().FindObjectOfType<OpenGameFieldBehaviorTree>();
     ASSERT_TRUE(play);
     play->GetGameObject().GetComponent<Engine::Button>()->onClick.Invoke();
     ASSERT_TRUE(world.Until([&] { return world.Ready() && world.Activity() == "GameField"; })) << world.Story();

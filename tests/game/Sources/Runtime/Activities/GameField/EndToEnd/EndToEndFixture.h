@@ -41,6 +41,7 @@
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/AnalyticsTrace.h"
 #include "tools/fakes/harness/FakeServer.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Render/HeadlessRenderer.h"
 #include "engine/Ui/Button.h"
@@ -59,7 +60,7 @@ struct AnalyticsTraceHolder {
 
 // A headless run of the game's activities in virtual time: the game's application context
 // (its analytics sender writing into `analytics`) and scene table, the real dispatcher, the
-// stand-in lobby, the connectivity check pointed at a loopback site started here (it answers
+// lobby with its entry, the connectivity check pointed at a loopback site started here (it answers
 // 200), the fake clock and the test's temporary persistent-data folder.
 // `trace` records "+<scene>" and "-<scene>" for every activity scene loaded or unloaded.
 // The player's part goes through `eye` (docs/architecture/end-to-end-runs.md): the headless
@@ -164,7 +165,8 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
 
     // The game's input and GUI camera scenes and the dispatcher up, and the lobby in as the
     // first activity (as the start-up leaves them).
-    void EnterLobby() {
+    // `onFrame` runs at every frame until the entry is over.
+    void EnterLobby(const std::function<void()>& onFrame = {}) {
         for (const char* system : {BootstrapScenes::SystemInput, BootstrapScenes::SystemGuiCamera})
             Scenes().AssetCatalogue().LoadSceneAsync(system);
         Scenes().LoadSceneAsync(ActivityScenes::DispatcherScene, Engine::LoadSceneMode::Additive);
@@ -174,13 +176,31 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         }, 10));
         App<NextActivityIsReadyState>()->SetValue(false);
         Dispatcher<ILoadNextActivityCommand>()->Execute("Lobby");
-        ASSERT_TRUE(RunUntil([&] { return Loaded("Lobby") && Loaded("LobbyNavigation") && App<NextActivityIsReadyState>()->Value(); }, 100))
-            << "the lobby never came up";
+        ASSERT_TRUE(RunUntil([&] {
+            if (onFrame) onFrame();
+            return Loaded("Lobby") && Loaded("LobbyNavigation") && App<NextActivityIsReadyState>()->Value();
+        }, 100)) << "the lobby never came up";
+        ASSERT_TRUE(RunUntil([&] {
+            if (onFrame) onFrame();
+            return LobbyReleased();
+        })) << "the lobby's entry never released navigation";
+    }
+
+    // The lobby's entry is over: navigation is free and its touch blocker is down.
+    bool LobbyReleased() {
+        const Engine::Scene lobby = Scenes().GetSceneByName("Lobby");
+        if (!lobby.IsLoaded() || !lobby.Container()) return false;
+        return !lobby.Container()->Resolve<LobbyNavigationBlockState>()->Value();
     }
 
     // Taps the lobby's Play button where its text is drawn.
     void PressPlay() {
-        Frame(); // a frame drawn with the lobby
+        ASSERT_TRUE(RunUntil([&] { return LobbyReleased(); })) << "the lobby's entry never released navigation";
+        // The interface may still be fading in as the entry ends.
+        ASSERT_TRUE(RunUntil([&] {
+            Frame();
+            return static_cast<bool>(eye.Shows("Play"));
+        })) << "the Play button never appeared";
         ExpectScreenIsUsable();
         ASSERT_TRUE(eye.TapText("Play"));
     }

@@ -19,7 +19,7 @@
 
 namespace Client::Runtime::Testing {
 
-// A level in the real game-field scene that Play in the stand-in lobby loaded, played by
+// A level in the real game-field scene that Play in the lobby loaded, played by
 // scripted drops through the scene's own input handler.
 struct GameFieldRunTest : EndToEndTest {
     Engine::Ref<GameFieldSceneRoot> root;

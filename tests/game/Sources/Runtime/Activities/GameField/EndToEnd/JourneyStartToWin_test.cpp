@@ -8,6 +8,7 @@
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Render/Screen.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/ScriptedDrops.h"
@@ -15,7 +16,7 @@
 namespace Client::Runtime::Testing {
 namespace {
 
-// The journey from the stand-in lobby into the real game-field scene, played by scripted
+// The journey from the lobby into the real game-field scene, played by scripted
 // drops through the scene's own input handler; the level file, the profile and the analytics
 // are the application's own.
 struct JourneyTest : GameFieldRunTest {
@@ -93,8 +94,22 @@ TEST_F(JourneyTest, ContinueReloadsTheNextLevelUntilTheRedirectLevelThenTheLobby
         << "the redirect level did not return to the lobby";
     EXPECT_EQ(App<PlayerProfile>()->CurrentLevel(), 5);
     EXPECT_TRUE(RunUntil([&] { return LoadedActivities() == std::vector<std::string>{"Lobby"}; })) << "the game field was left loaded";
-    Frame();
+    ASSERT_TRUE(RunUntil([&] { return LobbyReleased(); })) << "the lobby's entry never released navigation";
+    for (int i = 0; i < 40; ++i) Frame(); // the interface's show effect
     EXPECT_TRUE(eye.Shows("Play")) << "the lobby is drawn again";
+    EXPECT_TRUE(eye.Shows("Level 6")) << "the next level's number";
+    const std::vector<std::string> shown = analytics.Named("Screen_Shown");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Screen_Shown game=Journey screen=Lobby {source=Level_Win}");
+    // The chapter's hexidents up to the new progress (5 of 12 levels: 8 of 20) have appeared.
+    Engine::Ref<ShowUpdatedHexidentsCommand> population = Scenes().FindObjectOfType<ShowUpdatedHexidentsCommand>();
+    ASSERT_TRUE(population);
+    ASSERT_TRUE(RunUntil([&] {
+        int appeared = 0;
+        for (const auto& hexident : population->Hexidents())
+            if (hexident && hexident->GetGameObject().ActiveSelf()) ++appeared;
+        return appeared == 8;
+    })) << "the new progress's hexidents never appeared";
     ExpectScreenIsUsable();
     for (const auto& entry : log->Entries())
         if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;

@@ -57,7 +57,7 @@ private:
 };
 
 // A journey level with rewarded-video locks in the real game-field scene, entered from the
-// stand-in lobby; the cells are tapped through the scene's pointer input, the connectivity
+// lobby; the cells are tapped through the scene's pointer input, the connectivity
 // check asks the fixture's loopback site, and the rewarded video is the player's.
 struct RvCellTest : EndToEndTest {
     static constexpr const char* ConnectivityErrorSuffix = " Check internet connection before showing rewarded video";

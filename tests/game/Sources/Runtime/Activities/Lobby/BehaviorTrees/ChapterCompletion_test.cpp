@@ -43,7 +43,7 @@ struct ChapterCompletionTest : EndToEndTest {
         // The game's sound player, as the start-up loads it.
         Scenes().AssetCatalogue().LoadSceneAsync(BootstrapScenes::SystemAudio);
         ASSERT_TRUE(RunUntil([&] { return Loaded(BootstrapScenes::SystemAudio); }));
-        EnterLobby();
+        EnterLobby([&] { Record(); });
         ASSERT_TRUE(RunUntil([&] {
             Record();
             return Ready();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "packages/behaviortree/Core/IBehaviorTreeExecutable.h"
+
+namespace Client::Runtime {
+
+// The trees the lobby's entry hands on to, each entered through its own small interface.
+// The race's level-up on the lobby, run on its own instruction (not awaited).
+class IRaceLobbyLevelUpBehaviorTree : public BehaviorTree::IBehaviorTreeExecutable<> {};
+// The win-streak lobby button's progress, run on its own instruction (not awaited).
+class IStreakLobbyButtonProgressBehaviorTree : public BehaviorTree::IBehaviorTreeExecutable<> {};
+// The lobby's features shown one at a time, the entry's last step.
+class ILobbyFeaturesAppearanceBehaviorTree : public BehaviorTree::IBehaviorTreeExecutable<> {};
+
+} // namespace Client::Runtime
