@@ -31,8 +31,16 @@
 #include "packages/liveops/RequestHandling/PiggyBank/PiggyBankRequestHandler.h"
 #include "packages/liveops/RequestHandling/Shop/LoadShopRequestHandler.h"
 #include "packages/liveops/User/LiveOpsUser.h"
+#include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
+
+// The fake service, started before the fixture that wires the client to its address (and
+// stopped after it).
+struct StartedLiveOpsFake {
+    StartedLiveOpsFake() { fake.Start(); }
+    Fakes::FakeLiveOpsServer fake;
+};
 
 struct WiringIdentifier final : IDeviceUniqueIdentifier {
     std::string GetDeviceUniqueIdentifier() override { return "device-1"; }

@@ -39,12 +39,7 @@ TEST_F(RegistryInitialisationTest, TheStepsFillTheKeyTable) {
     EXPECT_THROW(resolver.GetEventsLoader("OpenChestsEventsDataLoader"), Engine::KeyNotFoundError);
 }
 
-struct FakeService {
-    FakeService() { fake.Start(); }
-    Fakes::FakeLiveOpsServer fake;
-};
-
-struct OpenChestsLoadingTest : FakeService, LiveOpsTest {
+struct OpenChestsLoadingTest : StartedLiveOpsFake, LiveOpsTest {
     LiveOpsWiring w{logger, folder.path, fake.BaseUrl()};
 };
 

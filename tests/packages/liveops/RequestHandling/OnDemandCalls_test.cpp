@@ -15,13 +15,8 @@ namespace {
 using Json = Engine::Json;
 using Fakes::Answer;
 
-struct FakeService {
-    FakeService() { fake.Start(); }
-    Fakes::FakeLiveOpsServer fake;
-};
-
 // The events, chests, piggy-bank and catalogue calls against the fake, init already done.
-struct OnDemandCallsTest : FakeService, LiveOpsTest {
+struct OnDemandCallsTest : StartedLiveOpsFake, LiveOpsTest {
     OnDemandCallsTest() {
         fake.LoadWorld(Json::parse(R"({"events":[{"event_id":3}],"catalog":{"items":[]}})"));
         w.init->Invoke();

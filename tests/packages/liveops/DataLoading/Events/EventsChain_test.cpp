@@ -17,11 +17,6 @@ namespace {
 using Json = Engine::Json;
 using Fakes::Answer;
 
-struct FakeService {
-    FakeService() { fake.Start(); }
-    Fakes::FakeLiveOpsServer fake;
-};
-
 // Throws while `failures` is above zero, else builds as the real creator does.
 class FlakyCreator final : public ILiveOpsRequestCreator<LiveOpsRequest> {
 public:
@@ -40,7 +35,7 @@ private:
 };
 
 // The chain behind LoadEvents: token progress, cache updating, events loader.
-struct EventsChainTest : FakeService, LiveOpsTest {
+struct EventsChainTest : StartedLiveOpsFake, LiveOpsTest {
     EventsChainTest() {
         fake.LoadWorld(Json::parse(R"({"events":[{"event_id":3}]})"));
         w.locator->RegisterService<ILiveOpsRequestCreator<LiveOpsRequest>>(creator);
