@@ -3,7 +3,8 @@
 // 10 ms; a record with a 10 KB payload read and written back in at most 0.2 ms; a trigger
 // added to a queue of 1 000, its file rewritten, in at most 5 ms; a 1 MB catalogue read into
 // its records in at most 10 ms; a 1 MB campaigns answer read with its post-read steps in at
-// most 15 ms; 100 creatives with their layouts read in at most 5 ms.
+// most 15 ms; 100 creatives with their layouts read in at most 5 ms; a 500 KB events cache
+// written and read back through its file cache in at most 5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "engine/Json/JsonFields.h"
 #include "engine/Net/WebClient.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
+#include "packages/liveops/DataCaching/FileDataCache.h"
 #include "packages/liveops/Json/JSON.h"
 #include "packages/liveops/Json/ToStringConverter.h"
 #include "packages/liveops/LiveOps/EngineLiveOpsLogger.h"
@@ -247,5 +249,25 @@ void BM_Read100CreativesWithLayouts(benchmark::State& state) {
 BENCHMARK(BM_Read100CreativesWithLayouts)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void BM_EventsCacheOf500KBWrittenAndRead(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    Engine::Testing::TemporaryFolder folder("bench-events-cache");
+    FileDataCache<std::optional<EventsCurrentResponse>> cache(std::make_shared<EngineLiveOpsLogger>(false),
+                                                              folder.path / "LiveOps" / "v2" / "eventsX.json");
+    const auto events = Engine::Json{{"events", Events(500 * 1024)}}.get<EventsCurrentResponse>();
+    std::size_t read = 0;
+    for (auto _ : state) {
+        cache.CacheData(events);
+        const auto loaded = cache.LoadData();
+        if (!loaded || !loaded->Events) {
+            state.SkipWithError("the cache did not read back");
+            break;
+        }
+        read = loaded->Events->size();
+    }
+    state.counters["events"] = static_cast<double>(read);
+}
+BENCHMARK(BM_EventsCacheOf500KBWrittenAndRead)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

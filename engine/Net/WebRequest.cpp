@@ -62,6 +62,13 @@ std::string WebResponse::Header(std::string_view name) const {
     return {};
 }
 
+std::optional<std::string> WebUrlHost(std::string_view url) {
+    std::string scheme;
+    std::string host;
+    if (!SchemeAndHost(url, scheme, host)) return std::nullopt;
+    return host;
+}
+
 bool IsLoopbackHost(std::string_view host) {
     if (EqualsIgnoreCase(host, "localhost")) return true;
     std::string text(host);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,5 +59,7 @@ struct WebResponse {
 // then says so.
 bool IsAllowedWebUrl(std::string_view url, std::string* why = nullptr);
 bool IsLoopbackHost(std::string_view host);
+// The lower-case host of an absolute URL; none when the text is no URL.
+std::optional<std::string> WebUrlHost(std::string_view url);
 
 } // namespace Engine

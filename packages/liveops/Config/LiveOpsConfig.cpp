@@ -60,6 +60,7 @@ LiveOpsConfig LiveOpsConfig::FromText(std::string_view text) {
     Engine::JsonFields::Read(json, "productionSettings", config.productionSettings, "LiveOpsConfig");
     Engine::JsonFields::Read(json, "stagingSettings", config.stagingSettings, "LiveOpsConfig");
     Engine::JsonFields::Read(json, "developmentSettings", config.developmentSettings, "LiveOpsConfig");
+    Engine::JsonFields::Read(json, "overrideHosts", config.overrideHosts, "LiveOpsConfig");
     return config;
 }
 

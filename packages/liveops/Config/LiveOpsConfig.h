@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Storage/ISettingsStore.h"
 #include "packages/liveops/Config/LiveOpsEnvironment.h"
@@ -11,7 +12,8 @@ namespace SolVendar::LiveOpsSdk {
 
 // The service's address per environment, from the built-in resource "SVDLiveOpsConfig":
 //   {"environment": "Production" | 0, "appId": "...", "productionSettings": {"ServerUrl": ...},
-//    "stagingSettings": {...}, "developmentSettings": {...} | null}
+//    "stagingSettings": {...}, "developmentSettings": {...} | null,
+//    "overrideHosts": ["host", ...]}
 // A fresh configuration has production and staging settings and no development ones.
 class LiveOpsConfig final {
 public:
@@ -28,6 +30,9 @@ public:
     std::optional<LiveOpsEnvironmentSettings> productionSettings;
     std::optional<LiveOpsEnvironmentSettings> stagingSettings;
     std::optional<LiveOpsEnvironmentSettings> developmentSettings;
+    // Hosts an init answer's base-address override may name in Production ("overrideHosts");
+    // empty: production never follows an override.
+    std::vector<std::string> overrideHosts;
 
     // The address of `env`; none for a value outside the three. InvalidOperationError when
     // the configuration has no settings for that environment.

@@ -120,6 +120,13 @@ TEST(WebUrlPolicy, HttpsAnywhereHttpOnlyToLoopback) {
     }
 }
 
+TEST(WebUrlHost, TheHostAsCurlSeesItLowerCase) {
+    EXPECT_EQ(WebUrlHost("https://LiveOps.Example:8443/x"), "liveops.example");
+    EXPECT_EQ(WebUrlHost("https://liveops.example@other.example/"), "other.example");
+    EXPECT_EQ(WebUrlHost("not a url"), std::nullopt);
+    EXPECT_EQ(WebUrlHost(""), std::nullopt);
+}
+
 // A refused URL never reaches the network and completes in the next poll, not inside Send.
 TEST_F(WebClientTest, RefusedUrlsCompleteAsConnectionErrorsWithoutAConnection) {
     for (const char* url : {"http://example.com/", "ftp://127.0.0.1/", "file:///etc/passwd", "nonsense"}) {

@@ -44,8 +44,8 @@ struct PiggyBankModel {
     std::int64_t Id = 0;
     std::string ConfigRef;
     LiveOpsSdk::PiggyBankOptIn PiggyBankOptIn;  // "opt_in"
-    CreativeModel PiggyCreativeModel;           // "piggy": the piggy-bank popup
-    CreativeModel PiggyIconCreativeModel;       // "icon": its lobby icon
+    std::optional<CreativeModel> PiggyCreativeModel;     // "piggy": the piggy-bank popup
+    std::optional<CreativeModel> PiggyIconCreativeModel; // "icon": its lobby icon
 };
 LIVEOPS_DATA_FIELDS(PiggyBankModel, (Id, "id"), (ConfigRef, "config_ref"), (PiggyBankOptIn, "opt_in"), (PiggyCreativeModel, "piggy"),
                     (PiggyIconCreativeModel, "icon"));

@@ -53,6 +53,12 @@ TEST(LiveOpsConfig, TheShippedResourceHasNoDevelopmentSettings) {
     EXPECT_FALSE(config.developmentSettings);
 }
 
+TEST(LiveOpsConfig, OverrideHostsAreASettingEmptyInTheShippedResource) {
+    EXPECT_TRUE(LiveOpsConfig::Load().overrideHosts.empty()) << "production never follows an override";
+    EXPECT_EQ(LiveOpsConfig::FromText(R"({"overrideHosts": ["a.example", "b.example"]})").overrideHosts,
+              (std::vector<std::string>{"a.example", "b.example"}));
+}
+
 TEST(LiveOpsConfig, ABadResourceIsLoggedAndGivesTheFreshConfiguration) {
     for (const char* text : {"{broken", "[1]"}) {
         SCOPED_TRACE(text);

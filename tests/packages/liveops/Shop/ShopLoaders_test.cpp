@@ -6,7 +6,12 @@
 
 #include "engine/Io/AtomicFile.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
-#include "packages/liveops/RequestHandling/BaseRequestHandler.h"
+#include "packages/liveops/DeviceUniqueIdentifier/DeviceUniqueIdentifier.h"
+#include "packages/liveops/LiveOps/LiveOpsVersion.h"
+#include "packages/liveops/Network/Builders/BaseRequestBuilder.h"
+#include "packages/liveops/Network/Builders/LiveOpsRequestCreator.h"
+#include "packages/liveops/Network/Requests/LiveOpsPlatformProvider.h"
+#include "packages/liveops/RequestHandling/Shop/LoadShopRequestHandler.h"
 #include "packages/liveops/Shop/ShopCache.h"
 #include "packages/liveops/Shop/ShopLoaders.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
@@ -17,30 +22,21 @@ namespace {
 
 using Json = Engine::Json;
 
-struct CatalogAnswer {
-    std::optional<Shop> Catalog;
-};
-HEX_JSON_FIELDS(CatalogAnswer, (Catalog, "catalog"));
-
-// Stands for the catalogue handler: posts "/api/v1/catalog", keeps the catalogue on success
-// and the outcome always.
-class CatalogHandler final : public BaseRequestHandler {
+// The real body creator, or an error while `throwNext` is set.
+class BreakableCreator final : public ILiveOpsRequestCreator<LiveOpsRequest> {
 public:
-    CatalogHandler(std::shared_ptr<LiveOpsUser> user, std::shared_ptr<ILiveOpsLogger> logger, std::shared_ptr<IHttpClient> client)
-        : BaseRequestHandler(true, RequestOrder::Waiting, std::move(logger), std::move(client)), m_user(std::move(user)) {}
+    explicit BreakableCreator(std::shared_ptr<LiveOpsUser> user)
+        : m_inner(std::make_shared<LiveOpsRequestBuilder>(user, std::string("app-1"), std::string(LiveOpsVersion),
+                                                          std::make_shared<DeviceUniqueIdentifier>(), "00:00:00",
+                                                          std::make_shared<LiveOpsPlatformProvider>())) {}
+    LiveOpsRequest Create() override {
+        if (throwNext) throw std::runtime_error("catalogue call broke");
+        return m_inner.Create();
+    }
     bool throwNext = false;
 
-protected:
-    Engine::Task<> HandleAsync() override {
-        if (throwNext) throw std::runtime_error("catalogue call broke");
-        const auto answer = co_await Client()->SendAsync<Json, CatalogAnswer, ErrorResponse>(
-            "/api/v1/catalog", HttpMethod::Post, Fakes::FakeLiveOpsServer::RequestBody());
-        if (answer.IsSuccessful() && answer.Data->Catalog) m_user->SetShop(std::make_shared<const Shop>(*answer.Data->Catalog));
-        m_user->LastShopRequestWasSuccessful = answer.IsSuccessful();
-    }
-
 private:
-    std::shared_ptr<LiveOpsUser> m_user;
+    LiveOpsRequestCreator m_inner;
 };
 
 struct FakeService {
@@ -52,6 +48,7 @@ struct ShopLoadersTest : FakeService, LiveOpsTest {
         fake.LoadWorld(Json::parse(R"({"catalog":{"id":7,"config_ref":"new","sections":{"coins":{"items":[]}}}})"));
         fake.Start();
         http->SetUrl(fake.BaseUrl());
+        user->SetInstallId("install-1");
     }
     static std::shared_ptr<const Shop> Catalogue(int id) {
         auto shop = std::make_shared<Shop>();
@@ -64,7 +61,14 @@ struct ShopLoadersTest : FakeService, LiveOpsTest {
 
     std::shared_ptr<EngineHttpClient> http = std::make_shared<EngineHttpClient>(std::nullopt, logger);
     std::shared_ptr<LiveOpsUser> user = std::make_shared<LiveOpsUser>(logger);
-    std::shared_ptr<CatalogHandler> handler = std::make_shared<CatalogHandler>(user, logger, http);
+    std::shared_ptr<BreakableCreator> creator = std::make_shared<BreakableCreator>(user);
+    std::shared_ptr<ServiceLocator> locator = [this] {
+        auto registry = std::make_shared<ServiceLocator>();
+        registry->RegisterService<ILiveOpsRequestCreator<LiveOpsRequest>>(creator);
+        return registry;
+    }();
+    std::shared_ptr<LoadShopRequestHandler> handler =
+        std::make_shared<LoadShopRequestHandler>(true, RequestOrder::Waiting, logger, http, user, locator);
     std::shared_ptr<RequestToken> initToken = std::make_shared<RequestToken>(true);
     std::shared_ptr<ShopCache> cache = std::make_shared<ShopCache>(logger);
     CacheProxyShopLoader loader{std::make_shared<LiveOpsShopLoader>(handler), initToken, user, cache, logger};
@@ -114,7 +118,7 @@ TEST_F(ShopLoadersTest, NoCatalogueIsStoredAsNullAndALaterBusyLoadGivesNone) {
 }
 
 TEST_F(ShopLoadersTest, AnErrorOfTheCallPassesOutAndNothingIsStored) {
-    handler->throwNext = true;
+    creator->throwNext = true;
     user->SetShop(Catalogue(3));
     auto load = loader.LoadShopAsync();
     Frames(3);

@@ -87,9 +87,9 @@ TEST(PiggyBankRecords, ThePiggyBankAnswerHoldsItsCreativesAndOptIn) {
     EXPECT_EQ(piggy.ConfigRef, "pig-1");
     EXPECT_TRUE(piggy.PiggyBankOptIn.Required);
     EXPECT_FALSE(piggy.PiggyBankOptIn.OptedIn);
-    EXPECT_EQ(piggy.PiggyCreativeModel.CreativeType, ManifestCreativeType::Piggy);
-    EXPECT_EQ(As<PiggyBankContainerLayoutValue>(*piggy.PiggyCreativeModel.Layout->at(0))->Value.AccumulatedAmount, 7u);
-    EXPECT_EQ(piggy.PiggyIconCreativeModel.InternalName, "pig_icon");
+    EXPECT_EQ(piggy.PiggyCreativeModel->CreativeType, ManifestCreativeType::Piggy);
+    EXPECT_EQ(As<PiggyBankContainerLayoutValue>(*piggy.PiggyCreativeModel->Layout->at(0))->Value.AccumulatedAmount, 7u);
+    EXPECT_EQ(piggy.PiggyIconCreativeModel->InternalName, "pig_icon");
     EXPECT_FALSE(Read<PiggyBankResponse>(R"({"piggy_bank": null})").PiggyBank);
     EXPECT_THROW(Read<PiggyBankResponse>(R"({"piggy_bank": {"opt_in": {"required": "yes"}}})"), Engine::FormatError);
 }

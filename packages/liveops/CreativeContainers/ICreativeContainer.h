@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "packages/liveops/LiveOps/LiveOps.h"
+
+namespace SolVendar::LiveOpsSdk {
+
+// Where prepared creatives wait to be shown. A null creative is allowed: the piggy-bank
+// container takes two to learn that there is no piggy bank.
+class ICreativeContainer {
+public:
+    virtual ~ICreativeContainer() = default;
+    virtual const std::vector<std::shared_ptr<Creative>>& Creatives() const = 0;
+    virtual void EnqueueCreative(std::shared_ptr<Creative> creative) = 0;
+    virtual void ReleaseCreative(const std::shared_ptr<Creative>& creative) = 0;
+};
+
+} // namespace SolVendar::LiveOpsSdk
