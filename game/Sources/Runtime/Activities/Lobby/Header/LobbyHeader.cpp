@@ -62,10 +62,12 @@ void AddProfileButton(Engine::GameObject& header) {
     Look::Shape(profile, Look::Shapes::RoundedBox(), Look::Palette::PanelEdge, true);
     auto& button = profile.AddComponent<Engine::Button>();
     Engine::GameObject& avatar = Look::Box("Avatar", profile.GetTransform(), {0.5f, 0.5f}, {0, 0}, {140, 140});
-    auto& image = Look::Shape(avatar, nullptr, {1, 1, 1, 1});
+    // The first avatar's picture until the profile's shows (a player without one keeps it).
+    const std::shared_ptr<AvatarsCollection> avatars = AvatarsCollection::BuiltIn();
+    auto& image = Look::Shape(avatar, avatars->Avatars.empty() ? nullptr : avatars->Avatars.front().AvatarSprite, {1, 1, 1, 1});
     auto& command = avatar.AddComponent<ShowPlayerAvatarCommand>();
     command.m_avatarImage = Engine::Ref<Engine::Image>(&image);
-    command.m_avatarsCollection = AvatarsCollection::BuiltIn();
+    command.m_avatarsCollection = avatars;
     auto& view = avatar.AddComponent<PlayerAvatarView>();
     view.m_showAvatarCommand = Engine::Ref<ShowPlayerAvatarCommand>(&command);
     ProfileTree<ShowPlayerAvatarBehaviorTree, PlayerAvatarIdChangedRunner>(avatar).m_playerAvatarView = Engine::Ref<PlayerAvatarView>(&view);
@@ -91,6 +93,7 @@ void AddLives(Engine::GameObject& header) {
     Look::Label(infinite, Look::FontSize::Small, Look::Palette::Text).SetText("\xE2\x88\x9E");
     auto& count = Look::Label(Look::Box("LivesText", lives.GetTransform(), {0, 0.5f}, {135, 0}, {120, 70}), Look::FontSize::Small);
     auto& timer = Look::Label(Look::Box("InfiniteLivesTimer", lives.GetTransform(), {0, 0.5f}, {150, 0}, {150, 70}), Look::FontSize::Small);
+    timer.SetWordWrap(false);
     Engine::GameObject& refill = Look::Box("RestoreLivesButton", lives.GetTransform(), {1, 0.5f}, {-35, 0}, {56, 56});
     Look::Shape(refill, Look::Shapes::Circle(), Look::Palette::Button);
     Look::LabelOver(refill, "Text", Look::FontSize::Small).SetText("+");
@@ -106,9 +109,10 @@ void AddLives(Engine::GameObject& header) {
     show.m_playerLivesView = Engine::Ref<PlayerLivesView>(&view);
     ButtonTree<LoadAssetSceneBehaviorTree>(lives, button).m_sceneName = LivesPopupScene;
 
-    Engine::GameObject& next = Look::Box("NextLifeTimer", header.GetTransform(), {0, 0.5f}, {570, -45}, {160, 70}, false);
+    Engine::GameObject& next = Look::Box("NextLifeTimer", header.GetTransform(), {0, 0.5f}, {595, -45}, {210, 70}, false);
     Look::Shape(next, Look::Shapes::RoundedBox(), Look::Palette::ButtonSecondary);
     auto& nextText = Look::LabelOver(next, "Time", Look::FontSize::Small);
+    nextText.SetWordWrap(false);
     auto& countdown = StartedTree<ShowPlayerLivesTimerBehaviorTree>(Engine::GameObject::Create("ShowPlayerLivesTimer", &header.GetTransform()));
     countdown.m_timer = Engine::Ref<Engine::GameObject>(&next);
     countdown.m_timerText = Engine::Ref<Engine::TextLabel>(&nextText);
@@ -135,7 +139,7 @@ Parts AddCoins(Engine::GameObject& header) {
 }
 
 void AddNoAdsButton(Engine::GameObject& canvas) {
-    Engine::GameObject& noAds = Look::Box(NoAdsButtonName, canvas.GetTransform(), {1, 1}, {-120, -260}, {200, 90});
+    Engine::GameObject& noAds = Look::Box(NoAdsButtonName, canvas.GetTransform(), {1, 1}, {-120, -285}, {200, 90});
     auto& button = Look::Button(noAds, NoAdsText, Look::Palette::ButtonSecondary, Look::FontSize::Small);
     auto& tap = noAds.AddComponent<Effects::WaitEffect>();
     tap.SetDuration(100);
