@@ -6,7 +6,8 @@
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 
 // The "Lobby" scene, built by code in the dispatcher's context: LobbyInstaller and
-// SwipeDirectionInstaller; the ready hand-shake; the lobby component states; a canvas drawn
+// SwipeDirectionInstaller; the ready hand-shake; the lobby component states; the header on its
+// own canvas (LobbyHeader, which hands the installer the coins counter); a canvas drawn
 // in front of "Background" with the swipe area, the islands parent (with IslandsState), the
 // hexidents parent, the four paratroopers and the Play button (the look's button labelled
 // "Play", running LobbyPlayBehaviorTree); the chapter panel (name labels, progress bar with its
