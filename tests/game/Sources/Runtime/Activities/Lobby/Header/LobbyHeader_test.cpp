@@ -87,15 +87,18 @@ TEST_F(LobbyHeaderTest, TheCoinsCounterOpensTheShopTab) {
 }
 
 // The profile button opens the profile settings; its close button closes them, and the button
-// opens them again.
+// opens them again. The shown event keeps the game type of the mode its tree was built with
+// (the first press); the interaction reports the mode of the moment.
 TEST_F(LobbyHeaderTest, TheProfileButtonOpensTheProfileSettings) {
     Enter();
     analytics.Take();
-    for (int time = 0; time < 2; ++time) {
+    for (const GameMode mode : {GameMode::DailyChallenge, GameMode::Journey}) {
+        App<GameModeState>()->SetValue(mode);
+        const std::string now = mode == GameMode::Journey ? "Journey" : "Daily_Challenge";
         ASSERT_TRUE(eye.TapObject(Named(LobbyHeader::ProfileButtonName)));
         ASSERT_TRUE(RunUntil([&] { return Loaded(OpenSettingsPopupBehaviorTree::PopupScene); }, 20));
-        EXPECT_EQ(analytics.Take(), (std::vector<std::string>{"Screen_Shown game=Journey screen=Profile_Settings {source=Lobby}",
-                                                              "Screen_Interaction screen_element=PlayerProfile game=Journey screen=Lobby {}"}));
+        EXPECT_EQ(analytics.Take(), (std::vector<std::string>{"Screen_Shown game=Daily_Challenge screen=Profile_Settings {source=Lobby}",
+                                                              "Screen_Interaction screen_element=PlayerProfile game=" + now + " screen=Lobby {}"}));
         Frame();
         EXPECT_TRUE(eye.Shows("Profile"));
         ASSERT_TRUE(eye.TapText(ProfileSettingsStandInScene::CloseText));
