@@ -196,7 +196,7 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     SKIP_WITHOUT_DISPLAY();
     Folder folder;
     fs::create_directories(folder.path / "data");
-    std::ofstream(folder.path / "data" / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
+    std::ofstream(folder.path / "data" / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4,"PlayerLives":3})";
     const fs::path shot = folder.path / "lobby.png";
     const Outcome run = RunHexgame("--reachability none --data-dir '" + (folder.path / "data").string() + "' --screenshot '" +
                                        shot.string() + "'",
@@ -233,6 +233,19 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     EXPECT_GT(areas[1], area / 10) << "the chapter's island lies on it";
     EXPECT_GT(pressable, area / 50) << "the Play button is drawn";
     EXPECT_LT(pressable, areas[0]);
+    // The header along the top: the heart of the lives and the coin of the coins counter.
+    const auto near = [](const Engine::Color32& pixel, std::array<int, 3> colour) {
+        return std::abs(pixel.r - colour[0]) <= 3 && std::abs(pixel.g - colour[1]) <= 3 && std::abs(pixel.b - colour[2]) <= 3;
+    };
+    std::size_t heart = 0, coin = 0;
+    for (int y = 0; y < height / 8; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Engine::Color32 pixel = image->At(x, y);
+            if (near(pixel, rgb(Client::Runtime::Look::Palette::Life))) ++heart;
+            if (near(pixel, rgb(Client::Runtime::Look::Palette::Coin))) ++coin;
+        }
+    EXPECT_GT(heart, 100u) << "the header's lives are drawn";
+    EXPECT_GT(coin, 100u) << "the header's coins are drawn";
 }
 
 // The sound-effect channel's requests as hexgame prints them: "sound Effect <call>".

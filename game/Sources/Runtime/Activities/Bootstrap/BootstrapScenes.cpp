@@ -31,6 +31,9 @@
 #include "game/Sources/Runtime/Activities/AdBreak/AdBreakScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Header/ProfileSettingsStandInScene.h"
+#include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
@@ -138,6 +141,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     OnBoardingTutorialScene::AddBuilders(table);
     table.SetBuilder(Background, [](Engine::SceneBuildContext& context) { BackgroundScene::Build(context); });
     LobbyScene::AddBuilder(table);
+    LivesCounterScene::AddBuilder(table);
     table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
     const std::vector<std::string> missing = table.MissingBuilders();
     const auto standIn = [&](const std::string& name, Engine::SceneBuilder builder) {
@@ -145,6 +149,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     };
     standIn(SystemInput, BuildSystemInput);
     standIn("LobbyNavigation", ActivityStandIn("LobbyNavigation", false));
+    standIn(OpenSettingsPopupBehaviorTree::PopupScene, ProfileSettingsStandInScene::Build);
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
 }
 

@@ -29,6 +29,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowHexidentsCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowHexidentsWithEffectCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowParatroopersCommand.h"
+#include "game/Sources/Runtime/Activities/Lobby/Header/LobbyHeader.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/OpenGameFieldBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Entry/InitLobbyBehaviorTree.h"
@@ -362,11 +363,11 @@ void AddNavigationSwitch(Engine::SceneBuildContext& context, Engine::GameObject&
 
 void Build(Engine::SceneBuildContext& context) {
     ActivityScenes::UseDispatcherContext(context);
-    // The lobby's coins counter; the header places and draws it.
-    Engine::GameObject& coins = context.CreateGameObject("SoftCurrency");
     auto& installer = context.CreateGameObject("LobbyInstaller").AddComponent<LobbyInstaller>();
-    installer.m_softCurrencyView = coins.AddComponent<SoftCurrencyView>();
-    installer.m_currencyCounterViewState = coins.AddComponent<SoftCurrencyCounterViewState>();
+    // The header draws the lobby's coins counter.
+    const LobbyHeader::Parts header = LobbyHeader::Build(context);
+    installer.m_softCurrencyView = header.softCurrencyView;
+    installer.m_currencyCounterViewState = header.coinsCounter;
     context.AddInstaller(installer);
     context.AddInstaller(context.CreateGameObject("SwipeInstaller").AddComponent<SwipeDirectionInstaller>());
     Engine::GameObject& states = context.CreateGameObject("LobbyStates");

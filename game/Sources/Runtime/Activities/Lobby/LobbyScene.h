@@ -6,7 +6,8 @@
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 
 // The "Lobby" scene, built by code in the dispatcher's context: LobbyInstaller and
-// SwipeDirectionInstaller; the lobby component states; a canvas drawn in front of
+// SwipeDirectionInstaller; the lobby component states; the header on its own canvas
+// (LobbyHeader, which hands the installer the coins counter); a canvas drawn in front of
 // "Background" with the swipe area, the island shadow, the islands parent (with IslandsState),
 // the hexidents parent, the four paratroopers and the interface (level label, hard badge and
 // the Play button running OpenGameFieldBehaviorTree, under one canvas group); the chapter
@@ -14,7 +15,7 @@
 // the entry's cover (touch blocker, loading panel) and the Play button's two popups on
 // canvases of their own; the map commands, the chapter trees and the entry
 // (InitLobbyBehaviorTree, run by the asset-bundle tree on a start runner); the swipe detector
-// (off until the map is shown) with its tree and runners, the chapter swipe tree among them.
+// with its tree and runners, the chapter swipe tree among them.
 namespace Client::Runtime::LobbyScene {
 
 inline constexpr const char* Name = "Lobby";

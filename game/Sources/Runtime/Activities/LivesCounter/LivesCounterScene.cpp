@@ -1,0 +1,12 @@
+#include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
+
+#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
+#include "game/Sources/Runtime/Activities/LivesCounter/UpdatePlayerLivesBehaviorTree.h"
+
+namespace Client::Runtime::LivesCounterScene {
+
+void Build(Engine::SceneBuildContext& context) { StartedTree<UpdatePlayerLivesBehaviorTree>(context.CreateGameObject("UpdatePlayerLives")); }
+
+void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table) { table.SetBuilder(Name, Build); }
+
+} // namespace Client::Runtime::LivesCounterScene
