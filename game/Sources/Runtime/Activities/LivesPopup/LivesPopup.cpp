@@ -72,7 +72,8 @@ LivesPopup LivesPopup::Build(Engine::Transform& parent) {
     GameObject& timerObject = Box(infinite.GetTransform(), "Timer", {0, -60}, {500, 100});
     auto& timerText = Look::Label(timerObject, Look::FontSize::Heading, Look::Palette::Accent);
 
-    GameObject& trees = GameObject::Create("LivesPopupTrees", &root.GetTransform());
+    // Beside the popup, not in it: hiding the popup must not stop the trees that hide it.
+    GameObject& trees = GameObject::Create("LivesPopupTrees", &parent);
     auto& fill = Child("Fill", trees).AddComponent<LivesPopupBehaviorTree>();
     fill.m_livesPopupView = popup.View;
     fill.m_livesView = lives;

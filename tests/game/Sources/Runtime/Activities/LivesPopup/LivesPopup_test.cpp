@@ -83,7 +83,13 @@ TEST_F(LivesPopupTest, ARefillPaysForTheMissingLivesAndFliesTheirHearts) {
     ASSERT_EQ(Run(popup.Refill->Execute(), watch), BehaviorTree::NodeStatus::Success);
     EXPECT_EQ(profile->SoftCurrency(), 200);
     EXPECT_EQ(profile->PlayerLives(), 5);
-    EXPECT_EQ(started, (std::vector<int>{-1, -1, 140, 210, 280})) << "the hearts of the held lives stay";
+    EXPECT_EQ(started[0], -1) << "the hearts of the held lives stay";
+    EXPECT_EQ(started[1], -1);
+    for (int slot = 2; slot < LivesPopup::Slots; ++slot) {
+        // In the 10 ms frame that ends the slot's wait of 70 ms x slot.
+        EXPECT_GE(started[slot], 70 * slot) << slot;
+        EXPECT_LE(started[slot], 70 * slot + 10) << slot;
+    }
     EXPECT_FALSE(shop->Value());
 }
 

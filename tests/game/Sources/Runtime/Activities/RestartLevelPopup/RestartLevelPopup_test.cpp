@@ -102,7 +102,9 @@ TEST_F(RestartPopupTest, InsideASegmentOverTheSettingsPopupTheStreakWarningShows
     for (std::size_t k = 0; k < items.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(items[k].Root->ActiveSelf(), k < 5);
-        if (k < 5) EXPECT_EQ(items[k].Active->ActiveSelf(), k < 2);
+        if (k < 5) {
+            EXPECT_EQ(items[k].Active->ActiveSelf(), k < 2);
+        }
     }
     EXPECT_FALSE(items[4].Inactive->ActiveSelf()) << "the segment's last item shows no inactive mark";
     EXPECT_TRUE(items[3].Inactive->ActiveSelf());
@@ -139,7 +141,9 @@ TEST_F(RestartPopupTest, OtherwiseTheLivesLineShows) {
         EXPECT_FALSE(View().HeartOnButton->ActiveSelf());
         EXPECT_EQ(View().NoLivesText->ActiveSelf(), c.noLivesText);
         EXPECT_EQ(View().WarningText->GetGameObject().ActiveSelf(), !c.noLivesText);
-        if (!c.noLivesText) EXPECT_EQ(View().WarningText->GetText(), InitRestartPopupBehaviorTree::BoardWillReset);
+        if (!c.noLivesText) {
+            EXPECT_EQ(View().WarningText->GetText(), InitRestartPopupBehaviorTree::BoardWillReset);
+        }
         EXPECT_EQ(View().InfinityLivesTimer->ActiveSelf(), c.infinite);
         EXPECT_EQ(View().MinusLiveObject->ActiveSelf(), !c.infinite);
         if (c.settingsOpen) runtime.Scenes().UnloadSceneAsync(settings);

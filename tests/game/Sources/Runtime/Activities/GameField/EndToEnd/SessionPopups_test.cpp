@@ -47,8 +47,8 @@ struct SessionPopupsTest : GameFieldRunTest {
     // Retry without lives: the lives popup instead, offering every life.
     void RetryToTheLivesPopup() {
         ASSERT_TRUE(eye.TapText("Retry"));
-        ASSERT_TRUE(RunUntil([&] { return LivesShown() && !RestartShown(); }, 60)) << "the lives popup never showed";
-        Frame();
+        ASSERT_TRUE(RunUntil([&] { return LivesShown() && !RestartShown() && Lives().Group->Alpha() == 1.0f; }, 60))
+            << "the lives popup never showed; alpha " << Lives().Group->Alpha();
         Frame();
         ExpectScreenIsUsable();
         EXPECT_TRUE(eye.Shows("Out of lives"));
@@ -59,7 +59,10 @@ struct SessionPopupsTest : GameFieldRunTest {
     // The restart reloads the level: the old scene goes, the new one appears.
     void WaitForTheRestartedLevel() {
         const Engine::Ref<GameFieldSceneRoot> old = root;
-        ASSERT_TRUE(RunUntil([&] { return !old; })) << "the level was not reloaded";
+        if (!RunUntil([&] { return !old; })) {
+            for (const auto& entry : log->Entries()) ADD_FAILURE() << entry.message;
+            FAIL() << "the level was not reloaded";
+        }
         FindLevel();
     }
     int Count(const std::vector<std::string>& lines, const std::string& start) {
@@ -112,6 +115,7 @@ TEST_F(SessionPopupsTest, ClosesLeadBackAndARefillShortOfCoinsOpensTheShop) {
 TEST_F(SessionPopupsTest, AFreeLifeForAVideoRestartsTheLevel) {
     SolVendar::SDK::Ads().RewardedVideoReady = true;
     LoseLevelOneWithoutLives(0);
+    analytics.Take();
     CloseToTheRestartPopup();
     RetryToTheLivesPopup();
     ASSERT_TRUE(eye.TapText("Free life"));
