@@ -29,7 +29,7 @@ Engine::Ref<Engine::Button> TreeButton(Engine::Transform& parent, const std::str
 
 } // namespace
 
-LivesPopup LivesPopup::Build(Engine::Transform& parent) {
+LivesPopup LivesPopup::BuildView(Engine::Transform& parent) {
     LivesPopup popup;
     GameObject& root = GameObject::Create<Engine::RectTransform>("LivesPopup", &parent);
     Look::Fill(root);
@@ -43,6 +43,7 @@ LivesPopup LivesPopup::Build(Engine::Transform& parent) {
     GameObject& window = Box(root.GetTransform(), "Window", {0, 40}, {900, 1160});
     Look::Panel(window);
     auto& windowGroup = window.AddComponent<Engine::CanvasGroup>();
+    popup.Window = window;
     Engine::Transform& at = window.GetTransform();
     GameObject& header = Box(at, "HeaderOutOfLives", {0, 470}, {820, 120}, false);
     Look::Label(header, Look::FontSize::Title, Look::Palette::Bomb).SetText("Out of lives");
@@ -74,6 +75,8 @@ LivesPopup LivesPopup::Build(Engine::Transform& parent) {
 
     // Beside the popup, not in it: hiding the popup must not stop the trees that hide it.
     GameObject& trees = GameObject::Create("LivesPopupTrees", &parent);
+    popup.Trees = trees;
+    popup.WindowGroup = windowGroup;
     auto& fill = Child("Fill", trees).AddComponent<LivesPopupBehaviorTree>();
     fill.m_livesPopupView = popup.View;
     fill.m_livesView = lives;
@@ -88,24 +91,12 @@ LivesPopup LivesPopup::Build(Engine::Transform& parent) {
     show.m_appearanceEffect = WaitChild(trees, "Appearance", 300.0f);
     popup.Show = show;
 
-    std::vector<Engine::Ref<Effects::Effect<>>> flyHearts;
+    std::vector<Engine::Ref<Effects::Effect<>>>& flyHearts = popup.FlyHearts;
     for (int slot = 0; slot < Slots; ++slot) flyHearts.push_back(WaitChild(trees, "FlyHeart" + std::to_string(slot), FlyHeartMs));
     auto& refill = Child("Refill", trees).AddComponent<RestoreLivesBehaviorTree>();
     refill.m_flyHeartsEffects = flyHearts;
     refill.m_livesPopup = root;
     popup.Refill = refill;
-    auto& freeLife = Child("FreeLife", trees).AddComponent<RestoreFreeLifeBehaviorTree>();
-    freeLife.m_flyHeartsEffects = flyHearts;
-    freeLife.m_livesPopup = root;
-    freeLife.m_windowCanvasGroup = windowGroup;
-    popup.FreeLife = freeLife;
-    auto& close = Child("Close", trees).AddComponent<HideLivesPopupGameFieldBehaviorTree>();
-    close.m_livesPopup = root;
-    popup.Close = close;
-    auto& home = Child("Home", trees).AddComponent<LivesPanelGoToHomeBehaviorTree>();
-    home.m_livesPopup = root;
-    popup.Home = home;
-
     // The countdown runs while the infinite-lives view is shown.
     auto& timer = infinite.AddComponent<ShowPlayerInfiniteLivesTimerBehaviorTree>();
     timer.m_timerText = timerText;
@@ -114,18 +105,44 @@ LivesPopup LivesPopup::Build(Engine::Transform& parent) {
     timerRunner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&timer);
     timerRunner.m_runInstruction = infinite.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
 
-    popup.RefillButton = TreeButton(restore.GetTransform(), "RefillButton", "Refill", {120, 0}, {520, 150}, Look::Palette::Button, refill);
+    return popup;
+}
+
+void LivesPopup::AddRefillButton(BehaviorTree::Engine::ComponentBehaviorTree<>& tree) {
+    LivesPopupView& view = *View;
+    RefillButton = TreeButton(view.RestoreBlock->GetTransform(), "RefillButton", "Refill", {120, 0}, {520, 150}, Look::Palette::Button, tree);
     // The price sits on a coin at the refill button's right.
-    GameObject& price = Look::Box("Price", popup.RefillButton->GetTransform(), {1, 0.5f}, {-80, 0}, {150, 110});
+    GameObject& price = Look::Box("Price", RefillButton->GetTransform(), {1, 0.5f}, {-80, 0}, {150, 110});
     Look::Shape(price, Look::Shapes::Circle(), Look::Palette::Coin);
     view.RestorePrice = Look::LabelOver(price, "RestorePrice", Look::FontSize::Small, Look::Palette::TextDark);
-    popup.RefillButton->GetComponentInChildren<Engine::TextLabel>(true)->GetTransform().SetLocalPosition({-70, 0, 0});
+    RefillButton->GetComponentInChildren<Engine::TextLabel>(true)->GetTransform().SetLocalPosition({-70, 0, 0});
+}
+
+LivesPopup LivesPopup::Build(Engine::Transform& parent) {
+    LivesPopup popup = BuildView(parent);
+    GameObject& trees = *popup.Trees;
+    const std::vector<Engine::Ref<Effects::Effect<>>>& flyHearts = popup.FlyHearts;
+    GameObject& root = *popup.Root;
+    LivesPopupView& view = *popup.View;
+    popup.AddRefillButton(*popup.Refill);
+    auto& freeLife = Child("FreeLife", trees).AddComponent<RestoreFreeLifeBehaviorTree>();
+    freeLife.m_flyHeartsEffects = flyHearts;
+    freeLife.m_livesPopup = root;
+    freeLife.m_windowCanvasGroup = popup.WindowGroup;
+    popup.FreeLife = freeLife;
+    auto& close = Child("Close", trees).AddComponent<HideLivesPopupGameFieldBehaviorTree>();
+    close.m_livesPopup = root;
+    popup.Close = close;
+    auto& home = Child("Home", trees).AddComponent<LivesPanelGoToHomeBehaviorTree>();
+    home.m_livesPopup = root;
+    popup.Home = home;
+
     popup.FreeLifeButton =
-        TreeButton(at, "FreeLifeButton", "Free life", {0, -200}, {600, 150}, Look::Palette::ButtonSecondary, freeLife, false);
+        TreeButton(popup.Window->GetTransform(), "FreeLifeButton", "Free life", {0, -200}, {600, 150}, Look::Palette::ButtonSecondary, freeLife, false);
     view.FreeLifeButton = popup.FreeLifeButton->GetGameObject();
-    popup.HomeButton = TreeButton(at, "HomeButton", "Home", {-220, -400}, {380, 120}, Look::Palette::Tile, home);
+    popup.HomeButton = TreeButton(popup.Window->GetTransform(), "HomeButton", "Home", {-220, -400}, {380, 120}, Look::Palette::Tile, home);
     view.HomeButton = popup.HomeButton->GetGameObject();
-    popup.CloseButton = TreeButton(at, "CloseButton", "Close", {220, -400}, {380, 120}, Look::Palette::Tile, close);
+    popup.CloseButton = TreeButton(popup.Window->GetTransform(), "CloseButton", "Close", {220, -400}, {380, 120}, Look::Palette::Tile, close);
     view.CloseButton = popup.CloseButton->GetGameObject();
     return popup;
 }
