@@ -4,6 +4,7 @@
 
 #include "engine/Ui/RectTransform.h"
 #include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
+#include "game/Sources/Runtime/Activities/LivesPopup/ShowPlayerInfiniteLivesTimerBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/UI/TreeButtons.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
@@ -57,8 +58,15 @@ RestartLevelPopup RestartLevelPopup::Build(Engine::Transform& parent) {
     view.MinusLiveObject = HeartWith(hearts.GetTransform(), "MinusLiveObject", "-1", {0, 0});
     view.InfinityLivesObject = HeartWith(hearts.GetTransform(), "InfinityLivesObject", "Infinite", {-200, 0});
     GameObject& timer = Box(hearts.GetTransform(), "InfinityLivesTimer", {220, 0}, {300, 100}, false);
-    Look::Label(timer, Look::FontSize::Body, Look::Palette::Accent);
+    auto& timerText = Look::Label(timer, Look::FontSize::Body, Look::Palette::Accent);
     view.InfinityLivesTimer = timer;
+    // The countdown runs while the timer is shown.
+    auto& countdown = timer.AddComponent<ShowPlayerInfiniteLivesTimerBehaviorTree>();
+    countdown.m_timerText = timerText;
+    popup.Countdown = countdown;
+    auto& countdownRunner = timer.AddComponent<BehaviorTree::Engine::OnEnableRunner>();
+    countdownRunner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&countdown);
+    countdownRunner.m_runInstruction = timer.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
 
     // The streak strip: a row of items, each a lit dot over a dim one, and the chest at its end.
     GameObject& strip = Box(at, "StreakProgressLabelView", {0, 100}, {860, 130}, false);

@@ -2,6 +2,7 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/Button.h"
+#include "game/Sources/Runtime/Activities/LivesPopup/ShowPlayerInfiniteLivesTimerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/HeartRestartButtonBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/HideRestartLevelPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/InitRestartPopupBehaviorTree.h"
@@ -22,6 +23,7 @@ struct RestartLevelPopup {
     Engine::Ref<InitRestartPopupBehaviorTree> Init;
     Engine::Ref<ShowRestartLevelPopupBehaviorTree> Show;
     Engine::Ref<HeartRestartButtonBehaviorTree> Hearts;
+    Engine::Ref<ShowPlayerInfiniteLivesTimerBehaviorTree> Countdown; // on the infinity timer, while it is shown
     Engine::Ref<HideRestartLevelPopupBehaviorTree> Close;
     Engine::Ref<RestartLevelButtonHandlerBehaviorTree> Confirm;
     Engine::Ref<Engine::Button> ConfirmButton;

@@ -69,6 +69,7 @@ struct RestartPopupTest : PlatformNodesTest {
         for (int wins : {5, 10, 20}) event.WinStreak.Set(wins, {});
         streaks->SetStreaksConfiguration(std::make_shared<StreaksConfiguration>(std::vector<StreakConfiguration>{event}, 0));
         popup.Init->m_playerProfile = profile;
+        popup.Countdown->m_playerProfile = profile;
         popup.Init->m_gameConfiguration = game;
         popup.Init->m_streaksConfigurationProvider = streaks;
     }
@@ -135,6 +136,7 @@ TEST_F(RestartPopupTest, OtherwiseTheLivesLineShows) {
         Streak(c.progress);
         profile->SetPlayerLives(c.lives);
         profile->SetHasInfiniteLives(c.infinite);
+        profile->SetInfiniteLivesDueTime(Engine::DateTime::UtcNow() + Engine::TimeSpan::FromMinutes(90.5));
         Show();
         EXPECT_FALSE(Warns());
         EXPECT_FALSE(View().StreakProgressLabelView->GetGameObject().ActiveSelf());
@@ -145,6 +147,11 @@ TEST_F(RestartPopupTest, OtherwiseTheLivesLineShows) {
             EXPECT_EQ(View().WarningText->GetText(), InitRestartPopupBehaviorTree::BoardWillReset);
         }
         EXPECT_EQ(View().InfinityLivesTimer->ActiveSelf(), c.infinite);
+        if (c.infinite) {
+            driver.Step(2, std::chrono::milliseconds(10));
+            EXPECT_EQ(View().InfinityLivesTimer->GetComponentInChildren<Engine::TextLabel>()->GetText(), "1h 30m")
+                << "the countdown runs while shown";
+        }
         EXPECT_EQ(View().MinusLiveObject->ActiveSelf(), !c.infinite);
         if (c.settingsOpen) runtime.Scenes().UnloadSceneAsync(settings);
         driver.Step(1, std::chrono::milliseconds(10));
