@@ -28,6 +28,7 @@
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
+#include "game/Sources/Runtime/Activities/LivesPopup/LivesPopupScene.h"
 #include "game/Sources/Runtime/Activities/AdBreak/AdBreakScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
@@ -136,6 +137,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     ActivityScenes::AddBuilders(table);
     CheckConnectionDispatcherScene::AddBuilder(table);
     AdLoadingScene::AddBuilder(table);
+    LivesPopupScene::AddBuilder(table);
     AdBreakScenes::AddBuilders(table);
     GameFieldScene::AddBuilder(table);
     OnBoardingTutorialScene::AddBuilders(table);

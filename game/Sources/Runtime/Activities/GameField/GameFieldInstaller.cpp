@@ -7,6 +7,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseStandIns.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverLevelEndPopups.h"
+#include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopupOpener.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonBindings.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsTargetsState.h"
@@ -186,7 +187,9 @@ void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
     container.Bind<ILevelEndPopups>()
         .FromInstance(std::make_shared<GameOverLevelEndPopups>(m_showGameOverPopupTree, m_showGameOverPopupInstruction))
         .AsSingle();
-    container.Bind<IRestartLevelPopup>().To<RestartLevelPopupStandIn>().AsSingle();
+    container.Bind<IRestartLevelPopup>()
+        .FromInstance(std::make_shared<RestartLevelPopupOpener>(m_showRestartLevelPopupTree, m_showRestartLevelPopupInstruction))
+        .AsSingle();
     container.Bind<IStreakBrokenWarningPopup>().To<StreakBrokenWarningPopupStandIn>().AsSingle();
     container.Bind<IStreakProgress>().To<StreakProgressStandIn>().AsSingle();
     container.Bind<IJoinRaceNotice>().To<JoinRaceNoticeStandIn>().AsSingle();

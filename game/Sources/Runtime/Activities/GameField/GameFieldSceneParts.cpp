@@ -1,4 +1,5 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldSceneParts.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldSessionPopups.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/TargetRowSlots.h"
 
 #include <string>
@@ -175,6 +176,7 @@ void BuildWin(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play,
     parts.WonPopup.PlayNextLevel->m_softCurrencyCounterViewState = parts.CoinCounterState;
     parts.WonPopup.PlayNextLevel->m_levelConfiguration = std::const_pointer_cast<LevelConfiguration>(play.Level);
     BuildGameOver(parts, popupParent, play, board);
+    BuildGameFieldSessionPopups(parts, popupParent, play, board);
 
     GameObject& host = GameObject::Create("LevelWin", &root.GetTransform());
     auto& win = host.AddComponent<LevelWinBehaviorTree>();

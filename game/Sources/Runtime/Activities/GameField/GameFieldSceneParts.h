@@ -16,6 +16,8 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonPopup.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopup.h"
+#include "game/Sources/Runtime/Activities/LivesPopup/LivesPopup.h"
+#include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopup.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialTrees.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundView.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
@@ -70,6 +72,10 @@ struct GameFieldSceneParts {
     Engine::Ref<LevelWinBehaviorTree> WinSequence;
     LevelWonPopup WonPopup;
     GameOverPopup GameOver; // shown by the scene's ILevelEndPopups after a loss
+    // The session popups (GameFieldSessionPopups.h): the restart-level popup the game-over
+    // close opens, and the lives popup its confirm opens without lives.
+    RestartLevelPopup RestartPopup;
+    LivesPopup Lives;
     std::shared_ptr<BoosterBar> Boosters;
     Engine::Ref<ExitToLobbyBehaviorTree> ExitToLobby;
     Engine::Ref<RestartLevelBehaviorTree> Restart;

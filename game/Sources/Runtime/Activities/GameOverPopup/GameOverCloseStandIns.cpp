@@ -4,11 +4,6 @@
 
 namespace Client::Runtime {
 
-void RestartLevelPopupStandIn::ShowRestartLevelPopup() {
-    Record("RestartLevelPopup");
-    Engine::Log::Info("Restart level popup");
-}
-
 void StreakBrokenWarningPopupStandIn::ShowStreakBrokenWarningPopup() {
     Record("StreakBrokenWarningPopup");
     Engine::Log::Info("Streak broken warning popup");

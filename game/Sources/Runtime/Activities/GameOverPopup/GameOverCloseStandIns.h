@@ -5,14 +5,8 @@
 
 namespace Client::Runtime {
 
-// Where the close of the game-over popup leads until the restart-level popup and the win streak
-// exist: each records its call ("RestartLevelPopup", "StreakBrokenWarningPopup") and logs it at
-// Info ("Restart level popup", "Streak broken warning popup").
-class RestartLevelPopupStandIn final : public IRestartLevelPopup, public LevelEndCallLog {
-public:
-    void ShowRestartLevelPopup() override;
-};
-
+// Where the close of the game-over popup leads until the win streak exists: records its call
+// ("StreakBrokenWarningPopup") and logs it at Info ("Streak broken warning popup").
 class StreakBrokenWarningPopupStandIn final : public IStreakBrokenWarningPopup, public LevelEndCallLog {
 public:
     void ShowStreakBrokenWarningPopup() override;

@@ -1,11 +1,10 @@
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupCloseBehaviorTree.h"
 
-#include <vector>
-
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverNodes.h"
+#include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakMilestoneSegment.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
@@ -29,25 +28,10 @@ GameOverPopupCloseBehaviorTree::StreakAnalysis GameOverPopupCloseBehaviorTree::A
                                                                                              const StreakConfiguration* configuration) {
     StreakAnalysis analysis;
     if (!streak || !streak->Id()) return analysis;
-    const int progress = streak->Progress();
-    std::vector<int> milestones;
-    if (configuration)
-        for (const auto& [wins, rewards] : configuration->WinStreak) milestones.push_back(wins);
+    const StreakMilestoneSegment segment = StreakMilestoneSegment::Of(streak, configuration);
     analysis.configured = configuration != nullptr;
-    if (milestones.empty()) {
-        analysis.progressSinceMilestone = progress;
-        return analysis;
-    }
-    analysis.lastMilestone = milestones.back();
-    std::size_t next = milestones.size() - 1;
-    if (progress < milestones.back())
-        for (std::size_t i = 0; i < milestones.size(); ++i)
-            if (milestones[i] > progress) {
-                next = i;
-                break;
-            }
-    const int previous = next == 0 ? 0 : milestones[next - 1];
-    analysis.progressSinceMilestone = progress - previous;
+    analysis.progressSinceMilestone = segment.Inside;
+    analysis.lastMilestone = segment.LastMilestone;
     return analysis;
 }
 
@@ -68,14 +52,8 @@ void GameOverPopupCloseBehaviorTree::Inject(Engine::DiContainer& container) {
 NodePtr GameOverPopupCloseBehaviorTree::Build() {
     const auto profile = m_playerProfile;
     const Streak* streak = profile ? profile->Streak().get() : nullptr;
-    std::shared_ptr<const StreakConfiguration> configuration;
-    if (streak && streak->Id() && m_streaksConfigurationProvider) {
-        try {
-            configuration = m_streaksConfigurationProvider->ActiveConfiguration();
-        } catch (const std::exception& e) {
-            Engine::Log::Error("GameOverPopupCloseBehaviorTree: no streak configuration: {}", e.what());
-        }
-    }
+    const std::shared_ptr<const StreakConfiguration> configuration =
+        StreakMilestoneSegment::ActiveConfiguration(streak, m_streaksConfigurationProvider.get(), "GameOverPopupCloseBehaviorTree");
     const StreakAnalysis analysis = AnalyseStreak(streak, configuration.get());
     const int unlockLevel = m_gameConfiguration ? m_gameConfiguration->StreakUnlockLevel : 0;
     const auto view = m_popupView;

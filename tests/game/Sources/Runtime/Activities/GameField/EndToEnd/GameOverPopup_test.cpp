@@ -97,9 +97,8 @@ TEST_F(GameOverTest, ASecondLossDoublesThePriceAndCloseLeadsToTheRestartPopup) {
     EXPECT_TRUE(eye.TextsReading("Revive").empty()) << "a second loss offers no revive";
     ASSERT_TRUE(eye.TapText("Close"));
     ASSERT_TRUE(RunUntil([&] { return !PopupShown(); }, 20));
-    const auto restart = std::dynamic_pointer_cast<RestartLevelPopupStandIn>(Scene<IRestartLevelPopup>());
-    ASSERT_TRUE(restart);
-    EXPECT_EQ(restart->Calls(), std::vector<std::string>{"RestartLevelPopup"});
+    ASSERT_TRUE(RunUntil([&] { return root->Parts.RestartPopup.View->Content->ActiveInHierarchy(); }, 20))
+        << "the restart-level popup never showed";
     const auto warning = std::dynamic_pointer_cast<StreakBrokenWarningPopupStandIn>(Scene<IStreakBrokenWarningPopup>());
     EXPECT_TRUE(warning->Calls().empty());
     EXPECT_EQ(Count(analytics.Take(), "Screen_Interaction screen_element=Close game=Journey screen=Lose_Screen"), 1);
@@ -119,7 +118,7 @@ TEST_F(GameOverTest, CloseWithARunningStreakWarnsInstead) {
     ASSERT_TRUE(RunUntil([&] { return !PopupShown(); }, 20));
     const auto warning = std::dynamic_pointer_cast<StreakBrokenWarningPopupStandIn>(Scene<IStreakBrokenWarningPopup>());
     EXPECT_EQ(warning->Calls(), std::vector<std::string>{"StreakBrokenWarningPopup"});
-    EXPECT_TRUE(std::dynamic_pointer_cast<RestartLevelPopupStandIn>(Scene<IRestartLevelPopup>())->Calls().empty());
+    EXPECT_FALSE(root->Parts.RestartPopup.View->Content->ActiveInHierarchy());
 }
 
 // Offline, the revive raises the connection-lost state; the popup stays and the revive can be

@@ -1,0 +1,78 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/Sources/Runtime/Activities/LivesPopup/LobbyLivesPopupTrees.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
+
+namespace Client::Runtime::Testing {
+namespace {
+
+// The lobby's "LivesPopup", opened by the tree the header's lives counter runs (the counter is
+// not in the lobby yet, so the test runs the tree), used where it is drawn.
+struct LobbyLivesPopupTest : EndToEndTest {
+    Engine::Ref<OpenLivesPopupBehaviorTree> open;
+
+    void OpenFromTheLobby() {
+        if (!open) {
+            Engine::GameObject& host = Engine::GameObject::Create("LivesCounter");
+            auto& tree = host.AddComponent<OpenLivesPopupBehaviorTree>();
+            tree.m_shopActiveState = App<ShopActiveState>();
+            tree.m_assetSceneLoader = App<BehaviorTree::Engine::Assets::AssetSceneLoader>();
+            tree.m_sendGenericAnalyticsEventCommand = App<Analytics::SendGenericAnalyticsEventCommand>();
+            tree.m_sendScreenInteractionAnalyticsEventCommand = App<Analytics::SendScreenInteractionAnalyticsEventCommand>();
+            host.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
+            open = tree;
+        }
+        open->GetGameObject().GetComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>()->Run(open->Execute());
+    }
+    bool PopupDrawn() { return Loaded(LivesPopupSceneName) && eye.Shows("Lives"); }
+};
+
+// Two lives of five and 250 coins: the counter's tree opens the popup ("+3" for "300"); its
+// refill, short of coins, opens the shop, charges nothing and closes the popup; with the shop
+// open the counter opens nothing; the close button closes it again.
+TEST_F(LobbyLivesPopupTest, TheCounterOpensThePopupWhoseRefillShortOfCoinsOpensTheShop) {
+    EnterLobby();
+    App<PlayerProfile>()->SetPlayerLives(2);
+    App<PlayerProfile>()->SetSoftCurrency(250);
+    analytics.Take();
+    OpenFromTheLobby();
+    ASSERT_TRUE(RunUntil([&] { return PopupDrawn(); }, 200)) << "the lives popup never showed";
+    // The popup is modal: its backdrop covers the lobby's Play, so only its own controls are
+    // checked, each by the tap that uses it.
+    EXPECT_TRUE(eye.ShowsAt("RestorePrice", "300"));
+    EXPECT_TRUE(eye.ShowsAt("RestoreAmountText", "+3"));
+    EXPECT_TRUE(eye.TextsReading("Free life").empty()) << "no free life in the lobby";
+
+    ASSERT_TRUE(eye.TapText("Refill"));
+    ASSERT_TRUE(RunUntil([&] { return !Loaded(LivesPopupSceneName); }, 200)) << "the popup stayed over the shop";
+    EXPECT_TRUE(App<ShopActiveState>()->Value());
+    EXPECT_EQ(App<PlayerProfile>()->SoftCurrency(), 250);
+    EXPECT_EQ(App<PlayerProfile>()->PlayerLives(), 2);
+
+    OpenFromTheLobby();
+    RunUntil([] { return false; }, 20);
+    EXPECT_FALSE(Loaded(LivesPopupSceneName)) << "nothing opens over the shop";
+
+    App<ShopActiveState>()->SetValue(false);
+    OpenFromTheLobby();
+    ASSERT_TRUE(RunUntil([&] { return PopupDrawn(); }, 200));
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(RunUntil([&] { return !Loaded(LivesPopupSceneName); }, 200)) << "close left the popup open";
+
+    std::string trace;
+    for (const std::string& line : analytics.Take()) trace += line.substr(0, line.find(" {")) + "\n";
+    EXPECT_NE(trace.find("Screen_Shown game=Journey screen=Lives_Popup"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Screen_Interaction screen_element=Lives game=Journey screen=Lobby"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Screen_Interaction screen_element=RestoreLivesPaid game=Journey screen=Lives_Popup"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Screen_Shown game=Journey screen=Shop"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Screen_Interaction screen_element=close game=Journey screen=Lives_Popup"), std::string::npos) << trace;
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
