@@ -8,20 +8,6 @@
 
 namespace Client::Runtime {
 
-// Opens the asset scene m_sceneName unless it is loaded: Running until it is, Failure when
-// it was loaded already. The loader is resolved from the scene unless set.
-class LoadAssetSceneBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
-public:
-    std::string m_sceneName;
-    std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> m_sceneLoader;
-
-    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<LoadAssetSceneBehaviorTree>(*this); }
-
-protected:
-    void Inject(Engine::DiContainer& container) override;
-    BehaviorTree::NodePtr Build() override;
-};
-
 // Queues the unload of the asset scene m_sceneName. The loader is resolved from the scene
 // unless set.
 class UnloadAssetSceneBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {

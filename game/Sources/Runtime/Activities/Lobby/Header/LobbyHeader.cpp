@@ -11,7 +11,7 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/ButtonTree.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/AvatarsCollection.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/AssetSceneTrees.h"
+#include "game/Sources/Runtime/Activities/LivesPopup/LobbyLivesPopupTrees.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenShopFromLobbyBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerAvatarView.h"
@@ -107,7 +107,7 @@ void AddLives(Engine::GameObject& header) {
     auto& show = ProfileTree<ShowPlayerLivesBehaviorTree, PlayerLivesChangedRunner, PlayerInfiniteLivesChangedRunner>(fill);
     show.m_disableCache = true;
     show.m_playerLivesView = Engine::Ref<PlayerLivesView>(&view);
-    ButtonTree<LoadAssetSceneBehaviorTree>(lives, button).m_sceneName = LivesPopupScene;
+    ButtonTree<OpenLivesPopupBehaviorTree>(lives, button);
 
     Engine::GameObject& next = Look::Box("NextLifeTimer", header.GetTransform(), {0, 0.5f}, {595, -45}, {210, 70}, false);
     Look::Shape(next, Look::Shapes::RoundedBox(), Look::Palette::ButtonSecondary);

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "game/Sources/Runtime/Activities/Lobby/Header/LobbyHeader.h"
@@ -53,7 +55,13 @@ TEST_F(LobbyHeaderTest, TheHeaderShowsThePlayerAndFollowsTheLives) {
     ExpectScreenIsUsable();
     EXPECT_TRUE(eye.Shows("Robin"));
     EXPECT_TRUE(eye.Shows("3/5"));
-    EXPECT_TRUE(eye.ShowsAt("Time", "28m 59s")) << "a life per 1800 s, the last lost a minute and the lobby's entry ago";
+    // A life per 1800 s, the last lost a minute and the lobby's entry ago.
+    // The countdown refreshes every 100 ms, so it may read the second before.
+    const double left = 1800.0 - (clock->UtcNow() - App<PlayerProfile>()->PlayerLivesLastUpdateTime()).TotalSeconds();
+    ASSERT_GT(left, 1680.0) << "the entry took " << 1740.0 - left << " s";
+    const int shown = static_cast<int>(left) - 1680;
+    EXPECT_TRUE(eye.ShowsAt("Time", fmt::format("28m {}s", shown)) || eye.ShowsAt("Time", fmt::format("28m {}s", shown + 1)))
+        << eye.TextsDrawn();
     EXPECT_TRUE(eye.Shows("250"));
     EXPECT_TRUE(eye.Shows("+"));
     EXPECT_TRUE(eye.DrawnArea(Named(LobbyHeader::ProfileButtonName)));
@@ -69,14 +77,15 @@ TEST_F(LobbyHeaderTest, TheHeaderShowsThePlayerAndFollowsTheLives) {
     EXPECT_TRUE(eye.Shows("<b>Robin</b>")) << "a name with markup reads as typed";
 }
 
-// The coins counter pressed while the lives popup is open: the popup goes, the shop is shown
-// and reported, the shop tab selected.
+// The coins counter pressed: the shop is shown and reported, the shop tab selected. The lives
+// popup covers the header while it is open; the counter's tree still closes it when it runs.
 TEST_F(LobbyHeaderTest, TheCoinsCounterOpensTheShopTab) {
     Enter();
     ASSERT_TRUE(eye.TapObject(Named(LobbyHeader::LivesButtonName)));
     ASSERT_TRUE(RunUntil([&] { return Loaded(LobbyHeader::LivesPopupScene); }, 20));
+    EXPECT_FALSE(eye.TapObject(Coins())) << "the lives popup is modal";
     analytics.Take();
-    ASSERT_TRUE(eye.TapObject(Coins()));
+    Scenes().FindObjectOfType<SoftCurrencyView>()->PressButton()->onClick.Invoke();
     ASSERT_TRUE(RunUntil([&] { return !Loaded(LobbyHeader::LivesPopupScene); }, 20));
     EXPECT_EQ(analytics.Take(), (std::vector<std::string>{"Screen_Shown game=Journey screen=Shop {source=Lobby_Coins_Press}",
                                                           "Screen_Interaction screen_element=CoinsCounter game=Journey screen=Lobby {}"}));
@@ -84,6 +93,16 @@ TEST_F(LobbyHeaderTest, TheCoinsCounterOpensTheShopTab) {
     EXPECT_EQ(App<SelectedLobbyNavigationState>()->Value(), LobbyNavigation::Shop);
     Frame();
     EXPECT_FALSE(Named("Plus").ActiveSelf()) << "the coins plus hides while the shop is open";
+}
+
+// The coins counter pressed where it is drawn opens the shop tab.
+TEST_F(LobbyHeaderTest, TheCoinsCounterIsPressedWhereItIsDrawn) {
+    Enter();
+    analytics.Take();
+    ASSERT_TRUE(eye.TapObject(Coins()));
+    EXPECT_TRUE(RunUntil([&] { return App<SelectedLobbyNavigationState>()->Value() == LobbyNavigation::Shop; }, 20));
+    const std::vector<std::string> events = analytics.Take();
+    EXPECT_NE(std::find(events.begin(), events.end(), "Screen_Shown game=Journey screen=Shop {source=Lobby_Coins_Press}"), events.end());
 }
 
 // The profile button opens the profile settings; its close button closes them, and the button
