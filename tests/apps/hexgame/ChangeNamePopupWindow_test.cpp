@@ -21,6 +21,7 @@
 #include "packages/behaviortree-engine/Assets/AssetsBT.h"
 #include "packages/behaviortree-engine/Assets/LoadedScenesState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "tests/apps/hexgame/WindowRun.h"
 #include "tests/engine/App/EngineTest.h"
 
 namespace Hexgame {
@@ -32,23 +33,9 @@ namespace Assets = BehaviorTree::Engine::Assets;
 // The change-name popup opened in a real window with the player's name: its title, the name
 // and the confirm button are drawn, and the button's green is on screen beside its label.
 TEST(HexgameWindow, TheChangeNamePopupIsDrawnLegibly) {
-    if (!Engine::SdlWindow::DisplayAvailable()) {
-        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
-        GTEST_SKIP() << "no display (run under xvfb-run)";
-    }
-    Engine::SdlWindowOptions options;
-    options.width = 360;
-    options.height = 640;
-    options.software = true;
-    options.audio = false;
-    auto renderer = Engine::SdlRenderer::Create(options);
-    ASSERT_NE(renderer, nullptr);
-    struct Scene : Engine::Testing::EngineTest {
-        void TestBody() override {}
-    } run;
-    run.runtime.SetRenderer(renderer);
-    run.runtime.SetInputSource(renderer->InputSource());
-    Engine::Screen::SetSize(options.width, options.height);
+    HEX_REQUIRE_WINDOW();
+    Hexgame::Testing::WindowRun run(360, 640);
+    ASSERT_TRUE(run.ok);
     auto profile = std::make_shared<PlayerProfile>("Hexplorer");
     auto loaded = std::make_shared<Assets::LoadedScenesState>();
     run.runtime.ApplicationContext().Bind<PlayerProfile>().FromInstance(profile);
@@ -64,12 +51,12 @@ TEST(HexgameWindow, TheChangeNamePopupIsDrawnLegibly) {
     const std::filesystem::path shot = std::filesystem::path(HEX_ARTIFACTS_DIR) / "change_name_popup.png";
     std::error_code error;
     std::filesystem::create_directories(shot.parent_path(), error);
-    renderer->RequestScreenshot(shot.string());
+    run.renderer->RequestScreenshot(shot.string());
     run.driver.Step();
     const auto image = Engine::ImageCodec::DecodeFile(shot.string());
     ASSERT_TRUE(image);
 
-    const Engine::DrawList& frame = renderer->LastFrame();
+    const Engine::DrawList& frame = run.renderer->LastFrame();
     const auto drawn = [&](const std::string& text) -> const Engine::DrawCommand* {
         for (const Engine::DrawCommand& c : frame.commands)
             if (c.kind == Engine::DrawCommand::Kind::Text && c.text == text) return &c;

@@ -16,6 +16,7 @@
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopup.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "tests/apps/hexgame/WindowRun.h"
 #include "tests/engine/App/EngineTest.h"
 
 namespace Hexgame {
@@ -26,23 +27,9 @@ using namespace Client::Runtime;
 // The level's restart-level popup (no lives left) and lives popup (two lives of five) in a
 // real window: their texts and buttons are drawn, each kept as a screenshot.
 TEST(HexgameWindow, TheSessionPopupsAreDrawnLegibly) {
-    if (!Engine::SdlWindow::DisplayAvailable()) {
-        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
-        GTEST_SKIP() << "no display (run under xvfb-run)";
-    }
-    Engine::SdlWindowOptions options;
-    options.width = 360;
-    options.height = 640;
-    options.software = true;
-    options.audio = false;
-    auto renderer = Engine::SdlRenderer::Create(options);
-    ASSERT_NE(renderer, nullptr);
-    struct Scene : Engine::Testing::EngineTest {
-        void TestBody() override {}
-    } run;
-    run.runtime.SetRenderer(renderer);
-    run.runtime.SetInputSource(renderer->InputSource());
-    Engine::Screen::SetSize(options.width, options.height);
+    HEX_REQUIRE_WINDOW();
+    Hexgame::Testing::WindowRun run(360, 640);
+    ASSERT_TRUE(run.ok);
     auto scene = run.runtime.Scenes().CreateScene("Activity_Main");
     Engine::GameObject& camera = Engine::GameObject::Create("Camera");
     camera.AddComponent<Engine::Camera>().SetBackgroundColor(Look::Palette::Background);
@@ -64,12 +51,12 @@ TEST(HexgameWindow, TheSessionPopupsAreDrawnLegibly) {
     std::filesystem::create_directories(folder, error);
     const auto shoot = [&](const char* name) {
         const std::filesystem::path shot = folder / name;
-        renderer->RequestScreenshot(shot.string());
+        run.renderer->RequestScreenshot(shot.string());
         run.driver.Step();
         EXPECT_TRUE(Engine::ImageCodec::DecodeFile(shot.string())) << name;
     };
     const auto drawn = [&](const std::string& text) {
-        for (const Engine::DrawCommand& c : renderer->LastFrame().commands)
+        for (const Engine::DrawCommand& c : run.renderer->LastFrame().commands)
             if (c.kind == Engine::DrawCommand::Kind::Text && c.text == text) return true;
         return false;
     };

@@ -19,6 +19,7 @@
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "tests/apps/hexgame/WindowRun.h"
 #include "tests/engine/App/EngineTest.h"
 
 namespace Hexgame {
@@ -41,24 +42,9 @@ struct Sample {
 // of four rewards opened, a timer counting down from an hour and the avatar row; the pixels
 // come from the window's screenshot.
 TEST(HexgameWindow, SharedViewsDrawTheirPixels) {
-    if (!Engine::SdlWindow::DisplayAvailable()) {
-        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
-        GTEST_SKIP() << "no display (run under xvfb-run)";
-    }
-    Engine::SdlWindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.software = true;
-    options.audio = false;
-    auto renderer = Engine::SdlRenderer::Create(options);
-    ASSERT_NE(renderer, nullptr);
-
-    struct Scene : Engine::Testing::EngineTest {
-        void TestBody() override {}
-    } run;
-    run.runtime.SetRenderer(renderer);
-    run.runtime.SetInputSource(renderer->InputSource());
-    Engine::Screen::SetSize(kWidth, kHeight);
+    HEX_REQUIRE_WINDOW();
+    Hexgame::Testing::WindowRun run(kWidth, kHeight);
+    ASSERT_TRUE(run.ok);
     auto scene = run.runtime.Scenes().CreateScene("SharedViews");
     Engine::GameObject& cameraObject = Engine::GameObject::Create("Camera");
     cameraObject.AddComponent<Engine::Camera>().SetBackgroundColor(Look::Palette::Background);
@@ -83,7 +69,7 @@ TEST(HexgameWindow, SharedViewsDrawTheirPixels) {
     run.driver.StepFor(2500ms, 20ms);
 
     const std::string path = ::testing::TempDir() + "shared_views_" + std::to_string(::getpid()) + ".png";
-    renderer->RequestScreenshot(path);
+    run.renderer->RequestScreenshot(path);
     run.driver.Step();
     auto shot = Engine::ImageCodec::DecodeFile(path);
     const std::filesystem::path artifacts = std::filesystem::path(HEX_ARTIFACTS_DIR) / "shared_views.png";
@@ -95,7 +81,7 @@ TEST(HexgameWindow, SharedViewsDrawTheirPixels) {
     ASSERT_EQ(shot->width, kWidth);
     ASSERT_EQ(shot->height, kHeight);
 
-    const Engine::DrawList& frame = renderer->LastFrame();
+    const Engine::DrawList& frame = run.renderer->LastFrame();
     const auto at = [&](const Engine::GameObject& object, float fx = 0.5f, float fy = 0.5f) {
         const Engine::DrawCommand* drawn = nullptr;
         for (const Engine::DrawCommand& c : frame.commands)

@@ -8,6 +8,7 @@
 #include "packages/liveops/Config/LiveOpsEnvironment.h"
 #include "packages/liveops/CreativeContainers/ICreativeContainer.h"
 #include "packages/liveops/DataCaching/FileDataCache.h"
+#include "packages/liveops/DataLoading/Events/EventsLoaderResolver.h"
 #include "packages/liveops/DataLoading/Events/EventsXCacheUpdatingLoader.h"
 #include "packages/liveops/DataLoading/Events/EventsXLoader.h"
 #include "packages/liveops/DataLoading/Events/EventsXLoaderRequestTokenProgress.h"
@@ -125,6 +126,12 @@ struct LiveOpsWiring {
         tokenProgress->SetNext(cacheUpdating)->SetNext(std::make_shared<EventsXLoader>(eventsCurrent, eventsMediator));
         events = std::make_shared<EventsXDataLoader>(tokenProgress);
     }
+
+    // The locator's events resolver holds the chests handler, which holds the locator: the
+    // entry is dropped so that the wiring is freed with the test.
+    ~LiveOpsWiring() { locator->RegisterService<EventsLoaderResolver>(nullptr); }
+    LiveOpsWiring(const LiveOpsWiring&) = delete;
+    LiveOpsWiring& operator=(const LiveOpsWiring&) = delete;
 
     std::shared_ptr<ILiveOpsLogger> logger;
     std::shared_ptr<ServiceLocator> locator = std::make_shared<ServiceLocator>();

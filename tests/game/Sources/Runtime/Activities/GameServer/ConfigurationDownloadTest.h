@@ -59,7 +59,9 @@ struct ConfigurationDownloadWorld {
         if (downloader) downloader->Close();
         SolVendar::FileDownloaderOptions options;
         options.limits.connectTimeout = 2s;
-        options.limits.lowSpeedTime = 1s;
+        // Long enough that a loaded machine (the sanitizer suites run eight at a time) stalls
+        // no healthy download; the stall case waits it out.
+        options.limits.lowSpeedTime = 5s;
         options.limits.lowSpeedBytesPerSecond = 1;
         downloader = std::make_shared<SolVendar::FileDownloader>(std::move(options));
         SolVendar::FileDownloader::SetInstance(downloader);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/Render/Screen.h"
+#include "engine/Render/SdlRenderer.h"
+#include "engine/Render/SdlWindow.h"
+#include "tests/engine/App/EngineTest.h"
+
+namespace Hexgame::Testing {
+
+// Skips the test without a display (fails it when HEX_REQUIRE_DISPLAY is set).
+#define HEX_REQUIRE_WINDOW()                                                                       \
+    do {                                                                                           \
+        if (!::Engine::SdlWindow::DisplayAvailable()) {                                            \
+            if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required"; \
+            GTEST_SKIP() << "no display (run under xvfb-run)";                                     \
+        }                                                                                          \
+    } while (false)
+
+// An engine runtime drawing into a real window of width × height (the software renderer, no
+// audio) and reading its input; `ok` is false when the window could not be made.
+struct WindowRun : ::Engine::Testing::EngineTest {
+    std::shared_ptr<::Engine::SdlRenderer> renderer;
+    bool ok = false;
+
+    WindowRun(int width, int height) {
+        ::Engine::SdlWindowOptions options;
+        options.width = width;
+        options.height = height;
+        options.software = true;
+        options.audio = false;
+        renderer = ::Engine::SdlRenderer::Create(options);
+        if (!renderer) return;
+        runtime.SetRenderer(renderer);
+        runtime.SetInputSource(renderer->InputSource());
+        ::Engine::Screen::SetSize(width, height);
+        ok = true;
+    }
+    void TestBody() override {}
+};
+
+} // namespace Hexgame::Testing
