@@ -1,21 +1,7 @@
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetectionRunner.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeRunner.h"
 
 namespace Client::Runtime {
-
-void SwipeDetectionRunner::Inject(Engine::DiContainer& container) {
-    PlainTreeRunner::Inject(container);
-    if (!m_swipeDetectionState) m_swipeDetectionState = container.TryResolve<SwipeDetectionState>();
-}
-
-void SwipeDetectionRunner::OnEnable() {
-    if (!m_swipeDetectionState) return;
-    Engine::Ref<SwipeDetectionRunner> self(*this);
-    m_changed.Subscribe(m_swipeDetectionState->Changed, [self] {
-        if (self) self->Execute();
-    });
-}
 
 void SwipeRunner::Inject(Engine::DiContainer& container) {
     BaseRunner::Inject(container);

@@ -92,7 +92,7 @@ TEST_F(ChapterPanelTreesTest, TheLeaderboardTabHidesTheInterface) {
     tree.m_hideUi = Engine::Ref<Effects::Effect<>>(&hide);
     tree.m_showUi = Engine::Ref<Effects::Effect<>>(&show);
     auto& runner = object.AddComponent<LobbyNavigationChangedRunner>();
-    runner.m_selectedLobbyNavigationState = tab;
+    runner.m_state = tab;
     runner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&tree);
     runner.m_runInstruction =
         Engine::Ref<BehaviorTree::Engine::BehaviorTreeRunInstruction>(&object.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>());

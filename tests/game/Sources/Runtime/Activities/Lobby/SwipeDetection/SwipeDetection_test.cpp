@@ -148,7 +148,7 @@ TEST_F(SwipeDetectionTest, APressKeptAcrossASwitchOffIsMeasuredFromItsStart) {
     tree.m_swipeDetectionState = state;
     auto& runner = trees.AddComponent<SwipeDetectionRunner>();
     runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
-    runner.m_swipeDetectionState = state;
+    runner.m_state = state;
     runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&trees.AddComponent<BTE::BehaviorTreeYieldInstruction>());
     trees.SetActive(false);
     trees.SetActive(true);
