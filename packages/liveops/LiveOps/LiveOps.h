@@ -12,16 +12,9 @@
 #include "packages/liveops/Network/Data/EventModels.h"
 #include "packages/liveops/LiveOps/ILiveOpsProcessDelegate.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
+#include "packages/liveops/Popup/Creative.h"
 
 namespace SolVendar::LiveOpsSdk {
-
-// A campaign creative the client holds. Its popup belongs to the special offers.
-class Creative {
-public:
-    explicit Creative(int id) : Id(id) {}
-    virtual ~Creative() = default;
-    const int Id;
-};
 
 using TriggerArguments = std::optional<std::map<std::string, Engine::Json>>;
 

@@ -9,7 +9,7 @@ Engine::Task<std::shared_ptr<IOfferPopup>> RecordingOfferCreatives::ShowPopupAsy
     std::shared_ptr<SolVendar::LiveOpsSdk::Creative> creative) {
     if (!creative) throw Engine::ArgumentNullError("ShowPopupAsync: no creative.");
     if (ShowDelay.count() > 0) co_await Engine::Delay(ShowDelay);
-    auto popup = std::make_shared<RecordingOfferPopup>(creative->Id);
+    auto popup = std::make_shared<RecordingOfferPopup>(creative->Id());
     Shown.push_back(popup);
     co_return popup;
 }

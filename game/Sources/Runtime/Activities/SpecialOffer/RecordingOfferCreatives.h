@@ -1,19 +1,21 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/IOfferCreatives.h"
+#include "packages/liveops/Popup/Creative.h"
 
 namespace Client::Runtime {
 
 // The stand-in popup: keeps what it was handed.
 class RecordingOfferPopup final : public IOfferPopup {
 public:
-    explicit RecordingOfferPopup(int creativeId) : CreativeId(creativeId) {}
+    explicit RecordingOfferPopup(std::int64_t creativeId) : CreativeId(creativeId) {}
 
     void SetActive(bool active) override { m_active = active; }
     bool IsActive() const override { return m_active; }
@@ -22,7 +24,7 @@ public:
     void SetInAppStore(std::shared_ptr<LiveOpsInApps> store) override { InAppStore = std::move(store); }
     void SetTimerTime(Engine::DateTime time) override { TimerTime = time; }
 
-    const int CreativeId;
+    const std::int64_t CreativeId;
     Engine::DiContainer* PurchaseContainer = nullptr; // compared, never used
     std::shared_ptr<AdBreakSceneLoadingBlocked> CloseAdBreakBlock;
     std::shared_ptr<LiveOpsInApps> InAppStore;
@@ -38,13 +40,13 @@ private:
 class RecordingOfferCreatives final : public IOfferCreatives {
 public:
     Engine::Task<std::shared_ptr<IOfferPopup>> ShowPopupAsync(std::shared_ptr<SolVendar::LiveOpsSdk::Creative> creative) override;
-    void Close(const SolVendar::LiveOpsSdk::Creative& creative) override { Closed.push_back(creative.Id); }
+    void Close(const SolVendar::LiveOpsSdk::Creative& creative) override { Closed.push_back(creative.Id()); }
     Engine::Task<Engine::DateTime> LoadLastingCreativeValidToDate(const LastingCreative& creative) override;
 
     std::chrono::milliseconds ShowDelay{0};
     Engine::DateTime ValidTo;
     std::vector<std::shared_ptr<RecordingOfferPopup>> Shown;
-    std::vector<int> Closed; // creative ids, in order
+    std::vector<std::int64_t> Closed; // creative ids, in order
 };
 
 } // namespace Client::Runtime

@@ -38,7 +38,7 @@ std::vector<std::string> LiveOpsCreativesAnalyticsSource::CreativeIds() const {
     std::vector<std::string> ids;
     if (!m_client) return ids;
     for (const auto& creative : m_client->Creatives())
-        if (creative) ids.push_back(std::to_string(creative->Id));
+        if (creative) ids.push_back(std::to_string(creative->Id()));
     return ids;
 }
 

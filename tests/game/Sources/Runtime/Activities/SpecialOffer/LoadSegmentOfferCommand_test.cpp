@@ -78,7 +78,7 @@ TEST_F(SegmentOffer, TwoRequestsKeepTheFirstCreativeAndShowItsPopupAgain) {
     Arrive(NewCreative(2));
     driver.StepFor(1600ms);
     EXPECT_EQ(Triggers("creative_load"), 2);
-    EXPECT_EQ(command->StoredCreative()->Id, 1);
+    EXPECT_EQ(command->StoredCreative()->Id(), 1);
     ASSERT_EQ(creatives->Shown.size(), 1u);
     EXPECT_TRUE(Popup().IsActive());
     EXPECT_EQ(screensShown.size(), 2u);
@@ -91,7 +91,7 @@ TEST_F(SegmentOffer, WithoutAConnectionNothingIsShownAndTheCreativeIsKept) {
     driver.StepFor(1600ms);
     EXPECT_TRUE(creatives->Shown.empty());
     ASSERT_TRUE(command->StoredCreative());
-    EXPECT_EQ(command->StoredCreative()->Id, 3);
+    EXPECT_EQ(command->StoredCreative()->Id(), 3);
 
     connection->Connected = true;
     command->ShowOfferPopup();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "tests/engine/App/EngineTest.h"
+#include "tests/packages/liveops/Popup/CreativeFixture.h"
 
 namespace Client::Runtime::Testing {
 
@@ -70,7 +72,7 @@ struct OfferTest : Engine::Testing::EngineTest {
         app.BindInstance(std::make_shared<Analytics::SendGenericAnalyticsEventCommand>(outlets));
     }
 
-    std::shared_ptr<Creative> NewCreative(int id) { return std::make_shared<Creative>(id); }
+    std::shared_ptr<Creative> NewCreative(std::int64_t id) { return SolVendar::LiveOpsSdk::Testing::NewCreative(id); }
     void Arrive(const std::shared_ptr<Creative>& creative) { client->CreativeReceived.Invoke(*client, creative); }
     int Triggers(const std::string& name) const {
         int count = 0;

@@ -36,7 +36,7 @@ struct LastingOffer : OfferTest {
 TEST_F(LastingOffer, EnablingClosesEveryHeldCreativeFromTheLast) {
     client->HeldCreatives = {NewCreative(1), NewCreative(2), NewCreative(3)};
     Enable();
-    EXPECT_EQ(creatives->Closed, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(creatives->Closed, (std::vector<std::int64_t>{3, 2, 1}));
 }
 
 TEST_F(LastingOffer, TheTapShowsThePopupWithItsPartsAndTheEndTime) {

@@ -28,6 +28,7 @@
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "tests/game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherTest.h"
+#include "tests/packages/liveops/Popup/CreativeFixture.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -172,7 +173,7 @@ TEST(AnalyticsInstallerTest, ShopOpenReadsTheShopStateAndTheClientsCreatives) {
     auto state = std::make_shared<ShopState>();
     state->SetValue(shop);
     auto client = std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>();
-    client->HeldCreatives = {std::make_shared<SolVendar::LiveOpsSdk::Creative>(4), std::make_shared<SolVendar::LiveOpsSdk::Creative>(8)};
+    client->HeldCreatives = {SolVendar::LiveOpsSdk::Testing::NewCreative(4), SolVendar::LiveOpsSdk::Testing::NewCreative(8)};
     a.container.Bind<ShopState>().FromInstance(state);
     a.container.Bind<SolVendar::LiveOpsSdk::LiveOps>().FromInstance(client);
     a.Install();
