@@ -9,6 +9,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
+#include "packages/liveops/Popup/PopupComponents/PopupComponentTypes.h"
 
 namespace Tools::BundlePack {
 namespace {
@@ -42,6 +43,7 @@ auto Capturing(std::string& error, F&& work) {
 
 std::optional<Engine::BundleFile> Pack(const std::filesystem::path& folder, std::string& error) {
     Client::Runtime::ChapterAsset::RegisterRecordType();
+    SolVendar::LiveOpsSdk::PopupComponentTypes::Register();
     const auto manifestBytes = ReadBytes(folder / "bundle.json");
     if (!manifestBytes) {
         error = "no bundle.json in " + folder.string();
@@ -95,6 +97,7 @@ std::optional<Engine::BundleFile> Pack(const std::filesystem::path& folder, std:
 
 std::optional<std::vector<std::string>> List(const std::filesystem::path& path, std::string& error) {
     Client::Runtime::ChapterAsset::RegisterRecordType();
+    SolVendar::LiveOpsSdk::PopupComponentTypes::Register();
     auto bundle = Capturing(error, [&] { return Engine::AssetBundle::LoadFromFile(path); });
     if (!bundle) return std::nullopt;
     std::vector<std::string> names = bundle->GetAllAssetNames();
