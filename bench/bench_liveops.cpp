@@ -4,7 +4,8 @@
 // added to a queue of 1 000, its file rewritten, in at most 5 ms; a 1 MB catalogue read into
 // its records in at most 10 ms; a 1 MB campaigns answer read with its post-read steps in at
 // most 15 ms; 100 creatives with their layouts read in at most 5 ms; a 500 KB events cache
-// written and read back through its file cache in at most 5 ms.
+// written and read back through its file cache in at most 5 ms; Show of a popup with 200
+// element components against a layout of 200 elements in at most 1 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Time/Clock.h"
+#include "engine/Time/FakeClock.h"
 #include "engine/Json/JsonFields.h"
 #include "engine/Net/WebClient.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
@@ -25,6 +31,8 @@
 #include "packages/liveops/Network/EngineHttpClient.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
 #include "packages/liveops/Network/Data/Responses.h"
+#include "packages/liveops/Popup/LiveOpsPopupComponent.h"
+#include "packages/liveops/Popup/PopupComponents/AppLinkButtonPopupComponent.h"
 #include "packages/liveops/User/LiveOpsUser.h"
 #include "engine/Storage/MemorySettingsStore.h"
 #include "tests/engine/Storage/TemporaryFolder.h"
@@ -269,5 +277,35 @@ void BM_EventsCacheOf500KBWrittenAndRead(benchmark::State& state) {
     state.counters["events"] = static_cast<double>(read);
 }
 BENCHMARK(BM_EventsCacheOf500KBWrittenAndRead)->Unit(benchmark::kMillisecond);
+
+class CountingInteractivity final : public ILayoutInteractivity {
+public:
+    void Interact(const std::string&, ElementTypeManifest) override {}
+};
+
+void BM_ShowAPopupOf200Elements(benchmark::State& state) {
+    Engine::ScopedLogCapture quiet;
+    auto clock = std::make_shared<Engine::FakeClock>();
+    Engine::ScopedClock scopedClock(clock);
+    Engine::ScopedMainThreadDispatcher dispatcher;
+    Engine::Runtime runtime;
+    runtime.Scenes().CreateScene("Bench");
+    Engine::GameObject& root = Engine::GameObject::Create("Popup");
+    auto& popup = root.AddComponent<LiveOpsPopupComponent>();
+    CreativeModel model;
+    model.Layout.emplace();
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = "link_" + std::to_string(i);
+        Engine::GameObject& child = Engine::GameObject::Create(name, &root.GetTransform());
+        PopupTemplate::SetInternalName(child.AddComponent<AppLinkButtonPopupComponent>(), name);
+        model.Layout->push_back(std::make_shared<ElementLayout<AppLinkButtonLayoutValue>>("app_link_button", name, AppLinkButtonLayoutValue{"x"}));
+    }
+    auto interactivity = std::make_shared<CountingInteractivity>();
+    auto time = std::make_shared<LiveOpsTime>();
+    EngineLiveOpsLogger logger(false);
+    for (auto _ : state) popup.Show(model, interactivity, nullptr, logger, time);
+    state.counters["components"] = 200;
+}
+BENCHMARK(BM_ShowAPopupOf200Elements)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
