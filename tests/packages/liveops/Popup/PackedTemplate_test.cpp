@@ -45,14 +45,7 @@ struct PackedTemplate : PopupTest {
         return path;
     }
     std::shared_ptr<Creative> CreativeOver(const std::filesystem::path& bundle) {
-        auto packed = std::make_shared<PackedTemplateFile>(bundle);
-        Creative::Services services;
-        services.logger = logger;
-        services.layoutInteractivity = interactivity;
-        services.time = std::make_shared<LiveOpsTime>();
-        auto creative = NewCreative(model, packed, services);
-        creative->Closed.Connect([this](Creative&) { trace->push_back("Closed"); }).Detach();
-        return creative;
+        return MakeCreative(std::make_shared<PackedTemplateFile>(bundle));
     }
 };
 
@@ -72,7 +65,7 @@ TEST_F(PackedTemplate, APackedTemplateIsShownFilledAndClosed) {
         {"internal_name": "close", "description": "", "type": "creative_close"}])"));
     InCopy<AppLinkButtonPopupComponent>(popup, "Link")->Trigger();
     InCopy<CreativeCloseComponent>(popup, "Close")->OnClose();
-    EXPECT_EQ(*trace, (std::vector<std::string>{"store_link/app_link_button", "close/creative_close", "Closed"}));
+    EXPECT_EQ(*trace, (std::vector<std::string>{"Displayed", "store_link/app_link_button", "close/creative_close", "Closed"}));
     EXPECT_FALSE(creative->LiveOpsFile()->Loaded());
     Frames(1);
     EXPECT_FALSE(popup);

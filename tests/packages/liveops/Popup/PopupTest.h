@@ -86,12 +86,13 @@ struct PopupTest : LiveOpsTest {
     }
     void Layout(std::vector<ElementLayoutPtr> elements) { model->Layout = std::move(elements); }
 
-    std::shared_ptr<Creative> MakeCreative() {
+    // Over the recording file, or over `over`.
+    std::shared_ptr<Creative> MakeCreative(std::shared_ptr<ILiveOpsFile> over = nullptr) {
         Creative::Services services;
         services.logger = logger;
         services.layoutInteractivity = interactivity;
         services.time = std::make_shared<LiveOpsTime>();
-        auto creative = NewCreative(model, file, services);
+        auto creative = NewCreative(model, over ? over : file, services);
         creative->Displayed.Connect([this](Creative&) { trace->push_back("Displayed"); }).Detach();
         creative->Closed.Connect([this](Creative&) { trace->push_back("Closed"); }).Detach();
         return creative;
