@@ -4,11 +4,13 @@
 #include <iterator>
 
 #include "engine/Assets/AssetBundle.h"
+#include "engine/Assets/AssetBundleManifest.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Enum.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
+#include "packages/liveops/Downloading/LiveOpsFileComponents.h"
 
 namespace Tools::BundlePack {
 namespace {
@@ -42,6 +44,7 @@ auto Capturing(std::string& error, F&& work) {
 
 std::optional<Engine::BundleFile> Pack(const std::filesystem::path& folder, std::string& error) {
     Client::Runtime::ChapterAsset::RegisterRecordType();
+    SolVendar::LiveOpsSdk::LiveOpsFileComponents::Register();
     const auto manifestBytes = ReadBytes(folder / "bundle.json");
     if (!manifestBytes) {
         error = "no bundle.json in " + folder.string();
@@ -93,8 +96,17 @@ std::optional<Engine::BundleFile> Pack(const std::filesystem::path& folder, std:
     return file;
 }
 
+Engine::BundleFile ManifestFor(const Engine::BundleFile& bundle, const std::vector<std::uint8_t>& bundleBytes) {
+    Engine::BundleFile manifest;
+    manifest.name = bundle.name + ".manifest";
+    const std::string record = Engine::AssetBundleManifest::ToRecordJson({{bundle.name, Engine::Hash128::Of(bundleBytes)}});
+    manifest.entries.push_back({Engine::BundleAssetKind::Record, "AssetBundleManifest", {record.begin(), record.end()}});
+    return manifest;
+}
+
 std::optional<std::vector<std::string>> List(const std::filesystem::path& path, std::string& error) {
     Client::Runtime::ChapterAsset::RegisterRecordType();
+    SolVendar::LiveOpsSdk::LiveOpsFileComponents::Register();
     auto bundle = Capturing(error, [&] { return Engine::AssetBundle::LoadFromFile(path); });
     if (!bundle) return std::nullopt;
     std::vector<std::string> names = bundle->GetAllAssetNames();

@@ -1,0 +1,1 @@
+#include "packages/liveops/Popup/LiveOpsPopupComponent.h"
