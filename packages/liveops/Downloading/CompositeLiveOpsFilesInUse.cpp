@@ -2,12 +2,12 @@
 
 namespace SolVendar::LiveOpsSdk {
 
-CompositeLiveOpsFilesInUse::CompositeLiveOpsFilesInUse(std::vector<std::weak_ptr<ILiveOpsFilesInUse>> liveOpsFilesInUse)
+CompositeLiveOpsFilesInUse::CompositeLiveOpsFilesInUse(std::vector<std::shared_ptr<ILiveOpsFilesInUse>> liveOpsFilesInUse)
     : m_liveOpsFilesInUse(std::move(liveOpsFilesInUse)) {}
 
 bool CompositeLiveOpsFilesInUse::IsFileUsed(const ILiveOpsFile& liveOpsFile) const {
     for (const auto& member : m_liveOpsFilesInUse)
-        if (const auto inUse = member.lock(); inUse && inUse->IsFileUsed(liveOpsFile)) return true;
+        if (member && member->IsFileUsed(liveOpsFile)) return true;
     return false;
 }
 

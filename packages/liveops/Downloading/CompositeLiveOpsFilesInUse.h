@@ -10,12 +10,12 @@ namespace SolVendar::LiveOpsSdk {
 // True at the first member (in order) that uses the file; false when none does.
 class CompositeLiveOpsFilesInUse final : public ILiveOpsFilesInUse {
 public:
-    explicit CompositeLiveOpsFilesInUse(std::vector<std::weak_ptr<ILiveOpsFilesInUse>> liveOpsFilesInUse);
+    explicit CompositeLiveOpsFilesInUse(std::vector<std::shared_ptr<ILiveOpsFilesInUse>> liveOpsFilesInUse);
 
     bool IsFileUsed(const ILiveOpsFile& liveOpsFile) const override;
 
 private:
-    std::vector<std::weak_ptr<ILiveOpsFilesInUse>> m_liveOpsFilesInUse;
+    std::vector<std::shared_ptr<ILiveOpsFilesInUse>> m_liveOpsFilesInUse;
 };
 
 } // namespace SolVendar::LiveOpsSdk

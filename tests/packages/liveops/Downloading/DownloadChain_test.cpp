@@ -107,7 +107,7 @@ TEST_F(DownloadChainTest, CreativesOfOneBundleShareOneFileUntilTheLastReleasesIt
     held->held = {first.get()};
     auto another = std::make_shared<HeldFiles>();
     another->held = {first.get()};
-    auto inUse = std::make_shared<CompositeLiveOpsFilesInUse>(std::vector<std::weak_ptr<ILiveOpsFilesInUse>>{held, another});
+    auto inUse = std::make_shared<CompositeLiveOpsFilesInUse>(std::vector<std::shared_ptr<ILiveOpsFilesInUse>>{held, another});
     // The two creatives live in two containers here; the chain asks the held files.
     const auto popup = Run(first->LoadAsync("OfferPopup"));
     ASSERT_TRUE(popup);
