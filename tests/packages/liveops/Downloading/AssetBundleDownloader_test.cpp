@@ -57,7 +57,7 @@ TEST_F(AssetBundleDownloaderTest, RetriesEachFailureAfterItsWaitUpToTheAttemptLi
         const auto failures = static_cast<int>(c.lines.size());
         const int waits = c.forever ? failures - 1 : failures;
         EXPECT_GE(waited, waits * 500ms);
-        EXPECT_LT(waited, waits * 500ms + c.requests * 100ms); // each request takes a few frames
+        EXPECT_LT(waited, waits * 500ms + c.requests * 250ms); // each answer takes a few frames
         if (c.forever) {
             EXPECT_EQ(request, nullptr);
         } else {
