@@ -5,7 +5,8 @@
 // its records in at most 10 ms; a 1 MB campaigns answer read with its post-read steps in at
 // most 15 ms; 100 creatives with their layouts read in at most 5 ms; a 500 KB events cache
 // written and read back through its file cache in at most 5 ms; Show of a popup with 200
-// element components against a layout of 200 elements in at most 1 ms.
+// element components against a layout of 200 elements in at most 1 ms; the queued file downloader
+// with 200 waiting requests costs at most 20 us a frame while the head's download is in flight.
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,11 @@
 #include "engine/Json/JsonFields.h"
 #include "engine/Net/WebClient.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
+#include "engine/Tasks/TaskCompletionSource.h"
+#include "engine/Time/Clock.h"
+#include "engine/Time/FakeClock.h"
 #include "packages/liveops/DataCaching/FileDataCache.h"
+#include "packages/liveops/Downloading/LiveOpsQueuedDownloader.h"
 #include "packages/liveops/Json/JSON.h"
 #include "packages/liveops/Json/ToStringConverter.h"
 #include "packages/liveops/LiveOps/EngineLiveOpsLogger.h"
@@ -307,5 +312,43 @@ void BM_ShowAPopupOf200Elements(benchmark::State& state) {
     state.counters["components"] = 200;
 }
 BENCHMARK(BM_ShowAPopupOf200Elements)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// A download that ends when the bench says so.
+class HeldDownloader final : public ILiveOpsFileDownloader {
+public:
+    Engine::Task<std::shared_ptr<ILiveOpsFile>> DownloadFileAsync(DownloadFileModel) override { return release.Task(); }
+    Engine::TaskCompletionSource<std::shared_ptr<ILiveOpsFile>> release;
+};
+
+} // namespace
+
+// One frame's share of the waiting: the dispatcher drain (where waits resume) with the clock a
+// frame further, while 200 requests wait behind a download in flight.
+void BM_QueuedDownloaderWith200WaitingRequestsPerFrame(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    auto clock = std::make_shared<Engine::FakeClock>();
+    Engine::ScopedClock scopedClock(clock);
+    Engine::ScopedMainThreadDispatcher dispatcher;
+    auto held = std::make_shared<HeldDownloader>();
+    LiveOpsQueuedDownloader queued(held, std::make_shared<EngineLiveOpsLogger>(false));
+    std::vector<Engine::Task<std::shared_ptr<ILiveOpsFile>>> requests;
+    for (int i = 0; i < 201; ++i) {
+        DownloadFileModel model;
+        model.AssetBundle.AssetBundleUrl = "https://files.invalid/bundle" + std::to_string(i);
+        requests.push_back(queued.DownloadFileAsync(model));
+    }
+    for (auto _ : state) {
+        clock->Advance(std::chrono::nanoseconds(16'666'667));
+        dispatcher.Drain();
+    }
+    state.counters["waiting"] = static_cast<double>(queued.QueueLength() - 1);
+    // Lets every request end (each a failed download) before the queue goes.
+    Engine::Log::SetLevel(Engine::LogLevel::None);
+    held->release.TrySetResult(nullptr);
+    for (int i = 0; i < 1000 && queued.QueueLength() > 0; ++i) dispatcher.Drain();
+}
+BENCHMARK(BM_QueuedDownloaderWith200WaitingRequestsPerFrame)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

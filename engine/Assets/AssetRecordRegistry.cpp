@@ -1,11 +1,16 @@
 #include "engine/Assets/AssetRecordRegistry.h"
 
+#include "engine/Assets/AssetBundleManifest.h"
 #include "engine/Core/Errors.h"
 
 namespace Engine {
 
 AssetRecordRegistry& AssetRecordRegistry::Default() {
-    static AssetRecordRegistry registry;
+    static AssetRecordRegistry registry = [] {
+        AssetRecordRegistry made;
+        AssetBundleManifest::RegisterRecordType(made);
+        return made;
+    }();
     return registry;
 }
 

@@ -22,6 +22,7 @@ class AssetRecordRegistry final {
 public:
     using Factory = TypeNamedFactories<Object>::Factory;
 
+    // The registry bundles read with; the engine's "AssetBundleManifest" is registered on first use.
     static AssetRecordRegistry& Default();
 
     // A name registered twice throws DuplicateKeyError.

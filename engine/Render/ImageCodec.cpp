@@ -46,6 +46,14 @@ std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
+std::optional<ImageSize> ReadSize(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) || w <= 0 || h <= 0)
+        return std::nullopt;
+    return ImageSize{w, h};
+}
+
 std::optional<PixelImage> DecodeFile(const std::string& path) {
     FileReadResult file = AtomicFile::Read(path);
     if (!file) {

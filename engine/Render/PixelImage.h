@@ -36,6 +36,13 @@ inline constexpr int kMaxDimension = 16384;
 std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes);
 std::optional<PixelImage> DecodeFile(const std::string& path);
 
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+// The size a PNG or JPEG header gives, without decoding; none when the bytes are no image.
+std::optional<ImageSize> ReadSize(std::span<const std::uint8_t> bytes);
+
 // PNG bytes of the image; empty for an empty image.
 std::vector<std::uint8_t> EncodePng(const PixelImage& image);
 // Writes a PNG file (through a temporary file renamed into place); false, logged, on failure.

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/Assets/AssetBundle.h"
+#include "engine/Assets/AssetBundleManifest.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Enum.h"
 #include "engine/Core/Log.h"
@@ -93,6 +94,14 @@ std::optional<Engine::BundleFile> Pack(const std::filesystem::path& folder, std:
     }
     error.clear();
     return file;
+}
+
+Engine::BundleFile ManifestFor(const Engine::BundleFile& bundle, const std::vector<std::uint8_t>& bundleBytes) {
+    Engine::BundleFile manifest;
+    manifest.name = bundle.name + ".manifest";
+    const std::string record = Engine::AssetBundleManifest::ToRecordJson({{bundle.name, Engine::Hash128::Of(bundleBytes)}});
+    manifest.entries.push_back({Engine::BundleAssetKind::Record, "AssetBundleManifest", {record.begin(), record.end()}});
+    return manifest;
 }
 
 std::optional<std::vector<std::string>> List(const std::filesystem::path& path, std::string& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@ namespace Tools::BundlePack {
 // files. None, with the reason in `error`, when anything is missing or malformed, or when the
 // packed bundle does not load.
 std::optional<Engine::BundleFile> Pack(const std::filesystem::path& folder, std::string& error);
+
+// The manifest bundle of a packed bundle file: named "<name>.manifest", one record
+// "AssetBundleManifest" listing the bundle's name with the content hash of `bundleBytes`.
+Engine::BundleFile ManifestFor(const Engine::BundleFile& bundle, const std::vector<std::uint8_t>& bundleBytes);
 
 // The asset names of a bundle file in order; none (and the reason) when it does not load.
 std::optional<std::vector<std::string>> List(const std::filesystem::path& file, std::string& error);

@@ -5,7 +5,8 @@
 #include "engine/Io/AtomicFile.h"
 #include "tools/bundlepack/BundlePack.h"
 
-// bundlepack FOLDER OUTPUT   packs the folder's bundle.json into the bundle file OUTPUT
+// bundlepack FOLDER OUTPUT   packs the folder's bundle.json into the bundle file OUTPUT, and
+//                            its manifest bundle into OUTPUT.manifest
 // bundlepack --list FILE     prints the bundle's asset names, one a line
 int main(int argc, char** argv) {
     const auto usage = [] {
@@ -28,13 +29,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bundlepack: %s\n", error.c_str());
         return 1;
     }
+    const auto write = [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        const Engine::FileWriteResult written =
+            Engine::AtomicFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (!written) std::fprintf(stderr, "bundlepack: cannot write %s\n", path.c_str());
+        return written.ok;
+    };
     const auto bytes = file->Serialize();
-    const Engine::FileWriteResult written =
-        Engine::AtomicFile::Write(argv[2], std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (!written) {
-        std::fprintf(stderr, "bundlepack: cannot write %s\n", argv[2]);
+    std::vector<std::uint8_t> manifest;
+    try {
+        manifest = Tools::BundlePack::ManifestFor(*file, bytes).Serialize();
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "bundlepack: no manifest for %s: %s\n", argv[2], failure.what());
         return 1;
     }
-    std::printf("%s: %zu assets, %zu bytes\n", argv[2], file->entries.size(), bytes.size());
+    if (!write(argv[2], bytes) || !write(std::string(argv[2]) + ".manifest", manifest)) return 1;
+    std::printf("%s: %zu assets, %zu bytes (and %s.manifest)\n", argv[2], file->entries.size(), bytes.size(), argv[2]);
     return 0;
 }

@@ -9,8 +9,10 @@ namespace SolVendar::LiveOpsSdk {
 
 class LiveOpsPopupComponent;
 
-// A creative's downloaded file. LoadAsync gives the root component of the named popup
-// template (an empty Ref or a fault: the load failed); Unload releases what the file loaded.
+// A creative's downloaded file: the bundle holding its popup template.
+// LoadAsync completes with the popup component on the template's root; with an empty Ref
+// when the template has none, and faulted when the file cannot give the template (no such
+// asset, or one that is no object template). Either is a failed load.
 class ILiveOpsFile {
 public:
     virtual ~ILiveOpsFile() = default;

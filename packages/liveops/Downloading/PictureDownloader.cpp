@@ -1,0 +1,45 @@
+#include "packages/liveops/Downloading/PictureDownloader.h"
+
+#include <span>
+
+#include "engine/Core/Errors.h"
+#include "engine/Core/Log.h"
+#include "engine/Net/WebClient.h"
+#include "engine/Render/PixelImage.h"
+
+namespace SolVendar::LiveOpsSdk {
+
+PictureDownloader::PictureDownloader(std::shared_ptr<ILiveOpsLogger> logger, Engine::WebClient& web, Engine::WebRequestLimits limits)
+    : m_logger(std::move(logger)), m_web(web), m_limits(limits) {
+    if (!m_logger) throw Engine::ArgumentNullError("The picture downloader needs a logger.");
+}
+
+Engine::Task<PictureWebRequest> PictureDownloader::DownloadPictureAsync(std::string url) {
+    Engine::WebRequest request;
+    request.url = url;
+    request.limits = m_limits;
+    PictureWebRequest finished;
+    finished.response = co_await m_web.SendAsync(std::move(request));
+    if (finished.response.result == Engine::WebResult::Success) finished.texture = Decode(url, finished.response.body);
+    if (finished.Succeeded()) {
+        if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Pictures] Picture data downloaded: " + url);
+    } else {
+        m_logger->LogError("[SVDLiveOps][Pictures] Picture data download failed: " + url);
+    }
+    co_return finished;
+}
+
+std::shared_ptr<Engine::Texture2D> PictureDownloader::Decode(const std::string& url, const std::string& body) const {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
+    const auto size = Engine::ImageCodec::ReadSize(bytes);
+    if (!size) return nullptr;
+    if (size->width > MaxPictureDimension || size->height > MaxPictureDimension) {
+        Engine::Log::Error("Picture {}: refused an image of {}x{} pixels.", url, size->width, size->height);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Engine::Texture2D>(2, 2, url);
+    if (!texture->LoadImage(bytes)) return nullptr;
+    return texture;
+}
+
+} // namespace SolVendar::LiveOpsSdk
