@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Scenes/SceneRegistry.h"
+#include "packages/behaviortree-engine/Assets/GameScenes.h"
+
+// The lobby's navigation bar, "LobbyNavigation", loaded with "Lobby" and built by code in the
+// lobby's context (so the lobby's block and effects states are its own, and through the
+// lobby the dispatcher's): a canvas over the map with the bar's panel along the bottom edge
+// and one tab button per tab ("Home", "Shop", "Leaderboard"), each a LobbyNavigationButtonView
+// with its look tree (at start and at every tab change) and its press handler; the bar's
+// transition tree on a SelectedLobbyNavigationChanged; the navigation effects' runner; the
+// panel's show and hide fades.
+namespace Client::Runtime::LobbyNavigationScene {
+
+inline constexpr const char* Name = "LobbyNavigation";
+inline constexpr const char* CanvasName = "LobbyNavigationCanvas";
+inline constexpr const char* PanelName = "LobbyNavigationPanel";
+inline constexpr const char* HomeButtonName = "HomeButton";
+inline constexpr const char* ShopButtonName = "ShopButton";
+inline constexpr const char* LeaderboardButtonName = "LeaderboardButton";
+// Above the map and below the lobby's cover and popups.
+inline constexpr int SortingOrder = 5;
+
+void Build(Engine::SceneBuildContext& context);
+void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table);
+
+} // namespace Client::Runtime::LobbyNavigationScene
