@@ -18,6 +18,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LeaderboardStandInScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/PreloadShopBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialScene.h"
@@ -62,10 +63,12 @@ Engine::SceneBuilder Empty(std::string name) {
 }
 
 
-// The lobby's navigation bar, and the league screen's stand-in that its Leaderboard tab loads.
+// The lobby's navigation bar, the league screen's stand-in that its Leaderboard tab loads and
+// the shop screen its Shop tab shows.
 void AddLobbyNavigationBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     LobbyNavigationScene::AddBuilder(table);
     LeaderboardStandInScene::AddBuilder(table);
+    ShopScene::AddBuilder(table);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/behaviortree-engine/Assets/SceneAsAssetCommands.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
+#include "tests/game/Sources/Runtime/Activities/Shop/ShopFixtures.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -158,10 +159,36 @@ TEST_F(LobbyNavigationTest, APressDuringTheEntryIsRecordedWithoutATransition) {
     for (const std::string& line : Events()) EXPECT_EQ(line.rfind("Store_Open", 0), std::string::npos) << line;
 }
 
+// The shop laid out from a catalogue as the start-up leaves it: the Shop tab shows its cards
+// with their prices, usable; "Close" hides it and selects Home again.
+TEST_F(LobbyNavigationTest, TheShopTabShowsTheCatalogueAndCloseReturnsToTheMap) {
+    using ShopFixtures::Item;
+    App<ShopState>()->SetValue(ShopFixtures::Catalogue({{"coins", {Item("coins_s", {"coins"}, 0.99f), Item("coins_m", {"coins"}, 4.99f)}},
+                                                        {"bundles", {Item("starter", {"coins", "powerup_move"}, 2.99f)}},
+                                                        {"noads", {Item("no_ads", {"noads"}, 3.49f)}}}));
+    App<BehaviorTree::Engine::Assets::ILoadSceneAsAssetCommand>()->Execute(BootstrapScenes::Shop);
+    EnterLobby();
+    ASSERT_TRUE(Loaded(BootstrapScenes::Shop));
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(eye.Shows("coins_s")) << "the shop is hidden until its tab is chosen";
+    TapTab("Shop");
+    for (const char* text : {"Shop", "Close", "coins_s", "0.99", "coins_m", "4.99", "starter", "2.99", "no_ads", "3.49"})
+        EXPECT_TRUE(eye.Shows(text)) << text;
+    // The screen covers the map (its Play and arrows stay under it), so its own controls are
+    // checked by the taps that use them.
+    EXPECT_TRUE(eye.NoObjectDrawnByTwoCameras());
+    ASSERT_TRUE(eye.TapText("Close"));
+    RunUntil([] { return false; }, 30);
+    EXPECT_FALSE(App<ShopActiveState>()->Value());
+    EXPECT_EQ(Tab(), LobbyNavigation::Home);
+    EXPECT_FALSE(eye.Shows("coins_s"));
+    EXPECT_TRUE(eye.Shows("Play"));
+}
+
 // The shop scene is kept while the lobby goes and a level is played.
 TEST_F(LobbyNavigationTest, TheShopSceneOutlivesTheLobby) {
     EnterLobby();
-    Scenes().AssetCatalogue().LoadSceneAsync(BootstrapScenes::Shop);
+    App<BehaviorTree::Engine::Assets::ILoadSceneAsAssetCommand>()->Execute(BootstrapScenes::Shop);
     ASSERT_TRUE(RunUntil([&] { return Loaded(BootstrapScenes::Shop); }, 50));
     PlayFromLobby();
     EXPECT_TRUE(Loaded(BootstrapScenes::Shop));
