@@ -6,8 +6,13 @@
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
+#include "engine/Math/Quaternion.h"
+#include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/HideLobbyNavigationUiBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonLocationTooltipBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonProgressBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonTooltipBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonUnlockBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonHandlerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonView.h"
@@ -17,6 +22,8 @@
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/ButtonRunner.h"
+#include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
+#include "packages/effects/Wait/WaitEffect.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
 
 namespace Client::Runtime::LobbyNavigationScene {
@@ -59,7 +66,10 @@ LobbyNavigationButtonView& AddTab(Engine::Transform& panel, const std::string& n
     view.m_selectButton = button;
     view.m_lobbyNavigation = tab;
 
-    auto& look = StartedTree<LobbyNavigationButtonBehaviorTree>(object);
+    auto& look = object.AddComponent<LobbyNavigationButtonBehaviorTree>();
+    auto& lookStart = object.AddComponent<BTE::StartRunner>();
+    lookStart.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&look);
+    lookStart.m_runInstruction = Instruction(object);
     look.m_view = view;
     auto& lookRunner = object.AddComponent<SelectedLobbyNavigationChanged>();
     lookRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&look);
@@ -72,6 +82,97 @@ LobbyNavigationButtonView& AddTab(Engine::Transform& panel, const std::string& n
     pressRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&handler);
     pressRunner.m_runInstruction = Instruction(object);
     return view;
+}
+
+// A fade of a piece's own canvas group (alpha `from` at start).
+Engine::Ref<Effects::Effect<>> FadeOf(Engine::GameObject& object, float from, float to, float seconds) {
+    auto& group = object.GetComponent<Engine::CanvasGroup>() ? *object.GetComponent<Engine::CanvasGroup>() : object.AddComponent<Engine::CanvasGroup>();
+    group.SetAlpha(from);
+    group.SetBlocksRaycasts(false);
+    auto& fade = AddFade(object, group, from, to);
+    fade.SetDuration(seconds);
+    return Engine::Ref<Effects::Effect<>>(&fade);
+}
+
+// A tooltip above the bar over the Leaderboard tab: a panel with its rich-text label, hidden.
+Engine::TextLabel& AddTooltip(Engine::Transform& panel, const std::string& name, float y) {
+    Engine::GameObject& tooltip = Look::Box(name, panel, {5.0f / 6, 1}, {-140, y}, {640, 120}, false);
+    Look::Panel(tooltip);
+    auto& label = Look::LabelOver(tooltip, "Text", Look::FontSize::Small);
+    label.SetRichTextEnabled(true);
+    return label;
+}
+
+// The Leaderboard tab's own pieces: the lock with the unlock level (pressed, its tooltip), the
+// place (medals 1-3 or the number) with its movement arrows and band tooltip, and the trophies
+// that fly at the entry; their trees, the trophy progress run by the entry's navigation effects.
+BTE::ComponentBehaviorTree<>& AddLeaderboardPieces(LobbyNavigationButtonView& tab, Engine::Transform& panel, Engine::GameObject& bar) {
+    Engine::GameObject& object = tab.GetGameObject();
+    Engine::GameObject& locked = Look::Stretched(LockedName, object.GetTransform(), {0, 0}, {1, 1});
+    auto& lockedButton = Look::Button(locked, "", Look::Palette::Tile, Look::FontSize::Small);
+    locked.SetActive(false);
+    auto& unlock = object.AddComponent<LeaderboardNavigationButtonUnlockBehaviorTree>();
+    unlock.m_lockedIcon = locked;
+    unlock.m_view = tab;
+    unlock.m_unlockLevelText = locked.GetComponentInChildren<Engine::TextLabel>(true);
+    auto& unlockRunner = object.AddComponent<BTE::StartRunner>();
+    unlockRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&unlock);
+    unlockRunner.m_runInstruction = Instruction(object);
+
+    auto& tooltip = locked.AddComponent<LeaderboardNavigationButtonTooltipBehaviorTree>();
+    Engine::TextLabel& tooltipText = AddTooltip(panel, LockedTooltipName, 90);
+    tooltip.m_tooltip = tooltipText.GetTransform().Parent()->GetGameObject();
+    tooltip.m_tooltipText = tooltipText;
+    auto& pressRunner = locked.AddComponent<BTE::ButtonRunner>();
+    pressRunner.m_button = lockedButton;
+    pressRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tooltip);
+    pressRunner.m_runInstruction = Instruction(locked);
+
+    // The place at the tab's top right: a medal for 1-3, else the number on a dark badge.
+    auto& location = bar.AddComponent<LeaderboardNavigationButtonLocationTooltipBehaviorTree>();
+    const Engine::Color medalColours[] = {Look::Palette::Coin, Look::Palette::TextDim, Look::Palette::WoodDark};
+    for (int i = 0; i < 3; ++i) {
+        Engine::GameObject& medal = Look::Box("Medal" + std::to_string(i + 1), object.GetTransform(), {1, 1}, {-20, -20}, {64, 64}, false);
+        Look::Shape(medal, Look::Shapes::Circle(), medalColours[i]);
+        Look::LabelOver(medal, "Text", Look::FontSize::Small, Look::Palette::TextDark).SetText(std::to_string(i + 1));
+        location.m_medals[static_cast<std::size_t>(i)] = medal;
+    }
+    Engine::GameObject& notTopThree = Look::Box("Position", object.GetTransform(), {1, 1}, {-20, -20}, {72, 64}, false);
+    Look::Shape(notTopThree, Look::Shapes::Circle(), Look::Palette::Badge);
+    location.m_notTopThree = notTopThree;
+    location.m_positionText = Look::LabelOver(notTopThree, "Text", Look::FontSize::Small);
+    Engine::GameObject& up = Look::Box("LevelUp", object.GetTransform(), {0, 1}, {30, -24}, {40, 40});
+    Look::Shape(up, Look::Shapes::Triangle(), Look::Palette::BarFill);
+    Engine::GameObject& down = Look::Box("LevelDown", object.GetTransform(), {0, 1}, {30, -24}, {40, 40});
+    Look::Shape(down, Look::Shapes::Triangle(), Look::Palette::Bomb);
+    down.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, 180));
+    location.m_levelUpEffect = FadeOf(up, 0.0f, 1.0f, 0.4f);
+    location.m_levelDownEffect = FadeOf(down, 0.0f, 1.0f, 0.4f);
+    location.m_levelUpHideEffect = Engine::Ref<Effects::Effect<>>(&AddFade(up, *up.GetComponent<Engine::CanvasGroup>(), 1.0f, 0.0f));
+    location.m_levelDownHideEffect = Engine::Ref<Effects::Effect<>>(&AddFade(down, *down.GetComponent<Engine::CanvasGroup>(), 1.0f, 0.0f));
+    Engine::TextLabel& bandText = AddTooltip(panel, LocationTooltipName, 90);
+    location.m_tooltip = bandText.GetTransform().Parent()->GetGameObject();
+    location.m_tooltipText = bandText;
+    auto& hide = bar.AddComponent<HideLeaderboardNavigationButtonLocationTooltipBehaviorTree>();
+    hide.m_tooltip = location.m_tooltip;
+    hide.m_levelDownHideEffect = location.m_levelDownHideEffect;
+    hide.m_levelUpHideEffect = location.m_levelUpHideEffect;
+
+    // The trophies won since the last visit: each shows and fades over the tab.
+    auto& progress = bar.AddComponent<LeaderboardNavigationButtonProgressBehaviorTree>();
+    for (int i = 0; i < 3; ++i) {
+        Engine::GameObject& trophy = Look::Box("Trophy" + std::to_string(i + 1), object.GetTransform(), {0.5f, 1}, {-70.0f + 70 * i, 30}, {60, 60});
+        Look::IconShape(trophy, Look::Icon::Trophy);
+        progress.m_trophyEffects.push_back(FadeOf(trophy, 0.0f, 0.0f, 0.0f));
+        auto& fly = AddFade(trophy, *trophy.GetComponent<Engine::CanvasGroup>(), 1.0f, 0.0f);
+        fly.SetDuration(0.6f);
+        progress.m_trophyEffects.back() = Engine::Ref<Effects::Effect<>>(&fly);
+    }
+    auto& preparation = bar.AddComponent<Effects::WaitEffect>();
+    preparation.m_milliseconds = 200;
+    progress.m_preparationEffect = Engine::Ref<Effects::Effect<>>(&preparation);
+    progress.m_locationTooltipTree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&location);
+    return progress;
 }
 
 } // namespace
@@ -93,9 +194,9 @@ void Build(Engine::SceneBuildContext& context) {
     transitionRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&transition);
     transitionRunner.m_runInstruction = Instruction(bar);
 
-    // The entry's navigation effects: the leaderboard tab's look read again.
+    // The entry's navigation effects: the trophies won since the last visit and the place.
     auto& effectsRunner = bar.AddComponent<ShowLobbyNavigationEffectsRunner>();
-    effectsRunner.m_tree = leaderboard.GetGameObject().GetComponent<LobbyNavigationButtonBehaviorTree>();
+    effectsRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&AddLeaderboardPieces(leaderboard, panel.GetTransform(), bar));
     effectsRunner.m_runInstruction = Instruction(bar);
 
     auto& hide = bar.AddComponent<HideLobbyNavigationUiBehaviorTree>();

@@ -8,8 +8,9 @@
 // lobby the dispatcher's): a canvas over the map with the bar's panel along the bottom edge
 // and one tab button per tab ("Home", "Shop", "Leaderboard"), each a LobbyNavigationButtonView
 // with its look tree (at start and at every tab change) and its press handler; the bar's
-// transition tree on a SelectedLobbyNavigationChanged; the navigation effects' runner; the
-// panel's show and hide fades.
+// transition tree on a SelectedLobbyNavigationChanged; the Leaderboard tab's lock with its
+// "LVL N" and tooltip, its place (medals, number, movement arrows, band tooltip) and trophies,
+// whose progress tree the navigation effects' runner runs; the panel's hide fade.
 namespace Client::Runtime::LobbyNavigationScene {
 
 inline constexpr const char* Name = "LobbyNavigation";
@@ -18,6 +19,9 @@ inline constexpr const char* PanelName = "LobbyNavigationPanel";
 inline constexpr const char* HomeButtonName = "HomeButton";
 inline constexpr const char* ShopButtonName = "ShopButton";
 inline constexpr const char* LeaderboardButtonName = "LeaderboardButton";
+inline constexpr const char* LockedName = "Locked";
+inline constexpr const char* LockedTooltipName = "LockedTooltip";
+inline constexpr const char* LocationTooltipName = "LocationTooltip";
 // Above the map and below the lobby's cover and popups.
 inline constexpr int SortingOrder = 5;
 

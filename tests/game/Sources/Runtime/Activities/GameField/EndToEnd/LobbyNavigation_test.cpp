@@ -68,6 +68,26 @@ TEST_F(LobbyNavigationTest, TheBarIsDrawnBelowTheMapWithItsThreeTabsUsable) {
     EXPECT_LT(bar[0].rect.y + bar[0].rect.height, play[0].rect.y) << "the bar lies below the Play button";
 }
 
+// Below the league unlock level (the built-in 18) the Leaderboard tab shows its lock and the
+// level; pressed, the tooltip names the level and hides after 2000 ms; the tab is not selected.
+TEST_F(LobbyNavigationTest, TheLockedLeaderboardTabShowsItsTooltipWhenPressed) {
+    EnterLobby();
+    RunUntil([] { return false; }, 30);
+    ASSERT_TRUE(eye.Shows("LVL 18"));
+    ExpectScreenIsUsable();
+    analytics.Take();
+    ASSERT_TRUE(eye.TapText("LVL 18"));
+    RunUntil([] { return false; }, 5);
+    EXPECT_TRUE(eye.Shows("Complete  LVL 18"));
+    EXPECT_EQ(Events(), std::vector<std::string>{"Screen_Interaction screen_element=Locked_Leaderboard_Click game=Journey screen=Lobby {}"});
+    EXPECT_EQ(Tab(), LobbyNavigation::Home);
+    RunUntil([] { return false; }, 150);
+    EXPECT_TRUE(eye.Shows("Complete  LVL 18")) << "still shown after 1.5 s";
+    RunUntil([&] { return !eye.Shows("Complete  LVL 18"); }, 100);
+    EXPECT_FALSE(eye.Shows("Complete  LVL 18")) << "the tooltip hides after its time";
+    EXPECT_FALSE(Button(LobbyNavigation::Leaderboard)->SelectButton()->IsInteractable());
+}
+
 // Home selected: pressed again, nothing. Shop: its two screen events and Store_Open "Lobby",
 // the shop on, the block released. Leaderboard: the league scene loaded before the shop goes
 // off. Home: the league unloaded before the shop flag clears, "Lobby" the active scene again.
