@@ -11,6 +11,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/HideLobbyNavigationUiBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonLocationTooltipBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonProgressBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonRewardTooltipBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonTooltipBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonUnlockBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonBehaviorTree.h"
@@ -172,6 +173,18 @@ BTE::ComponentBehaviorTree<>& AddLeaderboardPieces(LobbyNavigationButtonView& ta
     preparation.m_milliseconds = 200;
     progress.m_preparationEffect = Engine::Ref<Effects::Effect<>>(&preparation);
     progress.m_locationTooltipTree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&location);
+
+    // The ended league: its reward or the new season, at the entry too.
+    auto& reward = bar.AddComponent<LeaderboardNavigationButtonRewardTooltipBehaviorTree>();
+    Engine::TextLabel& rewardText = AddTooltip(panel, RewardTooltipName, 90);
+    rewardText.SetText("Your league reward is waiting!");
+    reward.m_rewardTooltip = rewardText.GetTransform().Parent()->GetGameObject();
+    Engine::TextLabel& seasonText = AddTooltip(panel, NewSeasonTooltipName, 90);
+    seasonText.SetText("A new league season has begun!");
+    reward.m_newSeasonTooltip = seasonText.GetTransform().Parent()->GetGameObject();
+    auto& rewardRunner = bar.AddComponent<ShowLobbyNavigationEffectsRunner>();
+    rewardRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&reward);
+    rewardRunner.m_runInstruction = Instruction(bar);
     return progress;
 }
 

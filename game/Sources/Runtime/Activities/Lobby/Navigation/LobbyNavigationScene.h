@@ -10,7 +10,8 @@
 // with its look tree (at start and at every tab change) and its press handler; the bar's
 // transition tree on a SelectedLobbyNavigationChanged; the Leaderboard tab's lock with its
 // "LVL N" and tooltip, its place (medals, number, movement arrows, band tooltip) and trophies,
-// whose progress tree the navigation effects' runner runs; the panel's hide fade.
+// whose progress tree the navigation effects' runner runs, with the ended league's reward or
+// new-season tooltip on a second one; the panel's hide fade.
 namespace Client::Runtime::LobbyNavigationScene {
 
 inline constexpr const char* Name = "LobbyNavigation";
@@ -22,6 +23,8 @@ inline constexpr const char* LeaderboardButtonName = "LeaderboardButton";
 inline constexpr const char* LockedName = "Locked";
 inline constexpr const char* LockedTooltipName = "LockedTooltip";
 inline constexpr const char* LocationTooltipName = "LocationTooltip";
+inline constexpr const char* RewardTooltipName = "RewardTooltip";
+inline constexpr const char* NewSeasonTooltipName = "NewSeasonTooltip";
 // Above the map and below the lobby's cover and popups.
 inline constexpr int SortingOrder = 5;
 

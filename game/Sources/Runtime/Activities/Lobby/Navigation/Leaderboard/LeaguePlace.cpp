@@ -43,6 +43,9 @@ std::optional<Standing> Find(const std::shared_ptr<PlayerProfile>& profile, cons
     standing.size = league->LeagueSize;
     standing.topPlaces = league->LeagueTopPlaces;
     standing.bottomPlaces = league->LeagueBottomPlaces;
+    standing.timeDuration = league->LeagueTimeDuration;
+    const auto* placeReward = league->LeaguePlaceRewards.Find(standing.savedPosition);
+    standing.hasReward = placeReward ? !placeReward->empty() : !league->RewardUp.empty();
     const auto index = std::find_if(set->Leagues.begin(), set->Leagues.end(), [&](const auto& l) { return l.LeagueId == leagueId; });
     if (index != set->Leagues.end()) {
         standing.highestLeague = index + 1 == set->Leagues.end();

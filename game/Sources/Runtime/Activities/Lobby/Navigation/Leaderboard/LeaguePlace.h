@@ -22,6 +22,9 @@ struct Standing {
     int bottomPlaces = 0;
     bool highestLeague = false; // the last league of the player's set
     bool lowestLeague = false;  // its first
+    int timeDuration = 0;       // the league's seconds from LeagueStartDate
+    // A reward map for the saved position: its LeaguePlaceRewards entry, else RewardUp.
+    bool hasReward = false;
 };
 
 // The standing, or none with a warning (prefixed by `what`) naming the league set the profile

@@ -10,6 +10,7 @@
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonLocationTooltipBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonProgressBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonRewardTooltipBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardSave.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
@@ -245,6 +246,62 @@ TEST_F(LeaderboardButtonTest, TheGainPlaysAsManyTrophiesAsWonAtMostAll) {
         EXPECT_EQ(played, (std::vector<bool>{gain > 0, gain > 1, gain > 2}));
         EXPECT_EQ(profile->LeaguePrevScore(), 40 + gain);
         EXPECT_EQ(profile->PrevLobbyLeaguePlayerPosition(), 8) << "the place is shown whatever was won";
+    }
+}
+
+// After the league's end: the reward tooltip when a reward is due and not taken, else the new
+// season's; before it nothing.
+TEST_F(LeaderboardButtonTest, AnEndedLeagueShowsTheRewardOrTheNewSeason) {
+    Engine::GameObject& object = Engine::GameObject::Create("Reward");
+    auto& tree = object.AddComponent<LeaderboardNavigationButtonRewardTooltipBehaviorTree>();
+    object.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
+    Engine::GameObject& reward = Engine::GameObject::Create("RewardTooltip");
+    Engine::GameObject& season = Engine::GameObject::Create("NewSeasonTooltip");
+    reward.SetActive(false);
+    season.SetActive(false);
+    tree.m_rewardTooltip = reward;
+    tree.m_newSeasonTooltip = season;
+    tree.m_playerProfile = profile;
+    tree.m_leaguesConfigurationProvider = provider;
+    tree.m_leaderboardSave = save;
+    LeaguesSetConfiguration& set = *leagues->LeaguesSet.Find("main");
+    set.Leagues[1].LeagueTimeDuration = 3600;
+    set.Leagues[1].RewardUp.Set("coins", 100);
+    profile->LeagueUnlocked = true;
+    driver.Step(1);
+    struct Case {
+        const char* name;
+        int place;
+        bool taken;
+        double hoursAfterStart;
+        const char* shown; // nullptr: the tree fails, nothing shown
+    };
+    const Case cases[] = {
+        {"before the end", 2, false, 0.5, nullptr},
+        {"a promotion place", 2, false, 2, "RewardTooltip"},
+        {"the reward taken", 2, true, 2, "NewSeasonTooltip"},
+        {"below the top places", 15, false, 2, "NewSeasonTooltip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        provider->ResetCachedLeague();
+        AtPlace(c.place);
+        profile->SetLeagueRewardTaken(c.taken);
+        profile->SetLeagueStartDate(Engine::DateTime::UtcNow().AddSeconds(-3600 * c.hoursAfterStart));
+        auto instruction = object.GetComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
+        instruction->Run(tree.Execute());
+        bool rewardShown = false;
+        bool seasonShown = false;
+        for (int i = 0; i < 200; ++i) {
+            driver.Step(1, std::chrono::milliseconds(20));
+            rewardShown = rewardShown || reward.ActiveSelf();
+            seasonShown = seasonShown || season.ActiveSelf();
+            if (instruction->Status() != BehaviorTree::NodeStatus::Running) break;
+        }
+        EXPECT_EQ(instruction->Status(), c.shown ? BehaviorTree::NodeStatus::Success : BehaviorTree::NodeStatus::Failure);
+        EXPECT_EQ(rewardShown, c.shown && std::string(c.shown) == "RewardTooltip");
+        EXPECT_EQ(seasonShown, c.shown && std::string(c.shown) == "NewSeasonTooltip");
+        EXPECT_FALSE(reward.ActiveSelf() || season.ActiveSelf()) << "hidden after their time";
     }
 }
 
