@@ -61,20 +61,9 @@ TEST(HexgameWindow, TheShopIsDrawnLaidOutFromItsCatalogue) {
     instruction.Run(Assets::AssetsBT::LoadSceneAsync(ShopScene::Name, loaded));
     run.driver.Step(10);
 
-    const std::filesystem::path shot = std::filesystem::path(HEX_ARTIFACTS_DIR) / "shop.png";
-    std::error_code error;
-    std::filesystem::create_directories(shot.parent_path(), error);
-    run.renderer->RequestScreenshot(shot.string());
-    run.driver.Step();
-    const auto image = Engine::ImageCodec::DecodeFile(shot.string());
+    const auto image = run.Shoot("shop.png");
     ASSERT_TRUE(image);
-
-    const Engine::DrawList& frame = run.renderer->LastFrame();
-    const auto drawn = [&](const std::string& text) -> const Engine::DrawCommand* {
-        for (const Engine::DrawCommand& c : frame.commands)
-            if (c.kind == Engine::DrawCommand::Kind::Text && c.text == text) return &c;
-        return nullptr;
-    };
+    const auto drawn = [&](const std::string& text) { return run.DrawnText(text); };
     for (const char* text : {"Shop", "Close", "coins_s", "0.99", "coins_m", "coins_l", "move_3", "1.49", "starter", "mega", "no_ads", "3.49"}) {
         const Engine::DrawCommand* label = drawn(text);
         ASSERT_NE(label, nullptr) << text;
