@@ -48,20 +48,9 @@ TEST(HexgameWindow, TheChangeNamePopupIsDrawnLegibly) {
     instruction.Run(Assets::AssetsBT::LoadSceneAsync(ApplyNameChangeBehaviorTree::SceneName, loaded));
     run.driver.Step(10);
 
-    const std::filesystem::path shot = std::filesystem::path(HEX_ARTIFACTS_DIR) / "change_name_popup.png";
-    std::error_code error;
-    std::filesystem::create_directories(shot.parent_path(), error);
-    run.renderer->RequestScreenshot(shot.string());
-    run.driver.Step();
-    const auto image = Engine::ImageCodec::DecodeFile(shot.string());
+    const auto image = run.Shoot("change_name_popup.png");
     ASSERT_TRUE(image);
-
-    const Engine::DrawList& frame = run.renderer->LastFrame();
-    const auto drawn = [&](const std::string& text) -> const Engine::DrawCommand* {
-        for (const Engine::DrawCommand& c : frame.commands)
-            if (c.kind == Engine::DrawCommand::Kind::Text && c.text == text) return &c;
-        return nullptr;
-    };
+    const auto drawn = [&](const std::string& text) { return run.DrawnText(text); };
     ASSERT_NE(drawn("Your name"), nullptr);
     ASSERT_NE(drawn("Hexplorer"), nullptr);
     const Engine::DrawCommand* confirm = drawn(ChangeNamePopupScene::ConfirmText);

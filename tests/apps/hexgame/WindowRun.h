@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/Render/PixelImage.h"
 #include "engine/Render/Screen.h"
 #include "engine/Render/SdlRenderer.h"
 #include "engine/Render/SdlWindow.h"
@@ -39,6 +43,22 @@ struct WindowRun : ::Engine::Testing::EngineTest {
         runtime.SetInputSource(renderer->InputSource());
         ::Engine::Screen::SetSize(width, height);
         ok = true;
+    }
+    // The next frame written to `name` in the artifacts folder and read back (none when that
+    // fails).
+    std::optional<::Engine::PixelImage> Shoot(const std::string& name) {
+        const std::filesystem::path shot = std::filesystem::path(HEX_ARTIFACTS_DIR) / name;
+        std::error_code error;
+        std::filesystem::create_directories(shot.parent_path(), error);
+        renderer->RequestScreenshot(shot.string());
+        driver.Step();
+        return ::Engine::ImageCodec::DecodeFile(shot.string());
+    }
+    // The first text of the last frame that reads `text`, or none.
+    const ::Engine::DrawCommand* DrawnText(const std::string& text) const {
+        for (const ::Engine::DrawCommand& c : renderer->LastFrame().commands)
+            if (c.kind == ::Engine::DrawCommand::Kind::Text && c.text == text) return &c;
+        return nullptr;
     }
     void TestBody() override {}
 };

@@ -15,7 +15,10 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/LoadDispatchersBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ApplyNameChangeBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ChangeNamePopupScene.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/LeaderboardStandInScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/PreloadShopBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialScene.h"
@@ -55,20 +58,18 @@ namespace BTE = BehaviorTree::Engine;
 // "System_Input": the UI event system of the run, which turns the pointer into UI events.
 void BuildSystemInput(Engine::SceneBuildContext& context) { context.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>(); }
 
-// An activity scene of the stand-ins: in the dispatcher's context; with `entry` its first
-// tree reports the activity ready.
-Engine::SceneBuilder ActivityStandIn(std::string name, bool entry) {
-    return [name = std::move(name), entry](Engine::SceneBuildContext& context) {
-        ActivityScenes::UseDispatcherContext(context);
-        Engine::GameObject& object = context.CreateGameObject(name);
-        if (entry) StartedTree<StandIns::ActivityEntryBehaviorTree>(object);
-    };
-}
-
 Engine::SceneBuilder Empty(std::string name) {
     return [name = std::move(name)](Engine::SceneBuildContext& context) { context.CreateGameObject(name); };
 }
 
+
+// The lobby's navigation bar, the league screen's stand-in that its Leaderboard tab loads and
+// the shop screen its Shop tab shows.
+void AddLobbyNavigationBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
+    LobbyNavigationScene::AddBuilder(table);
+    LeaderboardStandInScene::AddBuilder(table);
+    ShopScene::AddBuilder(table);
+}
 
 } // namespace
 
@@ -110,7 +111,7 @@ void BuildLoadingScreen(Engine::SceneBuildContext& context) {
 
 void BuildBootstrap(Engine::SceneBuildContext& context) {
     Engine::GameObject& trees = context.CreateGameObject("Bootstrap");
-    auto& shop = context.CreateGameObject("PreloadShop").AddComponent<StandIns::PreloadShopBehaviorTree>();
+    auto& shop = context.CreateGameObject("PreloadShop").AddComponent<PreloadShopBehaviorTree>();
     auto& chapters = context.CreateGameObject("LoadChapters").AddComponent<LoadChaptersBehaviorTree>();
     auto& dispatchers = context.CreateGameObject("LoadDispatchers").AddComponent<LoadDispatchersBehaviorTree>();
     auto& bootstrap = StartedTree<BootstrapBehaviorTree>(trees);
@@ -143,6 +144,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     OnBoardingTutorialScene::AddBuilders(table);
     table.SetBuilder(Background, [](Engine::SceneBuildContext& context) { BackgroundScene::Build(context); });
     LobbyScene::AddBuilder(table);
+    AddLobbyNavigationBuilders(table);
     LivesCounterScene::AddBuilder(table);
     table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
     const std::vector<std::string> missing = table.MissingBuilders();
@@ -150,7 +152,6 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));
     };
     standIn(SystemInput, BuildSystemInput);
-    standIn("LobbyNavigation", ActivityStandIn("LobbyNavigation", false));
     standIn(OpenSettingsPopupBehaviorTree::PopupScene, ProfileSettingsStandInScene::Build);
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
 }

@@ -1,16 +1,14 @@
 #include "game/Sources/Runtime/Activities/Shop/BundleItemView.h"
 
-#include <fmt/format.h>
-
 #include "engine/Ui/RectTransform.h"
+#include "game/Sources/Runtime/Activities/Shop/ShopItemView.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 
 namespace Client::Runtime {
 
 void BundleItemView::Init(const SolVendar::LiveOpsSdk::ShopItem& item) {
     m_item = item;
-    if (m_titleText) m_titleText->SetText(item.ProductId);
-    if (m_priceText) m_priceText->SetText(fmt::format("{:.2f}", item.CurrentPrice().UsdCurrency()));
+    ShopCardTexts::Fill(m_titleText, m_priceText, item);
 }
 
 Engine::Ref<BundleItemView> PlayOnOfferItemFactory::Create() {

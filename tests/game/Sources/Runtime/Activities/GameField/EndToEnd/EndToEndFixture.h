@@ -15,7 +15,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Net/WebClient.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameFieldEnterSourceState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"

@@ -11,14 +11,12 @@ class AssetSceneLoader;
 namespace Client::Runtime {
 
 class InitShopCommand;
-class NextActivityIsReadyState;
 class ShopState;
 
-// The least of the start-up's trees that later features own; each always succeeds.
-namespace StandIns {
-
-// The shop preload: InitShopCommand's shop into ShopState (an error is logged), then an empty
-// "Activity_Shop" loaded unless it is. On Awake its object is kept across scene unloads.
+// The start-up's shop preload, always succeeding: InitShopCommand's catalogue into ShopState
+// (a failure is logged and leaves ShopState as it was), then the load of "Activity_Shop"
+// queued unless it is loaded. On Awake its object leaves its parent and is kept across
+// scene unloads, so the tree outlives the start-up scene.
 class PreloadShopBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<PreloadShopBehaviorTree>(*this); }
@@ -34,18 +32,4 @@ private:
     std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> m_assetSceneLoader;
 };
 
-// An activity's entry: waits one frame, then sets NextActivityIsReadyState.
-class ActivityEntryBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
-public:
-    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<ActivityEntryBehaviorTree>(*this); }
-
-protected:
-    void Inject(Engine::DiContainer& container) override;
-    BehaviorTree::NodePtr Build() override;
-
-private:
-    std::shared_ptr<NextActivityIsReadyState> m_ready;
-};
-
-} // namespace StandIns
 } // namespace Client::Runtime

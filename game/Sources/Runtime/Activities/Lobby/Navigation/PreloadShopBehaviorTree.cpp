@@ -1,38 +1,23 @@
-#include "game/Sources/Runtime/Activities/Bootstrap/StandIns/StandInTrees.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/PreloadShopBehaviorTree.h"
 
 #include <exception>
-#include <string>
 #include <utility>
 
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/OpenScenes.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
-#include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
-#include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
-#include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
-#include "game/Sources/Runtime/Configuration/LevelsLoadingConfiguration.h"
-#include "game/Sources/Runtime/Configuration/LevelsOrderConfiguration.h"
-#include "game/Sources/Runtime/System/Connection/ICheckInternetConnectionCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
-#include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
-#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/TaskNode.h"
 
-namespace Client::Runtime::StandIns {
+namespace Client::Runtime {
 
 namespace {
-
-using BehaviorTree::NodeList;
-using BehaviorTree::NodePtr;
 
 Engine::Task<> FillShop(std::shared_ptr<InitShopCommand> command, std::shared_ptr<ShopState> shop) {
     try {
@@ -58,8 +43,8 @@ void PreloadShopBehaviorTree::Awake() {
     Engine::GameObject::DontDestroyOnLoad(object);
 }
 
-NodePtr PreloadShopBehaviorTree::Build() {
-    NodeList steps;
+BehaviorTree::NodePtr PreloadShopBehaviorTree::Build() {
+    BehaviorTree::NodeList steps;
     if (m_initShop)
         steps.push_back(std::make_shared<BehaviorTree::TaskNode>([command = m_initShop, shop = m_shop] { return FillShop(command, shop); }));
     else
@@ -70,17 +55,4 @@ NodePtr PreloadShopBehaviorTree::Build() {
     return std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::Sequence>(std::move(steps)));
 }
 
-void ActivityEntryBehaviorTree::Inject(Engine::DiContainer& container) {
-    ComponentBehaviorTree::Inject(container);
-    m_ready = container.Resolve<NextActivityIsReadyState>();
-}
-
-NodePtr ActivityEntryBehaviorTree::Build() {
-    auto ready = m_ready;
-    return std::make_shared<BehaviorTree::Sequence>(NodeList{
-        BehaviorTree::Engine::EngineBT::WaitForFrameAsNode(),
-        std::make_shared<BehaviorTree::ActionNode>([ready] { ready->SetValue(true); }),
-    });
-}
-
-} // namespace Client::Runtime::StandIns
+} // namespace Client::Runtime

@@ -1,0 +1,18 @@
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/LeaderboardStandInScene.h"
+
+#include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
+
+namespace Client::Runtime::LeaderboardStandInScene {
+
+void Build(Engine::SceneBuildContext&) {
+    Engine::GameObject& canvas = Look::Canvas("LeagueCanvas", nullptr, 3);
+    Engine::GameObject& panel = Look::Stretched(PanelName, canvas.GetTransform(), {0.05f, 0.14f}, {0.95f, 0.84f});
+    Look::Panel(panel);
+    Engine::GameObject& title = Look::Stretched("Title", panel.GetTransform(), {0, 0.86f}, {1, 0.98f});
+    Look::Label(title, Look::FontSize::Heading).SetText("League");
+}
+
+void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table) { table.SetBuilder(Name, Build); }
+
+} // namespace Client::Runtime::LeaderboardStandInScene
