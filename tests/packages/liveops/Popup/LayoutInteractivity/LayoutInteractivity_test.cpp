@@ -11,30 +11,13 @@
 #include "packages/liveops/Trigger/TriggersFacade.h"
 #include "tests/packages/liveops/CreativeContainers/LastingCreativeFixture.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
+#include "tests/packages/liveops/Popup/LayoutInteractivity/RecordingCampaignsHandler.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
 namespace {
 
 using Trace = std::vector<std::string>;
 using Type = ElementTypeManifest;
-
-// Stands for the campaigns call: each invocation notes the trigger just queued.
-struct RecordingCampaignsHandler final : IRequestHandler {
-    RecordingCampaignsHandler(std::shared_ptr<LiveOpsUser> liveOpsUser, Trace& trace) : user(std::move(liveOpsUser)), trace(trace) {}
-    std::shared_ptr<LiveOpsSdk::RequestToken> RequestToken() const override { return token; }
-    void AddBlockingRequestToken(std::shared_ptr<LiveOpsSdk::RequestToken>) override {}
-    void Invoke() override {
-        const auto& trigger = user->TriggerQueue().back();
-        trace.push_back(trigger.Key + " " + Engine::DumpJson(trigger.Arguments));
-    }
-    Engine::Task<> InvokeAsync() override {
-        Invoke();
-        return Engine::Task<>::CompletedTask();
-    }
-    std::shared_ptr<LiveOpsUser> user;
-    Trace& trace;
-    std::shared_ptr<LiveOpsSdk::RequestToken> token = std::make_shared<LiveOpsSdk::RequestToken>(true);
-};
 
 ElementLayoutPtr AppLink(std::string name, std::string link) {
     return std::make_shared<ElementLayout<AppLinkButtonLayoutValue>>("app_link_button", std::move(name), AppLinkButtonLayoutValue{std::move(link)});
