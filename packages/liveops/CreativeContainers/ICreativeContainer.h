@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "packages/liveops/LiveOps/LiveOps.h"
+#include "packages/liveops/Popup/Creative.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -12,7 +12,7 @@ namespace SolVendar::LiveOpsSdk {
 class ICreativeContainer {
 public:
     virtual ~ICreativeContainer() = default;
-    virtual const std::vector<std::shared_ptr<Creative>>& Creatives() const = 0;
+    virtual std::vector<std::shared_ptr<Creative>> Creatives() const = 0;
     virtual void EnqueueCreative(std::shared_ptr<Creative> creative) = 0;
     virtual void ReleaseCreative(const std::shared_ptr<Creative>& creative) = 0;
 };

@@ -49,7 +49,7 @@ struct WiringIdentifier final : IDeviceUniqueIdentifier {
 
 // What the piggy-bank container was given, nulls included.
 struct RecordingCreativeContainer final : ICreativeContainer {
-    const std::vector<std::shared_ptr<Creative>>& Creatives() const override { return creatives; }
+    std::vector<std::shared_ptr<Creative>> Creatives() const override { return creatives; }
     void EnqueueCreative(std::shared_ptr<Creative> creative) override { creatives.push_back(std::move(creative)); }
     void ReleaseCreative(const std::shared_ptr<Creative>&) override {}
     std::vector<std::shared_ptr<Creative>> creatives;

@@ -12,11 +12,15 @@
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "packages/liveops/AppLink/AppLinkInvoker.h"
+#include "packages/liveops/Popup/LayoutInteractivity/LiveOpsLayoutInteractivityFabric.h"
 #include "packages/liveops/Popup/PopupComponents/AppLinkButtonPopupComponent.h"
 #include "packages/liveops/Popup/PopupComponents/CreativeCloseComponent.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
+#include "packages/liveops/Trigger/TriggersFacade.h"
 #include "tests/packages/liveops/Popup/CreativeFixture.h"
+#include "tests/packages/liveops/Popup/LayoutInteractivity/RecordingCampaignsHandler.h"
 #include "tests/support/PlayerEye.h"
 
 namespace Client::Runtime {
@@ -62,13 +66,16 @@ struct CreativePopupTest : Engine::Testing::EngineTest {
         root.SetActive(false);
 
         file->Template = Engine::Ref<LiveOpsPopupComponent>(popup);
-        auto model = Testing::FixtureModel(12, "SummerSale");
+        model = Testing::FixtureModel(12, "SummerSale");
         model->Layout = std::vector<ElementLayoutPtr>{
             std::make_shared<ElementLayout<AppLinkButtonLayoutValue>>("app_link_button", "store_link", AppLinkButtonLayoutValue{"store://offer"}),
             std::make_shared<ElementLayout<CreativeCloseLayoutValue>>("creative_close", "close", CreativeCloseLayoutValue{})};
+        MakeCreative(std::make_shared<TracedInteractivity>(trace));
+    }
+    void MakeCreative(std::shared_ptr<ILayoutInteractivity> interactivity) {
         Creative::Services services;
         services.logger = logger;
-        services.layoutInteractivity = std::make_shared<TracedInteractivity>(trace);
+        services.layoutInteractivity = std::move(interactivity);
         services.time = std::make_shared<LiveOpsTime>();
         creative = Testing::NewCreative(model, file, services);
         creative->Closed.Connect([this](Creative&) { trace.push_back("Closed"); }).Detach();
@@ -82,6 +89,7 @@ struct CreativePopupTest : Engine::Testing::EngineTest {
     std::shared_ptr<SolVendar::LiveOpsSdk::Testing::RecordingLogger> logger = std::make_shared<SolVendar::LiveOpsSdk::Testing::RecordingLogger>();
     std::shared_ptr<Testing::RecordingLiveOpsFile> file = std::make_shared<Testing::RecordingLiveOpsFile>();
     std::vector<std::string> trace;
+    std::shared_ptr<CreativeModel> model;
     std::shared_ptr<Creative> creative;
 };
 
@@ -104,6 +112,30 @@ TEST_F(CreativePopupTest, ThePlayerPressesTheShownCopysButtons) {
     EXPECT_FALSE(shown.Result()) << "the copy is destroyed";
     EXPECT_FALSE(eye.Shows("Summer sale")) << eye.TextsDrawn();
     EXPECT_EQ(file->Unloads, 1);
+}
+
+// The same popup over the campaign creatives' interactivity and the real triggers facade: each
+// press becomes its trigger, the link is handed over first, and the close's trigger is queued
+// before the creative closes.
+TEST_F(CreativePopupTest, ThePlayersPressesBecomeTheCampaignCreativesTriggers) {
+    auto user = std::make_shared<LiveOpsUser>(logger);
+    auto triggers = std::make_shared<TriggersFacade>(std::make_shared<Testing::RecordingCampaignsHandler>(user, trace), user, logger);
+    auto appLinks = std::make_shared<AppLinkInvoker>();
+    auto linkConnection = appLinks->AppLinkInvoked().Connect([this](IAppLinkInvoker&, const std::string& link) { trace.push_back("link " + link); });
+    LiveOpsLayoutInteractivityFabric fabric(triggers, logger, appLinks);
+    MakeCreative(fabric.CreateLayoutInteractivity(model));
+
+    Engine::Task<Engine::Ref<LiveOpsPopupComponent>> shown = creative->ShowPopupAsync();
+    driver.Step(2);
+    ASSERT_TRUE(shown.IsCompleted() && shown.Result());
+    EXPECT_TRUE(eye.Shows("Summer sale")) << eye.TextsDrawn();
+    ASSERT_TRUE(eye.TapText("Get it"));
+    ASSERT_TRUE(eye.TapText("Close"));
+    driver.Step(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"link store://offer", R"(creative_action {"id":12,"layout_internal_name":"store_link"})",
+                                                R"(creative_action {"id":12,"layout_internal_name":"close"})", "Closed"}));
+    EXPECT_FALSE(eye.Shows("Summer sale")) << eye.TextsDrawn();
+    EXPECT_TRUE(logger->errors.empty());
 }
 
 } // namespace

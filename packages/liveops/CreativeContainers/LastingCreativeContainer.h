@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "packages/liveops/CreativeContainers/ICreativeContainer.h"
+#include "packages/liveops/CreativeContainers/ILastingCreativeContainer.h"
+#include "packages/liveops/Downloading/ILiveOpsFilesInUse.h"
+
+namespace SolVendar::LiveOpsSdk {
+
+// Assembles each lasting creative of the current set from its downloaded creatives.
+// - EnqueueLastingCreatives: a new set, then LoadLastingCreatives.
+// - EnqueueCreative: placed as creative, else icon, else shop creative, then
+//   LoadLastingCreatives; without a set or a taker it is dropped.
+// - LoadLastingCreatives: when every lasting creative is loaded (an empty set is),
+//   LastingCreativesPrepared then LastingCreativesLoaded with the set's list.
+// - ReleaseCreative: every lasting creative holding that creative leaves the set.
+class LastingCreativeContainer final : public ICreativeContainer, public ILastingCreativeContainer, public ILiveOpsFilesInUse {
+public:
+    void EnqueueLastingCreatives(const LastingCreativeModelList& models);
+    void LoadLastingCreatives();
+
+    std::vector<std::shared_ptr<Creative>> Creatives() const override;
+    void EnqueueCreative(std::shared_ptr<Creative> creative) override;
+    void ReleaseCreative(const std::shared_ptr<Creative>& creative) override;
+    bool IsFileUsed(const ILiveOpsFile& file) const override;
+
+    const LastingCreativeList* LastingCreatives() const override;
+    LastingCreativesEvent& LastingCreativesPrepared() override { return m_prepared; }
+    LastingCreativesEvent& LastingCreativesLoaded() override { return m_loaded; }
+
+private:
+    std::optional<LastingCreativesCollection> m_lastingCreatives;
+    LastingCreativesEvent m_prepared;
+    LastingCreativesEvent m_loaded;
+};
+
+} // namespace SolVendar::LiveOpsSdk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "packages/liveops/CreativeContainers/ILastingCreativeContainer.h"
+#include "packages/liveops/Network/Data/CreativeModel.h"
+#include "packages/liveops/Popup/LayoutInteractivity/ILayoutInteractivity.h"
+
+namespace SolVendar::LiveOpsSdk {
+
+// On an icon press, the first lasting creative of the creative's id asks to be displayed
+// (TriggerIconClick); with none, nothing happens.
+class CreativeIconLayoutInteractivity final : public ILayoutInteractivity {
+public:
+    CreativeIconLayoutInteractivity(std::shared_ptr<ILastingCreativeContainer> lastingCreativeContainer,
+                                    std::shared_ptr<const CreativeModel> creativeModel);
+
+    void Interact(const std::string& layoutComponentInternalName, ElementTypeManifest elementTypeManifest) override;
+
+private:
+    std::shared_ptr<ILastingCreativeContainer> m_lastingCreativeContainer;
+    std::shared_ptr<const CreativeModel> m_creativeModel;
+};
+
+} // namespace SolVendar::LiveOpsSdk
