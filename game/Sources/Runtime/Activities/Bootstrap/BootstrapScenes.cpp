@@ -28,6 +28,7 @@
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupScene.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopupScene.h"
 #include "game/Sources/Runtime/Activities/AdBreak/AdBreakScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
@@ -138,6 +139,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     CheckConnectionDispatcherScene::AddBuilder(table);
     AdLoadingScene::AddBuilder(table);
     LivesPopupScene::AddBuilder(table);
+    SettingsPopupScene::AddBuilder(table);
     AdBreakScenes::AddBuilders(table);
     GameFieldScene::AddBuilder(table);
     OnBoardingTutorialScene::AddBuilders(table);
