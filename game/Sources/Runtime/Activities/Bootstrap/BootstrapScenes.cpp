@@ -28,13 +28,13 @@
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
+#include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsPopupScene.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupScene.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopupScene.h"
 #include "game/Sources/Runtime/Activities/AdBreak/AdBreakScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ProfileSettingsStandInScene.h"
 #include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
@@ -140,6 +140,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     AdLoadingScene::AddBuilder(table);
     LivesPopupScene::AddBuilder(table);
     SettingsPopupScene::AddBuilder(table);
+    ProfileSettingsPopupScene::AddBuilder(table);
     AdBreakScenes::AddBuilders(table);
     GameFieldScene::AddBuilder(table);
     OnBoardingTutorialScene::AddBuilders(table);
@@ -153,7 +154,6 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     };
     standIn(SystemInput, BuildSystemInput);
     standIn("LobbyNavigation", ActivityStandIn("LobbyNavigation", false));
-    standIn(OpenSettingsPopupBehaviorTree::PopupScene, ProfileSettingsStandInScene::Build);
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
 }
 
