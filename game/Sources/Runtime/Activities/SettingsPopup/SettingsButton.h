@@ -18,8 +18,8 @@ inline constexpr const char* Text = "Settings";
 // ShowSettingsPopupBehaviorTree when pressed.
 Engine::GameObject& Add(Engine::Transform& parent, Engine::Vector2 anchor, Engine::Vector2 position);
 
-// The level's button takes presses only while `open` holds (read every frame): once the
-// level has ended its popups lie over the button.
+// The level's button takes presses only while `open` holds and nothing lies over it (read
+// every frame): the level's popups (the game over, a lost connection) cover it.
 class ButtonGate final : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Button> m_button;
@@ -29,9 +29,7 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override { map.Remap(m_button); }
 
 protected:
-    void Update() override {
-        if (m_button && m_open) m_button->SetInteractable(m_open());
-    }
+    void Update() override;
 };
 
 } // namespace Client::Runtime::SettingsButton
