@@ -1,3 +1,5 @@
+#include "engine/App/Clipboard.h"
+#include "engine/Render/SdlClipboard.h"
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <cstdio>
@@ -281,6 +283,7 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     options.resourcesPath = folders.resources;
     options.settings = Engine::OpenSettingsStore(folders.persistentData / "settings.sqlite3");
     Engine::Runtime runtime(std::move(options));
+    if (window) runtime.Local<Engine::Clipboard>().SetBackend(std::make_shared<Engine::SdlClipboard>());
     // The level tools install what they use; the start-up installs the application context.
     const bool boot = !command.showLevelFile && !command.playLevelFile;
     Client::Runtime::SharedStateInstaller sharedStates;

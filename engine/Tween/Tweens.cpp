@@ -4,9 +4,11 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/Core/Errors.h"
 #include "engine/Math/Quaternion.h"
+#include "engine/Math/Random.h"
 #include "engine/Tween/TweenManager.h"
 
 namespace Engine::Tweens {
@@ -143,7 +145,51 @@ private:
     bool m_local;
 };
 
+class ShakeDriver final : public ITweenDriver {
+public:
+    ShakeDriver(Ref<Transform> target, Vector3 strength, int vibrato, float randomness, bool snapping, bool fadeOut)
+        : m_target(std::move(target)), m_strength(strength), m_vibrato(std::max(1, vibrato)), m_randomness(randomness),
+          m_snapping(snapping), m_fadeOut(fadeOut) {}
+    void Begin() override {
+        m_start = m_target ? m_target->LocalPosition() : Vector3{};
+        m_points.clear();
+        constexpr float Degrees = 3.14159265358979f / 180.0f;
+        float angle = Random::Range(0.0f, 360.0f);
+        for (int i = 0; i < m_vibrato; ++i) {
+            if (i > 0) angle = angle - 180.0f + Random::Range(-m_randomness, m_randomness);
+            const float fade = m_fadeOut ? static_cast<float>(m_vibrato - i) / static_cast<float>(m_vibrato) : 1.0f;
+            m_points.push_back(m_start + Vector3{std::cos(angle * Degrees) * m_strength.x * fade, std::sin(angle * Degrees) * m_strength.y * fade, 0.0f});
+        }
+        m_points.push_back(m_start);
+    }
+    void Apply(float position) override {
+        if (!m_target || m_points.empty()) return;
+        const float along = std::clamp(position, 0.0f, 1.0f) * static_cast<float>(m_points.size());
+        const std::size_t index = std::min(static_cast<std::size_t>(along), m_points.size() - 1);
+        const Vector3 from = index == 0 ? m_start : m_points[index - 1];
+        Vector3 value = position >= 1.0f ? m_points.back() : Vector3::LerpUnclamped(from, m_points[index], along - static_cast<float>(index));
+        if (m_snapping) value = {std::round(value.x), std::round(value.y), std::round(value.z)};
+        m_target->SetLocalPosition(value);
+    }
+    float Distance() const override { return std::sqrt(m_strength.sqrMagnitude()); }
+
+private:
+    Ref<Transform> m_target;
+    Vector3 m_strength;
+    int m_vibrato;
+    float m_randomness;
+    bool m_snapping;
+    bool m_fadeOut;
+    Vector3 m_start{};
+    std::vector<Vector3> m_points;
+};
+
 } // namespace
+
+Tween ShakePosition(Ref<Transform> target, float duration, Vector3 strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
+    Tween tween = TweenManager::Current().Create(std::make_unique<ShakeDriver>(target, strength, vibrato, randomness, snapping, fadeOut), duration);
+    return Targeted(target, tween);
+}
 
 Tween Move(Ref<Transform> target, Vector3 end, float duration) {
     return Over<Transform, Vector3>(target, [](Transform& t) { return t.Position(); },

@@ -29,6 +29,12 @@ Tween LocalRotate(Ref<Transform> target, Vector3 end, float duration, RotateMode
 Tween Scale(Ref<Transform> target, Vector3 end, float duration);
 // Along straight segments from the target's position through `points`, at constant speed.
 // The path's position is clamped to its ends: incremental loops play as restarts.
+// Shakes the local position around where it is when the tween starts: `vibrato` random
+// points (Engine::Random), each turned from the opposite of the previous direction by up to
+// `randomness` degrees, its x and y scaled by `strength` (and by the time left when fading
+// out), moved through one after another and back to the start; snapping rounds each position.
+Tween ShakePosition(Ref<Transform> target, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
+                    bool snapping = false, bool fadeOut = true);
 Tween Path(Ref<Transform> target, std::vector<Vector3> points, float duration, bool local = false);
 
 Tween GraphicColor(Ref<Graphic> target, Color end, float duration);

@@ -22,6 +22,11 @@ void PushNotifications::Init() {
     m_config = std::move(config);
 }
 
+void PushNotifications::OpenNativeNotificationSettings() {
+    ++m_settingsOpened;
+    Engine::Log::Info("{}", "[SVDSDK][PushNotifications] The system's notification settings would open here");
+}
+
 PermissionStatus PushNotifications::GetPermissionStatus() const {
     const int stored = Engine::Runtime::Current().Settings().GetInt(PermissionStatusKey, 0);
     if (stored < 0 || stored > static_cast<int>(PermissionStatus::Ephemeral)) return PermissionStatus::NotDetermined;

@@ -21,6 +21,8 @@ public:
     virtual PermissionStatus GetPermissionStatus() const = 0;
     // Asks the user; completes with whether the permission is granted.
     virtual Engine::Task<bool> AskForPermissionsAsync() = 0;
+    // Opens the operating system's notification settings page of the application.
+    virtual void OpenNativeNotificationSettings() = 0;
 };
 
 // Joins a permissions component, the remote-notification component and a tag manager that does
@@ -42,8 +44,11 @@ public:
     // stored and the task completes with it at once; once answered, no dialog, the task
     // completes with whether the stored status is Authorized. Every call is counted.
     Engine::Task<bool> AskForPermissionsAsync() override;
+    // There is no such page here: logged and counted.
+    void OpenNativeNotificationSettings() override;
 
     bool ScriptedAnswer = true;
+    int NotificationSettingsOpened() const noexcept { return m_settingsOpened; }
     int PermissionRequests() const noexcept { return m_requests; }
     int DialogsShown() const noexcept { return m_dialogs; }
 
@@ -51,6 +56,7 @@ private:
     std::optional<Engine::Json> m_config;
     int m_requests = 0;
     int m_dialogs = 0;
+    int m_settingsOpened = 0;
 };
 
 struct PushNotificationsFactory final {

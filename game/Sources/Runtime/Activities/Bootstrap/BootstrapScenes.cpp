@@ -31,12 +31,13 @@
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
+#include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsPopupScene.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupScene.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopupScene.h"
 #include "game/Sources/Runtime/Activities/AdBreak/AdBreakScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ProfileSettingsStandInScene.h"
 #include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
@@ -139,6 +140,8 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     CheckConnectionDispatcherScene::AddBuilder(table);
     AdLoadingScene::AddBuilder(table);
     LivesPopupScene::AddBuilder(table);
+    SettingsPopupScene::AddBuilder(table);
+    ProfileSettingsPopupScene::AddBuilder(table);
     AdBreakScenes::AddBuilders(table);
     GameFieldScene::AddBuilder(table);
     OnBoardingTutorialScene::AddBuilders(table);
@@ -152,7 +155,6 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));
     };
     standIn(SystemInput, BuildSystemInput);
-    standIn(OpenSettingsPopupBehaviorTree::PopupScene, ProfileSettingsStandInScene::Build);
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
 }
 

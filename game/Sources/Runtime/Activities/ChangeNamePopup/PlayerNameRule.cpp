@@ -22,6 +22,6 @@ std::string Clean(std::string_view typed) {
     return out;
 }
 
-bool Accepts(std::string_view cleaned) { return !cleaned.empty(); }
+bool Accepts(std::string_view cleaned) { return cleaned.find_first_not_of(' ') != std::string_view::npos; }
 
 } // namespace Client::Runtime::PlayerNameRule

@@ -5,7 +5,8 @@
 #include <string_view>
 
 // What a player may choose as a display name: control characters (C0, DEL, C1) are removed
-// and the name is cut to MaxCodePoints code points. A name is accepted when something is left.
+// and the name is cut to MaxCodePoints code points. A name is accepted when something other
+// than spaces is left.
 namespace Client::Runtime::PlayerNameRule {
 
 inline constexpr std::size_t MaxCodePoints = 20;

@@ -16,6 +16,7 @@
 #include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "packages/effects/Wait/WaitEffect.h"
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsButton.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/_FuturePackages/Effects/SliderFillEffect.h"
 
@@ -252,6 +253,14 @@ void BuildAppearance(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay
     parts.WonPopup.PlayNextLevel->m_backgroundView = background;
 }
 
+// The settings button at the top left, taking presses until the level ends.
+void AddSettingsButton(GameObject& hud, const GameFieldPlay& play) {
+    GameObject& button = SettingsButton::Add(hud.GetTransform(), {0, 1}, {130, -310});
+    auto& gate = button.AddComponent<SettingsButton::ButtonGate>();
+    gate.m_button = button.GetComponent<Engine::Button>();
+    gate.m_open = [lost = play.Lost, won = play.Won] { return !lost->Value() && !won->Value(); };
+}
+
 } // namespace
 
 GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoard& board, Services services) {
@@ -282,6 +291,7 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     board.installer->m_softCurrencyCounterViewState = parts.CoinCounterState;
 
     BuildGoalPopup(parts, hud, play, board, services);
+    AddSettingsButton(hud, play);
 
     auto& onboarding = trees.AddComponent<LoadOnBoardingTutorialBehaviorTree>();
     onboarding.m_playerProfile = services.Profile;

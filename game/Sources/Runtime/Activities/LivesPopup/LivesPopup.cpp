@@ -118,32 +118,37 @@ void LivesPopup::AddRefillButton(BehaviorTree::Engine::ComponentBehaviorTree<>& 
     RefillButton->GetComponentInChildren<Engine::TextLabel>(true)->GetTransform().SetLocalPosition({-70, 0, 0});
 }
 
+void LivesPopup::AddFreeLife(BehaviorTree::Engine::ComponentBehaviorTree<>* buttonTree) {
+    GameObject& trees = *Trees;
+    auto& freeLife = Child("FreeLife", trees).AddComponent<RestoreFreeLifeBehaviorTree>();
+    freeLife.m_flyHeartsEffects = FlyHearts;
+    freeLife.m_livesPopup = Root;
+    freeLife.m_windowCanvasGroup = WindowGroup;
+    FreeLife = freeLife;
+    FreeLifeButton = TreeButton(Window->GetTransform(), "FreeLifeButton", "Free life", {0, -200}, {600, 150}, Look::Palette::ButtonSecondary,
+                                buttonTree ? *buttonTree : freeLife, false);
+    View->FreeLifeButton = FreeLifeButton->GetGameObject();
+}
+
+void LivesPopup::AddHomeAndClose(BehaviorTree::Engine::ComponentBehaviorTree<>& home, BehaviorTree::Engine::ComponentBehaviorTree<>& close) {
+    HomeButton = TreeButton(Window->GetTransform(), "HomeButton", "Home", {-220, -400}, {380, 120}, Look::Palette::Tile, home);
+    View->HomeButton = HomeButton->GetGameObject();
+    CloseButton = TreeButton(Window->GetTransform(), "CloseButton", "Close", {220, -400}, {380, 120}, Look::Palette::Tile, close);
+    View->CloseButton = CloseButton->GetGameObject();
+}
+
 LivesPopup LivesPopup::Build(Engine::Transform& parent) {
     LivesPopup popup = BuildView(parent);
     GameObject& trees = *popup.Trees;
-    const std::vector<Engine::Ref<Effects::Effect<>>>& flyHearts = popup.FlyHearts;
-    GameObject& root = *popup.Root;
-    LivesPopupView& view = *popup.View;
     popup.AddRefillButton(*popup.Refill);
-    auto& freeLife = Child("FreeLife", trees).AddComponent<RestoreFreeLifeBehaviorTree>();
-    freeLife.m_flyHeartsEffects = flyHearts;
-    freeLife.m_livesPopup = root;
-    freeLife.m_windowCanvasGroup = popup.WindowGroup;
-    popup.FreeLife = freeLife;
+    popup.AddFreeLife();
     auto& close = Child("Close", trees).AddComponent<HideLivesPopupGameFieldBehaviorTree>();
-    close.m_livesPopup = root;
+    close.m_livesPopup = popup.Root;
     popup.Close = close;
     auto& home = Child("Home", trees).AddComponent<LivesPanelGoToHomeBehaviorTree>();
-    home.m_livesPopup = root;
+    home.m_livesPopup = popup.Root;
     popup.Home = home;
-
-    popup.FreeLifeButton =
-        TreeButton(popup.Window->GetTransform(), "FreeLifeButton", "Free life", {0, -200}, {600, 150}, Look::Palette::ButtonSecondary, freeLife, false);
-    view.FreeLifeButton = popup.FreeLifeButton->GetGameObject();
-    popup.HomeButton = TreeButton(popup.Window->GetTransform(), "HomeButton", "Home", {-220, -400}, {380, 120}, Look::Palette::Tile, home);
-    view.HomeButton = popup.HomeButton->GetGameObject();
-    popup.CloseButton = TreeButton(popup.Window->GetTransform(), "CloseButton", "Close", {220, -400}, {380, 120}, Look::Palette::Tile, close);
-    view.CloseButton = popup.CloseButton->GetGameObject();
+    popup.AddHomeAndClose(home, close);
     return popup;
 }
 

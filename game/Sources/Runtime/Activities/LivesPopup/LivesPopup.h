@@ -52,6 +52,11 @@ struct LivesPopup {
     static LivesPopup BuildView(Engine::Transform& parent);
     // The refill button in the refill block, running `tree`, with the price on its coin.
     void AddRefillButton(BehaviorTree::Engine::ComponentBehaviorTree<>& tree);
+    // The free-life tree and its button (hidden until the show tree shows it), which runs
+    // `buttonTree` when given, else the free-life tree.
+    void AddFreeLife(BehaviorTree::Engine::ComponentBehaviorTree<>* buttonTree = nullptr);
+    // The home and close buttons at the window's foot.
+    void AddHomeAndClose(BehaviorTree::Engine::ComponentBehaviorTree<>& home, BehaviorTree::Engine::ComponentBehaviorTree<>& close);
 };
 
 } // namespace Client::Runtime

@@ -31,6 +31,7 @@ void InitRestartPopupBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
     Engine::ResolveIfUnset(m_playerProfile, container);
     Engine::ResolveIfUnset(m_streaksConfigurationProvider, container);
+    Engine::ResolveIfUnset(m_streakChestIcons, container);
     if (!m_gameConfiguration)
         if (const auto provider = container.TryResolve<GameConfigurationProvider>()) m_gameConfiguration = provider->Configuration();
 }
@@ -44,6 +45,8 @@ NodePtr InitRestartPopupBehaviorTree::Build() {
     const StreakMilestoneSegment segment = StreakMilestoneSegment::Of(streak, configuration.get());
     const bool configured = configuration != nullptr;
     const std::string title = configuration ? configuration->Title : std::string();
+    const std::shared_ptr<Engine::Sprite> chest =
+        configuration && m_streakChestIcons ? m_streakChestIcons->GetIconData(segment.Index, segment.Count).Closed : nullptr;
     const int unlockLevel = m_gameConfiguration ? m_gameConfiguration->StreakUnlockLevel : 0;
 
     const auto warns = [profile, segment, configured, unlockLevel] {
@@ -56,7 +59,7 @@ NodePtr InitRestartPopupBehaviorTree::Build() {
     };
     NodePtr warning = std::make_shared<BehaviorTree::Sequence>(NodeList{
         Condition(warns),
-        Action([view, segment, title] {
+        Action([view, segment, title, chest] {
             if (!view) return;
             if (view->WarningText) view->WarningText->SetText(StreakWarning);
             Show(view->WarningText, true);
@@ -74,6 +77,7 @@ NodePtr InitRestartPopupBehaviorTree::Build() {
                 }
                 if (segment.Length > static_cast<int>(strip->Items.size()))
                     Engine::Log::Warning("The streak strip has {} items for a segment of {}", strip->Items.size(), segment.Length);
+                if (chest && strip->RewardImage) strip->RewardImage->SetSprite(chest);
                 strip->GetGameObject().SetActive(true);
             }
             if (view->Title) view->Title->SetText(title);

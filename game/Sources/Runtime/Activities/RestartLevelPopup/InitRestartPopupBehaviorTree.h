@@ -4,6 +4,7 @@
 
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopupView.h"
+#include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
 #include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
@@ -31,6 +32,7 @@ public:
     std::shared_ptr<PlayerProfile> m_playerProfile;
     std::shared_ptr<StreaksConfigurationProvider> m_streaksConfigurationProvider;
     std::shared_ptr<const GameConfiguration> m_gameConfiguration;
+    std::shared_ptr<StreakChestIcons> m_streakChestIcons; // none: the strip keeps its reward shape
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<InitRestartPopupBehaviorTree>(*this); }
     void RemapReferences(const Engine::CloneMap& map) override { map.Remap(m_popupView); }

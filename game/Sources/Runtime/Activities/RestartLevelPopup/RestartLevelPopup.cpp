@@ -30,7 +30,7 @@ GameObject& HeartWith(Engine::Transform& parent, const std::string& name, const 
 
 } // namespace
 
-RestartLevelPopup RestartLevelPopup::Build(Engine::Transform& parent) {
+RestartLevelPopup RestartLevelPopup::BuildView(Engine::Transform& parent) {
     RestartLevelPopup popup;
     GameObject& root = GameObject::Create<Engine::RectTransform>("RestartLevelPopup", &parent);
     Look::Fill(root);
@@ -93,17 +93,11 @@ RestartLevelPopup RestartLevelPopup::Build(Engine::Transform& parent) {
     show.m_popupView = popup.View;
     show.m_initRestartPopupBehaviorTree = popup.Init;
     popup.Show = show;
-    auto& close = Child("Close", trees).AddComponent<HideRestartLevelPopupBehaviorTree>();
-    close.m_popupView = popup.View;
-    popup.Close = close;
-    auto& confirm = Child("Confirm", trees).AddComponent<RestartLevelButtonHandlerBehaviorTree>();
-    confirm.m_popupView = popup.View;
-    popup.Confirm = confirm;
-
     GameObject& confirmObject = Box(at, "ConfirmButton", {0, -160}, {600, 160});
     auto& confirmButton = Look::Button(confirmObject, "Retry", Look::Palette::Button, Look::FontSize::Heading);
     confirmButton.GetComponentInChildren<Engine::TextLabel>(true)->GetTransform().SetLocalPosition({-60, 0, 0});
-    popup.ConfirmButton = TreeButtons::RunOnClick(confirmButton, confirm, confirm.GetGameObject());
+    popup.ConfirmButton = confirmButton;
+    popup.Trees = trees;
     GameObject& heartOnButton = Look::Box("HeartOnButton", confirmObject.GetTransform(), {1, 0.5f}, {-90, 0}, {150, 120});
     view.HeartOnButton = heartOnButton;
     GameObject& minus = Look::Box("MinusLive", heartOnButton.GetTransform(), {0.5f, 0.5f}, {0, 0}, {150, 120});
@@ -121,8 +115,25 @@ RestartLevelPopup RestartLevelPopup::Build(Engine::Transform& parent) {
     heartsRunner.m_runInstruction = hearts2.GetGameObject().AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
 
     GameObject& closeObject = Box(at, "CloseButton", {0, -360}, {400, 120});
-    auto& closeButton = Look::Button(closeObject, "Close", Look::Palette::Tile, Look::FontSize::Heading);
-    popup.CloseButton = TreeButtons::RunOnClick(closeButton, close, close.GetGameObject());
+    popup.CloseButton = Look::Button(closeObject, "Close", Look::Palette::Tile, Look::FontSize::Heading);
+    return popup;
+}
+
+void RestartLevelPopup::Wire(BehaviorTree::Engine::ComponentBehaviorTree<>& confirm, BehaviorTree::Engine::ComponentBehaviorTree<>& close) {
+    TreeButtons::RunOnClick(*ConfirmButton, confirm, confirm.GetGameObject());
+    TreeButtons::RunOnClick(*CloseButton, close, close.GetGameObject());
+}
+
+RestartLevelPopup RestartLevelPopup::Build(Engine::Transform& parent) {
+    RestartLevelPopup popup = BuildView(parent);
+    GameObject& trees = *popup.Trees;
+    auto& close = Child("Close", trees).AddComponent<HideRestartLevelPopupBehaviorTree>();
+    close.m_popupView = popup.View;
+    popup.Close = close;
+    auto& confirm = Child("Confirm", trees).AddComponent<RestartLevelButtonHandlerBehaviorTree>();
+    confirm.m_popupView = popup.View;
+    popup.Confirm = confirm;
+    popup.Wire(confirm, close);
     return popup;
 }
 

@@ -28,6 +28,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/NoAdsButton/NoAdsLobbyButtonPresenceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyPlusBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsButton.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/effects/Decorators/SequenceEffect.h"
@@ -188,6 +189,7 @@ Parts Build(Engine::SceneBuildContext&) {
     AddLives(header);
     const Parts parts = AddCoins(header);
     AddNoAdsButton(canvas);
+    SettingsButton::Add(canvas.GetTransform(), {0, 1}, {130, -285});
     AddNewAvatarPopup(canvas);
     return parts;
 }

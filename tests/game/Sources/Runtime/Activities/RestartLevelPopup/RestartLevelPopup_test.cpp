@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,11 @@
 
 namespace Client::Runtime::Testing {
 namespace {
+
+TEST(StreakChestIcons, TheLastMilestoneHasTheBigChestAndFromFortyPercentTheMiddleOne) {
+    const std::vector<std::tuple<int, int, int>> cases{{0, 3, 0}, {1, 3, 1}, {2, 3, 2}, {0, 1, 2}, {1, 6, 0}, {2, 6, 1}, {4, 6, 1}, {5, 6, 2}};
+    for (const auto& [index, count, entry] : cases) EXPECT_EQ(StreakChestIcons::EntryOf(index, count), entry) << index << " of " << count;
+}
 
 TEST(StreakMilestoneSegment, TheSegmentRunsFromTheMilestoneReachedToTheNextOne) {
     struct Case {
@@ -89,11 +95,16 @@ struct RestartPopupTest : PlatformNodesTest {
 };
 
 // Opened over the settings popup with progress 7 the streak warning shows the 5-to-10 segment:
-// five items, the first two lit, the fifth's inactive mark hidden, the configuration's title.
+// five items, the first two lit, the fifth's inactive mark hidden, the configuration's title
+// and the closed chest of the second of three milestones.
 TEST_F(RestartPopupTest, InsideASegmentOverTheSettingsPopupTheStreakWarningShowsTheSegment) {
     runtime.Scenes().CreateScene("SettingsPopup");
     Streak(7);
+    auto chests = std::make_shared<StreakChestIcons>();
+    for (auto& icon : chests->Icons) icon.Closed = Engine::Sprite::CreateRegularPolygon(4, 1.0f);
+    popup.Init->m_streakChestIcons = chests;
     Show();
+    EXPECT_EQ(View().StreakProgressLabelView->RewardImage->GetSprite(), chests->Icons[1].Closed);
     EXPECT_TRUE(View().Content->ActiveSelf());
     EXPECT_TRUE(Warns());
     EXPECT_EQ(View().Title->GetText(), "Hot streak");

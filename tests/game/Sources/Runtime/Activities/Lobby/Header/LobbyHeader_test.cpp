@@ -7,7 +7,6 @@
 
 #include "game/Sources/Runtime/Activities/Lobby/Header/LobbyHeader.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ProfileSettingsStandInScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/NoAdsButton/NoAdsLobbyButtonHandlerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
@@ -120,8 +119,9 @@ TEST_F(LobbyHeaderTest, TheProfileButtonOpensTheProfileSettings) {
                                                               "Screen_Interaction screen_element=PlayerProfile game=" + now + " screen=Lobby {}"}));
         Frame();
         EXPECT_TRUE(eye.Shows("Profile"));
-        ASSERT_TRUE(eye.TapText(ProfileSettingsStandInScene::CloseText));
+        ASSERT_TRUE(eye.TapText("Close"));
         ASSERT_TRUE(RunUntil([&] { return !Loaded(OpenSettingsPopupBehaviorTree::PopupScene); }, 20));
+        EXPECT_EQ(analytics.Take(), (std::vector<std::string>{"Screen_Interaction screen_element=close game=" + now + " screen=Profile_Settings {}"}));
         Frame();
         ExpectScreenIsUsable();
     }

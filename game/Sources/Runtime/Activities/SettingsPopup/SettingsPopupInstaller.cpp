@@ -1,0 +1,17 @@
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupInstaller.h"
+
+#include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/ProfileSettingsPopup/BadWordFilter.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SupportConfig.h"
+#include "game/Sources/Runtime/System/SDK/SupportDesk.h"
+
+namespace Client::Runtime {
+
+void SettingsPopupInstaller::InstallBindings(Engine::DiContainer& container) {
+    if (!container.HasOwnBinding<SupportConfig>())
+        container.Bind<SupportConfig>().FromInstance(std::make_shared<SupportConfig>(SupportConfig::LoadValues()));
+    if (!container.HasOwnBinding<ISupportDesk>()) container.Bind<ISupportDesk>().To<SupportDeskStandIn>().AsSingle();
+    if (!container.HasOwnBinding<IBadWordFilter>()) container.Bind<IBadWordFilter>().FromInstance(BadWordFilter::BuiltIn());
+}
+
+} // namespace Client::Runtime

@@ -1,0 +1,158 @@
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupTrees.h"
+
+#include <stdexcept>
+
+#include "engine/App/Clipboard.h"
+#include "engine/App/Runtime.h"
+#include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
+#include "engine/Di/ResolveIfUnset.h"
+#include "engine/Scenes/SceneManager.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupNames.h"
+#include "game/Sources/Runtime/System/Analytics/ScreenAnalyticsNodes.h"
+#include "game/Sources/Runtime/System/SDK/SVSDKBT.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
+#include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
+#include "packages/behaviortree/Core/Composites/Sequence.h"
+#include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
+#include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
+#include "packages/behaviortree/Extensions/Loops/BT.h"
+#include "packages/platform/SDK/SDK.h"
+
+namespace Client::Runtime {
+
+namespace {
+
+using BehaviorTree::NodeList;
+using BehaviorTree::NodePtr;
+namespace Screens = Analytics::Screens;
+
+NodePtr Sequence(NodeList steps) { return std::make_shared<BehaviorTree::Sequence>(std::move(steps)); }
+
+} // namespace
+
+namespace SettingsPopupNodes {
+
+NodePtr Unload(const std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader>& loader) {
+    if (loader) return loader->UnloadScene(SettingsPopupNames::Scene);
+    return TreeNodes::Action([] { Engine::Log::Error("The settings popup cannot close: no asset-scene loader"); });
+}
+
+NodePtr SaveLevel(std::shared_ptr<ILevelFileCommands> file) {
+    return std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<LoggedStep>("Level save", [file = std::move(file)] {
+        if (!file) throw std::runtime_error("no level file command");
+        file->SaveLevel();
+    }));
+}
+
+NodePtr ExitToLobby(std::shared_ptr<ExitToLobbySourceState> state, LevelExitSource source, Engine::Ref<ExitToLobbyBehaviorTree> exit) {
+    NodeList steps{TreeNodes::Action([state = std::move(state), source] {
+        if (state) state->SetValue(source);
+    })};
+    if (exit)
+        steps.push_back(BehaviorTree::Engine::BehaviorTreeExtensions::RunWithOwnInstruction(
+            Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(exit.Get())));
+    else
+        steps.push_back(TreeNodes::Action([] { Engine::Log::Error("The way home has no exit tree"); }));
+    return Sequence(std::move(steps));
+}
+
+} // namespace SettingsPopupNodes
+
+void HideSettingsPopupBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    Engine::ResolveIfUnset(m_assetSceneLoader, container);
+    Engine::ResolveIfUnset(m_sendScreenInteractionAnalyticsEventCommand, container);
+}
+
+NodePtr HideSettingsPopupBehaviorTree::Build() {
+    return Sequence({
+        Analytics::ScreenNodes::Interaction(m_sendScreenInteractionAnalyticsEventCommand, Screens::Settings, "Close"),
+        SettingsPopupNodes::Unload(m_assetSceneLoader),
+    });
+}
+
+void OpenApplicationSettingsBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    Engine::ResolveIfUnset(m_assetSceneLoader, container);
+    Engine::ResolveIfUnset(m_sendScreenInteractionAnalyticsEventCommand, container);
+}
+
+NodePtr OpenApplicationSettingsBehaviorTree::Build() {
+    const bool authorized = SVSDKBT::PushNotifications::PermissionStatusProperty()->Value() ==
+                            SVSDKBT::PushNotifications::PermissionStatus::Authorized;
+    return Sequence({
+        TreeNodes::Action([] { SolVendar::SDK::PushNotifications().OpenNativeNotificationSettings(); }),
+        Analytics::ScreenNodes::Interaction(m_sendScreenInteractionAnalyticsEventCommand, Screens::Settings, "notifications",
+                                            [authorized] {
+                                                return Analytics::MakeAnalyticsPayload(
+                                                    {{"from", authorized ? "on" : "off"}, {"to", authorized ? "off" : "on"}});
+                                            }),
+        SettingsPopupNodes::Unload(m_assetSceneLoader),
+    });
+}
+
+void OpenSupportBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    Engine::ResolveIfUnset(m_supportDesk, container);
+}
+
+NodePtr OpenSupportBehaviorTree::Build() {
+    auto desk = std::make_shared<Engine::Ref<Engine::GameObject>>();
+    return Sequence({
+        TreeNodes::Action([support = m_supportDesk] {
+            if (support) support->OpenSupport();
+            else Engine::Log::Error("The support button has no support desk");
+        }),
+        TreeNodes::Action([view = m_view] { TreeNodes::SetActive(view, false); }),
+        BehaviorTree::BT::Wait(LookUpDelayMs),
+        TreeNodes::Action([desk] {
+            const Engine::Ref<SupportDeskView> found = Engine::SceneManager::Current().FindObjectOfType<SupportDeskView>(true);
+            *desk = found ? Engine::Ref<Engine::GameObject>(&found->GetGameObject()) : Engine::Ref<Engine::GameObject>();
+        }),
+        std::make_shared<BehaviorTree::UntilSuccess>(TreeNodes::Condition([desk] { return !*desk; })),
+        TreeNodes::Action([view = m_view] { TreeNodes::SetActive(view, true); }),
+    });
+}
+
+void CopyInstallIdToBufferBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    Engine::ResolveIfUnset(m_sendScreenInteractionAnalyticsEventCommand, container);
+}
+
+NodePtr CopyInstallIdToBufferBehaviorTree::Build() {
+    return Sequence({
+        TreeNodes::Action([text = m_userIdText] {
+            if (text) Engine::Runtime::Current().Local<Engine::Clipboard>().SetText(text->GetText());
+        }),
+        Analytics::ScreenNodes::Interaction(m_sendScreenInteractionAnalyticsEventCommand, Screens::Settings, "copy_install_id"),
+    });
+}
+
+void SettingPopupGoToLobbyBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    Engine::ResolveIfUnset(m_exitToLobbyBehaviorTree, container);
+    Engine::ResolveIfUnset(m_levelFileCommands, container);
+    Engine::ResolveIfUnset(m_levelAnalytics, container);
+    Engine::ResolveIfUnset(m_exitToLobbySourceState, container);
+    Engine::ResolveIfUnset(m_gameModeState, container);
+    Engine::ResolveIfUnset(m_assetSceneLoader, container);
+    Engine::ResolveIfUnset(m_sendGenericAnalyticsEventCommand, container);
+    Engine::ResolveIfUnset(m_sendScreenInteractionAnalyticsEventCommand, container);
+}
+
+NodePtr SettingPopupGoToLobbyBehaviorTree::Build() {
+    return Sequence({
+        SettingsPopupNodes::SaveLevel(m_levelFileCommands),
+        SettingsPopupNodes::ExitToLobby(m_exitToLobbySourceState, LevelExitSource::PressHome, m_exitToLobbyBehaviorTree),
+        Analytics::ScreenNodes::Shown(m_sendGenericAnalyticsEventCommand, m_gameModeState, Screens::Lobby, "Level_Press_Home"),
+        Analytics::ScreenNodes::Interaction(m_sendScreenInteractionAnalyticsEventCommand, Screens::Settings, "Home"),
+        TreeNodes::Action([analytics = m_levelAnalytics] {
+            if (analytics) SendLevelAnalytics([&] { analytics->SendGameEnd(LevelEndReason::Discontinue); });
+        }),
+        SettingsPopupNodes::Unload(m_assetSceneLoader),
+    });
+}
+
+} // namespace Client::Runtime

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Scenes/Behaviour.h"
+
+namespace Client::Runtime {
+
+// The support desk's main component: its object exists while the desk's screens are open.
+class SupportDeskView final : public Engine::Behaviour {
+public:
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<SupportDeskView>(*this); }
+};
+
+// The support desk. OpenSupport returns at once; the desk then opens its new-request screen.
+class ISupportDesk {
+public:
+    virtual ~ISupportDesk() = default;
+    virtual void OpenSupport() = 0;
+};
+
+// Stands in for the vendor's desk: OpenSupport makes a window of its own (a canvas over
+// everything with "Support", a line saying that requests go by mail here, and a "Close" that
+// destroys the window) holding the SupportDeskView, and counts the calls.
+class SupportDeskStandIn final : public ISupportDesk {
+public:
+    static constexpr int SortingOrder = 200;
+
+    void OpenSupport() override;
+    int Opened() const noexcept { return m_opened; }
+
+private:
+    int m_opened = 0;
+};
+
+} // namespace Client::Runtime

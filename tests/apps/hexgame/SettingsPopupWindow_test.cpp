@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Render/Camera.h"
+#include "engine/Render/PixelImage.h"
+#include "engine/Render/SdlRenderer.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/ApplicationStartup.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
+#include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsTrees.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupNames.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
+#include "packages/behaviortree-engine/Assets/GameScenes.h"
+#include "tests/apps/hexgame/WindowRun.h"
+
+namespace Hexgame {
+namespace {
+
+using namespace Client::Runtime;
+
+// A window with the game's application context (offline: every feature configuration its
+// built-in copy), its scene table and a camera.
+struct GameWindow : Hexgame::Testing::WindowRun {
+    GameWindow() : WindowRun(360, 640) {
+        if (!ok) return;
+        ApplicationStartup::InstallApplicationContext(runtime, {});
+        auto& context = runtime.ApplicationContext();
+        for (const auto& row : context.Resolve<DownloadGameServerConfigurationsCommand>()->Rows())
+            context.Resolve<DownloadedConfigurations>()->Register(row.TypeName, nullptr);
+        BehaviorTree::Engine::Assets::GameSceneTable table;
+        BootstrapScenes::AddBuilders(table);
+        table.RegisterInto(runtime.Scenes());
+        Engine::GameObject::Create("Camera").AddComponent<Engine::Camera>().SetBackgroundColor(Look::Palette::Background);
+    }
+    // The asset scene `name` loaded and drawn, kept as `png`; whether each of `texts` is drawn.
+    void ShootAndCheck(const std::string& name, const char* png, std::initializer_list<const char*> texts) {
+        runtime.Scenes().AssetCatalogue().LoadSceneAsync(name);
+        driver.Step(10);
+        ASSERT_TRUE(runtime.Scenes().GetSceneByName(name).IsLoaded());
+        const std::filesystem::path folder(HEX_ARTIFACTS_DIR);
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        const std::filesystem::path shot = folder / png;
+        renderer->RequestScreenshot(shot.string());
+        driver.Step();
+        EXPECT_TRUE(Engine::ImageCodec::DecodeFile(shot.string()));
+        for (const char* text : texts) {
+            bool drawn = false;
+            for (const Engine::DrawCommand& c : renderer->LastFrame().commands)
+                drawn = drawn || (c.kind == Engine::DrawCommand::Kind::Text && c.text == text);
+            EXPECT_TRUE(drawn) << text;
+        }
+    }
+};
+
+// The settings popup as the lobby opens it, in a real window: its switches, links, ids and
+// buttons are drawn, kept as a screenshot.
+TEST(HexgameWindow, TheSettingsPopupIsDrawnLegibly) {
+    HEX_REQUIRE_WINDOW();
+    GameWindow run;
+    ASSERT_TRUE(run.ok);
+    run.runtime.Scenes().AssetCatalogue().LoadSceneAsync(BootstrapScenes::SystemAudio);
+    run.driver.Step(3);
+    run.ShootAndCheck(SettingsPopupNames::Scene, "settings_popup.png",
+                      {"Settings", "Sound On", "Music On", "Haptics On", "Notifications On", "Privacy Policy", "Terms of Use", "Support",
+                       "Version", "Player ID", "Install ID", "Copy", "Close"});
+}
+
+// The profile popup at level 5 in a real window: the name, the field, the avatar cells (two
+// locked with their level) and "Close", kept as a screenshot.
+TEST(HexgameWindow, TheProfilePopupIsDrawnLegibly) {
+    HEX_REQUIRE_WINDOW();
+    GameWindow run;
+    ASSERT_TRUE(run.ok);
+    auto profile = run.runtime.ApplicationContext().Resolve<PlayerProfile>();
+    profile->SetCurrentLevel(5);
+    profile->SetPlayerName("Ann");
+    profile->SetAvatarId(std::string("avatar_02"));
+    run.ShootAndCheck(ProfileSettingsPopupSceneName, "profile_popup.png", {"Profile", "Your name", "LVL 10", "LVL 20", "Close"});
+}
+
+} // namespace
+} // namespace Hexgame

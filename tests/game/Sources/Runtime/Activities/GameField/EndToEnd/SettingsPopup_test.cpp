@@ -1,0 +1,238 @@
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/App/Application.h"
+#include "engine/App/Clipboard.h"
+#include "game/Sources/Runtime/Activities/LivesPopup/SettingsLivesPopupTrees.h"
+#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupNames.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SupportConfig.h"
+#include "game/Sources/Runtime/System/Audio/SettingsState.h"
+#include "game/Sources/Runtime/System/SDK/SupportDesk.h"
+#include "game/Sources/Runtime/System/State/ExitToLobbySourceState.h"
+#include "packages/platform/SDK/SDK.h"
+#include "packages/pushnotifications/PushNotifications/PushNotifications.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
+
+namespace Client::Runtime::Testing {
+namespace {
+
+struct RecordingUrlOpener final : Engine::IUrlOpener {
+    std::vector<std::string> opened;
+    void Open(const std::string& url) override { opened.push_back(url); }
+};
+
+// The settings popup opened by its button in the lobby's header and in the level, each
+// control pressed where it is drawn.
+struct SettingsPopupTest : GameFieldRunTest {
+    std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
+
+    // The platform's game-server client is made over the runtime that first reads it: each test
+    // gets its own.
+    SettingsPopupTest() { SolVendar::SDKCore::SetGameServer(nullptr); }
+    ~SettingsPopupTest() override { SolVendar::SDKCore::SetGameServer(nullptr); }
+
+    // The audio scene the start-up loads (the switches' state and the mixer's apply tree).
+    void LoadSystemAudio() {
+        Scenes().AssetCatalogue().LoadSceneAsync(BootstrapScenes::SystemAudio);
+        ASSERT_TRUE(RunUntil([&] { return Loaded(BootstrapScenes::SystemAudio); }, 20));
+    }
+    bool PopupDrawn() { return Loaded(SettingsPopupNames::Scene) && eye.Shows("Support"); }
+    void OpenSettings() {
+        ASSERT_TRUE(eye.TapText("Settings"));
+        ASSERT_TRUE(RunUntil([&] { return PopupDrawn(); }, 100)) << "the settings popup never showed";
+        Frame();
+        // The popup is modal: its backdrop covers what is below, so only its own controls are
+        // checked, each by the tap that uses it.
+    }
+    bool Closed() {
+        const bool closed = RunUntil([&] { return !Loaded(SettingsPopupNames::Scene); }, 100);
+        Frame(); // drawn without the popup
+        return closed;
+    }
+    // The payload value under `key` of the last event `name` sent.
+    std::string PayloadOf(const std::string& name, const std::string& key) {
+        const auto& events = analytics.outlets->platform;
+        for (auto event = events.rbegin(); event != events.rend(); ++event) {
+            if (event->name != name || !event->payload) continue;
+            for (const auto& [k, value] : *event->payload)
+                if (k == key) return Analytics::SendGenericAnalyticsEventCommand::TextOf(value);
+        }
+        return {};
+    }
+    // The analytics lines since the last take, without their payloads.
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        for (const std::string& line : analytics.Take()) lines.push_back(line.substr(0, line.find(" {")));
+        return lines;
+    }
+    static bool Holds(const std::vector<std::string>& lines, const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    }
+    // The position of the first line starting with `start`, or -1.
+    // The restart reloads the level: the old scene goes, the new one appears.
+    void WaitForTheRestartedLevel() {
+        const Engine::Ref<GameFieldSceneRoot> old = root;
+        ASSERT_TRUE(RunUntil([&] { return !old; })) << "the level was not reloaded";
+        FindLevel();
+    }
+    static int Position(const std::vector<std::string>& lines, const std::string& start) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(start, 0) == 0) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+// Over the lobby: the first lobby group (the links) and no level buttons; the ids as written;
+// the music switch, the copy, a link, the support desk and the notifications each used.
+TEST_F(SettingsPopupTest, OverTheLobbyEveryControlWorks) {
+    App<PlayerProfile>()->SetOnBoardingTutorialPassCount(1);
+    LoadSystemAudio();
+    EnterLobby();
+    Game().App().SetUrlOpener(opener);
+    analytics.Take();
+    OpenSettings();
+    std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Holds(lines, "Screen_Shown game=Journey screen=Settings")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Holds(lines, "Screen_Interaction screen_element=Settings game=Journey screen=Lobby")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(eye.Shows("Privacy Policy"));
+    EXPECT_TRUE(eye.Shows("Terms of Use"));
+    EXPECT_FALSE(eye.Shows("Retry")) << "no level buttons over the lobby";
+    EXPECT_FALSE(eye.Shows("Home"));
+    const std::string installId = SolVendar::SDK::GameServer().InstallId();
+    EXPECT_TRUE(eye.ShowsAt("UserIdText", installId));
+    EXPECT_TRUE(eye.ShowsAt("PlayerIdText", SolVendar::SDK::GameServer().ExternalId()));
+    EXPECT_TRUE(eye.ShowsAt("VersionText", SolVendar::SDKCore::ApplicationVersion));
+    EXPECT_TRUE(eye.Shows("Sound On"));
+    EXPECT_TRUE(eye.Shows("Notifications On")) << "an undecided permission keeps the scene's look";
+
+    ASSERT_TRUE(eye.TapText("Music On"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Music Off"); }, 20)) << "the music switch kept its look";
+    EXPECT_FALSE(App<SettingsState>()->EnableMusic());
+    EXPECT_EQ(Game().Settings().GetInt("EnableMusic", 1), 0);
+    ASSERT_TRUE(eye.TapText("Music Off"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Music On"); }, 20));
+    EXPECT_TRUE(App<SettingsState>()->EnableMusic());
+
+    ASSERT_TRUE(eye.TapText("Copy"));
+    RunUntil([] { return false; }, 3);
+    EXPECT_EQ(Game().Local<Engine::Clipboard>().Text(), installId);
+    ASSERT_TRUE(eye.TapText("Privacy Policy"));
+    RunUntil([] { return false; }, 3);
+    EXPECT_EQ(opener->opened, std::vector<std::string>{App<SupportConfig>()->PrivacyPolicyUrl()});
+    lines = Lines();
+    EXPECT_TRUE(Holds(lines, "Screen_Interaction screen_element=bgm"));
+    EXPECT_TRUE(Holds(lines, "Screen_Interaction screen_element=copy_install_id game=Journey screen=Settings"));
+    EXPECT_TRUE(Holds(lines, "Screen_Interaction screen_element=privacy game=Journey screen=Settings"));
+
+    // Support: the popup's content goes while the desk's window is up.
+    ASSERT_TRUE(eye.TapText("Support"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Write to us from the support mail in the settings."); }, 60)) << "no support window";
+    EXPECT_FALSE(eye.Shows("Sound On")) << "the settings content stays hidden under the desk";
+    EXPECT_EQ(std::dynamic_pointer_cast<SupportDeskStandIn>(App<ISupportDesk>())->Opened(), 1);
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Sound On"); }, 60)) << "the content never came back";
+    EXPECT_TRUE(Loaded(SettingsPopupNames::Scene));
+
+    // Notifications: the system's page, then the popup closes.
+    auto& push = dynamic_cast<SolVendar::PushNotifications::PushNotifications&>(SolVendar::SDK::PushNotifications());
+    const int before = push.NotificationSettingsOpened();
+    ASSERT_TRUE(eye.TapText("Notifications On"));
+    ASSERT_TRUE(Closed()) << "the notifications button leaves the popup open";
+    EXPECT_EQ(push.NotificationSettingsOpened(), before + 1);
+    EXPECT_TRUE(Holds(Lines(), "Screen_Interaction screen_element=notifications game=Journey screen=Settings"));
+    EXPECT_EQ(PayloadOf("Screen_Interaction", "from"), "off") << "the permission was undecided when the popup opened";
+    EXPECT_EQ(PayloadOf("Screen_Interaction", "to"), "on");
+
+    OpenSettings();
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(Closed());
+    EXPECT_TRUE(Holds(Lines(), "Screen_Interaction screen_element=Close game=Journey screen=Settings"));
+}
+
+// Over a level: home saves the level and leaves for the lobby, in the order of its steps.
+TEST_F(SettingsPopupTest, HomeOverALevelSavesAndLeavesForTheLobby) {
+    LoadSystemAudio();
+    PlayLevelOne(RowLevel(40));
+    App<PlayerProfile>()->SetCurrentLevel(1);
+    std::filesystem::remove(SavedLevelFile());
+    analytics.Take();
+    OpenSettings();
+    std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(Holds(lines, "Screen_Interaction screen_element=Settings game=Journey screen=Game_Screen")) << ::testing::PrintToString(lines);
+    EXPECT_FALSE(eye.Shows("Privacy Policy")) << "the lobby's group is not shown over a level";
+    ASSERT_TRUE(eye.TapText("Home"));
+    ASSERT_TRUE(RunUntil([&] { return Loaded("Lobby") && !Loaded("Activity_Main") && !Loaded(SettingsPopupNames::Scene); }))
+        << "home never reached the lobby";
+    EXPECT_TRUE(std::filesystem::exists(SavedLevelFile())) << "the level in progress was not saved";
+    EXPECT_EQ(App<ExitToLobbySourceState>()->Value(), LevelExitSource::PressHome);
+    lines = Lines();
+    const int shown = Position(lines, "Screen_Shown game=Journey screen=Lobby");
+    const int home = Position(lines, "Screen_Interaction screen_element=Home game=Journey screen=Settings");
+    const int end = Position(lines, "Game_End");
+    ASSERT_GE(shown, 0) << ::testing::PrintToString(lines);
+    EXPECT_LT(shown, home);
+    EXPECT_LT(home, end);
+}
+
+// Over a level: retry shows the restart popup in the content's place; its close brings the
+// content back; its confirm restarts the level with a life less and closes the popup.
+TEST_F(SettingsPopupTest, RetryOverALevelRestartsItWithALifeLess) {
+    LoadSystemAudio();
+    PlayLevelOne(RowLevel(40));
+    App<PlayerProfile>()->SetPlayerLives(3);
+    OpenSettings();
+    ASSERT_TRUE(eye.TapText("Retry"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Retry level") && !eye.Shows("Support"); }, 60)) << "no restart popup";
+    EXPECT_TRUE(eye.Shows("Your board will reset"));
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Support") && !eye.Shows("Retry level"); }, 60)) << "the content did not come back";
+    ASSERT_TRUE(eye.TapText("Retry"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Retry level"); }, 60));
+    analytics.Take();
+    ASSERT_TRUE(eye.TapText("Retry"));
+    WaitForTheRestartedLevel();
+    EXPECT_FALSE(Loaded(SettingsPopupNames::Scene));
+    EXPECT_EQ(App<PlayerProfile>()->PlayerLives(), 2);
+    const std::vector<std::string> lines = Lines();
+    const int end = Position(lines, "Game_End");
+    const int start = Position(lines, "Game_Start");
+    ASSERT_GE(end, 0) << ::testing::PrintToString(lines);
+    EXPECT_LT(end, start) << ::testing::PrintToString(lines);
+    EXPECT_EQ(PayloadOf("Game_Start", "source"), "Restart_Level");
+}
+
+// Without lives the retry's confirm opens the lives popup, whose close leads back to the
+// restart popup. Its home (not drawn while lives are missing, so run here) saves the level
+// first (it left without saving before) and leaves for the lobby as out of lives.
+TEST_F(SettingsPopupTest, RetryWithoutLivesLeadsToTheLivesPopupWhoseHomeSavesFirst) {
+    LoadSystemAudio();
+    PlayLevelOne(RowLevel(40));
+    App<PlayerProfile>()->SetPlayerLives(0);
+    std::filesystem::remove(SavedLevelFile());
+    OpenSettings();
+    ASSERT_TRUE(eye.TapText("Retry"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("No lives left"); }, 60));
+    ASSERT_TRUE(eye.TapText("Retry"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Out of lives"); }, 60)) << "no lives popup";
+    EXPECT_TRUE(eye.ShowsAt("RestoreAmountText", "+5"));
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("No lives left") && !eye.Shows("Out of lives"); }, 60)) << "the close leads to the restart popup";
+
+    const Engine::Ref<LivesPanelGoToHomeFromSettingsBehaviorTree> home = Scenes().FindObjectOfType<LivesPanelGoToHomeFromSettingsBehaviorTree>(true);
+    ASSERT_TRUE(home);
+    home->GetGameObject().AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>().Run(home->Execute());
+    ASSERT_TRUE(RunUntil([&] { return Loaded("Lobby") && !Loaded("Activity_Main") && !Loaded(SettingsPopupNames::Scene); }))
+        << "home never reached the lobby";
+    EXPECT_TRUE(std::filesystem::exists(SavedLevelFile())) << "the level in progress was lost";
+    EXPECT_EQ(App<ExitToLobbySourceState>()->Value(), LevelExitSource::NoLives);
+}
+
+} // namespace
+} // namespace Client::Runtime::Testing
