@@ -16,6 +16,7 @@
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileInstaller.h"
+#include "game/Sources/Runtime/Activities/RateUs/RateUsInstaller.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
@@ -104,12 +105,13 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     NotificationsInstaller notifications;
     SoftCurrencyInstaller softCurrency;
     AdsInstaller ads;
+    RateUsInstaller rateUs; // last: it binds the support configuration only when no one did
 
     InOrder all;
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
                       &scenesInstaller, &debugInstaller, &liveOps,       &notifications,      &softCurrency,
                       &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
-                      &featureServices, &versionChecker, &ads};
+                      &featureServices, &versionChecker, &ads, &rateUs};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);
     runtime.ApplicationContext().Inject(unloader);

@@ -35,6 +35,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ProfileSettingsStandInScene.h"
 #include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
+#include "game/Sources/Runtime/Activities/RateUs/RateUsPopupScene.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
@@ -144,6 +145,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     table.SetBuilder(Background, [](Engine::SceneBuildContext& context) { BackgroundScene::Build(context); });
     LobbyScene::AddBuilder(table);
     LivesCounterScene::AddBuilder(table);
+    RateUsPopupScene::AddBuilder(table);
     table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
     const std::vector<std::string> missing = table.MissingBuilders();
     const auto standIn = [&](const std::string& name, Engine::SceneBuilder builder) {
