@@ -36,6 +36,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Header/ProfileSettingsStandInScene.h"
 #include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsPopupScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
@@ -154,6 +155,7 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     standIn(SystemInput, BuildSystemInput);
     standIn("LobbyNavigation", ActivityStandIn("LobbyNavigation", false));
     standIn(OpenSettingsPopupBehaviorTree::PopupScene, ProfileSettingsStandInScene::Build);
+    FeatureStandIns::AddBuilders(table);
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
 }
 

@@ -1,4 +1,5 @@
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
 
 #include <memory>
 #include <string>
@@ -513,6 +514,8 @@ void Build(Engine::SceneBuildContext& context) {
     auto& swipeRunner = chapterSwipe.AddComponent<SwipeRunner>();
     swipeRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<SwipeDirection>>(&swipeTree);
     swipeRunner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&chapterSwipe.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+
+    LobbyFeatureTutorials::Build(context);
 }
 
 void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table) { table.SetBuilder(Name, Build); }
