@@ -15,6 +15,7 @@
 #include "packages/behaviortree-engine/Assets/LoadedScenesState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "tests/apps/hexgame/WindowRun.h"
+#include "tests/apps/hexgame/WindowShots.h"
 
 namespace Hexgame {
 namespace {
@@ -44,27 +45,12 @@ TEST(HexgameWindow, TheFeatureButtonsTheirPointerAndAStandInAreDrawnLegibly) {
     instruction.Run(Assets::AssetsBT::LoadSceneAsync("FeatureColumn", loaded));
     run.driver.Step(10);
 
-    const std::filesystem::path folder(HEX_ARTIFACTS_DIR);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const auto shoot = [&](const char* name) {
-        const std::filesystem::path shot = folder / name;
-        run.renderer->RequestScreenshot(shot.string());
-        run.driver.Step();
-        auto image = Engine::ImageCodec::DecodeFile(shot.string());
-        EXPECT_TRUE(image) << name;
-        return image;
-    };
-    const auto drawn = [&](const std::string& text) -> const Engine::DrawCommand* {
-        for (const Engine::DrawCommand& c : run.renderer->LastFrame().commands)
-            if (c.kind == Engine::DrawCommand::Kind::Text && c.text == text) return &c;
-        return nullptr;
-    };
-
-    const auto column = shoot("lobby_feature_buttons.png");
+    using Hexgame::Testing::DrawnText;
+    using Hexgame::Testing::Shoot;
+    const auto column = Shoot(run, "lobby_feature_buttons.png");
     ASSERT_TRUE(column);
-    for (const FeatureStandIns::Feature& feature : FeatureStandIns::Features) EXPECT_TRUE(drawn(feature.button)) << feature.button;
-    const Engine::DrawCommand* button = drawn(quests.button);
+    for (const FeatureStandIns::Feature& feature : FeatureStandIns::Features) EXPECT_TRUE(DrawnText(run, feature.button)) << feature.button;
+    const Engine::DrawCommand* button = DrawnText(run, quests.button);
     ASSERT_NE(button, nullptr);
     // Under the button's text, a little below the button: the pointer's colour.
     const Engine::Rect box = button->Bounds();
@@ -73,15 +59,15 @@ TEST(HexgameWindow, TheFeatureButtonsTheirPointerAndAStandInAreDrawnLegibly) {
     const Engine::Color32 accent = static_cast<Engine::Color32>(Look::Palette::Accent);
     for (int y = static_cast<int>(box.yMin()) - 1; y > static_cast<int>(box.yMin()) - 80 && y > 0 && !pointer; --y) {
         const Engine::Color32 at = column->At(x, column->height - 1 - y);
-        pointer = std::abs(at.r - accent.r) + std::abs(at.g - accent.g) + std::abs(at.b - accent.b) <= 12;
+        pointer = Hexgame::Testing::ColourDistance(at, accent) <= 12;
     }
     EXPECT_TRUE(pointer) << "no pointer under the button";
 
     instruction.Run(Assets::AssetsBT::LoadSceneAsync(quests.scene, loaded));
     run.driver.Step(10);
-    EXPECT_TRUE(shoot("weekly_quests_stand_in.png"));
-    EXPECT_TRUE(drawn(quests.title));
-    EXPECT_TRUE(drawn(FeatureStandIns::CloseText));
+    EXPECT_TRUE(Shoot(run, "weekly_quests_stand_in.png"));
+    EXPECT_TRUE(DrawnText(run, quests.title));
+    EXPECT_TRUE(DrawnText(run, FeatureStandIns::CloseText));
 }
 
 } // namespace

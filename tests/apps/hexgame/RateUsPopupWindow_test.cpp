@@ -17,6 +17,7 @@
 #include "packages/behaviortree-engine/Assets/LoadedScenesState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "tests/apps/hexgame/WindowRun.h"
+#include "tests/apps/hexgame/WindowShots.h"
 
 namespace Hexgame {
 namespace {
@@ -45,22 +46,11 @@ TEST(HexgameWindow, TheRateUsPopupIsDrawnLegibly) {
     instruction.Run(Assets::AssetsBT::LoadSceneAsync(RateUsPopupSceneName, loaded));
     run.driver.Step(10);
 
-    const std::filesystem::path shot = std::filesystem::path(HEX_ARTIFACTS_DIR) / "rate_us_popup.png";
-    std::error_code error;
-    std::filesystem::create_directories(shot.parent_path(), error);
-    run.renderer->RequestScreenshot(shot.string());
-    run.driver.Step();
-    const auto image = Engine::ImageCodec::DecodeFile(shot.string());
+    const auto image = Hexgame::Testing::Shoot(run, "rate_us_popup.png");
     ASSERT_TRUE(image);
-
     const Engine::DrawList& frame = run.renderer->LastFrame();
-    const auto drawn = [&](const std::string& text) {
-        for (const Engine::DrawCommand& c : frame.commands)
-            if (c.kind == Engine::DrawCommand::Kind::Text && c.text == text) return true;
-        return false;
-    };
     for (const char* text : {"Rate us", "Do you enjoy the game?", RateUsPopupScene::SendText, RateUsPopupScene::CloseText})
-        EXPECT_TRUE(drawn(text)) << text;
+        EXPECT_TRUE(Hexgame::Testing::DrawnText(run, text)) << text;
     // The centre of each star as seen on the screen.
     for (int star = 1; star <= RateUsPopupScene::Stars; ++star) {
         const std::string name = "Star" + std::to_string(star);
@@ -71,7 +61,7 @@ TEST(HexgameWindow, TheRateUsPopupIsDrawnLegibly) {
         const Engine::Vector2 centre = slot->Bounds().center();
         const Engine::Color32 at = image->At(static_cast<int>(centre.x), image->height - 1 - static_cast<int>(centre.y));
         const Engine::Color32 want = static_cast<Engine::Color32>(star <= 3 ? Look::Palette::StarGem : Look::Palette::Tile);
-        EXPECT_LE(std::abs(at.r - want.r) + std::abs(at.g - want.g) + std::abs(at.b - want.b), 12)
+        EXPECT_LE(Hexgame::Testing::ColourDistance(at, want), 12)
             << name << " seen " << int(at.r) << "," << int(at.g) << "," << int(at.b);
     }
 }

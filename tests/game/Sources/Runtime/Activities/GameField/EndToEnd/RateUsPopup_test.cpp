@@ -109,7 +109,8 @@ TEST_F(RateUsPopupTest, TheScoreDecidesBetweenTheMailNothingAndTheStoreReview) {
         ASSERT_TRUE(TapStar(c.stars));
         ASSERT_TRUE(eye.TapText(RateUsPopupScene::SendText));
         ASSERT_TRUE(Closed()) << "the send left the popup open";
-        RunUntil([] { return false; }, 20); // the review's launch waits 0.1 s
+        EXPECT_TRUE(Store()->Launched.empty()) << "the review's launch waits 0.1 s";
+        RunUntil([] { return false; }, 20);
         EXPECT_TRUE(App<PlayerProfile>()->RateUsUsed);
         EXPECT_EQ(RateUsInteractions(), (std::vector<std::string>{c.interaction}));
         if (c.mail) {
