@@ -25,9 +25,9 @@ struct RecordingUrlOpener final : Engine::IUrlOpener {
 
 // "RateUsPopup" over the lobby, opened by name as the feature order opens it, its stars and
 // buttons pressed where they are drawn (the popup is modal: its backdrop covers the lobby, so
-// its controls are checked by the taps that use them). The mail goes to the application's URL opener, the
-// review to the scripted store. Thresholds: the mail up to 3 stars, the review from 5; one star
-// lit at the opening.
+// its controls are checked by the taps that use them). The mail goes to the application's URL
+// opener, the review to the scripted store. Thresholds: the mail up to 3 stars, the review from
+// 5; one star lit at the opening.
 struct RateUsPopupTest : EndToEndTest {
     std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
 
@@ -158,14 +158,29 @@ TEST_F(RateUsPopupTest, ALaunchBeforeTheAdvanceAnswerLogsTheMissingInformationOn
     EXPECT_EQ(log->Count(Engine::LogLevel::Error), 1u);
 }
 
-// A failed advance request is logged by its error's name and stores nothing.
-TEST_F(RateUsPopupTest, AFailedAdvanceRequestIsLoggedByItsName) {
+// A failed advance request is logged by its error's name and stores nothing; a failed launch
+// is logged by its name and drops the information it used.
+TEST_F(RateUsPopupTest, StoreErrorsAreLoggedByTheirNames) {
     EnterLobby();
     Store()->RequestError = ReviewErrorCode::NetworkError;
     Open();
     RunUntil([] { return false; }, 5);
     EXPECT_TRUE(log->Contains("NetworkError"));
     EXPECT_FALSE(App<StoreReviewService>()->HasReviewInfo());
+    ASSERT_TRUE(eye.TapText(RateUsPopupScene::CloseText));
+    ASSERT_TRUE(Closed());
+
+    Store()->RequestError = ReviewErrorCode::None;
+    Store()->LaunchError = ReviewErrorCode::StoreNotFound;
+    Open();
+    ASSERT_TRUE(TapStar(5));
+    ASSERT_TRUE(eye.TapText(RateUsPopupScene::SendText));
+    ASSERT_TRUE(Closed());
+    RunUntil([] { return false; }, 20);
+    EXPECT_EQ(Store()->Launched.size(), 1u);
+    EXPECT_TRUE(log->Contains("StoreNotFound"));
+    EXPECT_FALSE(log->Contains("In-app review launch is done!"));
+    EXPECT_FALSE(App<StoreReviewService>()->HasReviewInfo()) << "the used information is dropped";
 }
 
 // Ten openings leave one review service and no review object behind: nothing piles up over a
