@@ -194,6 +194,18 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
             return LobbyFeaturesFinished();
         })) << "the lobby's features never came to an end";
     }
+    // The object named `name` in the lobby scene; null when there is none.
+    static Engine::GameObject* FindIn(Engine::Transform& at, const std::string& name) {
+        if (at.GetGameObject().Name() == name) return &at.GetGameObject();
+        for (int i = 0; i < at.ChildCount(); ++i)
+            if (Engine::GameObject* found = FindIn(at.GetChild(i), name)) return found;
+        return nullptr;
+    }
+    Engine::GameObject* InLobby(const std::string& name) {
+        for (const auto& root : Scenes().GetSceneByName("Lobby").GetRootGameObjects())
+            if (Engine::GameObject* found = FindIn(root->GetTransform(), name)) return found;
+        return nullptr;
+    }
     // EnterLobby waits until the lobby's feature order has ended, unless this is false.
     bool waitForLobbyFeatures = true;
     bool LobbyFeaturesFinished() {

@@ -74,17 +74,6 @@ struct LobbyFeaturesAppearanceTest : ScriptedLiveOpsHolder, EndToEndTest {
         return static_cast<int>(std::count_if(liveOps->Calls.begin(), liveOps->Calls.end(),
                                               [](const auto& call) { return call.name == "Trigger" && call.key == SegmentOfferKeys::LobbyTrigger; }));
     }
-    static Engine::GameObject* FindIn(Engine::Transform& at, const std::string& name) {
-        if (at.GetGameObject().Name() == name) return &at.GetGameObject();
-        for (int i = 0; i < at.ChildCount(); ++i)
-            if (Engine::GameObject* found = FindIn(at.GetChild(i), name)) return found;
-        return nullptr;
-    }
-    Engine::GameObject* InLobby(const std::string& name) {
-        for (const auto& root : Scenes().GetSceneByName("Lobby").GetRootGameObjects())
-            if (Engine::GameObject* found = FindIn(root->GetTransform(), name)) return found;
-        return nullptr;
-    }
 
     // The popups the order opens; each closed again once seen.
     void RecordPopups(Visit& visit) {

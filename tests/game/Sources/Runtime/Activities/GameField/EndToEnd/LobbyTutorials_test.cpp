@@ -56,18 +56,6 @@ struct LobbyTutorialsTest : EndToEndTest {
             if (event.name == "User_Funnel") names.push_back(event.argumentValue.value_or("") + " " + event.screenName.value_or("-"));
         return names;
     }
-    // The object named `name` in the lobby scene; null when there is none.
-    static Engine::GameObject* FindIn(Engine::Transform& at, const std::string& name) {
-        if (at.GetGameObject().Name() == name) return &at.GetGameObject();
-        for (int i = 0; i < at.ChildCount(); ++i)
-            if (Engine::GameObject* found = FindIn(at.GetChild(i), name)) return found;
-        return nullptr;
-    }
-    Engine::GameObject* InLobby(const std::string& name) {
-        for (const auto& root : Scenes().GetSceneByName("Lobby").GetRootGameObjects())
-            if (Engine::GameObject* found = FindIn(root->GetTransform(), name)) return found;
-        return nullptr;
-    }
     // The feature's pointer is drawn under its button, within the button's width.
     ::testing::AssertionResult PointsAt(const std::string& scene) {
         Engine::GameObject* pointerObject = InLobby(LobbyFeatureTutorials::PointerName(scene));
