@@ -189,14 +189,15 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
     EXPECT_TRUE(ShowsNear(*image, mark.x, mark.y, mark.colour)) << "top '" << mark.symbol << "'";
 }
 
-// A returning player's start in a window, offline: the screenshot is written once the loading
-// screen has gone and shows the lobby: the chapter's island over its background and the Play
-// button.
+// A returning player's start in a window, offline (its avatars announced before): the
+// screenshot is written once the loading screen has gone and shows the lobby: the chapter's
+// island over its background and the Play button.
 TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     SKIP_WITHOUT_DISPLAY();
     Folder folder;
     fs::create_directories(folder.path / "data");
-    std::ofstream(folder.path / "data" / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4,"PlayerLives":3})";
+    std::ofstream(folder.path / "data" / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4,"PlayerLives":3,)"
+                                                                  R"("AvatarsUnlockStatus":{"avatar_01":true,"avatar_02":true,"avatar_03":true}})";
     const fs::path shot = folder.path / "lobby.png";
     const Outcome run = RunHexgame("--reachability none --data-dir '" + (folder.path / "data").string() + "' --screenshot '" +
                                        shot.string() + "'",

@@ -59,7 +59,7 @@ struct GameConfiguration {
     int LevelWinMultiplierUnlockLevel = 4;
     int StreakAutoShowNumber = 0; // 0: no automatic showings
     int DailyRewardsAutoShowNumber = 0;
-    int MaxLteAutoShowPerSession = 0; // -1: no limit
+    int MaxLteAutoShowPerSession = 0; // automatic win-streak showings per run: 0 no limit, -1 never, N > 0 at most N
     float ChapterAmbientSoundVolume = 0.4f;
     float ChapterMusicVolume = 0.75f;
     int LteNotificationDuration = 4; // seconds

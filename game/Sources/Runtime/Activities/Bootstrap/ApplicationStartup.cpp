@@ -17,6 +17,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileInstaller.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupInstaller.h"
+#include "game/Sources/Runtime/Activities/RateUs/RateUsInstaller.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
@@ -106,12 +107,13 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     SoftCurrencyInstaller softCurrency;
     AdsInstaller ads;
     SettingsPopupInstaller settingsPopup;
+    RateUsInstaller rateUs;
 
     InOrder all;
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
                       &scenesInstaller, &debugInstaller, &liveOps,       &notifications,      &softCurrency,
                       &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
-                      &featureServices, &versionChecker, &ads,          &settingsPopup};
+                      &featureServices, &versionChecker, &ads, &settingsPopup, &rateUs};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);
     runtime.ApplicationContext().Inject(unloader);

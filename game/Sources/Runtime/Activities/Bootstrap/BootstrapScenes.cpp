@@ -39,6 +39,8 @@
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
+#include "game/Sources/Runtime/Activities/RateUs/RateUsPopupScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
@@ -149,12 +151,14 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     LobbyScene::AddBuilder(table);
     AddLobbyNavigationBuilders(table);
     LivesCounterScene::AddBuilder(table);
+    RateUsPopupScene::AddBuilder(table);
     table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
     const std::vector<std::string> missing = table.MissingBuilders();
     const auto standIn = [&](const std::string& name, Engine::SceneBuilder builder) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));
     };
     standIn(SystemInput, BuildSystemInput);
+    FeatureStandIns::AddBuilders(table);
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
 }
 

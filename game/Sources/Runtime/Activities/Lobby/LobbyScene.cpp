@@ -1,4 +1,6 @@
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
+#include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/FeaturesAppearanceScenePart.h"
 
 #include <memory>
 #include <string>
@@ -236,7 +238,6 @@ InitLobbyBehaviorTree& AddLobbyEntry(Engine::SceneBuildContext& context, const L
     for (Effects::Effect<>* effect : std::initializer_list<Effects::Effect<>*>{&next, &level})
         hideLevel.Add(Engine::Ref<Effects::Effect<>>(effect));
     entry.m_hideLevelUiEffect = Engine::Ref<Effects::Effect<>>(&hideLevel);
-    entry.m_featuresAppearanceTree = std::make_shared<LobbyEntryStandIns::FeaturesAppearance>();
     entry.m_raceLevelUpTree = std::make_shared<LobbyEntryStandIns::RaceLobbyLevelUp>();
     entry.m_streakLobbyButtonProgressBehaviorTree = std::make_shared<LobbyEntryStandIns::StreakLobbyButtonProgress>();
     entry.m_raceLevelUpRunInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&object.AddComponent<BTE::BehaviorTreeYieldInstruction>());
@@ -513,6 +514,9 @@ void Build(Engine::SceneBuildContext& context) {
     auto& swipeRunner = chapterSwipe.AddComponent<SwipeRunner>();
     swipeRunner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<SwipeDirection>>(&swipeTree);
     swipeRunner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&chapterSwipe.AddComponent<BTE::BehaviorTreeYieldInstruction>());
+
+    const LobbyFeatureTutorials::Parts tutorials = LobbyFeatureTutorials::Build(context);
+    entry.m_featuresAppearanceTree = FeaturesAppearanceScenePart::Build(context, tutorials, header.newAvatarCheck, entry.m_inputBlocker);
 }
 
 void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table) { table.SetBuilder(Name, Build); }

@@ -23,6 +23,5 @@ private:
 
 using RaceLobbyLevelUp = RecordingTree<IRaceLobbyLevelUpBehaviorTree>;
 using StreakLobbyButtonProgress = RecordingTree<IStreakLobbyButtonProgressBehaviorTree>;
-using FeaturesAppearance = RecordingTree<ILobbyFeaturesAppearanceBehaviorTree>;
 
 } // namespace Client::Runtime::LobbyEntryStandIns

@@ -136,7 +136,7 @@ Parts AddCoins(Engine::GameObject& header) {
     auto& pressed = AddRunner<SoftCurrencyViewPressedRunner>(root, shop);
     pressed.m_softCurrencyView = viewRef;
     StartedTree<SoftCurrencyPlusBehaviorTree>(Engine::GameObject::Create("SoftCurrencyPlus", &root.GetTransform())).m_softCurrencyView = viewRef;
-    return {view, counter};
+    return {view, counter, {}};
 }
 
 void AddNoAdsButton(Engine::GameObject& canvas) {
@@ -151,7 +151,7 @@ void AddNoAdsButton(Engine::GameObject& canvas) {
 
 // The new-avatar popup: a dimmed screen with a panel showing the avatar, fading in and held a
 // moment; the template stays inactive and the check makes the popups beside it.
-void AddNewAvatarPopup(Engine::GameObject& canvas) {
+Engine::Ref<NewAvatarCheckBehaviorTree> AddNewAvatarPopup(Engine::GameObject& canvas) {
     Engine::GameObject& popups = Look::Stretched("NewAvatarPopups", canvas.GetTransform(), {0, 0}, {1, 1});
     Engine::GameObject& popup = Look::Stretched("NewAvatarPopup", popups.GetTransform(), {0, 0}, {1, 1});
     Look::Shape(popup, nullptr, {0, 0, 0, 0.6f}, true);
@@ -176,6 +176,7 @@ void AddNewAvatarPopup(Engine::GameObject& canvas) {
     check.m_avatarsCollection = AvatarsCollection::BuiltIn();
     check.m_newAvatarViewTemplate = Engine::Ref<NewAvatarView>(&view);
     check.m_popupParent = Engine::Ref<Engine::Transform>(&popups.GetTransform());
+    return Engine::Ref<NewAvatarCheckBehaviorTree>(&check);
 }
 
 } // namespace
@@ -187,10 +188,10 @@ Parts Build(Engine::SceneBuildContext&) {
     AddProfileButton(header);
     AddName(header);
     AddLives(header);
-    const Parts parts = AddCoins(header);
+    Parts parts = AddCoins(header);
     AddNoAdsButton(canvas);
     SettingsButton::Add(canvas.GetTransform(), {0, 1}, {130, -285});
-    AddNewAvatarPopup(canvas);
+    parts.newAvatarCheck = AddNewAvatarPopup(canvas);
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Scenes/SceneRegistry.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
 #include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
+#include "game/Sources/Runtime/Activities/Lobby/NewAvatar/NewAvatarCheckBehaviorTree.h"
 
 // The lobby's header on a canvas of its own above the map ("LobbyHeaderCanvas"): the profile
 // button with the avatar, the name, the lives (count or infinite-lives countdown, the
@@ -22,6 +23,7 @@ inline constexpr int SortingOrder = 10;
 struct Parts {
     SoftCurrencyView& softCurrencyView;
     SoftCurrencyCounterViewState& coinsCounter;
+    Engine::Ref<NewAvatarCheckBehaviorTree> newAvatarCheck;
 };
 
 Parts Build(Engine::SceneBuildContext& context);

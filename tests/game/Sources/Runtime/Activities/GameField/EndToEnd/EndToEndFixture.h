@@ -40,6 +40,7 @@
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/AnalyticsTrace.h"
 #include "tools/fakes/harness/FakeServer.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/LobbyFeaturesAppearanceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Render/HeadlessRenderer.h"
@@ -96,7 +97,10 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
     }
 
     // `edit` changes the scene table last (a test's own "Activity_Main", say).
-    explicit EndToEndTest(std::function<void(BTE::Assets::GameSceneTable&)> edit = {}) : m_edit(std::move(edit)) {
+    // `liveOps` none: the client with nothing to offer.
+    explicit EndToEndTest(std::function<void(BTE::Assets::GameSceneTable&)> edit = {},
+                          std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps = nullptr)
+        : m_edit(std::move(edit)), m_liveOps(std::move(liveOps)) {
         WriteJourney();
         runtime.SetRenderer(renderer);
         runtime.SetInputSource(input);
@@ -183,6 +187,29 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
             if (onFrame) onFrame();
             return LobbyReleased();
         })) << "the lobby's entry never released navigation";
+        if (!waitForLobbyFeatures) return;
+        ASSERT_TRUE(RunUntil([&] {
+            if (onFrame) onFrame();
+            return LobbyFeaturesFinished();
+        })) << "the lobby's features never came to an end";
+    }
+    // The object named `name` in the lobby scene; null when there is none.
+    static Engine::GameObject* FindIn(Engine::Transform& at, const std::string& name) {
+        if (at.GetGameObject().Name() == name) return &at.GetGameObject();
+        for (int i = 0; i < at.ChildCount(); ++i)
+            if (Engine::GameObject* found = FindIn(at.GetChild(i), name)) return found;
+        return nullptr;
+    }
+    Engine::GameObject* InLobby(const std::string& name) {
+        for (const auto& root : Scenes().GetSceneByName("Lobby").GetRootGameObjects())
+            if (Engine::GameObject* found = FindIn(root->GetTransform(), name)) return found;
+        return nullptr;
+    }
+    // EnterLobby waits until the lobby's feature order has ended, unless this is false.
+    bool waitForLobbyFeatures = true;
+    bool LobbyFeaturesFinished() {
+        const auto features = Scenes().FindObjectOfType<LobbyFeaturesAppearanceBehaviorTree>(true);
+        return features && features->Finished();
     }
 
     // The lobby's entry is over: navigation is free and its touch blocker is down.
@@ -249,6 +276,7 @@ private:
     void InstallGame() {
         ApplicationStartup::Options options;
         options.analytics = analytics.Outlets();
+        options.liveOps = m_liveOps;
         ApplicationStartup::InstallApplicationContext(Game(), std::move(options));
         // Offline: the start-up's download leaves every feature configuration to its built-in copy.
         for (const auto& row : App<DownloadGameServerConfigurationsCommand>()->Rows())
@@ -265,6 +293,7 @@ private:
             trace.push_back(std::string(1, sign) + scene.Name());
     }
     std::function<void(BTE::Assets::GameSceneTable&)> m_edit;
+    std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> m_liveOps;
     // The second run (QuitAndStartAgain); its dispatcher outlives it.
     std::optional<Engine::ScopedMainThreadDispatcher> m_nextDispatcher;
     std::unique_ptr<Engine::Runtime> m_next;

@@ -94,7 +94,8 @@ struct InitLobbyTest : Engine::Testing::EngineTest {
     std::shared_ptr<SwipeDetectionState> swipe = std::make_shared<SwipeDetectionState>();
     std::shared_ptr<CurrentIslandsBackgroundState> backgrounds = std::make_shared<CurrentIslandsBackgroundState>();
     std::shared_ptr<LobbyEntryStandIns::RaceLobbyLevelUp> race = std::make_shared<LobbyEntryStandIns::RaceLobbyLevelUp>();
-    std::shared_ptr<LobbyEntryStandIns::FeaturesAppearance> features = std::make_shared<LobbyEntryStandIns::FeaturesAppearance>();
+    using FeaturesAppearance = LobbyEntryStandIns::RecordingTree<ILobbyFeaturesAppearanceBehaviorTree>;
+    std::shared_ptr<FeaturesAppearance> features = std::make_shared<FeaturesAppearance>();
     Engine::Ref<InitLobbyBehaviorTree> entry;
     Engine::Ref<Engine::GameObject> blocker;
     Engine::Ref<Engine::CanvasGroup> ui;

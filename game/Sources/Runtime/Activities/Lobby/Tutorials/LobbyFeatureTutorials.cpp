@@ -1,0 +1,75 @@
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
+
+#include <cstddef>
+#include <string>
+
+#include "engine/Ui/Button.h"
+#include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/ButtonTree.h"
+#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
+
+namespace Client::Runtime::LobbyFeatureTutorials {
+
+namespace {
+
+using Engine::GameObject;
+
+constexpr Engine::Vector2 ButtonSize{190, 110};
+constexpr Engine::Vector2 PointerSize{70, 70};
+// Each column's three buttons (height fractions), clear of the chapter arrows at mid height and
+// of the lobby popups' panel (0.38 to 0.62).
+constexpr float Rows[] = {0.77f, 0.665f, 0.34f};
+constexpr float PointerDrop = 0.05f; // a pointer's centre below its button's
+
+struct FeatureControls {
+    GameObject* button;
+    GameObject* pointer;
+};
+
+// The button of feature `index` (the first three on the left edge, the others on the right)
+// and its pointer: an arrow head under the button, pointing up at it.
+FeatureControls AddButton(Engine::Transform& canvas, std::size_t index) {
+    const FeatureStandIns::Feature& feature = FeatureStandIns::Features[index];
+    const float x = index < 3 ? 0.1f : 0.9f;
+    const float y = Rows[index % 3];
+    GameObject& object = Look::Box(ButtonName(feature.scene), canvas, {x, y}, {0, 0}, ButtonSize);
+    auto& button = Look::Button(object, feature.button, Look::Palette::ButtonSecondary, Look::FontSize::Small);
+    ButtonTree<FeatureStandIns::OpenFeatureStandInBehaviorTree>(object, button).m_sceneName = feature.scene;
+    GameObject& head = Look::Box(PointerName(feature.scene), canvas, {x, y - PointerDrop}, {0, 0}, PointerSize, false);
+    Look::Shape(head, Look::Shapes::Triangle(), Look::Palette::Accent);
+    return {&object, &head};
+}
+
+template <typename Tree>
+Tree& AddTutorial(GameObject& host, const char* name, const FeatureControls& controls) {
+    auto& tree = Child(name, host).template AddComponent<Tree>();
+    tree.m_tutorialObject = Engine::Ref<GameObject>(controls.pointer);
+    return tree;
+}
+
+} // namespace
+
+std::string ButtonName(const std::string& scene) { return scene + "Button"; }
+std::string PointerName(const std::string& scene) { return scene + "Pointer"; }
+
+Parts Build(Engine::SceneBuildContext& context) {
+    GameObject& canvas = Look::Canvas(CanvasName, nullptr, SortingOrder);
+    FeatureControls controls[FeatureStandIns::Features.size()];
+    for (std::size_t i = 0; i < FeatureStandIns::Features.size(); ++i) controls[i] = AddButton(canvas.GetTransform(), i);
+    // In the order of FeatureStandIns::Features.
+    GameObject& host = context.CreateGameObject("FeatureTutorials");
+    Parts parts;
+    parts.weeklyQuests = AddTutorial<WeeklyQuestsTutorialBehaviorTree>(host, "WeeklyQuestsTutorial", controls[0]);
+    parts.dailyChallenge = AddTutorial<DailyChallengeTutorialBehaviorTree>(host, "DailyChallengeTutorial", controls[1]);
+    parts.league = AddTutorial<LeagueTutorialBehaviorTree>(host, "LeagueTutorial", controls[2]);
+    auto& streak = AddTutorial<StreakTutorialBehaviorTree>(host, "StreakTutorial", controls[3]);
+    streak.m_streakButton = Engine::Ref<GameObject>(controls[3].button);
+    parts.streak = streak;
+    parts.race = AddTutorial<RaceTutorialBehaviorTree>(host, "RaceTutorial", controls[4]);
+    parts.winnersWheel = AddTutorial<WinnersWheelTutorialBehaviorTree>(host, "WinnersWheelTutorial", controls[5]);
+    return parts;
+}
+
+} // namespace Client::Runtime::LobbyFeatureTutorials

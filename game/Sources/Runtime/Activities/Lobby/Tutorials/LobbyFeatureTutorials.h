@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneRegistry.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/LeagueTutorialBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyTutorialTrees.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/StreakTutorialBehaviorTree.h"
+
+// The lobby's feature column and its tutorials: on the canvas "LobbyFeaturesCanvas" (above
+// the map, below the header, so a press there starts no swipe) one stand-in button per
+// feature (FeatureStandIns) opening its scene, each with its tutorial's pointer (off) below it;
+// the six tutorial trees on "FeatureTutorials", run by whoever shows the features (each tree
+// on its own, by its reference here).
+namespace Client::Runtime::LobbyFeatureTutorials {
+
+inline constexpr const char* CanvasName = "LobbyFeaturesCanvas";
+inline constexpr int SortingOrder = 5;
+
+struct Parts {
+    Engine::Ref<WeeklyQuestsTutorialBehaviorTree> weeklyQuests;
+    Engine::Ref<DailyChallengeTutorialBehaviorTree> dailyChallenge;
+    Engine::Ref<LeagueTutorialBehaviorTree> league;
+    Engine::Ref<StreakTutorialBehaviorTree> streak;
+    Engine::Ref<RaceTutorialBehaviorTree> race;
+    Engine::Ref<WinnersWheelTutorialBehaviorTree> winnersWheel;
+};
+
+// The button of a feature scene ("WeeklyQuestsPopup", ...) and the name of its pointer.
+std::string ButtonName(const std::string& scene);
+std::string PointerName(const std::string& scene);
+
+Parts Build(Engine::SceneBuildContext& context);
+
+} // namespace Client::Runtime::LobbyFeatureTutorials
