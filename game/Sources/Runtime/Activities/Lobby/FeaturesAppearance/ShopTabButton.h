@@ -5,10 +5,9 @@
 
 namespace Client::Runtime::ShopTabButton {
 
-// The shop tab's button of the lobby's navigation bar among the loaded scenes
-// (Engine::SceneManager::Current()): the first
-// navigation button view whose navigation is the shop. The navigation bar is not part of the
-// lobby yet, so there is none; the league tutorial's step then goes on without it.
+// The shop tab's button of the lobby's navigation bar ("LobbyNavigation"): the first navigation
+// button view whose navigation is the shop; none while the bar is not loaded (the league
+// tutorial's step then goes on without it).
 Engine::Ref<Engine::Selectable> Find();
 
 } // namespace Client::Runtime::ShopTabButton
