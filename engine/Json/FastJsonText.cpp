@@ -1,5 +1,6 @@
 #include "engine/Json/FastJsonText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -160,14 +161,21 @@ void AppendFloat(double value, std::string& out) {
     out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
+constexpr std::size_t ReusedCapacity = 2 * 1024 * 1024;
+
 } // namespace
 
 std::optional<Json> ParseQuickly(std::string_view text, std::size_t maxDepth) {
     if (HasNegativeZeroInteger(text)) return std::nullopt;
-    dom::parser parser;
+    // A thread keeps its parser's buffers (several times the largest text's size) for texts
+    // up to ReusedCapacity: fresh ones cost more than the parse on large texts.
+    thread_local dom::parser reused;
+    dom::parser fresh;
+    dom::parser& parser = text.size() <= ReusedCapacity ? reused : fresh;
     // simdjson refuses a nesting of maxDepth objects already: whatever it reads nests no
     // deeper than maxDepth.
-    if (parser.allocate(text.size(), maxDepth) != simdjson::SUCCESS) return std::nullopt;
+    if (parser.max_depth() != maxDepth || parser.capacity() < text.size())
+        if (parser.allocate(std::max(parser.capacity(), text.size()), maxDepth) != simdjson::SUCCESS) return std::nullopt;
     dom::element root;
     if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
     Json value;
