@@ -1,5 +1,7 @@
 #include "engine/Json/Json.h"
 
+#include "engine/Json/FastJsonText.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -84,6 +86,8 @@ void AppendExcerpt(const Json& value, std::size_t depth, std::size_t maxLength, 
 
 JsonParseResult TryParseJson(std::string_view text, std::size_t maxDepth) {
     JsonParseResult result;
+    // The quick parser; nlohmann's gives the errors, and reads what the quick one declines.
+    if ((result.Value = JsonDetail::ParseQuickly(text, maxDepth))) return result;
     if (const std::size_t deep = FindTooDeep(text, maxDepth); deep != std::string_view::npos) {
         std::string reason = "arrays and objects nest deeper than ";
         reason.append(std::to_string(maxDepth)).append(" levels");
@@ -141,6 +145,10 @@ std::string JsonExcerpt(const Json& value, std::size_t maxLength) {
 }
 
 std::string DumpJson(const Json& value, int indent) {
+    if (indent < 0) {
+        std::string text;
+        if (JsonDetail::DumpCompactQuickly(value, text)) return text;
+    }
     return value.dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/ReleaseJson.h"
 #include "engine/Json/StrictJsonReading.h"
 #include "packages/liveops/LiveOps/ILiveOpsLogger.h"
 
@@ -23,6 +24,7 @@ public:
     static T Deserialize(std::string_view json) {
         Engine::JsonParseResult parsed = Engine::TryParseJson(json);
         if (!parsed.Value) throw Engine::FormatError(parsed.Error);
+        const Released released{*parsed.Value};
         const Engine::StrictJsonReading strict;
         return parsed.Value->template get<T>();
     }
@@ -49,6 +51,7 @@ public:
             // Filled after construction: a record whose writing throws (a payload that is no
             // object) would leak what it had written from inside the JSON constructor.
             Engine::Json json;
+            const Released released{json};
             if constexpr (std::is_same_v<T, Engine::Json>)
                 json = obj;
             else
@@ -62,6 +65,12 @@ public:
     JSON() = delete;
 
 private:
+    // Frees a large document the quick way when it goes (Engine::ReleaseJson).
+    struct Released {
+        Engine::Json& json;
+        ~Released() { Engine::ReleaseJson(json); }
+    };
+
     static void WriteFile(const std::filesystem::path& filePath, std::string_view text);
     static void LogWriteFailure(ILiveOpsLogger& logger, const std::exception_ptr& error);
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Log.h"
+#include "engine/Json/ReleaseJson.h"
 
 namespace Engine {
 namespace {
@@ -93,6 +94,20 @@ TEST(TryParseJson, NestingDeeperThanTheLimitIsRefused) {
     ScopedLogCapture log;
     EXPECT_FALSE(ParseJson(deep, "levels.json"));
     EXPECT_TRUE(log->Contains("levels.json is not valid JSON: line 1, column 513"));
+}
+
+// Any depth, without recursion; shared and empty containers included.
+TEST(ReleaseJson, FreesEveryValueToNull) {
+    Json deep = DeepArray(100'000);
+    ReleaseJson(deep);
+    EXPECT_TRUE(deep.is_null());
+
+    Json mixed = Json::parse(R"({"a":[1,{"b":[[],{}]},"c"],"d":{"e":{"f":[2]}},"g":3})");
+    ReleaseJson(mixed);
+    EXPECT_TRUE(mixed.is_null());
+    Json scalar = "text";
+    ReleaseJson(scalar);
+    EXPECT_TRUE(scalar.is_null());
 }
 
 TEST(JsonToFloat, NumbersBeyondFloatRangeAreNoFloat) {
