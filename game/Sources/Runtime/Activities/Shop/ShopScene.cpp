@@ -67,7 +67,7 @@ void Build(Engine::SceneBuildContext& context) {
     Look::Label(title, Look::FontSize::Heading).SetText("Shop");
 
     Engine::GameObject& trees = context.CreateGameObject("ShopTrees");
-    Engine::GameObject& closeObject = Look::Stretched("CloseButton", screen.GetTransform(), {0.03f, 0.805f}, {0.25f, 0.855f});
+    Engine::GameObject& closeObject = Look::Stretched("CloseButton", screen.GetTransform(), {0.75f, 0.805f}, {0.97f, 0.855f});
     auto& close = Look::Button(closeObject, "Close", Look::Palette::Tile, Look::FontSize::Small);
     auto& closeTree = closeObject.AddComponent<CloseShopBehaviorTree>();
     auto& closeRunner = closeObject.AddComponent<BTE::ButtonRunner>();

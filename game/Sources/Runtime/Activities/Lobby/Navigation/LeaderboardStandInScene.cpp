@@ -1,6 +1,8 @@
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LeaderboardStandInScene.h"
 
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/ButtonTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/CloseLeaderboardStandInBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 
 namespace Client::Runtime::LeaderboardStandInScene {
@@ -11,6 +13,8 @@ void Build(Engine::SceneBuildContext&) {
     Look::Panel(panel);
     Engine::GameObject& title = Look::Stretched("Title", panel.GetTransform(), {0, 0.86f}, {1, 0.98f});
     Look::Label(title, Look::FontSize::Heading).SetText("League");
+    Engine::GameObject& close = Look::Stretched("CloseButton", panel.GetTransform(), {0.3f, 0.03f}, {0.7f, 0.14f});
+    ButtonTree<CloseLeaderboardStandInBehaviorTree>(close, Look::Button(close, "Close", Look::Palette::Button, Look::FontSize::Heading));
 }
 
 void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table) { table.SetBuilder(Name, Build); }

@@ -4,7 +4,7 @@
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 
 // "Activity_Leaderboard" until the league screen is built: a canvas between the map and the
-// navigation bar with a panel titled "League".
+// navigation bar with a panel titled "League" and its "Close".
 namespace Client::Runtime::LeaderboardStandInScene {
 
 inline constexpr const char* Name = "Activity_Leaderboard";

@@ -243,6 +243,8 @@ TEST_F(LobbyFeaturesAppearanceTest, TheWinStreakPopupOpensByItselfWithinTheRunsL
 // warning naming it, and the next feature still appears.
 TEST_F(LobbyFeaturesAppearanceTest, WithoutTheShopTabButtonTheLeagueStepIsSkippedAndTheOrderGoesOn) {
     LevelWon();
+    Scenes().UnloadSceneAsync(Scenes().GetSceneByName("LobbyNavigation"));
+    ASSERT_TRUE(RunUntil([&] { return !Loaded("LobbyNavigation"); }, 50));
     profile->LeagueTutorialShown = false;
     profile->WinnersWheelData()->Unlocked = false;
     const Visit visit = RunVisit();

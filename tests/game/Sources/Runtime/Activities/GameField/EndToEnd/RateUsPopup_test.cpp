@@ -114,7 +114,9 @@ TEST_F(RateUsPopupTest, TheScoreDecidesBetweenTheMailNothingAndTheStoreReview) {
         EXPECT_TRUE(App<PlayerProfile>()->RateUsUsed);
         EXPECT_EQ(RateUsInteractions(), (std::vector<std::string>{c.interaction}));
         if (c.mail) {
-            EXPECT_EQ(opener->urls, (std::vector<std::string>{"mailto:support@hexgame.example?subject=Hexgame%20support"}));
+            // The support address with the default subject (the diagnostic body follows).
+            ASSERT_EQ(opener->urls.size(), 1u);
+            EXPECT_EQ(opener->urls[0].rfind("mailto:support@example.com?subject=Support%20request&body=", 0), 0u) << opener->urls[0];
         } else {
             EXPECT_TRUE(opener->urls.empty());
         }

@@ -104,7 +104,11 @@ TEST_F(SettingsPopupTest, OverTheLobbyEveryControlWorks) {
     EXPECT_TRUE(eye.Shows("Privacy Policy"));
     EXPECT_TRUE(eye.Shows("Terms of Use"));
     EXPECT_FALSE(eye.Shows("Retry")) << "no level buttons over the lobby";
-    EXPECT_FALSE(eye.Shows("Home"));
+    bool homeDrawn = false;
+    for (const auto& root : Scenes().GetSceneByName("SettingsPopup").GetRootGameObjects())
+        for (const char* name : {"HomeButton", "HomeButtonLocked"})
+            if (Engine::GameObject* home = FindIn(root->GetTransform(), name)) homeDrawn = homeDrawn || eye.DrawnArea(*home).has_value();
+    EXPECT_FALSE(homeDrawn) << "no home button over the lobby";
     const std::string installId = SolVendar::SDK::GameServer().InstallId();
     EXPECT_TRUE(eye.ShowsAt("UserIdText", installId));
     EXPECT_TRUE(eye.ShowsAt("PlayerIdText", SolVendar::SDK::GameServer().ExternalId()));
