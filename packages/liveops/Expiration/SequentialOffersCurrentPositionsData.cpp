@@ -36,7 +36,10 @@ void from_json(const Engine::Json& json, SequentialOffersCurrentPositionsData& d
             if (value > UINT32_MAX) throw Engine::FormatError("\"currentPosition\" is out of range");
             entry.CurrentPosition = static_cast<std::uint32_t>(value);
         }
-        if (const auto validTo = item.find("validTo"); validTo != item.end() && !validTo->is_null()) entry.ValidTo = validTo->get<Engine::DateTime>();
+        if (const auto validTo = item.find("validTo"); validTo != item.end() && !validTo->is_null()) {
+            if (!validTo->is_string()) throw Engine::FormatError("\"validTo\" must be a date text or null");
+            entry.ValidTo = Engine::DateTime::Parse(validTo->get<std::string>());
+        }
         data.CurrentPositionDatas[*id] = entry;
     }
 }

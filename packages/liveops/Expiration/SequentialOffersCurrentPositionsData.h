@@ -9,6 +9,9 @@
 
 namespace SolVendar::LiveOpsSdk {
 
+// Under the persistent-data folder.
+inline constexpr const char* SequentialOffersCurrentPositionsDataFilePath = "LiveOps/SequentialOffersCurrentPositionsData.json";
+
 struct SequentialOffersCurrentPositionData {
     std::uint32_t CurrentPosition = 0;
     std::optional<Engine::DateTime> ValidTo; // never expires when absent

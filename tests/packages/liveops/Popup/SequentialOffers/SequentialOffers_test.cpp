@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Io/AtomicFile.h"
+#include "packages/liveops/DataCaching/FileDataCache.h"
 #include "packages/liveops/Expiration/SequentialOffersCurrentPositionsExpiration.h"
 #include "packages/liveops/Popup/LayoutInteractivity/SequentialOffersCurrentPositionCachingLayoutInteractivity.h"
 #include "packages/liveops/Popup/LayoutInteractivity/SequentialOffersLayoutInteractivity.h"
@@ -160,6 +162,27 @@ TEST_F(SequentialTest, TheFileHoldsTheCamelCaseKeysAndBadFilesReadAsErrors) {
     EXPECT_TRUE(Engine::Json::parse("{}").get<SequentialOffersCurrentPositionsData>().CurrentPositionDatas.empty());
 }
 
+
+using PositionsFileTest = LiveOpsTest;
+
+TEST_F(PositionsFileTest, AnIncrementIsOnTheFileAtOnceAndABadFileStartsEmpty) {
+    const auto path = folder.path / SequentialOffersCurrentPositionsDataFilePath;
+    auto cache = std::make_shared<FileDataCache<SequentialOffersCurrentPositionsData>>(logger, path);
+    {
+        SequentialOffersCurrentPositionsExpiration store(cache, logger, std::make_shared<LiveOpsTime>());
+        (void)store.GetOrCreatePosition(5, std::nullopt);
+        store.IncrementPosition(5);
+    }
+    const Engine::FileReadResult read = Engine::AtomicFile::Read(path);
+    ASSERT_TRUE(read.Ok());
+    EXPECT_EQ(Engine::Json::parse(read.content), Engine::Json::parse(R"({"currentPositionDatas":{"5":{"currentPosition":1,"validTo":null}}})"));
+    SequentialOffersCurrentPositionsExpiration reloaded(cache, logger, std::make_shared<LiveOpsTime>());
+    EXPECT_EQ(reloaded.GetOrCreatePosition(5, std::nullopt), 1u);
+
+    ASSERT_TRUE(Engine::AtomicFile::Write(path, R"({"currentPositionDatas":{"5":{"currentPosition":"one"}}})").ok);
+    SequentialOffersCurrentPositionsExpiration fresh(cache, logger, std::make_shared<LiveOpsTime>());
+    EXPECT_TRUE(fresh.Data().CurrentPositionDatas.empty());
+}
 
 // A row of offers; the one at the current position is enabled.
 class RowOffer final : public BaseSequentialOfferComponent {
