@@ -6,8 +6,6 @@
 namespace SolVendar::LiveOpsSdk {
 
 // A part of an offer container (price, rewards, badge, button), filled from the offer.
-class BaseOfferContainerComponent : public BaseContainerElementComponent<OfferContainerLayoutValue> {
-    friend class LiveOpsOfferContainerPopupComponent;
-};
+class BaseOfferContainerComponent : public BaseContainerElementComponent<OfferContainerLayoutValue> {};
 
 } // namespace SolVendar::LiveOpsSdk

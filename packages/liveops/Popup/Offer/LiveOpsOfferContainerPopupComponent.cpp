@@ -1,19 +1,8 @@
 #include "packages/liveops/Popup/Offer/LiveOpsOfferContainerPopupComponent.h"
 
-#include <utility>
+#include "packages/liveops/Popup/Offer/OfferPurchase.h"
 
 namespace SolVendar::LiveOpsSdk {
-
-namespace {
-
-// Parameters by value: the element may die while the store works.
-Engine::Task<void> BuyAsync(Engine::Ref<LiveOpsOfferContainerPopupComponent> element, std::shared_ptr<ILiveOpsProcessDelegate> processDelegate,
-                            OfferContainerLayoutValue offer) {
-    const bool bought = co_await processDelegate->MakePurchase(offer);
-    if (LiveOpsOfferContainerPopupComponent* alive = element.Get(); alive && bought) alive->Interact();
-}
-
-} // namespace
 
 void LiveOpsOfferContainerPopupComponent::Awake() { BuyClick.Bind(*this, [this] { OnBuyOfferUI(); }); }
 
@@ -23,7 +12,7 @@ void LiveOpsOfferContainerPopupComponent::PopulateInternal(const OfferContainerL
     m_offer = value;
     m_processDelegate = processDelegate;
     for (const auto& part : OfferContainerComponents)
-        if (BaseOfferContainerComponent* alive = part.Get()) alive->PopulateInternal(value, processDelegate);
+        if (BaseOfferContainerComponent* alive = part.Get()) alive->Populate(value, processDelegate);
 }
 
 void LiveOpsOfferContainerPopupComponent::OnBuyOfferUI() {
@@ -31,7 +20,7 @@ void LiveOpsOfferContainerPopupComponent::OnBuyOfferUI() {
         Interact(); // logs the early press
         return;
     }
-    BuyAsync(Engine::Ref<LiveOpsOfferContainerPopupComponent>(*this), m_processDelegate, *m_offer).Forget();
+    BuyAndInteractAsync(Engine::Ref<LiveOpsOfferContainerPopupComponent>(*this), m_processDelegate, *m_offer).Forget();
 }
 
 } // namespace SolVendar::LiveOpsSdk

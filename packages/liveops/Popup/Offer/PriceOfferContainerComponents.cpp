@@ -5,12 +5,9 @@
 
 namespace SolVendar::LiveOpsSdk {
 
-void BasePriceOfferContainerComponent::PopulatePrice(const std::string& storeProductId,
-                                                     const std::shared_ptr<ILiveOpsProcessDelegate>& processDelegate) {
-    Show();
-    const LiveOpsStoreProductMetadata metadata = processDelegate->GetStoreProductMetadata(storeProductId);
+void ShowStorePrice(Engine::TextGraphic* label, const std::string& storeProductId, ILiveOpsProcessDelegate& processDelegate) {
+    const LiveOpsStoreProductMetadata metadata = processDelegate.GetStoreProductMetadata(storeProductId);
     std::string text = metadata.LocalizedPriceString;
-    Engine::TextGraphic* label = priceText.Get();
     if (!label) return;
     if (label->Font()->AddsGlyphsOnDemand()) label->Font()->AddCharacters(text);
     const std::vector<char32_t> missing = label->MissingCharacters(text);
@@ -24,6 +21,12 @@ void BasePriceOfferContainerComponent::PopulatePrice(const std::string& storePro
         Engine::Log::Warning("Missing characters {} in string {}", joined, text);
     }
     label->SetText(std::move(text));
+}
+
+void BasePriceOfferContainerComponent::PopulatePrice(const std::string& storeProductId,
+                                                     const std::shared_ptr<ILiveOpsProcessDelegate>& processDelegate) {
+    Show();
+    ShowStorePrice(priceText.Get(), storeProductId, *processDelegate);
 }
 
 void PriceOfferContainerComponent::PopulateInternal(const OfferContainerLayoutValue& value,

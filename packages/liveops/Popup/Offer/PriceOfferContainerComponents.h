@@ -7,8 +7,11 @@
 
 namespace SolVendar::LiveOpsSdk {
 
-// A label showing a store product's price. A price whose characters the label's font lacks
+// Shows a store product's price on `label`. A price whose characters the label's font lacks
 // (after adding glyphs when the font can) shows "{ISO code} {price}" and logs the characters.
+void ShowStorePrice(Engine::TextGraphic* label, const std::string& storeProductId, ILiveOpsProcessDelegate& processDelegate);
+
+// A label showing a store product's price (ShowStorePrice); the part shows itself.
 class BasePriceOfferContainerComponent : public BaseOfferContainerComponent {
 public:
     Engine::Ref<Engine::TextGraphic> priceText;
