@@ -23,6 +23,7 @@
 #include "tests/engine/App/EngineTest.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
 #include "tests/packages/liveops/Popup/CreativeFixture.h"
+#include "tests/packages/liveops/Popup/PopupTest.h"
 #include "tests/packages/liveops/Popup/ScriptedProcessDelegate.h"
 #include "tests/support/PlayerEye.h"
 
@@ -30,18 +31,6 @@ namespace Client::Runtime {
 namespace {
 
 using namespace SolVendar::LiveOpsSdk;
-
-class TracedInteractivity final : public ILayoutInteractivity {
-public:
-    explicit TracedInteractivity(std::vector<std::string>& trace) : m_trace(trace) {}
-    void Interact(const std::string& name, ElementTypeManifest type) override {
-        const Engine::Json wire = type;
-        m_trace.push_back(name + "/" + wire.get<std::string>());
-    }
-
-private:
-    std::vector<std::string>& m_trace;
-};
 
 // An offer popup authored with the look (title, timer, price with its badge, two rewards, the
 // buy and close buttons), filled from a MoreValue offer and used through the player's eye.
@@ -121,10 +110,10 @@ struct OfferCreativePopupTest : Engine::Testing::EngineTest {
         Creative::Services services;
         services.processDelegate = delegate;
         services.logger = logger;
-        services.layoutInteractivity = std::make_shared<TracedInteractivity>(trace);
+        services.layoutInteractivity = std::make_shared<Testing::RecordingInteractivity>(traced);
         services.time = std::make_shared<LiveOpsTime>();
         creative = Testing::NewCreative(model, file, services);
-        creative->Closed.Connect([this](Creative&) { trace.push_back("Closed"); }).Detach();
+        creative->Closed.Connect([this](Creative&) { traced->push_back("Closed"); }).Detach();
     }
     ~OfferCreativePopupTest() override { Engine::Screen::SetSize(720, 1280); }
 
@@ -135,7 +124,8 @@ struct OfferCreativePopupTest : Engine::Testing::EngineTest {
     std::shared_ptr<SolVendar::LiveOpsSdk::Testing::RecordingLogger> logger = std::make_shared<SolVendar::LiveOpsSdk::Testing::RecordingLogger>();
     std::shared_ptr<Testing::RecordingLiveOpsFile> file = std::make_shared<Testing::RecordingLiveOpsFile>();
     std::shared_ptr<Testing::ScriptedProcessDelegate> delegate = std::make_shared<Testing::ScriptedProcessDelegate>();
-    std::vector<std::string> trace;
+    std::shared_ptr<std::vector<std::string>> traced = std::make_shared<std::vector<std::string>>();
+    const std::vector<std::string>& trace = *traced;
     std::shared_ptr<Creative> creative;
 };
 
