@@ -97,7 +97,7 @@ struct OfferCreativePopupTest : Engine::Testing::EngineTest {
         OfferContainerLayoutValue offerValue;
         static_cast<ShopItem&>(offerValue) = gems;
         TimerLayoutValue ends;
-        ends.TimeStamp = Engine::DateTime::UtcNow() + Engine::TimeSpan::FromHours(5) + Engine::TimeSpan::FromMinutes(30);
+        ends.TimeStamp = Engine::DateTime::UtcNow() + Engine::TimeSpan::FromHours(5) + Engine::TimeSpan::FromMinutes(30) + Engine::TimeSpan::FromSeconds(30);
         ends.Timer = ends.TimeStamp.ToUnixTimeSeconds();
         delegate->metadata["com.game.gems"] = {"4.99 $", Engine::Decimal(499, 0, 0, false, 2), "USD"};
 
