@@ -6,9 +6,18 @@
 
 namespace Engine {
 
-TextGraphic::TextGraphic(float fontSize, bool richText) : m_fontSize(fontSize), m_richText(richText) {
+namespace {
+const std::shared_ptr<LabelFont>& HeadlessFont() {
+    static const std::shared_ptr<LabelFont> font = FixedSetFont::Headless();
+    return font;
+}
+} // namespace
+
+TextGraphic::TextGraphic(float fontSize, bool richText) : m_font(HeadlessFont()), m_fontSize(fontSize), m_richText(richText) {
     SetRaycastTarget(true);
 }
+
+void TextGraphic::SetFont(std::shared_ptr<LabelFont> font) { m_font = font ? std::move(font) : HeadlessFont(); }
 
 std::string TextGraphic::ShownText() const { return m_richText ? RichText::Strip(m_text) : m_text; }
 

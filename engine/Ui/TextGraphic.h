@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Render/DrawList.h"
 #include "engine/Ui/Graphic.h"
+#include "engine/Ui/LabelFont.h"
 
 namespace Engine {
 
@@ -27,6 +31,12 @@ public:
     Engine::FontStyle GetFontStyle() const noexcept { return m_fontStyle; }
     void SetFontStyle(Engine::FontStyle style) noexcept { m_fontStyle = style; }
 
+    // The font whose characters it draws (the headless font unless set).
+    const std::shared_ptr<LabelFont>& Font() const noexcept { return m_font; }
+    void SetFont(std::shared_ptr<LabelFont> font);
+    // The characters of `text` its font lacks, each once.
+    std::vector<char32_t> MissingCharacters(std::string_view text) const { return m_font->MissingCharacters(text); }
+
     // The text as drawn (markup removed when rich text is on).
     std::string ShownText() const;
     float PreferredWidth() const;
@@ -40,6 +50,7 @@ protected:
 
 private:
     std::string m_text;
+    std::shared_ptr<LabelFont> m_font;
     float m_fontSize;
     TextAnchor m_alignment = TextAnchor::UpperLeft;
     bool m_richText;

@@ -12,6 +12,7 @@
 #include "packages/liveops/Popup/PopupComponents/CreativeCloseComponent.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
 #include "tests/packages/liveops/Popup/CreativeFixture.h"
+#include "tests/packages/liveops/Popup/ScriptedProcessDelegate.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
 
@@ -58,6 +59,7 @@ struct PopupTest : LiveOpsTest {
     std::shared_ptr<std::vector<std::string>> trace = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<RecordingInteractivity> interactivity = std::make_shared<RecordingInteractivity>(trace);
     std::shared_ptr<RecordingLiveOpsFile> file = std::make_shared<RecordingLiveOpsFile>();
+    std::shared_ptr<ScriptedProcessDelegate> processDelegate = std::make_shared<ScriptedProcessDelegate>();
     std::shared_ptr<CreativeModel> model = FixtureModel(7);
     Engine::GameObject& root = Engine::GameObject::Create("OfferPopup");
     LiveOpsPopupComponent& popupTemplate = root.AddComponent<LiveOpsPopupComponent>();
@@ -89,6 +91,7 @@ struct PopupTest : LiveOpsTest {
     // Over the recording file, or over `over`.
     std::shared_ptr<Creative> MakeCreative(std::shared_ptr<ILiveOpsFile> over = nullptr) {
         Creative::Services services;
+        services.processDelegate = processDelegate;
         services.logger = logger;
         services.layoutInteractivity = interactivity;
         services.time = std::make_shared<LiveOpsTime>();

@@ -85,8 +85,9 @@ LiveOpsStoreProductMetadata ZorvikLiveOpsProcessDelegate::GetStoreProductMetadat
     }
 }
 
-std::string ZorvikLiveOpsProcessDelegate::GetTranslation(const std::string&) {
-    throw Engine::NotImplementedError("GetTranslation is not supported.");
+std::string ZorvikLiveOpsProcessDelegate::GetTranslation(const std::string& key) {
+    if (m_untranslatedKeys.insert(key).second) Engine::Log::Warning("No translation for \"{}\": the key is shown.", key);
+    return key;
 }
 
 } // namespace Client::Runtime

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
@@ -16,7 +17,8 @@ namespace Client::Runtime {
 // - GetStoreProductMetadata: "<price text> <ISO code>", the Decimal price and the ISO code;
 //   a product the store does not know logs the warning "GetStoreProductMetadata : IAP not
 //   initialized for product <id>", any error is logged; both give the empty value.
-// - GetTranslation: not supported (NotImplementedError).
+// - GetTranslation: the game has no translation tables; the key itself, with one warning
+//   per key.
 // The store is held weakly: the client owns its delegate and the store owns the client, so a
 // strong hold would make a cycle. A store that is gone fails purchases and metadata (logged).
 class ZorvikLiveOpsProcessDelegate final : public SolVendar::LiveOpsSdk::ILiveOpsProcessDelegate {
@@ -36,6 +38,7 @@ private:
 
     std::weak_ptr<LiveOpsInApps> m_inApps;
     RewardedVideoReady m_rewardedVideoReady;
+    std::set<std::string> m_untranslatedKeys;
 };
 
 } // namespace Client::Runtime

@@ -88,8 +88,13 @@ TEST_F(ShopTest, APriceTheDecimalCannotHoldIsLoggedWithTheEmptyResult) {
     EXPECT_FALSE(Errors().empty());
 }
 
-TEST_F(ShopTest, TranslationIsNotSupportedAndVideoReadinessIsPassedOn) {
-    EXPECT_THROW((void)delegate.GetTranslation("title"), Engine::NotImplementedError);
+TEST_F(ShopTest, TranslationShowsTheKeyWarningOncePerKeyAndVideoReadinessIsPassedOn) {
+    // Without translation tables the key is the text, so a localised popup still shows.
+    EXPECT_EQ(delegate.GetTranslation("title"), "title");
+    EXPECT_EQ(delegate.GetTranslation("title"), "title");
+    EXPECT_EQ(delegate.GetTranslation("body"), "body");
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{"No translation for \"title\": the key is shown.",
+                                                    "No translation for \"body\": the key is shown."}));
     EXPECT_FALSE(delegate.HasCachedRewardedVideo());
     videoReady = true;
     EXPECT_TRUE(delegate.HasCachedRewardedVideo());
