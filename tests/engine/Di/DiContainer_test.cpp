@@ -259,7 +259,7 @@ struct SceneContextTest : TracedEngineTest {
     SceneContextTest() { NeedsGreeting::trace = &trace; }
 
     void RegisterConsumer(const std::string& name, std::string parentContext = {}) {
-        runtime.Scenes().Registry().Register(name, [this, name, parentContext](SceneBuildContext& context) {
+        runtime.Scenes().Registry().Register(name, [name, parentContext](SceneBuildContext& context) {
             context.CreateGameObject(name).AddComponent<NeedsGreeting>();
             if (!parentContext.empty()) context.SetParentContext(parentContext);
         });
@@ -277,7 +277,7 @@ TEST_F(SceneContextTest, ComponentsAreInjectedBeforeAwakeWithTheApplicationAsPar
     runtime.ApplicationContext().Bind<IGreeter>().FromInstance(std::make_shared<Greeter>("application"));
     RegisterConsumer("Plain");
     RegisterProvider("Provider", "own scene");
-    runtime.Scenes().Registry().Register("Shadowing", [this](SceneBuildContext& context) {
+    runtime.Scenes().Registry().Register("Shadowing", [](SceneBuildContext& context) {
         auto& installer = context.CreateGameObject("Installer").AddComponent<GreetingInstaller>();
         installer.text = "shadowing";
         context.AddInstaller(installer);

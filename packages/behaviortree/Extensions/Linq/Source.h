@@ -295,7 +295,7 @@ SeqEnumerator<T> MakeEnumerator(A&&... args) {
                   std::is_nothrow_move_constructible_v<C>) {
         return SeqEnumerator<T>::template Make<C>(std::forward<A>(args)...);
     } else {
-        return SeqEnumerator<T>::template Make<BoxedCursor<T, C>>(std::make_unique<C>(std::forward<A>(args)...));
+        return SeqEnumerator<T>::template Make<BoxedCursor<T, C>>(std::unique_ptr<C>(new C{std::forward<A>(args)...}));
     }
 }
 

@@ -368,11 +368,12 @@ TEST(BuiltInContent, EveryLevelIsWellFormedAndNamesOnlyWhatExists) {
         }
 
         if (level->PredefinedHandBRC()) {
+            const auto& colours = level->Colors();
             for (const auto& [brc, stacks] : *level->PredefinedHandBRC()) {
                 EXPECT_EQ(stacks.size(), 3u) << "predefined hand at " << brc;
                 for (const std::string& stack : stacks) {
                     EXPECT_TRUE(std::any_of(stack.begin(), stack.end(), [&](char c) {
-                        return std::count(level->Colors().begin(), level->Colors().end(), static_cast<Chip>(c)) > 0;
+                        return std::count(colours.begin(), colours.end(), static_cast<Chip>(c)) > 0;
                     })) << "a predefined stack without a colour chip: " << stack;
                     for (char c : stack) EXPECT_TRUE(content.HasColour(static_cast<Chip>(c))) << stack;
                 }

@@ -52,8 +52,16 @@ template <typename Interface>
 inline constexpr std::size_t InputCount = std::tuple_size_v<typename Interface::InputTypes>;
 
 // The N-th input type and the result type of a command's interface.
+// An index past the inputs names no type, so an overload for another input count drops out
+// while its parameter types are worked out (before its constraints are checked).
+template <typename Interface, std::size_t N, typename = void>
+struct InT {};
 template <typename Interface, std::size_t N>
-using In = std::tuple_element_t<N, typename Interface::InputTypes>;
+struct InT<Interface, N, std::enable_if_t<(N < std::tuple_size_v<typename Interface::InputTypes>)>> {
+    using type = std::tuple_element_t<N, typename Interface::InputTypes>;
+};
+template <typename Interface, std::size_t N>
+using In = typename InT<Interface, N>::type;
 template <typename Interface>
 using Result = typename Interface::OutputType;
 

@@ -63,30 +63,30 @@ TEST_F(DailyChallengeDownload, ChoosesTheEventOfTheLocalMonth) {
     const std::vector<Case> cases = {
         {"a UTC start on the 1st while the device is still in the previous month", Engine::DateTime(2026, 6, 1, 2, 0, 0, Engine::DateTimeKind::Utc), -5,
          [](DailyChallengeWorld& w) {
-             return Engine::Json{Event(1, w.host.Url("/dc/builtin_6.json"), "2026-06-01T00:30:00Z", 9),
-                                 Event(2, w.MayUrl(), "2026-05-03T00:00:00Z")};
+             return Engine::Json::array({Event(1, w.host.Url("/dc/builtin_6.json"), "2026-06-01T00:30:00Z", 9),
+                                 Event(2, w.MayUrl(), "2026-05-03T00:00:00Z")});
          },
          2, "may", nullptr},
         {"equal priorities take the later", may14, 2,
          [](DailyChallengeWorld& w) {
-             return Engine::Json{Event(3, w.MayUrl(), "2026-05-01T00:00:00Z", 3), Event(4, w.MayUrl(), "2026-05-02T00:00:00+02:00", 3),
-                                 Event(5, w.MayUrl(), "2026-05-02T00:00:00", 1)};
+             return Engine::Json::array({Event(3, w.MayUrl(), "2026-05-01T00:00:00Z", 3), Event(4, w.MayUrl(), "2026-05-02T00:00:00+02:00", 3),
+                                 Event(5, w.MayUrl(), "2026-05-02T00:00:00", 1)});
          },
          4, "may", nullptr},
         {"no event of the month", may14, 2,
-         [](DailyChallengeWorld& w) { return Engine::Json{Event(6, w.MayUrl(), "2026-06-01T00:00:00Z")}; }, {}, nullptr,
+         [](DailyChallengeWorld& w) { return Engine::Json::array({Event(6, w.MayUrl(), "2026-06-01T00:00:00Z")}); }, {}, nullptr,
          "No Daily challenge config!"},
-        {"an empty level URL", may14, 2, [](DailyChallengeWorld&) { return Engine::Json{Event(7, "", "2026-05-01T00:00:00Z")}; },
+        {"an empty level URL", may14, 2, [](DailyChallengeWorld&) { return Engine::Json::array({Event(7, "", "2026-05-01T00:00:00Z")}); },
          7, "may", nullptr},
         {"an unparsable start is skipped", may14, 2,
          [](DailyChallengeWorld& w) {
-             return Engine::Json{Event(8, w.MayUrl(), "the first of May", 5), Event(9, w.MayUrl(), "2026-05-01T00:00:00Z")};
+             return Engine::Json::array({Event(8, w.MayUrl(), "the first of May", 5), Event(9, w.MayUrl(), "2026-05-01T00:00:00Z")});
          },
          9, "may", "cannot be read; the event is skipped"},
         {"a remote month", may14, 2,
          [](DailyChallengeWorld& w) {
              w.host.Publish("/dc/remote_may.json", Month("remote", 31));
-             return Engine::Json{Event(10, w.host.Url("/dc/remote_may.json"), "2026-05-01T00:00:00Z")};
+             return Engine::Json::array({Event(10, w.host.Url("/dc/remote_may.json"), "2026-05-01T00:00:00Z")});
          },
          10, "remote", nullptr},
     };
@@ -112,7 +112,7 @@ TEST_F(DailyChallengeDownload, ChoosesTheEventOfTheLocalMonth) {
 }
 
 TEST_F(DailyChallengeDownload, ADamagedCacheFileIsWrittenAgain) {
-    PublishEvents(Engine::Json{Event(1, MayUrl(), "2026-05-01T00:00:00Z")});
+    PublishEvents(Engine::Json::array({Event(1, MayUrl(), "2026-05-01T00:00:00Z")}));
     ASSERT_TRUE(Engine::AtomicFile::Write(data.path / "DailyChallengeMonthConfiguration.json", "{broken"));
     ASSERT_TRUE(Engine::AtomicFile::Write(data.path / "DailyChallengeEventsConfiguration.json", "[1,"));
     settings->SetString("dc_month5_url", MayUrl());
@@ -125,7 +125,7 @@ TEST_F(DailyChallengeDownload, ADamagedCacheFileIsWrittenAgain) {
 }
 
 TEST_F(DailyChallengeDownload, EachMonthOnItsBuiltInUrlGetsItsOwnLevels) {
-    PublishEvents(Engine::Json{Event(1, MayUrl(), "2026-05-01T00:00:00Z"), Event(2, host.Url("/dc/builtin_6.json"), "2026-06-01T00:00:00Z")});
+    PublishEvents(Engine::Json::array({Event(1, MayUrl(), "2026-05-01T00:00:00Z"), Event(2, host.Url("/dc/builtin_6.json"), "2026-06-01T00:00:00Z")}));
     const std::vector<std::pair<Engine::DateTime, const char*>> starts = {
         {Engine::DateTime(2026, 5, 10, 12, 0, 0, Engine::DateTimeKind::Utc), "may"},
         {Engine::DateTime(2026, 6, 10, 12, 0, 0, Engine::DateTimeKind::Utc), "june"},
