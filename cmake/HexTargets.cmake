@@ -84,6 +84,11 @@ function(hex_tests name)
   if(HEX_SANITIZE STREQUAL "thread" AND ARG_TSAN_SOURCES)
     list(FILTER sources INCLUDE REGEX "${ARG_TSAN_SOURCES}")
   endif()
+  # A file that replaces the global operator new (the allocation-counting tests) cannot link
+  # against ThreadSanitizer's runtime, which brings its own.
+  if(HEX_SANITIZE STREQUAL "thread")
+    list(FILTER sources EXCLUDE REGEX "/Allocation_test\\.cpp$")
+  endif()
   if(NOT sources)
     return()
   endif()
