@@ -102,8 +102,8 @@ NodePtr ShowProfileSettingsAvatarsListBehaviorTree::Build() {
     std::vector<std::pair<std::string, int>> levels = UnlockLevels(m_gameConfigurationProvider);
     std::stable_sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     NodeList cells;
-    for (const auto& [id, level] : levels)
-        cells.push_back(Action([list, avatars = m_avatarsCollection, profile = m_playerProfile, id, level] {
+    for (const auto& entry : levels)
+        cells.push_back(Action([list, avatars = m_avatarsCollection, profile = m_playerProfile, id = entry.first, level = entry.second] {
             if (!list || !list->BaseAvatarView || !list->AvatarsParent) return;
             const AvatarData* avatar = avatars ? avatars->Find(id) : nullptr;
             if (!avatar) Engine::Log::Warning("The avatar '{}' of AvatarsUnlock is not in the avatars collection; its cell has no picture", id);
