@@ -2,7 +2,12 @@
 
 #include <exception>
 #include <filesystem>
+#include <limits>
+#include <map>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -12,6 +17,37 @@
 #include "engine/Storage/Resources.h"
 
 namespace SolVendar {
+
+namespace JsonDetail {
+
+// The integer type a record of these shapes reads its numbers into (void: none).
+template <typename T>
+struct IntegerTarget {
+    using type = void;
+};
+template <typename I>
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+struct IntegerTarget<I> {
+    using type = I;
+};
+template <typename K, typename V, typename... R>
+struct IntegerTarget<std::map<K, V, R...>> : IntegerTarget<V> {};
+template <typename V, typename... R>
+struct IntegerTarget<std::vector<V, R...>> : IntegerTarget<V> {};
+
+// A fractional number outside the integer's range would be converted with undefined behaviour.
+template <typename I>
+void CheckFloatsFit(const Engine::Json& value) {
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (!(number >= static_cast<double>(std::numeric_limits<I>::min()) && number <= static_cast<double>(std::numeric_limits<I>::max())))
+            throw std::out_of_range("a number does not fit the integer it is read into");
+    } else if (value.is_structured()) {
+        for (const Engine::Json& item : value) CheckFloatsFit<I>(item);
+    }
+}
+
+} // namespace JsonDetail
 
 // The platform's JSON helper over the engine's JSON (nlohmann ordered_json with the engine's
 // converters): compact text, members under their declared names, nulls written, members the
@@ -27,7 +63,10 @@ class JSON final {
 public:
     template <typename T>
     static T Deserialize(std::string_view json) {
-        return ParseOrThrow(json).template get<T>();
+        Engine::Json document = ParseOrThrow(json);
+        using Integer = typename JsonDetail::IntegerTarget<T>::type;
+        if constexpr (!std::is_void_v<Integer>) JsonDetail::CheckFloatsFit<Integer>(document);
+        return document.template get<T>();
     }
 
     // The default for an empty text.

@@ -180,5 +180,17 @@ TEST_F(JsonTest, EncryptedFilesRoundTripAndRefuseAnythingElse) {
     EXPECT_TRUE(Lines().empty());
 }
 
+// A fractional number beyond the integer a record reads it into is a bad text (the default),
+// never an out-of-range conversion; one in range is truncated as before.
+TEST_F(JsonTest, IntegerTargetsRefuseNumbersBeyondTheirRange) {
+    using Counts = std::map<std::string, int>;
+    EXPECT_EQ(JSON::DeserializeWithExplicitDefaultValue<Counts>(R"({"a":4444444444444444444444444444444406.53})", Counts{{"d", 1}}),
+              (Counts{{"d", 1}}));
+    EXPECT_EQ(JSON::DeserializeWithExplicitDefaultValue<std::vector<int>>("[1, -3e10]", {9}), (std::vector<int>{9}));
+    EXPECT_EQ(JSON::DeserializeWithExplicitDefaultValue<Counts>(R"({"a":2.75})", {}), (Counts{{"a", 2}}));
+    using Amounts = std::map<std::string, double>;
+    EXPECT_EQ(JSON::DeserializeWithExplicitDefaultValue<Amounts>(R"({"a":4e33})", {}), (Amounts{{"a", 4e33}}));
+}
+
 } // namespace
 } // namespace SolVendar::Testing
