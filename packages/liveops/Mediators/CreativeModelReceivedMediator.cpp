@@ -5,7 +5,7 @@
 namespace SolVendar::LiveOpsSdk {
 namespace {
 
-void Start(const std::shared_ptr<ICreativeModelProcessor>& processor, std::shared_ptr<CreativeModel> model) {
+void Start(const std::shared_ptr<ICreativeProcessor>& processor, std::shared_ptr<CreativeModel> model) {
     if (processor) processor->DownloadCreativeModelAsync(std::move(model)).Forget();
 }
 
@@ -17,8 +17,8 @@ void Require(const std::shared_ptr<Receiver>& receiver) {
 } // namespace
 
 std::shared_ptr<CreativeModelReceivedMediator> CreativeModelReceivedMediator::Create(
-    std::shared_ptr<ICreativeModelProcessor> creativeProcessor,
-    std::shared_ptr<ICreativeModelProcessor> piggyBankCreativeProcessor,
+    std::shared_ptr<ICreativeProcessor> creativeProcessor,
+    std::shared_ptr<ICreativeProcessor> piggyBankCreativeProcessor,
     const std::shared_ptr<ICreativeReceiver>& creativesRequestHandler,
     const std::shared_ptr<ICreativeReceiver>& piggyBankCreativesRequestHandler) {
     Require(creativesRequestHandler);
@@ -31,8 +31,8 @@ std::shared_ptr<CreativeModelReceivedMediator> CreativeModelReceivedMediator::Cr
     return mediator;
 }
 
-CreativeModelReceivedMediator::CreativeModelReceivedMediator(std::shared_ptr<ICreativeModelProcessor> creativeProcessor,
-                                                             std::shared_ptr<ICreativeModelProcessor> piggyBankCreativeProcessor,
+CreativeModelReceivedMediator::CreativeModelReceivedMediator(std::shared_ptr<ICreativeProcessor> creativeProcessor,
+                                                             std::shared_ptr<ICreativeProcessor> piggyBankCreativeProcessor,
                                                              const void* creativesRequestHandler,
                                                              const void* piggyBankCreativesRequestHandler)
     : m_creativeProcessor(std::move(creativeProcessor)), m_piggyBankCreativeProcessor(std::move(piggyBankCreativeProcessor)),
@@ -48,7 +48,7 @@ void CreativeModelReceivedMediator::Notify(const void* sender, std::shared_ptr<C
 }
 
 std::shared_ptr<CreativeModelReceivedProcessorMediator> CreativeModelReceivedProcessorMediator::Create(
-    std::shared_ptr<ICreativeModelProcessor> creativeProcessor, const std::shared_ptr<ICreativeReceiver>& creativeReceiver) {
+    std::shared_ptr<ICreativeProcessor> creativeProcessor, const std::shared_ptr<ICreativeReceiver>& creativeReceiver) {
     Require(creativeReceiver);
     auto mediator = std::make_shared<CreativeModelReceivedProcessorMediator>(std::move(creativeProcessor), SenderOf(creativeReceiver.get()));
     creativeReceiver->SetCreativeModelReceivedMediator(mediator);
@@ -56,7 +56,7 @@ std::shared_ptr<CreativeModelReceivedProcessorMediator> CreativeModelReceivedPro
 }
 
 CreativeModelReceivedProcessorMediator::CreativeModelReceivedProcessorMediator(
-    std::shared_ptr<ICreativeModelProcessor> creativeProcessor, const void* creativeReceiver)
+    std::shared_ptr<ICreativeProcessor> creativeProcessor, const void* creativeReceiver)
     : m_creativeProcessor(std::move(creativeProcessor)), m_creativeReceiver(creativeReceiver) {}
 
 void CreativeModelReceivedProcessorMediator::Notify(const void* sender, std::shared_ptr<CreativeModel> model) {

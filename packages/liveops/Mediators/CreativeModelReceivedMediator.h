@@ -13,8 +13,8 @@ namespace SolVendar::LiveOpsSdk {
 class CreativeModelReceivedMediator final : public IMediator<CreativeModel> {
 public:
     static std::shared_ptr<CreativeModelReceivedMediator> Create(
-        std::shared_ptr<ICreativeModelProcessor> creativeProcessor,
-        std::shared_ptr<ICreativeModelProcessor> piggyBankCreativeProcessor,
+        std::shared_ptr<ICreativeProcessor> creativeProcessor,
+        std::shared_ptr<ICreativeProcessor> piggyBankCreativeProcessor,
         const std::shared_ptr<ICreativeReceiver>& creativesRequestHandler,
         const std::shared_ptr<ICreativeReceiver>& piggyBankCreativesRequestHandler);
 
@@ -22,13 +22,13 @@ public:
 
     Engine::Event<CreativeModelReceivedMediator&, const std::shared_ptr<CreativeModel>&> CreativeModelReceived;
 
-    CreativeModelReceivedMediator(std::shared_ptr<ICreativeModelProcessor> creativeProcessor,
-                                  std::shared_ptr<ICreativeModelProcessor> piggyBankCreativeProcessor,
+    CreativeModelReceivedMediator(std::shared_ptr<ICreativeProcessor> creativeProcessor,
+                                  std::shared_ptr<ICreativeProcessor> piggyBankCreativeProcessor,
                                   const void* creativesRequestHandler, const void* piggyBankCreativesRequestHandler);
 
 private:
-    std::shared_ptr<ICreativeModelProcessor> m_creativeProcessor;
-    std::shared_ptr<ICreativeModelProcessor> m_piggyBankCreativeProcessor;
+    std::shared_ptr<ICreativeProcessor> m_creativeProcessor;
+    std::shared_ptr<ICreativeProcessor> m_piggyBankCreativeProcessor;
     const void* m_creativesRequestHandler;          // identity only
     const void* m_piggyBankCreativesRequestHandler; // identity only
 };
@@ -37,15 +37,15 @@ private:
 class CreativeModelReceivedProcessorMediator final : public IMediator<CreativeModel> {
 public:
     static std::shared_ptr<CreativeModelReceivedProcessorMediator> Create(
-        std::shared_ptr<ICreativeModelProcessor> creativeProcessor, const std::shared_ptr<ICreativeReceiver>& creativeReceiver);
+        std::shared_ptr<ICreativeProcessor> creativeProcessor, const std::shared_ptr<ICreativeReceiver>& creativeReceiver);
 
-    CreativeModelReceivedProcessorMediator(std::shared_ptr<ICreativeModelProcessor> creativeProcessor,
+    CreativeModelReceivedProcessorMediator(std::shared_ptr<ICreativeProcessor> creativeProcessor,
                                            const void* creativeReceiver);
 
     void Notify(const void* sender, std::shared_ptr<CreativeModel> model) override;
 
 private:
-    std::shared_ptr<ICreativeModelProcessor> m_creativeProcessor;
+    std::shared_ptr<ICreativeProcessor> m_creativeProcessor;
     const void* m_creativeReceiver; // identity only
 };
 

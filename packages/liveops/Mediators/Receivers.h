@@ -22,10 +22,10 @@ public:
     virtual void SetEventsCurrentReceivedMediator(std::shared_ptr<IMediator<EventsCurrentResponse>> mediator) = 0;
 };
 
-// Where a mediator starts a model's download (not awaited).
-class ICreativeModelProcessor {
+// A creative processor as its mediator sees it: starts one model's turn (not awaited).
+class ICreativeProcessor {
 public:
-    virtual ~ICreativeModelProcessor() = default;
+    virtual ~ICreativeProcessor() = default;
     virtual Engine::Task<> DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model) = 0;
 };
 

@@ -56,7 +56,7 @@ struct RecordingCreativeContainer final : ICreativeContainer {
 };
 
 // The models a processor was handed, in order.
-struct RecordingModelProcessor final : ICreativeModelProcessor {
+struct RecordingModelProcessor final : ICreativeProcessor {
     Engine::Task<> DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model) override {
         models.push_back(std::move(model));
         co_return;

@@ -23,7 +23,7 @@ std::shared_ptr<CreativeModel> Named(std::string name) {
     return model;
 }
 
-struct Processor final : ICreativeModelProcessor {
+struct Processor final : ICreativeProcessor {
     Processor(std::string name, std::vector<std::string>& trace) : name(std::move(name)), trace(trace) {}
     Engine::Task<> DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model) override {
         trace.push_back(name + " " + model->InternalName);
