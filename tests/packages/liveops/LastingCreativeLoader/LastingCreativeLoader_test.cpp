@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,15 +41,19 @@ struct HeldPartsProcessor final : ICreativeProcessor {
 };
 
 Json Lasting(int id, const std::string& name, bool shop = true) {
-    Json lasting{{"id", id},
-                 {"creative", {{"internal_name", name + "_offer"}}},
-                 {"icon", {{"internal_name", name + "_icon"}}}};
-    if (shop) lasting["shop_creative"] = Json{{"internal_name", name + "_shop"}};
+    Json lasting = Json::object();
+    lasting["id"] = id;
+    lasting["creative"]["internal_name"] = name + "_offer";
+    lasting["icon"]["internal_name"] = name + "_icon";
+    if (shop) lasting["shop_creative"]["internal_name"] = name + "_shop";
     return lasting;
 }
 
 LiveOpsCampaignsResponse Answer(std::vector<Json> lasting) {
-    return Json{{"lasting_creatives", lasting}}.get<LiveOpsCampaignsResponse>();
+    Json answer = Json::object();
+    answer["lasting_creatives"] = Json::array();
+    for (auto& entry : lasting) answer["lasting_creatives"].push_back(std::move(entry));
+    return answer.get<LiveOpsCampaignsResponse>();
 }
 
 std::vector<std::int64_t> Ids(const LastingCreativeList& list) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,11 @@ struct CampaignsTest : StartedLiveOpsFake, LiveOpsTest {
         ASSERT_TRUE(done());
     }
     // One trigger whose rule answers `answer`.
-    void Rule(const std::string& trigger, const Json& answer) { fake.LoadWorld(Json{{"triggers", {{trigger, answer}}}}); }
+    void Rule(const std::string& trigger, const Json& answer) {
+        Json world = Json::object();
+        world["triggers"][trigger] = answer;
+        fake.LoadWorld(world);
+    }
     std::vector<Json> Delivered() { return fake.Triggers("install-1"); }
 
     LiveOpsWiring w{logger, folder.path, fake.BaseUrl()};
@@ -139,11 +144,18 @@ Json LastingWithChain(int id, const char* name) {
     return lasting;
 }
 
+Json LastingAnswer(std::vector<Json> lasting) {
+    Json answer = Json::object();
+    answer["lasting_creatives"] = Json::array();
+    for (auto& entry : lasting) answer["lasting_creatives"].push_back(std::move(entry));
+    return answer;
+}
+
 TEST_F(CampaignsTest, TheLastingFileKeepsTheServersPositionsWhileTheModelsCarryTheClients) {
     w.positions->GetOrCreatePosition(7, std::nullopt);
     w.positions->IncrementPosition(7);
     w.positions->IncrementPosition(7); // the client's position for 7 is 2
-    Rule("shop_opened", Json{{"lasting_creatives", Json::array({LastingWithChain(7, "big")})}});
+    Rule("shop_opened", LastingAnswer({LastingWithChain(7, "big")}));
     w.triggers->SendTrigger("shop_opened", std::nullopt);
     Run(w.campaigns->RequestToken()->Task());
 
@@ -166,7 +178,7 @@ TEST_F(CampaignsTest, TheLastingFileKeepsTheServersPositionsWhileTheModelsCarryT
 }
 
 TEST_F(CampaignsTest, ALastingCreativesOwnIdentityOverwritesThatOfItsParts) {
-    Rule("shop_opened", Json{{"lasting_creatives", Json::array({LastingWithChain(7, "big")})}});
+    Rule("shop_opened", LastingAnswer({LastingWithChain(7, "big")}));
     w.triggers->SendTrigger("shop_opened", std::nullopt);
     Run(w.campaigns->RequestToken()->Task());
     w.lasting->LoadLastingCreatives().Forget();
@@ -185,7 +197,7 @@ TEST_F(CampaignsTest, ALastingCreativesOwnIdentityOverwritesThatOfItsParts) {
 TEST_F(CampaignsTest, ALastingCreativeWithoutIconIsDroppedAndTheOthersLoad) {
     Json broken = LastingWithChain(8, "broken");
     broken.erase("icon");
-    Rule("shop_opened", Json{{"lasting_creatives", Json::array({broken, LastingWithChain(9, "good")})}});
+    Rule("shop_opened", LastingAnswer({broken, LastingWithChain(9, "good")}));
     w.triggers->SendTrigger("shop_opened", std::nullopt);
     Run(w.campaigns->RequestToken()->Task());
     w.lasting->LoadLastingCreatives().Forget();
