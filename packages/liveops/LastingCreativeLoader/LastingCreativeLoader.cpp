@@ -58,8 +58,11 @@ LastingCreativeLoader::LastingCreativeLoader(std::shared_ptr<ILiveOpsLogger> log
             std::make_shared<LastingCreativeCacheDistributor>(m_dataCache), m_distributor});
 }
 
+// A request still pending ends cancelled, which also frees the call waiting for it.
 LastingCreativeLoader::~LastingCreativeLoader() {
-    if (m_pending) m_pending->timeout->Cancel();
+    if (!m_pending) return;
+    m_pending->timeout->Cancel();
+    m_pending->source.TrySetCanceled();
 }
 
 Engine::Task<LastingCreativeList> LastingCreativeLoader::LoadLastingCreatives() {

@@ -17,6 +17,12 @@
 
 namespace SolVendar::LiveOpsSdk {
 
+// A request waiting for its set and the cancellation of its time-out.
+struct LastingCreativeLoaderPending {
+    Engine::TaskCompletionSource<LastingCreativeList> source;
+    std::shared_ptr<Engine::CancellationTokenSource> timeout = std::make_shared<Engine::CancellationTokenSource>();
+};
+
 // Owns the lasting container, the stored answer "/LiveOps/LastingCreatives.json", the lasting
 // distributor and the campaigns composite [cache distributor, lasting distributor].
 // - LoadLastingCreatives: one pending request (a newer call replaces it), then
@@ -25,7 +31,8 @@ namespace SolVendar::LiveOpsSdk {
 // - A request still pending after AnswerTimeout is answered with the lasting creatives of the
 //   current set that are loaded, so one part that never arrives holds up nothing.
 // - Every answered set logs its count and one line per lasting creative.
-// Not copyable: the container's handler refers to it.
+// Destroyed with a request pending, that request ends cancelled. Not copyable: the
+// container's handler refers to it.
 class LastingCreativeLoader final : public ILastingCreativeLoader {
 public:
     static constexpr const char* LastingCreativesResponseCacheFilePath = "/LiveOps/LastingCreatives.json";
@@ -53,10 +60,7 @@ public:
     void SetAnswerTimeout(std::chrono::milliseconds timeout) noexcept { m_answerTimeout = timeout; }
 
 private:
-    struct Pending {
-        Engine::TaskCompletionSource<LastingCreativeList> source;
-        std::shared_ptr<Engine::CancellationTokenSource> timeout = std::make_shared<Engine::CancellationTokenSource>();
-    };
+    using Pending = LastingCreativeLoaderPending;
     static Engine::Task<> AnswerAfterTimeout(Pending pending, std::chrono::milliseconds timeout,
                                              std::shared_ptr<LiveOpsSdk::LastingCreativeContainer> container,
                                              std::shared_ptr<ILiveOpsLogger> logger);
