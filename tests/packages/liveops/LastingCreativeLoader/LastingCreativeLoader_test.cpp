@@ -23,12 +23,15 @@ struct HeldPartsProcessor final : ICreativeProcessor {
         held.push_back(std::move(model));
         co_return;
     }
-    // Makes every held part ready except those named in `failing`.
-    void ReadyAll(const std::vector<std::string>& failing = {}) {
+    // Makes every held part ready except those named in `failing`, which never arrive (or,
+    // with `report`, are reported failed as a processor's failed turn does).
+    void ReadyAll(const std::vector<std::string>& failing = {}, bool report = false) {
         auto parts = std::move(held);
         held.clear();
-        for (auto& part : parts)
+        for (auto& part : parts) {
             if (std::find(failing.begin(), failing.end(), part->InternalName) == failing.end()) Ready(part);
+            else if (report) container->ReportFailedCreative(*part);
+        }
     }
     void Ready(const std::shared_ptr<CreativeModel>& part) { container->EnqueueCreative(std::make_shared<Creative>(part, nullptr, Creative::Services{})); }
     std::vector<std::string> HeldNames() const {
@@ -143,6 +146,17 @@ TEST_F(LastingLoaderTest, APartThatNeverArrivesLeavesTheCompleteOnesAnsweredAtTh
 
     processor->ReadyAll();
     EXPECT_EQ(Ids(Run(next)), (std::vector<std::int64_t>{1, 2})) << "the next call makes a new set and is served";
+}
+
+TEST_F(LastingLoaderTest, APartReportedFailedAnswersAtOnceWithTheCompleteOnes) {
+    Wire();
+    Receive({Lasting(1, "big"), Lasting(2, "small")});
+    auto load = queue->LoadLastingCreatives();
+    processor->ReadyAll({"small_offer"}, true);
+    Frames(2);
+    ASSERT_TRUE(load.IsCompleted()) << "no wait for the time-out";
+    EXPECT_EQ(Ids(load.Result()), (std::vector<std::int64_t>{1}));
+    EXPECT_TRUE(logger->Has("Num LastingCreatives 1"));
 }
 
 TEST_F(LastingLoaderTest, AnErrorFailsThatCallWithItsLineAndTheNextIsServed) {
