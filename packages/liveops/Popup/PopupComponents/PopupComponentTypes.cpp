@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,15 +60,17 @@ std::vector<std::string> Texts(const Engine::Json& fields, std::string_view key)
     return texts;
 }
 
-// [x, y], both finite.
+// [x, y], both finite floats.
 Engine::Vector2 Pair(const Engine::Json& fields, std::string_view key, Engine::Vector2 defaultValue) {
     const auto found = fields.find(key);
     if (found == fields.end()) return defaultValue;
     if (!found->is_array() || found->size() != 2 || !(*found)[0].is_number() || !(*found)[1].is_number())
         throw Engine::FormatError("\"" + std::string(key) + "\" must be [x, y]");
-    const Engine::Vector2 pair{(*found)[0].get<float>(), (*found)[1].get<float>()};
-    if (!std::isfinite(pair.x) || !std::isfinite(pair.y)) throw Engine::FormatError("\"" + std::string(key) + "\" must be finite");
-    return pair;
+    // Checked as doubles: a value beyond the float range must not be converted.
+    const double x = (*found)[0].get<double>(), y = (*found)[1].get<double>();
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (!(std::abs(x) <= largest) || !(std::abs(y) <= largest)) throw Engine::FormatError("\"" + std::string(key) + "\" must be finite");
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 // A reference by path: set only when the field is given.

@@ -132,7 +132,8 @@ TEST_F(BundledElements, AFieldATypeDoesNotTakeIsAClearError) {
         {R"({"type": "ProgressionPiggyComponent", "percentRange": [0, 1e39]})", R"("percentRange" must be finite)"},
     };
     for (const auto& c : cases) {
-        const Engine::Json description = {{"components", Engine::Json::array({Engine::Json::parse(c.component)})}};
+        Engine::Json description = Engine::Json::object();
+        description["components"] = Engine::Json::array({Engine::Json::parse(c.component)});
         try {
             (void)Engine::ObjectTemplate::Read("popup", description, Engine::EmptyAssetResolver{}, registry);
             ADD_FAILURE() << c.component << " was read";
