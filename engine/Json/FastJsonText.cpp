@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <simdjson.h>
+
+#include "engine/Json/JsonObjectText.h"
 
 namespace Engine::JsonDetail {
 namespace {
@@ -28,7 +31,17 @@ bool HasNegativeZeroInteger(std::string_view text) {
     return false;
 }
 
-void Build(dom::element element, Json& out);
+// Members named key whose values are objects are built as ObjectTextValues.
+struct TextMembers {
+    std::string_view key;
+    const dom::document& doc;
+    dom::element root;
+};
+
+void Build(dom::element element, Json& out, const TextMembers* texts);
+Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::element root);
+bool AppendCompact(dom::element element, std::string& out);
+bool DumpCompact(const Json& value, std::string& out, bool objectTexts);
 
 // nlohmann's reading keeps the first key's place and the last key's value. A later key is
 // looked for among the earlier ones by a scan (its length and first byte first), past
@@ -41,7 +54,14 @@ Json* Earlier(Json::object_t& members, std::string_view key) {
     return nullptr;
 }
 
-void BuildObject(dom::object object, Json& out) {
+void BuildMember(dom::key_value_pair member, Json& target, const TextMembers* texts) {
+    if (texts && member.key == texts->key && member.value.type() == dom::element_type::OBJECT)
+        target = ObjectTextFromDom(member.value, texts->doc, texts->root);
+    else
+        Build(member.value, target, texts);
+}
+
+void BuildObject(dom::object object, Json& out, const TextMembers* texts) {
     out = Json::object();
     auto& members = out.get_ref<Json::object_t&>();
     const std::size_t count = object.size();
@@ -50,7 +70,7 @@ void BuildObject(dom::object object, Json& out) {
         for (const dom::key_value_pair member : object) {
             Json* target = Earlier(members, member.key);
             if (!target) target = &members.emplace_back(std::string(member.key), nullptr).second;
-            Build(member.value, *target);
+            BuildMember(member, *target, texts);
         }
         return;
     }
@@ -61,22 +81,22 @@ void BuildObject(dom::object object, Json& out) {
         const auto [found, added] = index.emplace(member.key, members.size());
         Json* target = added ? &members.emplace_back(std::string(member.key), nullptr).second
                              : &(members.begin() + static_cast<std::ptrdiff_t>(found->second))->second;
-        Build(member.value, *target);
+        BuildMember(member, *target, texts);
     }
 }
 
-void Build(dom::element element, Json& out) {
+void Build(dom::element element, Json& out, const TextMembers* texts) {
     switch (element.type()) {
     case dom::element_type::ARRAY: {
         const dom::array array = element.get_array().value_unsafe();
         out = Json::array();
         auto& values = out.get_ref<Json::array_t&>();
         values.reserve(array.size());
-        for (const dom::element value : array) Build(value, values.emplace_back());
+        for (const dom::element value : array) Build(value, values.emplace_back(), texts);
         break;
     }
     case dom::element_type::OBJECT:
-        BuildObject(element.get_object().value_unsafe(), out);
+        BuildObject(element.get_object().value_unsafe(), out, texts);
         break;
     case dom::element_type::INT64: {
         const std::int64_t value = element.get_int64().value_unsafe();
@@ -161,29 +181,279 @@ void AppendFloat(double value, std::string& out) {
     out.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
-constexpr std::size_t ReusedCapacity = 2 * 1024 * 1024;
-
-} // namespace
-
-std::optional<Json> ParseQuickly(std::string_view text, std::size_t maxDepth) {
-    if (HasNegativeZeroInteger(text)) return std::nullopt;
-    // A thread keeps its parser's buffers (several times the largest text's size) for texts
-    // up to ReusedCapacity: fresh ones cost more than the parse on large texts.
-    thread_local dom::parser reused;
-    dom::parser fresh;
-    dom::parser& parser = text.size() <= ReusedCapacity ? reused : fresh;
-    // simdjson refuses a nesting of maxDepth objects already: whatever it reads nests no
-    // deeper than maxDepth.
-    if (parser.max_depth() != maxDepth || parser.capacity() < text.size())
-        if (parser.allocate(std::max(parser.capacity(), text.size()), maxDepth) != simdjson::SUCCESS) return std::nullopt;
-    dom::element root;
-    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
-    Json value;
-    Build(root, value);
-    return value;
+// A key a second time in one object: Build merges it (the first place, the last value).
+bool HasRepeatedKey(dom::object object) {
+    const std::size_t count = object.size();
+    if (count < 2) return false;
+    if (count < HashedFrom) {
+        std::array<std::string_view, HashedFrom> keys{};
+        std::size_t seen = 0;
+        for (const dom::key_value_pair member : object) {
+            for (std::size_t i = 0; i < seen; ++i)
+                if (keys[i].size() == member.key.size() && keys[i] == member.key) return true;
+            keys[seen++] = member.key;
+        }
+        return false;
+    }
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(count);
+    for (const dom::key_value_pair member : object)
+        if (!keys.insert(member.key).second) return true;
+    return false;
 }
 
-bool DumpCompactQuickly(const Json& value, std::string& out) {
+// Appends the text DumpCompactQuickly writes for the value Build makes of element (parsed
+// strings are valid UTF-8); false, with out unspecified, for an object with a key twice.
+bool AppendCompact(dom::element element, std::string& out) {
+    switch (element.type()) {
+    case dom::element_type::ARRAY: {
+        const dom::array array = element.get_array().value_unsafe();
+        out += '[';
+        bool first = true;
+        for (const dom::element value : array) {
+            if (!first) out += ',';
+            first = false;
+            if (!AppendCompact(value, out)) return false;
+        }
+        out += ']';
+        return true;
+    }
+    case dom::element_type::OBJECT: {
+        const dom::object object = element.get_object().value_unsafe();
+        if (HasRepeatedKey(object)) return false;
+        out += '{';
+        bool first = true;
+        for (const dom::key_value_pair member : object) {
+            if (!first) out += ',';
+            first = false;
+            out += '"';
+            AppendEscaped(member.key, out);
+            out += "\":";
+            if (!AppendCompact(member.value, out)) return false;
+        }
+        out += '}';
+        return true;
+    }
+    case dom::element_type::INT64:
+        AppendInteger(element.get_int64().value_unsafe(), out);
+        return true;
+    case dom::element_type::UINT64:
+        AppendInteger(element.get_uint64().value_unsafe(), out);
+        return true;
+    case dom::element_type::DOUBLE:
+        AppendFloat(element.get_double().value_unsafe(), out);
+        return true;
+    case dom::element_type::STRING:
+        out += '"';
+        AppendEscaped(element.get_string().value_unsafe(), out);
+        out += '"';
+        return true;
+    case dom::element_type::BOOL:
+        out += element.get_bool().value_unsafe() ? "true" : "false";
+        return true;
+    case dom::element_type::NULL_VALUE:
+        out += "null";
+        return true;
+    }
+    return false;
+}
+
+// The tape simdjson's DOM keeps (its "tape.md"): one word per value, the kind in the top byte;
+// a number's value in the next word; a string's offset into the string buffer, which holds a
+// 4-byte length and the bytes; a container's start and end words, the start with its size.
+// Walked in one loop, this writes a value several times faster than through dom::element.
+struct TapePlace {
+    const dom::document* doc;
+    std::size_t index;
+};
+
+// Where element lies on its document's tape, when its representation is that pair and
+// names a word of doc (checked on the root: the document's first value is its word 1).
+std::optional<TapePlace> PlaceOf(dom::element element, const dom::document& doc, dom::element root) {
+    static_assert(sizeof(dom::element) == sizeof(TapePlace) && std::is_trivially_copyable_v<dom::element>);
+    TapePlace rootPlace{};
+    std::memcpy(&rootPlace, &root, sizeof rootPlace);
+    if (rootPlace.doc != &doc || rootPlace.index != 1) return std::nullopt;
+    TapePlace place{};
+    std::memcpy(&place, &element, sizeof place);
+    if (place.doc != &doc) return std::nullopt;
+    return place;
+}
+
+// Bytes written at a cursor into a string sized ahead (no check per byte); Finish cuts it.
+class TextCursor {
+public:
+    explicit TextCursor(std::string& out) : m_out(out), m_at(out.size()) {}
+
+    // Room for n more bytes.
+    char* Room(std::size_t n) {
+        if (m_at + n > m_out.size()) m_out.resize(std::max(m_out.size() * 2, m_at + n + 256));
+        return m_out.data() + m_at;
+    }
+    void Advance(std::size_t n) { m_at += n; }
+    void Put(char c) {
+        *Room(1) = c;
+        ++m_at;
+    }
+    void Put(std::string_view text) {
+        std::memcpy(Room(text.size()), text.data(), text.size());
+        m_at += text.size();
+    }
+    void Finish() { m_out.resize(m_at); }
+
+private:
+    std::string& m_out;
+    std::size_t m_at;
+};
+
+// Whether any of the 8 bytes is below 0x20, a quote or a backslash.
+inline bool NeedsEscape(std::uint64_t bytes) noexcept {
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+    const auto zeroIn = [](std::uint64_t x) { return (x - Ones) & ~x & Highs; };
+    return (((bytes - Ones * 0x20) & ~bytes) | zeroIn(bytes ^ (Ones * '"')) | zeroIn(bytes ^ (Ones * '\\'))) & Highs;
+}
+
+// '"', the text escaped as AppendEscaped does, '"'.
+void PutString(std::string_view text, TextCursor& out) {
+    char* to = out.Room(text.size() + 2);
+    *to = '"';
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + i, 8);
+        if (NeedsEscape(bytes)) break;
+    }
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == '"' || c == '\\') break;
+    }
+    if (i == text.size()) {
+        std::memcpy(to + 1, text.data(), text.size());
+        to[text.size() + 1] = '"';
+        out.Advance(text.size() + 2);
+        return;
+    }
+    std::string escaped;
+    AppendEscaped(text, escaped);
+    out.Put('"');
+    out.Put(escaped);
+    out.Put('"');
+}
+
+// Appends the text AppendCompact writes for the value at tape[index]; false, with out
+// unspecified, for an object with a key twice or with HashedFrom members or more (left to
+// AppendCompact).
+bool AppendCompactFromTape(const dom::document& doc, std::size_t index, std::string& text) {
+    const std::uint64_t* tape = doc.tape.get();
+    const std::uint8_t* strings = doc.string_buf.get();
+    struct Open {
+        bool object;
+        std::uint32_t count; // values so far; keys too in an object
+        std::size_t keysFrom;
+    };
+    thread_local std::vector<Open> open;
+    thread_local std::vector<std::string_view> keys; // of the objects open
+    open.clear();
+    keys.clear();
+    TextCursor out(text);
+    do {
+        const std::uint64_t word = tape[index];
+        const char kind = static_cast<char>(word >> 56);
+        bool key = false;
+        if (kind != '}' && kind != ']' && !open.empty()) {
+            Open& top = open.back();
+            if (!top.object) {
+                if (top.count) out.Put(',');
+            } else if (top.count % 2 == 0) {
+                if (top.count) out.Put(',');
+                key = true;
+            } else {
+                out.Put(':');
+            }
+            ++top.count;
+        }
+        switch (kind) {
+        case '{':
+            if (((word >> 32) & 0xFFFFFF) >= HashedFrom) return false;
+            out.Put('{');
+            open.push_back({true, 0, keys.size()});
+            break;
+        case '[':
+            out.Put('[');
+            open.push_back({false, 0, 0});
+            break;
+        case '}':
+            out.Put('}');
+            keys.resize(open.back().keysFrom);
+            open.pop_back();
+            break;
+        case ']':
+            out.Put(']');
+            open.pop_back();
+            break;
+        case '"': {
+            const std::uint8_t* at = strings + (word & 0xFFFFFFFFFFFFFF);
+            std::uint32_t length = 0;
+            std::memcpy(&length, at, sizeof length);
+            const std::string_view value(reinterpret_cast<const char*>(at + sizeof length), length);
+            if (key) {
+                for (std::size_t i = open.back().keysFrom; i < keys.size(); ++i)
+                    if (keys[i].size() == value.size() && keys[i] == value) return false;
+                keys.push_back(value);
+            }
+            PutString(value, out);
+            break;
+        }
+        case 'l': {
+            std::int64_t value = 0;
+            std::memcpy(&value, &tape[++index], sizeof value);
+            char* to = out.Room(24);
+            out.Advance(static_cast<std::size_t>(std::to_chars(to, to + 24, value).ptr - to));
+            break;
+        }
+        case 'u': {
+            char* to = out.Room(24);
+            out.Advance(static_cast<std::size_t>(std::to_chars(to, to + 24, tape[++index]).ptr - to));
+            break;
+        }
+        case 'd': {
+            double value = 0;
+            std::memcpy(&value, &tape[++index], sizeof value);
+            std::string number;
+            AppendFloat(value, number);
+            out.Put(number);
+            break;
+        }
+        case 't': out.Put("true"); break;
+        case 'f': out.Put("false"); break;
+        case 'n': out.Put("null"); break;
+        default: return false;
+        }
+        ++index;
+    } while (!open.empty());
+    out.Finish();
+    return true;
+}
+
+// An object's compact text as an ObjectTextValue: from the tape, else through dom::element,
+// else (a key twice) the merged value Build makes written out.
+Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::element root) {
+    std::string text;
+    const std::optional<TapePlace> place = PlaceOf(object, doc, root);
+    if (!place || !AppendCompactFromTape(doc, place->index, text)) {
+        text.clear();
+        if (!AppendCompact(object, text)) {
+            Json merged;
+            Build(object, merged, nullptr);
+            text.clear();
+            DumpCompact(merged, text, false); // a parsed text is valid UTF-8
+        }
+    }
+    return ObjectTextValue(text);
+}
+
+bool DumpCompact(const Json& value, std::string& out, bool objectTexts) {
     switch (value.type()) {
     case Json::value_t::object: {
         const auto& members = value.get_ref<const Json::object_t&>();
@@ -194,7 +464,7 @@ bool DumpCompactQuickly(const Json& value, std::string& out) {
             first = false;
             if (!AppendString(key, out)) return false;
             out += ':';
-            if (!DumpCompactQuickly(member, out)) return false;
+            if (!DumpCompact(member, out, objectTexts)) return false;
         }
         out += '}';
         return true;
@@ -205,7 +475,7 @@ bool DumpCompactQuickly(const Json& value, std::string& out) {
         for (const auto& element : value.get_ref<const Json::array_t&>()) {
             if (!first) out += ',';
             first = false;
-            if (!DumpCompactQuickly(element, out)) return false;
+            if (!DumpCompact(element, out, objectTexts)) return false;
         }
         out += ']';
         return true;
@@ -228,10 +498,60 @@ bool DumpCompactQuickly(const Json& value, std::string& out) {
         out += "null";
         return true;
     case Json::value_t::binary:
+        if (const auto text = objectTexts ? ObjectTextOf(value) : std::nullopt) {
+            out += *text;
+            return true;
+        }
+        return false;
     case Json::value_t::discarded:
         return false;
     }
     return false;
 }
+
+constexpr std::size_t ReusedCapacity = 2 * 1024 * 1024;
+
+// The parser for text, allocated for it: the thread's own (kept) or fresh.
+dom::parser* ParserFor(std::string_view text, std::size_t maxDepth, dom::parser& fresh) {
+    // A thread keeps its parser's buffers (several times the largest text's size) for texts
+    // up to ReusedCapacity: fresh ones cost more than the parse on large texts.
+    thread_local dom::parser reused;
+    dom::parser& parser = text.size() <= ReusedCapacity ? reused : fresh;
+    // simdjson refuses a nesting of maxDepth objects already: whatever it reads nests no
+    // deeper than maxDepth.
+    if (parser.max_depth() != maxDepth || parser.capacity() < text.size())
+        if (parser.allocate(std::max(parser.capacity(), text.size()), maxDepth) != simdjson::SUCCESS) return nullptr;
+    return &parser;
+}
+
+} // namespace
+
+std::optional<Json> ParseQuickly(std::string_view text, std::size_t maxDepth, std::string_view textKey) {
+    if (HasNegativeZeroInteger(text)) return std::nullopt;
+    dom::parser fresh;
+    dom::parser* parser = ParserFor(text, maxDepth, fresh);
+    dom::element root;
+    if (!parser || parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    Json value;
+    if (textKey.empty()) {
+        Build(root, value, nullptr);
+    } else {
+        const TextMembers texts{textKey, parser->doc, root};
+        Build(root, value, &texts);
+    }
+    return value;
+}
+
+std::optional<Json> CompactObjectTextQuickly(std::string_view text, std::size_t maxDepth) {
+    if (HasNegativeZeroInteger(text)) return std::nullopt;
+    dom::parser fresh;
+    dom::parser* parser = ParserFor(text, maxDepth, fresh);
+    dom::element root;
+    if (!parser || parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    if (root.type() != dom::element_type::OBJECT) return std::nullopt;
+    return ObjectTextFromDom(root, parser->doc, root);
+}
+
+bool DumpCompactQuickly(const Json& value, std::string& out, bool objectTexts) { return DumpCompact(value, out, objectTexts); }
 
 } // namespace Engine::JsonDetail

@@ -1,17 +1,29 @@
 #include "packages/liveops/Json/ToStringConverter.h"
 
 #include "engine/Core/Errors.h"
+#include "engine/Json/JsonObjectText.h"
 
 namespace SolVendar::LiveOpsSdk {
+namespace {
+
+thread_local int textWritings = 0;
+
+} // namespace
+
+ToStringConverter::TextWriting::TextWriting() noexcept { ++textWritings; }
+ToStringConverter::TextWriting::~TextWriting() { --textWritings; }
 
 std::string ToStringConverter::ReadJson(const Engine::Json& value) {
     if (value.is_null()) return {};
+    if (const auto text = Engine::ObjectTextOf(value)) return std::string(*text);
     if (!value.is_object()) throw Engine::FormatError(std::string("A payload must be a JSON object, found ") + value.type_name() + ".");
     return Engine::DumpJson(value);
 }
 
 Engine::Json ToStringConverter::WriteJson(std::string_view value) {
     if (value.empty()) return nullptr;
+    if (textWritings > 0)
+        if (std::optional<Engine::Json> text = Engine::CompactObjectText(value)) return std::move(*text);
     Engine::JsonParseResult parsed = Engine::TryParseJson(value);
     if (!parsed.Value) throw Engine::FormatError("A payload text is not JSON: " + parsed.Error);
     if (!parsed.Value->is_object())

@@ -17,8 +17,19 @@ namespace SolVendar::LiveOpsSdk {
 // - The JSON null reads as the empty text, and the empty text is written as null, so a
 //   record read from such an answer is written and read back the same.
 // - Writing a text that is not a JSON object throws FormatError: the whole write fails.
+// - A payload held as its text while parsing (Engine::ObjectTextValue) reads as that text;
+//   while a TextWriting lives on the thread, a payload is written as one, for a document
+//   only written out by Engine::DumpJsonWithObjectTexts.
 class ToStringConverter final {
 public:
+    class TextWriting final {
+    public:
+        TextWriting() noexcept;
+        ~TextWriting();
+        TextWriting(const TextWriting&) = delete;
+        TextWriting& operator=(const TextWriting&) = delete;
+    };
+
     static std::string ReadJson(const Engine::Json& value);
     static Engine::Json WriteJson(std::string_view value);
     static constexpr bool CanConvert() noexcept { return true; }

@@ -183,6 +183,8 @@ struct EventsCurrentResponse {
     std::optional<std::vector<EventModel>> Events;
 };
 LIVEOPS_DATA_FIELDS(EventsCurrentResponse, (Events, "events"));
+// Its payloads are all read through ToStringConverter (JSON.h).
+constexpr bool PayloadsAsText(const EventsCurrentResponse*) { return true; }
 
 void to_json(Engine::Json& json, const ActivityModel& value);
 void from_json(const Engine::Json& json, ActivityModel& value);
