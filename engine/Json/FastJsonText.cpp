@@ -509,6 +509,169 @@ bool DumpCompact(const Json& value, std::string& out, bool objectTexts) {
     return false;
 }
 
+// Whether text is, byte for byte, what DumpCompactQuickly writes for the object ParseQuickly
+// reads from it: no blanks; strings escaped only as AppendEscaped escapes; integers within
+// 64 bits and no "-0"; fractions as AppendFloat writes their double; no key twice in an
+// object. Deeper nesting than CanonicalDepth, or an object of HashedFrom members, is left to
+// the parser (false). Reads the text once, building nothing.
+constexpr std::size_t CanonicalDepth = 64;
+
+class CanonicalText {
+public:
+    explicit CanonicalText(std::string_view text) : m_text(text) {}
+
+    bool IsObject() {
+        if (m_text.empty() || m_text[0] != '{') return false;
+        if (!IsAscii(m_text) && !simdjson::validate_utf8(m_text.data(), m_text.size())) return false;
+        return Value(0) && m_at == m_text.size();
+    }
+
+private:
+    bool Value(std::size_t depth) {
+        if (m_at >= m_text.size()) return false;
+        switch (m_text[m_at]) {
+        case '{': return depth < CanonicalDepth && Object(depth + 1);
+        case '[': return depth < CanonicalDepth && Array(depth + 1);
+        case '"': return String();
+        case 't': return Word("true");
+        case 'f': return Word("false");
+        case 'n': return Word("null");
+        default: return Number();
+        }
+    }
+
+    bool Object(std::size_t depth) {
+        ++m_at; // '{'
+        if (Next('}')) return true;
+        const std::size_t keysFrom = m_keys.size();
+        for (;;) {
+            const std::size_t keyAt = m_at;
+            if (m_at >= m_text.size() || m_text[m_at] != '"' || !String()) return false;
+            const std::string_view key = m_text.substr(keyAt, m_at - keyAt); // one spelling per key here
+            if (m_keys.size() - keysFrom + 1 >= HashedFrom) return false;
+            for (std::size_t i = keysFrom; i < m_keys.size(); ++i)
+                if (m_keys[i] == key) return false;
+            m_keys.push_back(key);
+            if (!Next(':') || !Value(depth)) return false;
+            if (Next('}')) break;
+            if (!Next(',')) return false;
+        }
+        m_keys.resize(keysFrom);
+        return true;
+    }
+
+    bool Array(std::size_t depth) {
+        ++m_at; // '['
+        if (Next(']')) return true;
+        for (;;) {
+            if (!Value(depth)) return false;
+            if (Next(']')) return true;
+            if (!Next(',')) return false;
+        }
+    }
+
+    bool String() {
+        ++m_at; // '"'
+        for (;;) {
+            while (m_at + 8 <= m_text.size()) {
+                std::uint64_t bytes = 0;
+                std::memcpy(&bytes, m_text.data() + m_at, 8);
+                if (NeedsEscape(bytes)) break;
+                m_at += 8;
+            }
+            if (m_at >= m_text.size()) return false;
+            const auto c = static_cast<unsigned char>(m_text[m_at]);
+            if (c == '"') {
+                ++m_at;
+                return true;
+            }
+            if (c < 0x20) return false; // raw, which JSON refuses
+            if (c != '\\') {
+                ++m_at;
+                continue;
+            }
+            if (m_at + 1 >= m_text.size()) return false;
+            switch (m_text[m_at + 1]) {
+            case '"': case '\\': case 'b': case 'f': case 'n': case 'r': case 't':
+                m_at += 2;
+                continue;
+            case 'u': {
+                // Only the other control characters, as "\u00" and two lower-case digits.
+                static constexpr std::string_view Hex = "0123456789abcdef";
+                if (m_at + 6 > m_text.size() || m_text.substr(m_at + 2, 2) != "00") return false;
+                const std::size_t high = Hex.find(m_text[m_at + 4]);
+                const std::size_t low = Hex.find(m_text[m_at + 5]);
+                if (high > 1 || low == std::string_view::npos) return false;
+                const std::size_t code = high * 16 + low;
+                if (code == '\b' || code == '\t' || code == '\n' || code == '\f' || code == '\r') return false;
+                m_at += 6;
+                continue;
+            }
+            default:
+                return false;
+            }
+        }
+    }
+
+    bool Number() {
+        const std::size_t start = m_at;
+        const auto digit = [this] { return m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9'; };
+        const bool negative = Next('-');
+        if (!digit()) return false;
+        if (m_text[m_at] == '0')
+            ++m_at;
+        else
+            while (digit()) ++m_at;
+        bool fraction = false;
+        if (Next('.')) {
+            fraction = true;
+            if (!digit()) return false;
+            while (digit()) ++m_at;
+        }
+        if (m_at < m_text.size() && (m_text[m_at] == 'e' || m_text[m_at] == 'E')) {
+            fraction = true;
+            ++m_at;
+            if (!Next('+')) Next('-');
+            if (!digit()) return false;
+            while (digit()) ++m_at;
+        }
+        const char* first = m_text.data() + start;
+        const char* last = m_text.data() + m_at;
+        if (!fraction) {
+            if (negative) {
+                std::int64_t value = 0;
+                const auto read = std::from_chars(first, last, value);
+                return read.ec == std::errc() && read.ptr == last && value != 0;
+            }
+            std::uint64_t value = 0;
+            const auto read = std::from_chars(first, last, value);
+            return read.ec == std::errc() && read.ptr == last;
+        }
+        double value = 0;
+        const auto read = std::from_chars(first, last, value);
+        if (read.ec != std::errc() || read.ptr != last || !std::isfinite(value)) return false;
+        std::string written;
+        AppendFloat(value, written);
+        return written == std::string_view(first, static_cast<std::size_t>(last - first));
+    }
+
+    bool Word(std::string_view word) {
+        if (m_text.substr(m_at, word.size()) != word) return false;
+        m_at += word.size();
+        return true;
+    }
+
+    bool Next(char c) {
+        if (m_at >= m_text.size() || m_text[m_at] != c) return false;
+        ++m_at;
+        return true;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    std::vector<std::string_view> m_keys; // of the objects open
+};
+
 constexpr std::size_t ReusedCapacity = 2 * 1024 * 1024;
 
 // The parser for text, allocated for it: the thread's own (kept) or fresh.
@@ -542,7 +705,10 @@ std::optional<Json> ParseQuickly(std::string_view text, std::size_t maxDepth, st
     return value;
 }
 
+bool IsCompactObjectText(std::string_view text) { return CanonicalText(text).IsObject(); }
+
 std::optional<Json> CompactObjectTextQuickly(std::string_view text, std::size_t maxDepth) {
+    if (maxDepth > CanonicalDepth && IsCompactObjectText(text)) return ObjectTextValue(text);
     if (HasNegativeZeroInteger(text)) return std::nullopt;
     dom::parser fresh;
     dom::parser* parser = ParserFor(text, maxDepth, fresh);

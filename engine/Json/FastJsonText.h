@@ -20,7 +20,13 @@ namespace Engine::JsonDetail {
 // compact text, an ObjectTextValue (JsonObjectText.h).
 std::optional<Json> ParseQuickly(std::string_view text, std::size_t maxDepth, std::string_view textKey = {});
 
-// The ObjectTextValue of the object ParseQuickly reads from text; nullopt where ParseQuickly
+// Whether text is already, byte for byte, the text DumpCompactQuickly writes for the object
+// ParseQuickly reads from it (checked without building it); false also for some such texts
+// (nested deeper than 64 levels, an object of 24 members or more).
+bool IsCompactObjectText(std::string_view text);
+
+// The ObjectTextValue of the object ParseQuickly reads from text (text itself when
+// IsCompactObjectText); nullopt where ParseQuickly
 // declines and for a text of any other value.
 std::optional<Json> CompactObjectTextQuickly(std::string_view text, std::size_t maxDepth);
 
