@@ -41,7 +41,7 @@ struct TextMembers {
 void Build(dom::element element, Json& out, const TextMembers* texts);
 Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::element root);
 bool AppendCompact(dom::element element, std::string& out);
-bool DumpCompact(const Json& value, std::string& out, bool objectTexts);
+bool DumpCompact(const Json& value, std::string& out);
 
 // nlohmann's reading keeps the first key's place and the last key's value. A later key is
 // looked for among the earlier ones by a scan (its length and first byte first), past
@@ -156,7 +156,7 @@ bool IsAscii(std::string_view text) noexcept {
     return any < 0x80;
 }
 
-bool AppendString(const std::string& text, std::string& out) {
+bool AppendString(std::string_view text, std::string& out) {
     if (!IsAscii(text) && !simdjson::validate_utf8(text.data(), text.size())) return false;
     out += '"';
     AppendEscaped(text, out);
@@ -287,7 +287,8 @@ public:
 
     // Room for n more bytes.
     char* Room(std::size_t n) {
-        if (m_at + n > m_out.size()) m_out.resize(std::max(m_out.size() * 2, m_at + n + 256));
+        if (m_at + n > m_out.size()) [[unlikely]]
+            Grow(n);
         return m_out.data() + m_at;
     }
     void Advance(std::size_t n) { m_at += n; }
@@ -302,6 +303,8 @@ public:
     void Finish() { m_out.resize(m_at); }
 
 private:
+    [[gnu::noinline]] void Grow(std::size_t n) { m_out.resize(std::max(m_out.size() * 2, m_at + n + 256)); }
+
     std::string& m_out;
     std::size_t m_at;
 };
@@ -447,13 +450,13 @@ Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::eleme
             Json merged;
             Build(object, merged, nullptr);
             text.clear();
-            DumpCompact(merged, text, false); // a parsed text is valid UTF-8
+            DumpCompact(merged, text); // a parsed text is valid UTF-8
         }
     }
     return ObjectTextValue(text);
 }
 
-bool DumpCompact(const Json& value, std::string& out, bool objectTexts) {
+bool DumpCompact(const Json& value, std::string& out) {
     switch (value.type()) {
     case Json::value_t::object: {
         const auto& members = value.get_ref<const Json::object_t&>();
@@ -464,7 +467,7 @@ bool DumpCompact(const Json& value, std::string& out, bool objectTexts) {
             first = false;
             if (!AppendString(key, out)) return false;
             out += ':';
-            if (!DumpCompact(member, out, objectTexts)) return false;
+            if (!DumpCompact(member, out)) return false;
         }
         out += '}';
         return true;
@@ -475,7 +478,7 @@ bool DumpCompact(const Json& value, std::string& out, bool objectTexts) {
         for (const auto& element : value.get_ref<const Json::array_t&>()) {
             if (!first) out += ',';
             first = false;
-            if (!DumpCompact(element, out, objectTexts)) return false;
+            if (!DumpCompact(element, out)) return false;
         }
         out += ']';
         return true;
@@ -498,11 +501,6 @@ bool DumpCompact(const Json& value, std::string& out, bool objectTexts) {
         out += "null";
         return true;
     case Json::value_t::binary:
-        if (const auto text = objectTexts ? ObjectTextOf(value) : std::nullopt) {
-            out += *text;
-            return true;
-        }
-        return false;
     case Json::value_t::discarded:
         return false;
     }
@@ -571,40 +569,43 @@ private:
     }
 
     bool String() {
-        ++m_at; // '"'
+        // Plain bytes: what AppendEscaped copies as they are.
+        static constexpr auto Plain = [] {
+            std::array<bool, 256> plain{};
+            for (std::size_t c = 0x20; c < 256; ++c) plain[c] = c != '"' && c != '\\';
+            return plain;
+        }();
+        const char* const begin = m_text.data();
+        const char* const end = begin + m_text.size();
+        const char* at = begin + m_at + 1; // after '"'
         for (;;) {
-            while (m_at + 8 <= m_text.size()) {
+            while (end - at >= 8) {
                 std::uint64_t bytes = 0;
-                std::memcpy(&bytes, m_text.data() + m_at, 8);
+                std::memcpy(&bytes, at, 8);
                 if (NeedsEscape(bytes)) break;
-                m_at += 8;
+                at += 8;
             }
-            if (m_at >= m_text.size()) return false;
-            const auto c = static_cast<unsigned char>(m_text[m_at]);
-            if (c == '"') {
-                ++m_at;
+            while (at < end && Plain[static_cast<unsigned char>(*at)]) ++at;
+            if (at >= end) return false;
+            if (*at == '"') {
+                m_at = static_cast<std::size_t>(at + 1 - begin);
                 return true;
             }
-            if (c < 0x20) return false; // raw, which JSON refuses
-            if (c != '\\') {
-                ++m_at;
-                continue;
-            }
-            if (m_at + 1 >= m_text.size()) return false;
-            switch (m_text[m_at + 1]) {
+            if (*at != '\\' || end - at < 2) return false; // a raw control character, which JSON refuses
+            switch (at[1]) {
             case '"': case '\\': case 'b': case 'f': case 'n': case 'r': case 't':
-                m_at += 2;
+                at += 2;
                 continue;
             case 'u': {
                 // Only the other control characters, as "\u00" and two lower-case digits.
                 static constexpr std::string_view Hex = "0123456789abcdef";
-                if (m_at + 6 > m_text.size() || m_text.substr(m_at + 2, 2) != "00") return false;
-                const std::size_t high = Hex.find(m_text[m_at + 4]);
-                const std::size_t low = Hex.find(m_text[m_at + 5]);
+                if (end - at < 6 || at[2] != '0' || at[3] != '0') return false;
+                const std::size_t high = Hex.find(at[4]);
+                const std::size_t low = Hex.find(at[5]);
                 if (high > 1 || low == std::string_view::npos) return false;
                 const std::size_t code = high * 16 + low;
                 if (code == '\b' || code == '\t' || code == '\n' || code == '\f' || code == '\r') return false;
-                m_at += 6;
+                at += 6;
                 continue;
             }
             default:
@@ -718,6 +719,10 @@ std::optional<Json> CompactObjectTextQuickly(std::string_view text, std::size_t 
     return ObjectTextFromDom(root, parser->doc, root);
 }
 
-bool DumpCompactQuickly(const Json& value, std::string& out, bool objectTexts) { return DumpCompact(value, out, objectTexts); }
+bool DumpCompactQuickly(const Json& value, std::string& out) { return DumpCompact(value, out); }
+
+bool AppendStringQuickly(std::string_view text, std::string& out) { return AppendString(text, out); }
+
+void AppendFloatQuickly(double value, std::string& out) { AppendFloat(value, out); }
 
 } // namespace Engine::JsonDetail

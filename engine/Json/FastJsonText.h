@@ -31,8 +31,11 @@ bool IsCompactObjectText(std::string_view text);
 std::optional<Json> CompactObjectTextQuickly(std::string_view text, std::size_t maxDepth);
 
 // Appends nlohmann's compact text of value (dump(-1)); false, with out unspecified, for a
-// string that is not valid UTF-8 or a binary or discarded value. With objectTexts, an
-// ObjectTextValue is written as its text.
-bool DumpCompactQuickly(const Json& value, std::string& out, bool objectTexts = false);
+// string that is not valid UTF-8 or a binary or discarded value.
+bool DumpCompactQuickly(const Json& value, std::string& out);
+
+// DumpCompactQuickly's text of a string (false when it is not valid UTF-8) and of a double.
+bool AppendStringQuickly(std::string_view text, std::string& out);
+void AppendFloatQuickly(double value, std::string& out);
 
 } // namespace Engine::JsonDetail

@@ -32,10 +32,4 @@ JsonParseResult TryParseJsonWithObjectTexts(std::string_view text, std::string_v
 
 std::optional<Json> CompactObjectText(std::string_view text) { return JsonDetail::CompactObjectTextQuickly(text, MaxJsonDepth); }
 
-std::optional<std::string> DumpJsonWithObjectTexts(const Json& value) {
-    std::string text;
-    if (!JsonDetail::DumpCompactQuickly(value, text, true)) return std::nullopt;
-    return text;
-}
-
 } // namespace Engine

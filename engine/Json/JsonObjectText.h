@@ -9,7 +9,7 @@
 // An object held as its compact text in a document, for members that a reader takes only as
 // text (a record's payload) and a writer only writes out: the object is never built as a tree.
 // Such a value is a binary Json of its own subtype, which no JSON text parses to; only the
-// functions below make it and only DumpJsonWithObjectTexts writes it.
+// functions below make it, and readers that know it take its text.
 namespace Engine {
 
 Json ObjectTextValue(std::string_view compactText);
@@ -24,9 +24,5 @@ JsonParseResult TryParseJsonWithObjectTexts(std::string_view text, std::string_v
 // The ObjectTextValue of the object TryParseJson reads from text; nullopt when the text is
 // not an object or is one the quick parser leaves to nlohmann (callers then take that way).
 std::optional<Json> CompactObjectText(std::string_view text);
-
-// DumpJson(value) with every ObjectTextValue written as its text; nullopt when DumpJson
-// would need nlohmann's writer (a string that is not valid UTF-8).
-std::optional<std::string> DumpJsonWithObjectTexts(const Json& value);
 
 } // namespace Engine

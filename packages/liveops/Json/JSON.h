@@ -21,8 +21,10 @@ namespace SolVendar::LiveOpsSdk {
 // A record whose documents carry "payload" members only where it reads and writes them
 // through ToStringConverter declares so beside itself:
 //   constexpr bool PayloadsAsText(const EventsCurrentResponse*) { return true; }
-// Its payload objects are then never built as trees: parsed straight to their text and
-// written straight from it (Engine::ObjectTextValue), the same texts and records as otherwise.
+// Its payload objects are then never built as trees: parsed straight to their text
+// (Engine::ObjectTextValue), and the record is written straight to text
+// (Engine::JsonTextWriter, its to_json templates over the target): the same texts and
+// records as otherwise.
 constexpr bool PayloadsAsText(const void*) { return false; }
 template <typename T>
 struct HasPayloadsAsText : std::bool_constant<PayloadsAsText(static_cast<const T*>(nullptr))> {};
@@ -70,17 +72,14 @@ public:
             if constexpr (std::is_same_v<T, Engine::Json>) {
                 json = obj;
             } else if constexpr (HasPayloadsAsText<T>::value) {
-                std::optional<std::string> text;
-                {
-                    const ToStringConverter::TextWriting payloadsAsText;
-                    Engine::Json::json_serializer<T, void>::to_json(json, obj);
-                    text = Engine::DumpJsonWithObjectTexts(json);
-                }
-                if (text) {
-                    WriteFile(filePath, *text);
+                try {
+                    std::string text;
+                    Engine::JsonTextWriter::Write(text, obj);
+                    WriteFile(filePath, text);
                     return;
+                } catch (const Engine::JsonTextWriter::Declined&) {
+                    // a text for nlohmann's writer
                 }
-                Engine::ReleaseJson(json); // a text for nlohmann's writer: the payloads as objects
                 Engine::Json::json_serializer<T, void>::to_json(json, obj);
             } else {
                 Engine::Json::json_serializer<T, void>::to_json(json, obj);

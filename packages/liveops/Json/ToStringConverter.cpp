@@ -1,17 +1,10 @@
 #include "packages/liveops/Json/ToStringConverter.h"
 
 #include "engine/Core/Errors.h"
+#include "engine/Json/FastJsonText.h"
 #include "engine/Json/JsonObjectText.h"
 
 namespace SolVendar::LiveOpsSdk {
-namespace {
-
-thread_local int textWritings = 0;
-
-} // namespace
-
-ToStringConverter::TextWriting::TextWriting() noexcept { ++textWritings; }
-ToStringConverter::TextWriting::~TextWriting() { --textWritings; }
 
 std::string ToStringConverter::ReadJson(const Engine::Json& value) {
     if (value.is_null()) return {};
@@ -22,8 +15,6 @@ std::string ToStringConverter::ReadJson(const Engine::Json& value) {
 
 Engine::Json ToStringConverter::WriteJson(std::string_view value) {
     if (value.empty()) return nullptr;
-    if (textWritings > 0)
-        if (std::optional<Engine::Json> text = Engine::CompactObjectText(value)) return std::move(*text);
     Engine::JsonParseResult parsed = Engine::TryParseJson(value);
     if (!parsed.Value) throw Engine::FormatError("A payload text is not JSON: " + parsed.Error);
     if (!parsed.Value->is_object())
@@ -37,5 +28,17 @@ void ToStringConverter::ReadMember(const Engine::Json& object, const char* key, 
 }
 
 void ToStringConverter::WriteMember(Engine::Json& object, const char* key, std::string_view value) { object[key] = WriteJson(value); }
+
+void ToStringConverter::WriteMember(Engine::JsonTextWriter& object, const char* key, std::string_view value) {
+    if (value.empty()) {
+        object.RawMember(key, "null");
+    } else if (Engine::JsonDetail::IsCompactObjectText(value)) {
+        object.RawMember(key, value);
+    } else if (const std::optional<Engine::Json> text = Engine::CompactObjectText(value)) {
+        object.RawMember(key, *Engine::ObjectTextOf(*text));
+    } else {
+        object[key] = WriteJson(value); // its errors, or the object nlohmann reads
+    }
+}
 
 } // namespace SolVendar::LiveOpsSdk

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Json/Json.h"
+#include "engine/Json/JsonTextWriter.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -18,18 +19,10 @@ namespace SolVendar::LiveOpsSdk {
 //   record read from such an answer is written and read back the same.
 // - Writing a text that is not a JSON object throws FormatError: the whole write fails.
 // - A payload held as its text while parsing (Engine::ObjectTextValue) reads as that text;
-//   while a TextWriting lives on the thread, a payload is written as one, for a document
-//   only written out by Engine::DumpJsonWithObjectTexts.
+//   written straight to text (Engine::JsonTextWriter), a payload already in compact form is
+//   copied as it is, others as the object they parse to.
 class ToStringConverter final {
 public:
-    class TextWriting final {
-    public:
-        TextWriting() noexcept;
-        ~TextWriting();
-        TextWriting(const TextWriting&) = delete;
-        TextWriting& operator=(const TextWriting&) = delete;
-    };
-
     static std::string ReadJson(const Engine::Json& value);
     static Engine::Json WriteJson(std::string_view value);
     static constexpr bool CanConvert() noexcept { return true; }
@@ -37,6 +30,7 @@ public:
     // An absent key keeps `target`.
     static void ReadMember(const Engine::Json& object, const char* key, std::string& target);
     static void WriteMember(Engine::Json& object, const char* key, std::string_view value);
+    static void WriteMember(Engine::JsonTextWriter& object, const char* key, std::string_view value);
 
     ToStringConverter() = delete;
 };

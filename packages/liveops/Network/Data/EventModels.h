@@ -30,8 +30,10 @@ struct ObjectiveSettingsModel {
 
 // The payloads through ToStringConverter.
 void to_json(Engine::Json& json, const ParametersModel& value);
+void to_json(Engine::JsonTextWriter& json, const ParametersModel& value);
 void from_json(const Engine::Json& json, ParametersModel& value);
 void to_json(Engine::Json& json, const ObjectiveSettingsModel& value);
+void to_json(Engine::JsonTextWriter& json, const ObjectiveSettingsModel& value);
 void from_json(const Engine::Json& json, ObjectiveSettingsModel& value);
 
 struct LocalisationKey {
@@ -187,8 +189,10 @@ LIVEOPS_DATA_FIELDS(EventsCurrentResponse, (Events, "events"));
 constexpr bool PayloadsAsText(const EventsCurrentResponse*) { return true; }
 
 void to_json(Engine::Json& json, const ActivityModel& value);
+void to_json(Engine::JsonTextWriter& json, const ActivityModel& value);
 void from_json(const Engine::Json& json, ActivityModel& value);
 void to_json(Engine::Json& json, const EventModel& value);
+void to_json(Engine::JsonTextWriter& json, const EventModel& value);
 void from_json(const Engine::Json& json, EventModel& value);
 
 } // namespace SolVendar::LiveOpsSdk
