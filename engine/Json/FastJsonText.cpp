@@ -280,16 +280,18 @@ std::optional<TapePlace> PlaceOf(dom::element element, const dom::document& doc,
     return place;
 }
 
-// Bytes written at a cursor into a string sized ahead (no check per byte); Finish cuts it.
+// Bytes written at a cursor into a string (or a binary value's bytes) sized ahead, with no
+// check per byte; Finish cuts it.
+template <typename Bytes>
 class TextCursor {
 public:
-    explicit TextCursor(std::string& out) : m_out(out), m_at(out.size()) {}
+    explicit TextCursor(Bytes& out) : m_out(out), m_at(out.size()) {}
 
     // Room for n more bytes.
     char* Room(std::size_t n) {
         if (m_at + n > m_out.size()) [[unlikely]]
             Grow(n);
-        return m_out.data() + m_at;
+        return reinterpret_cast<char*>(m_out.data()) + m_at;
     }
     void Advance(std::size_t n) { m_at += n; }
     void Put(char c) {
@@ -305,7 +307,7 @@ public:
 private:
     [[gnu::noinline]] void Grow(std::size_t n) { m_out.resize(std::max(m_out.size() * 2, m_at + n + 256)); }
 
-    std::string& m_out;
+    Bytes& m_out;
     std::size_t m_at;
 };
 
@@ -318,7 +320,8 @@ inline bool NeedsEscape(std::uint64_t bytes) noexcept {
 }
 
 // '"', the text escaped as AppendEscaped does, '"'.
-void PutString(std::string_view text, TextCursor& out) {
+template <typename Bytes>
+void PutString(std::string_view text, TextCursor<Bytes>& out) {
     char* to = out.Room(text.size() + 2);
     *to = '"';
     std::size_t i = 0;
@@ -347,7 +350,8 @@ void PutString(std::string_view text, TextCursor& out) {
 // Appends the text AppendCompact writes for the value at tape[index]; false, with out
 // unspecified, for an object with a key twice or with HashedFrom members or more (left to
 // AppendCompact).
-bool AppendCompactFromTape(const dom::document& doc, std::size_t index, std::string& text) {
+template <typename Bytes>
+bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& text) {
     const std::uint64_t* tape = doc.tape.get();
     const std::uint8_t* strings = doc.string_buf.get();
     struct Open {
@@ -359,7 +363,7 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, std::str
     thread_local std::vector<std::string_view> keys; // of the objects open
     open.clear();
     keys.clear();
-    TextCursor out(text);
+    TextCursor<Bytes> out(text);
     do {
         const std::uint64_t word = tape[index];
         const char kind = static_cast<char>(word >> 56);
@@ -442,16 +446,16 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, std::str
 // An object's compact text as an ObjectTextValue: from the tape, else through dom::element,
 // else (a key twice) the merged value Build makes written out.
 Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::element root) {
-    std::string text;
+    Json value = ObjectTextValue({});
+    auto& bytes = value.get_binary();
     const std::optional<TapePlace> place = PlaceOf(object, doc, root);
-    if (!place || !AppendCompactFromTape(doc, place->index, text)) {
+    if (place && AppendCompactFromTape(doc, place->index, bytes)) return value;
+    std::string text;
+    if (!AppendCompact(object, text)) {
+        Json merged;
+        Build(object, merged, nullptr);
         text.clear();
-        if (!AppendCompact(object, text)) {
-            Json merged;
-            Build(object, merged, nullptr);
-            text.clear();
-            DumpCompact(merged, text); // a parsed text is valid UTF-8
-        }
+        DumpCompact(merged, text); // a parsed text is valid UTF-8
     }
     return ObjectTextValue(text);
 }
