@@ -1,14 +1,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fuzz/LiveOpsFuzzSupport.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventsService.h"
+#include "engine/Json/JsonTextWriter.h"
+#include "engine/Json/StrictJsonReading.h"
 #include "packages/liveops/Json/JSON.h"
 
 // The live-operations events answer and the payloads inside it: reading throws only
-// FormatError, what reads survives the cache round trip, and processing never throws.
+// FormatError, what reads survives the cache round trip, and processing never throws. The
+// quick way (payloads as text, records written straight to text) reads and writes what the
+// tree does.
 namespace {
 
 using namespace Client::Runtime;
@@ -31,6 +36,32 @@ struct Providers {
         service = std::make_unique<LiveOpsEventsService>(streaks, race);
     }
 };
+
+// The strict read through the tree, as the record's text; empty when it fails.
+std::string TreeRead(std::string_view text) {
+    Engine::JsonParseResult parsed = Engine::TryParseJson(text);
+    if (!parsed.Value) return {};
+    try {
+        const Engine::StrictJsonReading strict;
+        return Engine::DumpJson(Engine::Json(parsed.Value->get<EventsCurrentResponse>()));
+    } catch (const Engine::FormatError&) {
+        return {};
+    }
+}
+
+void CheckQuickWay(std::string_view text, const std::optional<EventsCurrentResponse>& read) {
+    const std::string tree = TreeRead(text);
+    const std::string quick = read ? Engine::DumpJson(Engine::Json(*read)) : std::string();
+    if (tree != quick) Fuzz::Fail("the quick read differs from the tree's", tree, quick);
+    if (!read) return;
+    std::string written;
+    try {
+        Engine::JsonTextWriter::Write(written, *read);
+    } catch (const Engine::JsonTextWriter::Declined&) {
+        return;
+    }
+    if (written != quick) Fuzz::Fail("the record written straight to text differs from DumpJson's", written, quick);
+}
 
 void Process(Providers& providers, const std::shared_ptr<const EventsCurrentResponse>& answer, const char* what) {
     try {
@@ -57,7 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using SolVendar::LiveOpsSdk::JSON;
     static Providers providers;
     const std::string_view text = Fuzz::Text(data, size);
-    if (auto answer = Fuzz::ReadAnswer<EventsCurrentResponse>(text, "an events answer"))
+    auto answer = Fuzz::ReadAnswer<EventsCurrentResponse>(text, "an events answer");
+    CheckQuickWay(text, answer);
+    if (answer)
         Process(providers, std::make_shared<const EventsCurrentResponse>(std::move(*answer)), "processing an events answer threw");
     // Room left for the events around it within the reading depth.
     Engine::JsonParseResult payload = Engine::TryParseJson(text, Engine::MaxJsonDepth - 16);

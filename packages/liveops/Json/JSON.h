@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -9,11 +10,26 @@
 #include "engine/Core/Errors.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Json/Json.h"
+#include "engine/Json/JsonObjectText.h"
 #include "engine/Json/ReleaseJson.h"
 #include "engine/Json/StrictJsonReading.h"
+#include "packages/liveops/Json/ToStringConverter.h"
 #include "packages/liveops/LiveOps/ILiveOpsLogger.h"
 
 namespace SolVendar::LiveOpsSdk {
+
+// A record whose documents carry "payload" members only where it reads and writes them
+// through ToStringConverter declares so beside itself:
+//   constexpr bool PayloadsAsText(const EventsCurrentResponse*) { return true; }
+// Its payload objects are then never built as trees: parsed straight to their text
+// (Engine::ObjectTextValue), and the record is written straight to text
+// (Engine::JsonTextWriter, its to_json templates over the target): the same texts and
+// records as otherwise.
+constexpr bool PayloadsAsText(const void*) { return false; }
+template <typename T>
+struct HasPayloadsAsText : std::bool_constant<PayloadsAsText(static_cast<const T*>(nullptr))> {};
+template <typename T>
+struct HasPayloadsAsText<std::optional<T>> : HasPayloadsAsText<T> {};
 
 // The client's JSON texts and files: compact text, records under their wire keys, nulls
 // written, unknown members ignored; a member of the wrong type fails the read.
@@ -22,7 +38,8 @@ public:
     // FormatError (or the record's own error) when the text is not a T.
     template <typename T>
     static T Deserialize(std::string_view json) {
-        Engine::JsonParseResult parsed = Engine::TryParseJson(json);
+        Engine::JsonParseResult parsed =
+            HasPayloadsAsText<T>::value ? Engine::TryParseJsonWithObjectTexts(json, "payload") : Engine::TryParseJson(json);
         if (!parsed.Value) throw Engine::FormatError(parsed.Error);
         const Released released{*parsed.Value};
         const Engine::StrictJsonReading strict;
@@ -52,10 +69,21 @@ public:
             // object) would leak what it had written from inside the JSON constructor.
             Engine::Json json;
             const Released released{json};
-            if constexpr (std::is_same_v<T, Engine::Json>)
+            if constexpr (std::is_same_v<T, Engine::Json>) {
                 json = obj;
-            else
+            } else if constexpr (HasPayloadsAsText<T>::value) {
+                try {
+                    std::string text;
+                    Engine::JsonTextWriter::Write(text, obj);
+                    WriteFile(filePath, text);
+                    return;
+                } catch (const Engine::JsonTextWriter::Declined&) {
+                    // a text for nlohmann's writer
+                }
                 Engine::Json::json_serializer<T, void>::to_json(json, obj);
+            } else {
+                Engine::Json::json_serializer<T, void>::to_json(json, obj);
+            }
             WriteFile(filePath, Engine::DumpJson(json));
         } catch (...) {
             LogWriteFailure(logger, std::current_exception());

@@ -1,11 +1,14 @@
 #include "packages/liveops/Json/ToStringConverter.h"
 
 #include "engine/Core/Errors.h"
+#include "engine/Json/FastJsonText.h"
+#include "engine/Json/JsonObjectText.h"
 
 namespace SolVendar::LiveOpsSdk {
 
 std::string ToStringConverter::ReadJson(const Engine::Json& value) {
     if (value.is_null()) return {};
+    if (const auto text = Engine::ObjectTextOf(value)) return std::string(*text);
     if (!value.is_object()) throw Engine::FormatError(std::string("A payload must be a JSON object, found ") + value.type_name() + ".");
     return Engine::DumpJson(value);
 }
@@ -25,5 +28,17 @@ void ToStringConverter::ReadMember(const Engine::Json& object, const char* key, 
 }
 
 void ToStringConverter::WriteMember(Engine::Json& object, const char* key, std::string_view value) { object[key] = WriteJson(value); }
+
+void ToStringConverter::WriteMember(Engine::JsonTextWriter& object, const char* key, std::string_view value) {
+    if (value.empty()) {
+        object.RawMember(key, "null");
+    } else if (Engine::JsonDetail::IsCompactObjectText(value)) {
+        object.RawMember(key, value);
+    } else if (const std::optional<Engine::Json> text = Engine::CompactObjectText(value)) {
+        object.RawMember(key, *Engine::ObjectTextOf(*text));
+    } else {
+        object[key] = WriteJson(value); // its errors, or the object nlohmann reads
+    }
+}
 
 } // namespace SolVendar::LiveOpsSdk

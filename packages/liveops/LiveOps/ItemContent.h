@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Json/Json.h"
+#include "engine/Json/JsonTextWriter.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -18,6 +19,7 @@ struct ItemContent {
 };
 
 void to_json(Engine::Json& json, const ItemContent& value);
+void to_json(Engine::JsonTextWriter& json, const ItemContent& value);
 void from_json(const Engine::Json& json, ItemContent& value);
 
 } // namespace SolVendar::LiveOpsSdk

@@ -16,6 +16,22 @@ using Engine::JsonFields::Read;
 
 bool Record(const Engine::Json& json, std::string_view name) { return Engine::JsonFields::IsRecord(json, name); }
 
+// An item content's writing once, to an Engine::Json or straight to text.
+template <typename J>
+void Write(J& json, const ItemContent& value) {
+    json = J::object();
+    json["uuid"] = value.Uuid;
+    json["item_type"] = value.ItemType;
+    json["quantity"] = value.Quantity;
+    ToStringConverter::WriteMember(json, "payload", value.Payload);
+}
+
+template <typename J>
+void Write(J& json, const CachedItemContent& value) {
+    Write(json, static_cast<const ItemContent&>(value));
+    json["backup"] = value.Backup;
+}
+
 } // namespace
 
 Engine::DateTime CatalogPreset::ValidTo() const {
@@ -54,13 +70,8 @@ void from_json(const Engine::Json& json, CatalogPreset& value) {
     Read(json, "localisations", value.Localisations, "CatalogPreset");
 }
 
-void to_json(Engine::Json& json, const ItemContent& value) {
-    json = Engine::Json::object();
-    json["uuid"] = value.Uuid;
-    json["item_type"] = value.ItemType;
-    json["quantity"] = value.Quantity;
-    ToStringConverter::WriteMember(json, "payload", value.Payload);
-}
+void to_json(Engine::Json& json, const ItemContent& value) { Write(json, value); }
+void to_json(Engine::JsonTextWriter& json, const ItemContent& value) { Write(json, value); }
 
 void from_json(const Engine::Json& json, ItemContent& value) {
     if (!Record(json, "ItemContent")) return;
@@ -70,10 +81,8 @@ void from_json(const Engine::Json& json, ItemContent& value) {
     ToStringConverter::ReadMember(json, "payload", value.Payload);
 }
 
-void to_json(Engine::Json& json, const CachedItemContent& value) {
-    to_json(json, static_cast<const ItemContent&>(value));
-    json["backup"] = value.Backup;
-}
+void to_json(Engine::Json& json, const CachedItemContent& value) { Write(json, value); }
+void to_json(Engine::JsonTextWriter& json, const CachedItemContent& value) { Write(json, value); }
 
 void from_json(const Engine::Json& json, CachedItemContent& value) {
     from_json(json, static_cast<ItemContent&>(value));

@@ -124,6 +124,7 @@ struct Shop {
 void to_json(Engine::Json& json, const CatalogPreset& value);
 void from_json(const Engine::Json& json, CatalogPreset& value);
 void to_json(Engine::Json& json, const CachedItemContent& value);
+void to_json(Engine::JsonTextWriter& json, const CachedItemContent& value);
 void from_json(const Engine::Json& json, CachedItemContent& value);
 void to_json(Engine::Json& json, const ItemProduct& value);
 void from_json(const Engine::Json& json, ItemProduct& value);

@@ -14,6 +14,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Json/Json.h"
 #include "engine/Json/JsonFields.h"
+#include "engine/Json/JsonTextWriter.h"
 #include "engine/Time/DateTime.h"
 
 // Members of the service's answer records. Like Engine::JsonFields::Read, with one more rule:
@@ -21,7 +22,8 @@
 //
 //   LIVEOPS_DATA_FIELDS(RankedRewardsModel, (Rank, "rank"), (Rewards, "rewards"));
 //
-// gives to_json (every member, in order) and from_json through DataFields::Field.
+// gives to_json (every member, in order; to an Engine::Json or straight to text through
+// Engine::JsonTextWriter) and from_json through DataFields::Field.
 namespace SolVendar::LiveOpsSdk::DataFields {
 
 template <typename T>
@@ -87,8 +89,9 @@ void UnixSecondsField(const Engine::Json& object, const char* key, std::optional
     ::SolVendar::LiveOpsSdk::DataFields::Field(j, HEX_PP_SECOND pair, value.HEX_PP_FIRST pair, #Type);
 
 #define LIVEOPS_DATA_FIELDS(Type, ...)                                                          \
-    inline void to_json(::Engine::Json& j, const Type& value) {                                 \
-        j = ::Engine::Json::object();                                                           \
+    template <::Engine::JsonWriteTarget J>                                                      \
+    void to_json(J& j, const Type& value) {                                                     \
+        j = J::object();                                                                        \
         HEX_PP_FOR_EACH(LIVEOPS_DATA_FIELD_WRITE_, Type, __VA_ARGS__)                           \
     }                                                                                           \
     inline void from_json(const ::Engine::Json& j, Type& value) {                               \

@@ -22,28 +22,25 @@ std::vector<ActivityModel> EventModel::Activities() const {
     return known;
 }
 
-void to_json(Engine::Json& json, const ParametersModel& value) {
-    json = Engine::Json::object();
+namespace {
+
+// Each record's writing once, to an Engine::Json or straight to text.
+template <typename J>
+void Write(J& json, const ParametersModel& value) {
+    json = J::object();
     ToStringConverter::WriteMember(json, "payload", value.Payload);
 }
 
-void from_json(const Engine::Json& json, ParametersModel& value) {
-    if (IsRecord(json, "ParametersModel")) ToStringConverter::ReadMember(json, "payload", value.Payload);
-}
-
-void to_json(Engine::Json& json, const ObjectiveSettingsModel& value) {
-    json = {{"key", value.Key}};
+template <typename J>
+void Write(J& json, const ObjectiveSettingsModel& value) {
+    json = J::object();
+    json["key"] = value.Key;
     ToStringConverter::WriteMember(json, "payload", value.Payload);
 }
 
-void from_json(const Engine::Json& json, ObjectiveSettingsModel& value) {
-    if (!IsRecord(json, "ObjectiveSettingsModel")) return;
-    Field(json, "key", value.Key, "ObjectiveSettingsModel");
-    ToStringConverter::ReadMember(json, "payload", value.Payload);
-}
-
-void to_json(Engine::Json& json, const ActivityModel& value) {
-    json = Engine::Json::object();
+template <typename J>
+void Write(J& json, const ActivityModel& value) {
+    json = J::object();
     json["start_at"] = value.StartAt;
     json["end_at"] = value.EndAt;
     json["type"] = value.Type;
@@ -53,6 +50,39 @@ void to_json(Engine::Json& json, const ActivityModel& value) {
     json["race"] = value.Race;
     json["client_leaderboard"] = value.Leaderboard;
     json["leagues"] = value.Leagues;
+}
+
+template <typename J>
+void Write(J& json, const EventModel& value) {
+    json = J::object();
+    json["event_id"] = value.Id;
+    json["start_at"] = value.StartAt;
+    json["end_at"] = value.EndAt;
+    json["type_key"] = value.TypeKey;
+    json["parameters"] = value.ParametersModel;
+    json["activities"] = value.ActivityModels;
+}
+
+} // namespace
+
+void to_json(Engine::Json& json, const ParametersModel& value) { Write(json, value); }
+void to_json(Engine::JsonTextWriter& json, const ParametersModel& value) { Write(json, value); }
+void to_json(Engine::Json& json, const ObjectiveSettingsModel& value) { Write(json, value); }
+void to_json(Engine::JsonTextWriter& json, const ObjectiveSettingsModel& value) { Write(json, value); }
+void to_json(Engine::Json& json, const ActivityModel& value) { Write(json, value); }
+void to_json(Engine::JsonTextWriter& json, const ActivityModel& value) { Write(json, value); }
+void to_json(Engine::Json& json, const EventModel& value) { Write(json, value); }
+void to_json(Engine::JsonTextWriter& json, const EventModel& value) { Write(json, value); }
+
+void from_json(const Engine::Json& json, ParametersModel& value) {
+    if (IsRecord(json, "ParametersModel")) ToStringConverter::ReadMember(json, "payload", value.Payload);
+}
+
+
+void from_json(const Engine::Json& json, ObjectiveSettingsModel& value) {
+    if (!IsRecord(json, "ObjectiveSettingsModel")) return;
+    Field(json, "key", value.Key, "ObjectiveSettingsModel");
+    ToStringConverter::ReadMember(json, "payload", value.Payload);
 }
 
 void from_json(const Engine::Json& json, ActivityModel& value) {
@@ -66,16 +96,6 @@ void from_json(const Engine::Json& json, ActivityModel& value) {
     Field(json, "race", value.Race, "ActivityModel");
     Field(json, "client_leaderboard", value.Leaderboard, "ActivityModel");
     Field(json, "leagues", value.Leagues, "ActivityModel");
-}
-
-void to_json(Engine::Json& json, const EventModel& value) {
-    json = Engine::Json::object();
-    json["event_id"] = value.Id;
-    json["start_at"] = value.StartAt;
-    json["end_at"] = value.EndAt;
-    json["type_key"] = value.TypeKey;
-    json["parameters"] = value.ParametersModel;
-    json["activities"] = value.ActivityModels;
 }
 
 void from_json(const Engine::Json& json, EventModel& value) {

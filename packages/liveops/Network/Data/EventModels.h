@@ -30,8 +30,10 @@ struct ObjectiveSettingsModel {
 
 // The payloads through ToStringConverter.
 void to_json(Engine::Json& json, const ParametersModel& value);
+void to_json(Engine::JsonTextWriter& json, const ParametersModel& value);
 void from_json(const Engine::Json& json, ParametersModel& value);
 void to_json(Engine::Json& json, const ObjectiveSettingsModel& value);
+void to_json(Engine::JsonTextWriter& json, const ObjectiveSettingsModel& value);
 void from_json(const Engine::Json& json, ObjectiveSettingsModel& value);
 
 struct LocalisationKey {
@@ -183,10 +185,14 @@ struct EventsCurrentResponse {
     std::optional<std::vector<EventModel>> Events;
 };
 LIVEOPS_DATA_FIELDS(EventsCurrentResponse, (Events, "events"));
+// Its payloads are all read through ToStringConverter (JSON.h).
+constexpr bool PayloadsAsText(const EventsCurrentResponse*) { return true; }
 
 void to_json(Engine::Json& json, const ActivityModel& value);
+void to_json(Engine::JsonTextWriter& json, const ActivityModel& value);
 void from_json(const Engine::Json& json, ActivityModel& value);
 void to_json(Engine::Json& json, const EventModel& value);
+void to_json(Engine::JsonTextWriter& json, const EventModel& value);
 void from_json(const Engine::Json& json, EventModel& value);
 
 } // namespace SolVendar::LiveOpsSdk
