@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Net/WebClient.h"
+#include "packages/platform/SDK/SDK.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameFieldEnterSourceState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
@@ -109,7 +110,12 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         site.Start();
         CheckInternetConnectionCommand::CheckedUrl = site.Url("/");
     }
-    ~EndToEndTest() override { CheckInternetConnectionCommand::CheckedUrl = CheckInternetConnectionCommand::DefaultCheckedUrl; }
+    // The platform's game server, made on first use over the runtime's settings store, goes with
+    // the runtime (the next test would read a freed store).
+    ~EndToEndTest() override {
+        CheckInternetConnectionCommand::CheckedUrl = CheckInternetConnectionCommand::DefaultCheckedUrl;
+        SolVendar::SDKCore::SetGameServer(nullptr);
+    }
 
     // The runtime of the game running now: the fixture's, or the one QuitAndStartAgain made.
     Engine::Runtime& Game() noexcept { return m_next ? *m_next : runtime; }
