@@ -191,7 +191,7 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
 
 // A returning player's start in a window, offline (its avatars announced before): the
 // screenshot is written once the loading screen has gone and shows the lobby: the chapter's
-// island over its background and the Play button.
+// island over its background, the Play button, the header and the navigation bar.
 TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     SKIP_WITHOUT_DISPLAY();
     Folder folder;
@@ -247,6 +247,19 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
         }
     EXPECT_GT(heart, 100u) << "the header's lives are drawn";
     EXPECT_GT(coin, 100u) << "the header's coins are drawn";
+    // The navigation bar along the bottom: its panel, the selected Home tab and its accent strip.
+    std::size_t panel = 0, home = 0, strip = 0;
+    for (int y = height - height / 10; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Engine::Color32 pixel = image->At(x, y);
+            if (near(pixel, rgb(Client::Runtime::Look::Palette::Panel))) ++panel;
+            if (near(pixel, rgb(Client::Runtime::Look::Palette::ButtonSecondary))) ++home;
+            if (near(pixel, rgb(Client::Runtime::Look::Palette::Accent))) ++strip;
+        }
+    const std::size_t bar = static_cast<std::size_t>(width) * (height / 10);
+    EXPECT_GT(panel, bar / 10) << "the navigation bar's panel is drawn";
+    EXPECT_GT(home, bar / 20) << "the Home tab is drawn";
+    EXPECT_GT(strip, 100u) << "the Home tab's accent strip is on";
 }
 
 // The sound-effect channel's requests as hexgame prints them: "sound Effect <call>".

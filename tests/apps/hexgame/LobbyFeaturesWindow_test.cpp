@@ -49,7 +49,12 @@ TEST(HexgameWindow, TheFeatureButtonsTheirPointerAndAStandInAreDrawnLegibly) {
     using Hexgame::Testing::Shoot;
     const auto column = Shoot(run, "lobby_feature_buttons.png");
     ASSERT_TRUE(column);
-    for (const FeatureStandIns::Feature& feature : FeatureStandIns::Features) EXPECT_TRUE(DrawnText(run, feature.button)) << feature.button;
+    // The league opens from the navigation bar's tab, not from the column.
+    for (const FeatureStandIns::Feature& feature : FeatureStandIns::Features) {
+        if (feature.scene != std::string("Activity_Leaderboard")) {
+            EXPECT_TRUE(DrawnText(run, feature.button)) << feature.button;
+        }
+    }
     const Engine::DrawCommand* button = DrawnText(run, quests.button);
     ASSERT_NE(button, nullptr);
     // Under the button's text, a little below the button: the pointer's colour.

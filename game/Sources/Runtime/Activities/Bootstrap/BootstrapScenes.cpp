@@ -133,7 +133,7 @@ void BuildStartActivityLoading(Engine::SceneBuildContext& context) {
     StartedTree<StartActivityLoadingBehaviorTree>(context.CreateGameObject("StartActivityLoading"));
 }
 
-void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
+void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     table.SetBuilder(Bootstrap, BuildBootstrap);
     table.SetBuilder(StartActivityLoading, BuildStartActivityLoading);
     table.SetBuilder(SystemAudio, SystemAudioScene::Build);
@@ -153,6 +153,10 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     LivesCounterScene::AddBuilder(table);
     RateUsPopupScene::AddBuilder(table);
     table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
+}
+
+void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
+    AddBuiltScenes(table);
     const std::vector<std::string> missing = table.MissingBuilders();
     const auto standIn = [&](const std::string& name, Engine::SceneBuilder builder) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));

@@ -41,5 +41,7 @@ void BuildStartActivityLoading(Engine::SceneBuildContext& context);
 // the start-up's own) replace those in `table`; the stand-ins and an empty scene for each other
 // name of the game's list fill only the names `table` has no builder for.
 void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table);
+// AddBuilders' real builders only, before the stand-ins and the empty scenes.
+void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table);
 
 } // namespace Client::Runtime::BootstrapScenes

@@ -18,13 +18,13 @@ inline constexpr const char* CloseText = "Close";
 struct Feature {
     const char* scene;
     const char* title;  // the stand-in scene's title
-    const char* button; // the lobby button's text
+    const char* button; // the text of the lobby button that opens it
 };
 
 inline constexpr std::array<Feature, 6> Features{{
     {"WeeklyQuestsPopup", "Weekly quests", "Quests"},
     {"DailyChallenge", "Daily challenge", "Daily"},
-    {"Activity_Leaderboard", "League", "League"},
+    {"Activity_Leaderboard", "League", "Leaderboard"}, // the navigation bar's tab, no column button
     {"StreakPopup", "Win streak", "Streak"},
     {"Race", "Race", "Race"},
     {"WinnersWheel", "Winners wheel", "Wheel"},

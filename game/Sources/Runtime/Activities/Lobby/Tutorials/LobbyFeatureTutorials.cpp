@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "engine/Math/Quaternion.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/ButtonTree.h"
@@ -28,10 +30,22 @@ struct FeatureControls {
     GameObject* pointer;
 };
 
+// The league opens from the navigation bar's Leaderboard tab: its pointer, an arrow head just
+// above the tab (the bar's panel is 200 high along the bottom edge, the tab 150 high in its
+// middle, at 5/6 of the width), points down at it.
+FeatureControls AddLeaguePointer(Engine::Transform& canvas) {
+    GameObject& head = Look::Box(PointerName(TutorialScenes::League), canvas, {5.0f / 6, 0}, {0, 175 + 15 + PointerSize.y / 2},
+                                 PointerSize, false);
+    Look::Shape(head, Look::Shapes::Triangle(), Look::Palette::Accent);
+    head.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, 180));
+    return {nullptr, &head};
+}
+
 // The button of feature `index` (the first three on the left edge, the others on the right)
 // and its pointer: an arrow head under the button, pointing up at it.
 FeatureControls AddButton(Engine::Transform& canvas, std::size_t index) {
     const FeatureStandIns::Feature& feature = FeatureStandIns::Features[index];
+    if (feature.scene == std::string_view(TutorialScenes::League)) return AddLeaguePointer(canvas);
     const float x = index < 3 ? 0.1f : 0.9f;
     const float y = Rows[index % 3];
     GameObject& object = Look::Box(ButtonName(feature.scene), canvas, {x, y}, {0, 0}, ButtonSize);

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Net/WebClient.h"
+#include "packages/platform/SDK/SDK.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameFieldEnterSourceState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
@@ -109,7 +110,12 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         site.Start();
         CheckInternetConnectionCommand::CheckedUrl = site.Url("/");
     }
-    ~EndToEndTest() override { CheckInternetConnectionCommand::CheckedUrl = CheckInternetConnectionCommand::DefaultCheckedUrl; }
+    // The platform's game server, made on first use over the runtime's settings store, goes with
+    // the runtime (the next test would read a freed store).
+    ~EndToEndTest() override {
+        CheckInternetConnectionCommand::CheckedUrl = CheckInternetConnectionCommand::DefaultCheckedUrl;
+        SolVendar::SDKCore::SetGameServer(nullptr);
+    }
 
     // The runtime of the game running now: the fixture's, or the one QuitAndStartAgain made.
     Engine::Runtime& Game() noexcept { return m_next ? *m_next : runtime; }
@@ -250,13 +256,14 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
     std::filesystem::path SavedLevelFile() const { return dataFolder.path / "saved_level.json"; }
 
     // The journey with `first` as level 1 (its "Id" must be "e2e_1") and the usual levels
-    // after it. The application context has read the level files when it was installed, so
-    // its level records are read again from the files written here, by the game's own loader.
-    void WriteJourneyStartingWith(const nlohmann::ordered_json& first) const {
+    // after it, `count` in all. The application context has read the level files when it was
+    // installed, so its level records are read again from the files written here, by the
+    // game's own loader.
+    void WriteJourneyStartingWith(const nlohmann::ordered_json& first, int count = JourneyLevels) const {
         ASSERT_EQ(first.value("Id", std::string()), "e2e_1") << "the journey's first level keeps the id of level 1";
         nlohmann::ordered_json levels = nlohmann::ordered_json::array({first});
         nlohmann::ordered_json order = nlohmann::ordered_json::array({{{"Item1", "e2e_1"}, {"Item2", nullptr}}});
-        for (int number = 2; number <= JourneyLevels; ++number) {
+        for (int number = 2; number <= count; ++number) {
             levels.push_back(JourneyLevel(number));
             order.push_back({{"Item1", "e2e_" + std::to_string(number)}, {"Item2", nullptr}});
         }

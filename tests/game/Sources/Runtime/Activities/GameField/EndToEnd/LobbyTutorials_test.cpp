@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +11,12 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/GraphicRaycaster.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
+#include "engine/Render/Screen.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
 #include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 
@@ -67,6 +71,31 @@ struct LobbyTutorialsTest : EndToEndTest {
         const float x = pointer->center().x;
         if (x < button->xMin() || x > button->xMax() || pointer->yMax() > button->yMin())
             return ::testing::AssertionFailure() << "the pointer of " << scene << " is not under its button";
+        return ::testing::AssertionSuccess();
+    }
+    // The league's pointer is drawn just above the navigation bar's Leaderboard tab, within its
+    // width, and the tab answers a press where its text is drawn.
+    ::testing::AssertionResult PointsAtTheLeaderboardTab() {
+        Engine::GameObject* pointerObject = InLobby(LobbyFeatureTutorials::PointerName(TutorialScenes::League));
+        Engine::GameObject* tabObject = nullptr;
+        for (const auto& root : Scenes().GetSceneByName(LobbyNavigationScene::Name).GetRootGameObjects())
+            if (!tabObject) tabObject = FindIn(root->GetTransform(), LobbyNavigationScene::LeaderboardButtonName);
+        if (!pointerObject || !tabObject) return ::testing::AssertionFailure() << "no league pointer or Leaderboard tab";
+        if (InLobby(LobbyFeatureTutorials::ButtonName(TutorialScenes::League)))
+            return ::testing::AssertionFailure() << "the feature column still has a league button";
+        const auto pointer = eye.DrawnArea(*pointerObject);
+        const auto tab = eye.DrawnArea(*tabObject);
+        if (!pointer || !tab) return ::testing::AssertionFailure() << "the league pointer or the Leaderboard tab is not drawn";
+        const float x = pointer->center().x;
+        if (x < tab->xMin() || x > tab->xMax()) return ::testing::AssertionFailure() << "the league pointer is beside the tab";
+        // Next to the tab on the side away from the screen's bottom edge, not over it.
+        const bool above = pointer->yMin() >= tab->yMax() && pointer->yMin() - tab->yMax() < pointer->height;
+        const bool below = pointer->yMax() <= tab->yMin() && tab->yMin() - pointer->yMax() < pointer->height;
+        const float screenBottom = static_cast<float>(Engine::Screen::Height());
+        const bool towardsTop = std::abs(tab->center().y - screenBottom) < std::abs(tab->center().y) ? below : above;
+        if (!towardsTop)
+            return ::testing::AssertionFailure() << "the league pointer is not just above the tab (pointer " << pointer->yMin() << ".."
+                                                 << pointer->yMax() << ", tab " << tab->yMin() << ".." << tab->yMax() << ")";
         return ::testing::AssertionSuccess();
     }
     bool PointerDrawn(const std::string& scene) {
@@ -138,8 +167,10 @@ TEST_F(LobbyTutorialsTest, TheRaceCompletionIsSentBeforeThePointerHides) {
 // The league tutorial starts the player's first league (the first league of the first set, a
 // run more, today's start) and reports "Event_Start" with that league's id.
 TEST_F(LobbyTutorialsTest, TheLeagueTutorialStartsTheFirstLeagueAndReportsIt) {
-    EnterLobby();
     auto profile = App<PlayerProfile>();
+    // Leagues unlocked: the Leaderboard tab takes presses.
+    profile->SetCurrentLevel(App<GameConfigurationProvider>()->Configuration()->LeagueUnlockLevel);
+    EnterLobby();
     profile->LeagueRunsCount = 2;
     analytics.outlets->platform.clear();
     const Engine::DateTime before = Engine::DateTime::UtcNow();
@@ -148,7 +179,8 @@ TEST_F(LobbyTutorialsTest, TheLeagueTutorialStartsTheFirstLeagueAndReportsIt) {
     EXPECT_EQ(profile->LeagueId(), std::optional<std::string>("bronze"));
     EXPECT_EQ(profile->LeagueRunsCount, 3);
     EXPECT_GE(profile->LeagueStartDate(), before);
-    EXPECT_TRUE(PointsAt("Activity_Leaderboard"));
+    EXPECT_TRUE(PointsAtTheLeaderboardTab());
+    ExpectScreenIsUsable();
     EXPECT_TRUE(analytics.Named("Event_Start").empty()) << "Event_Start waits for the leaderboard";
     OpenAndClose(FeatureStandIns::Features[2]);
     ASSERT_TRUE(RunUntil([&] { return Status() != NodeStatus::Running; }, 10));

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace Hexgame {
+namespace {
+
+// The built hexgame's output and exit code, headless (no display, no server override).
+struct Outcome {
+    int exitCode = -1;
+    std::string output;
+};
+Outcome RunHeadless(const std::string& arguments) {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u HEXGAME_GAME_SERVER_URL '" HEXGAME_EXECUTABLE "' " + arguments + " 2>&1";
+    Outcome run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    return run;
+}
+
+// The report line: the first output line that is a JSON object naming an "activity".
+nlohmann::json Report(const std::string& output) {
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        if (end == std::string::npos) end = output.size();
+        if (output[start] == '{') {
+            nlohmann::json report = nlohmann::json::parse(output.substr(start, end - start), nullptr, false);
+            if (report.is_object() && report.contains("activity")) return report;
+        }
+        start = end + 1;
+    }
+    return nullptr;
+}
+
+// A returning player at level 5 starts offline: within the bound of frames given the lobby is
+// the ready activity, with its navigation bar, the shared background and the lives counter
+// opened, the loading screen gone, and nothing logged as an error on the way.
+TEST(HexgameBoot, TheHeadlessOfflineStartReachesTheLobbyWithinItsBound) {
+    constexpr int Bound = 600; // frames (10 s at 60 a second); the start needs a handful, the loading screen's fade more
+    const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / ("hexgame_boot_lobby_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    // Its avatars announced before (a popup still showing as the run ends is another matter).
+    std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4,)"
+                                              R"("AvatarsUnlockStatus":{"avatar_01":true,"avatar_02":true,"avatar_03":true}})";
+    const Outcome run = RunHeadless("--headless --boot-report --frames " + std::to_string(Bound) + " --reachability none --data-dir '" +
+                                data.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json report = Report(run.output);
+    ASSERT_TRUE(report.is_object()) << run.output;
+    EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
+    EXPECT_TRUE(report.value("ready", false));
+    EXPECT_GT(report.value("frames", 0), 0);
+    EXPECT_LE(report.value("frames", Bound + 1), Bound);
+    EXPECT_TRUE(report.value("loading_screen_gone", false)) << run.output;
+    ASSERT_TRUE(report.contains("scenes") && report["scenes"].is_array()) << run.output;
+    const auto scenes = report["scenes"].get<std::vector<std::string>>();
+    for (const char* scene : {"Lobby", "LobbyNavigation", "Background", "LivesCounter", "System_Audio"})
+        EXPECT_NE(std::find(scenes.begin(), scenes.end(), scene), scenes.end()) << scene << " in " << run.output;
+    EXPECT_EQ(run.output.find("[Error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[Exception]"), std::string::npos) << run.output;
+    std::filesystem::remove_all(data);
+}
+
+} // namespace
+} // namespace Hexgame
