@@ -9,14 +9,14 @@
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventsService.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
-#include "packages/liveops/LiveOps/IdleLiveOps.h"
+#include "packages/liveops/LiveOps/LiveOpsClient.h"
 
 namespace Client::Runtime {
 
 using SolVendar::LiveOpsSdk::LiveOps;
 
 LiveOpsInstaller::LiveOpsInstaller(std::shared_ptr<LiveOps> client) : m_client(std::move(client)) {
-    if (!m_client) m_client = std::make_shared<SolVendar::LiveOpsSdk::IdleLiveOps>();
+    if (!m_client) m_client = std::make_shared<SolVendar::LiveOpsSdk::LiveOpsClient>();
 }
 
 void LiveOpsInstaller::InstallBindings(Engine::DiContainer& container) {
