@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/SpecialOffer/LiveOpsOfferCreatives.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/InitializeLiveOpsCommand.h"
@@ -49,6 +50,9 @@ void LiveOpsInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<LiveOpsReadyState>().AsSingle();
     container.Bind<ShopInputBlockedState>().AsSingle();
     container.Bind<SpecialOfferReceivedState>().AsSingle();
+    container.Bind<LiveOpsOfferCreatives, IOfferCreatives>()
+        .FromMethod([](Engine::DiContainer&) { return std::make_shared<LiveOpsOfferCreatives>(); })
+        .AsSingle();
 }
 
 } // namespace Client::Runtime

@@ -12,7 +12,7 @@ namespace Client::Runtime {
 // itself and its command interface), ShopState, ReceivedPurchaseRewards, ShopActiveState,
 // InitializeLiveOpsCommand, LiveOpsEventsService (made when the container is built; it needs
 // the streak and race providers bound), LiveOpsReadyState (false), ShopInputBlockedState,
-// SpecialOfferReceivedState.
+// SpecialOfferReceivedState, LiveOpsOfferCreatives (as IOfferCreatives).
 class LiveOpsInstaller final : public Engine::IInstaller {
 public:
     explicit LiveOpsInstaller(std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> client = nullptr);

@@ -9,6 +9,7 @@
 #include "game/Sources/Runtime/System/LiveOps/SetAttributeCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ZorvikLiveOpsProcessDelegate.h"
 #include "packages/ads/AdManager/AdManager.h"
+#include "game/Sources/Runtime/Activities/SpecialOffer/LiveOpsOfferCreatives.h"
 #include "packages/liveops/LiveOps/LiveOpsClient.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/System/LiveOps/LiveOpsTest.h"
@@ -230,6 +231,8 @@ TEST_F(LiveOpsTest, TheInstallerBindsOneOfEachAndMakesTheEventsServiceAtOnce) {
     EXPECT_EQ(servicesMade, 1);
 
     EXPECT_NE(dynamic_cast<SolVendar::LiveOpsSdk::LiveOpsClient*>(container.Resolve<SolVendar::LiveOpsSdk::LiveOps>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<LiveOpsOfferCreatives*>(container.Resolve<IOfferCreatives>().get()), nullptr);
+    EXPECT_EQ(container.Resolve<IOfferCreatives>(), container.Resolve<IOfferCreatives>());
     EXPECT_EQ(container.Resolve<LiveOpsInApps>(), container.Resolve<LiveOpsInApps>());
     EXPECT_EQ(container.Resolve<InitShopCommand>().get(),
               dynamic_cast<InitShopCommand*>(container.Resolve<Commands::IAsyncCommand<ShopPtr>>().get()));
