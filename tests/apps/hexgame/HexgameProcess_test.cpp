@@ -327,5 +327,30 @@ TEST(HexgameProcess, AnUnreachableLiveOpsServiceEndsTheStartAtTheFirstFailedAtte
     }
 }
 
+// The start-up triggers of a fresh installation survive a run that cannot reach the service:
+// the queue file keeps both, in order.
+TEST(HexgameProcess, TheStartUpTriggersStayQueuedWhileTheServiceIsOutOfReach) {
+    std::string closed;
+    {
+        Fakes::FakeLiveOpsServer gone;
+        gone.Start();
+        closed = gone.BaseUrl();
+    }
+    Fakes::FakeGameServer server;
+    server.Start();
+    const std::filesystem::path data = FreshFolder("hexgame_liveops_queue");
+    Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
+                             "' --liveops-url '" + closed + "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream file(data / "LiveOps" / "trigger_queue.json");
+    ASSERT_TRUE(file.good()) << run.output;
+    const nlohmann::json queue = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(queue.is_array()) << run.output;
+    std::vector<std::string> keys;
+    for (const auto& trigger : queue) keys.push_back(trigger.value("key", ""));
+    EXPECT_EQ(keys, (std::vector<std::string>{"creative_load", "creative_load_2"}));
+    std::filesystem::remove_all(data);
+}
+
 } // namespace
 } // namespace Hexgame
