@@ -7,7 +7,9 @@
 // written and read back through its file cache in at most 5 ms; Show of a popup with 200
 // element components against a layout of 200 elements in at most 1 ms; the queued file downloader
 // with 200 waiting requests costs at most 20 us a frame while the head's download is in flight;
-// the client's Init (the whole composition, up to the started init call) in at most 2 ms of CPU.
+// a creative processor with 100 waiting turns costs at most 20 us a frame; a cached 512 x 512
+// picture is loaded from its file in at most 8 ms; the client's Init (the whole composition, up
+// to the started init call) in at most 2 ms of CPU.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,9 @@
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "engine/Time/Clock.h"
 #include "engine/Time/FakeClock.h"
+#include "packages/liveops/CreativeContainers/CreativeContainer.h"
+#include "packages/liveops/CreativeProcessing/CreativeProcessor.h"
+#include "packages/liveops/CreativeProcessing/LiveOpsPictureCache.h"
 #include "packages/liveops/DataCaching/FileDataCache.h"
 #include "packages/liveops/Downloading/LiveOpsQueuedDownloader.h"
 #include "packages/liveops/Json/JSON.h"
@@ -39,6 +44,7 @@
 #include "packages/liveops/Network/EngineHttpClient.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
 #include "packages/liveops/Network/Data/Responses.h"
+#include "packages/liveops/Popup/CreativeInstantiateTemplateFactory.h"
 #include "packages/liveops/Popup/LiveOpsPopupComponent.h"
 #include "packages/liveops/Popup/PopupComponents/AppLinkButtonPopupComponent.h"
 #include "packages/liveops/User/LiveOpsUser.h"
@@ -353,6 +359,76 @@ void BM_QueuedDownloaderWith200WaitingRequestsPerFrame(benchmark::State& state) 
     for (int i = 0; i < 1000 && queued.QueueLength() > 0; ++i) dispatcher.Drain();
 }
 BENCHMARK(BM_QueuedDownloaderWith200WaitingRequestsPerFrame)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+struct NoInteractivityFabric final : ILayoutInteractivityFabric {
+    std::shared_ptr<ILayoutInteractivity> CreateLayoutInteractivity(const std::shared_ptr<const CreativeModel>&) override { return nullptr; }
+};
+
+struct IdleProcessDelegate final : ILiveOpsProcessDelegate {
+    bool HasCachedRewardedVideo() override { return false; }
+    Engine::Task<bool> MakePurchase(const ShopItem&) override { return Engine::Task<bool>::FromResult(false); }
+    LiveOpsStoreProductMetadata GetStoreProductMetadata(const std::string&) override { return {}; }
+    std::string GetTranslation(const std::string& key) override { return key; }
+};
+
+} // namespace
+
+// One frame's share of a processor's waiting turns: the dispatcher drain with the clock a frame
+// further, while 100 turns wait behind a turn whose download is in flight.
+void BM_CreativeProcessorWith100WaitingTurnsPerFrame(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    auto clock = std::make_shared<Engine::FakeClock>();
+    Engine::ScopedClock scopedClock(clock);
+    Engine::ScopedMainThreadDispatcher dispatcher;
+    auto held = std::make_shared<HeldDownloader>();
+    auto logger = std::make_shared<EngineLiveOpsLogger>(false);
+    CreativeProcessor processor(held, std::make_shared<IdleProcessDelegate>(), logger, std::make_shared<NoInteractivityFabric>(),
+                                std::make_shared<CreativeContainer>(), std::make_shared<LiveOpsTime>(), nullptr,
+                                std::make_shared<CreativeInstantiateTemplateFactory>());
+    std::vector<Engine::Task<>> turns;
+    for (int i = 0; i < 101; ++i) {
+        auto model = std::make_shared<CreativeModel>();
+        model->InternalName = "Creative" + std::to_string(i);
+        turns.push_back(processor.DownloadCreativeModelAsync(model));
+    }
+    for (auto _ : state) {
+        clock->Advance(std::chrono::nanoseconds(16'666'667));
+        dispatcher.Drain();
+    }
+    state.counters["waiting"] = static_cast<double>(processor.QueueLength() - 1);
+    // Lets every turn end (each a failed download) before the processor goes.
+    Engine::Log::SetLevel(Engine::LogLevel::None);
+    held->release.TrySetResult(nullptr);
+    for (int i = 0; i < 1000 && processor.QueueLength() > 0; ++i) dispatcher.Drain();
+}
+BENCHMARK(BM_CreativeProcessorWith100WaitingTurnsPerFrame)->Unit(benchmark::kMicrosecond);
+
+// A picture kept by an earlier run, read and decoded from its PNG file.
+void BM_LoadACached512PixelPicture(benchmark::State& state) {
+    Engine::ScopedLogCapture quiet;
+    Engine::Testing::TemporaryFolder folder("bench-pictures");
+    LiveOpsPictureCache cache(folder.path / "LiveOps" / "Pictures", std::make_shared<EngineLiveOpsLogger>(false));
+    auto picture = std::make_shared<Engine::Texture2D>(512, 512);
+    std::uint32_t noise = 12345;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            // Gradients with a little grain, as a drawn offer picture has.
+            const float grain = float(noise >> 29) / 64.0f;
+            picture->SetPixel(x, y, Engine::Color(float(x) / 512.0f + grain, float(y) / 512.0f, 0.5f + grain));
+        }
+    picture->Apply();
+    const std::string url = "https://pictures.invalid/offers/banner.png";
+    cache.CacheTexture(url, picture);
+    for (auto _ : state) {
+        auto texture = cache.LoadTexture(url);
+        benchmark::DoNotOptimize(texture);
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(cache.PicturesCachePath() / LiveOpsPictureCache::PictureFileName(url)));
+}
+BENCHMARK(BM_LoadACached512PixelPicture)->Unit(benchmark::kMillisecond);
 
 namespace {
 

@@ -20,6 +20,7 @@ public:
     std::vector<std::shared_ptr<Creative>> Creatives() const override { return m_creativeContainer->Creatives(); }
     void EnqueueCreative(std::shared_ptr<Creative> creative) override;
     void ReleaseCreative(const std::shared_ptr<Creative>& creative) override { m_creativeContainer->ReleaseCreative(creative); }
+    void ReportFailedCreative(const CreativeModel& model) override { m_creativeContainer->ReportFailedCreative(model); }
 
 private:
     void OnDisplayed(Creative& creative);

@@ -15,6 +15,9 @@ public:
     virtual std::vector<std::shared_ptr<Creative>> Creatives() const = 0;
     virtual void EnqueueCreative(std::shared_ptr<Creative> creative) = 0;
     virtual void ReleaseCreative(const std::shared_ptr<Creative>& creative) = 0;
+    // A model whose creative could not be made (no file, or an error). Containers that wait
+    // for a given set of creatives count it as ended; the others ignore it.
+    virtual void ReportFailedCreative(const CreativeModel& /*model*/) {}
 };
 
 } // namespace SolVendar::LiveOpsSdk

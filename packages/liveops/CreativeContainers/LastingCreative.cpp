@@ -13,6 +13,18 @@ bool LastingCreative::IsLoaded() const noexcept {
     return m_creative && m_icon && (!m_model->ShopCreativeModel || m_shopCreative);
 }
 
+bool LastingCreative::IsEnded() const noexcept {
+    return (m_creative || m_creativeFailed) && (m_icon || m_iconFailed) &&
+           (!m_model->ShopCreativeModel || m_shopCreative || m_shopCreativeFailed);
+}
+
+bool LastingCreative::SetFailed(const CreativeModel& model) noexcept {
+    if (&model == &m_model->CreativeModel) return m_creativeFailed = true;
+    if (&model == &m_model->IconCreativeModel) return m_iconFailed = true;
+    if (m_model->ShopCreativeModel && &model == &*m_model->ShopCreativeModel) return m_shopCreativeFailed = true;
+    return false;
+}
+
 bool LastingCreative::Holds(const LiveOpsSdk::Creative& creative) const noexcept {
     return m_creative.get() == &creative || m_icon.get() == &creative || m_shopCreative.get() == &creative;
 }

@@ -14,6 +14,7 @@ namespace SolVendar::LiveOpsSdk {
 // An offer that stays in the lobby: its popup, lobby icon and optional shop creative, each
 // set when its download is done.
 // - IsLoaded: creative and icon set, and the shop creative when the model names one.
+// - IsEnded: each of those parts is set or failed (its creative could not be made).
 // - TriggerIconClick raises CreativeDisplayRequested; SetExpired marks it and raises Expired.
 // - As an expirable: ValidTo is the model's end or the zero date; Closed follows the closes
 //   of its creative, icon and shop creative.
@@ -36,6 +37,9 @@ public:
     void SetShopCreative(std::shared_ptr<LiveOpsSdk::Creative> shopCreative) { m_shopCreative = std::move(shopCreative); }
 
     bool IsLoaded() const noexcept;
+    bool IsEnded() const noexcept;
+    // Marks the part made from `model` (that very object) as failed; false when none is.
+    bool SetFailed(const CreativeModel& model) noexcept;
     bool IsExpired() const noexcept { return m_isExpired; }
     void TriggerIconClick() { CreativeDisplayRequested.Invoke(*this); }
 
@@ -56,6 +60,9 @@ private:
     std::shared_ptr<LiveOpsSdk::Creative> m_icon;
     std::shared_ptr<LiveOpsSdk::Creative> m_shopCreative;
     bool m_isExpired = false;
+    bool m_creativeFailed = false;
+    bool m_iconFailed = false;
+    bool m_shopCreativeFailed = false;
 };
 
 // Lasting-creative ids are unsigned, creative ids signed: a negative creative id matches none.

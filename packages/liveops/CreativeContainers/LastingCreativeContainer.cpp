@@ -11,9 +11,11 @@ void LastingCreativeContainer::EnqueueLastingCreatives(const LastingCreativeMode
 
 void LastingCreativeContainer::LoadLastingCreatives() {
     if (!m_lastingCreatives) return;
+    auto& lastingCreatives = m_lastingCreatives->LastingCreatives();
+    if (!std::all_of(lastingCreatives.begin(), lastingCreatives.end(), [](const auto& lasting) { return lasting->IsEnded(); })) return;
+    std::erase_if(lastingCreatives, [](const auto& lasting) { return !lasting->IsLoaded(); });
     // The events get a copy: a handler may replace the set.
-    const LastingCreativeList list = m_lastingCreatives->LastingCreatives();
-    if (!std::all_of(list.begin(), list.end(), [](const auto& lasting) { return lasting->IsLoaded(); })) return;
+    const LastingCreativeList list = lastingCreatives;
     m_prepared.Invoke(*this, list);
     m_loaded.Invoke(*this, list);
 }
@@ -36,6 +38,10 @@ void LastingCreativeContainer::EnqueueCreative(std::shared_ptr<Creative> creativ
 void LastingCreativeContainer::ReleaseCreative(const std::shared_ptr<Creative>& creative) {
     if (!m_lastingCreatives || !creative) return;
     std::erase_if(m_lastingCreatives->LastingCreatives(), [&creative](const auto& lasting) { return lasting->Holds(*creative); });
+}
+
+void LastingCreativeContainer::ReportFailedCreative(const CreativeModel& model) {
+    if (m_lastingCreatives && m_lastingCreatives->SetFailed(model)) LoadLastingCreatives();
 }
 
 bool LastingCreativeContainer::IsFileUsed(const ILiveOpsFile& file) const {

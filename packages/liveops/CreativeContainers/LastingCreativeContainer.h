@@ -14,8 +14,11 @@ namespace SolVendar::LiveOpsSdk {
 // - EnqueueLastingCreatives: a new set, then LoadLastingCreatives.
 // - EnqueueCreative: placed as creative, else icon, else shop creative, then
 //   LoadLastingCreatives; without a set or a taker it is dropped.
-// - LoadLastingCreatives: when every lasting creative is loaded (an empty set is),
-//   LastingCreativesPrepared then LastingCreativesLoaded with the set's list.
+// - ReportFailedCreative: the part made from that model counts as ended, then
+//   LoadLastingCreatives; a model of no lasting creative is ignored.
+// - LoadLastingCreatives: when every part of every lasting creative has ended (an empty set
+//   has), the lasting creatives that are not complete leave the set, then
+//   LastingCreativesPrepared and LastingCreativesLoaded with the set's list.
 // - ReleaseCreative: every lasting creative holding that creative leaves the set.
 class LastingCreativeContainer final : public ICreativeContainer, public ILastingCreativeContainer, public ILiveOpsFilesInUse {
 public:
@@ -25,6 +28,7 @@ public:
     std::vector<std::shared_ptr<Creative>> Creatives() const override;
     void EnqueueCreative(std::shared_ptr<Creative> creative) override;
     void ReleaseCreative(const std::shared_ptr<Creative>& creative) override;
+    void ReportFailedCreative(const CreativeModel& model) override;
     bool IsFileUsed(const ILiveOpsFile& file) const override;
 
     const LastingCreativeList* LastingCreatives() const override;

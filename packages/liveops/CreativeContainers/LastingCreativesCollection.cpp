@@ -40,4 +40,10 @@ bool LastingCreativesCollection::SetShopCreative(const std::shared_ptr<Creative>
         [](LastingCreative& lasting, const std::shared_ptr<Creative>& c) { lasting.SetShopCreative(c); });
 }
 
+bool LastingCreativesCollection::SetFailed(const CreativeModel& model) {
+    for (const auto& lastingCreative : m_lastingCreatives)
+        if (lastingCreative->SetFailed(model)) return true;
+    return false;
+}
+
 } // namespace SolVendar::LiveOpsSdk

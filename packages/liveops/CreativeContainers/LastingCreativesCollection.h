@@ -23,6 +23,8 @@ public:
     bool SetCreative(const std::shared_ptr<Creative>& creative);
     bool SetIcon(const std::shared_ptr<Creative>& creative);
     bool SetShopCreative(const std::shared_ptr<Creative>& creative);
+    // The part made from `model` (that very object) failed; false when no lasting creative has it.
+    bool SetFailed(const CreativeModel& model);
 
 private:
     LastingCreativeList m_lastingCreatives;

@@ -24,6 +24,8 @@ void PiggyBankCreativeContainer::ReleaseCreative(const std::shared_ptr<Creative>
     for (const auto& container : CreativeContainers()) container->ReleaseCreative(creative);
 }
 
+void PiggyBankCreativeContainer::ReportFailedCreative(const CreativeModel&) { EnqueueCreative(nullptr); }
+
 bool PiggyBankCreativeContainer::IsFileUsed(const ILiveOpsFile& file) const {
     return std::any_of(m_creativeContainers.begin(), m_creativeContainers.end(),
                        [&file](const Entry& entry) { return entry.container->IsFileUsed(file); });

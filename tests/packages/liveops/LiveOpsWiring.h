@@ -12,8 +12,10 @@
 #include "packages/liveops/DataLoading/Events/EventsXCacheUpdatingLoader.h"
 #include "packages/liveops/DataLoading/Events/EventsXLoader.h"
 #include "packages/liveops/DataLoading/Events/EventsXLoaderRequestTokenProgress.h"
+#include "packages/liveops/Expiration/SequentialOffersCurrentPositionsExpiration.h"
 #include "packages/liveops/Initialisation/EventsLoadingInitialisation.h"
 #include "packages/liveops/Initialisation/RequestBuildersInitialisation.h"
+#include "packages/liveops/LastingCreativeLoader/LastingCreativeLoader.h"
 #include "packages/liveops/LiveOps/LiveOpsVersion.h"
 #include "packages/liveops/LiveOps/ServiceLocator.h"
 #include "packages/liveops/Network/Builders/LiveOpsRequestCreator.h"
@@ -23,6 +25,10 @@
 #include "packages/liveops/Network/Requests/LiveOpsPlatformProvider.h"
 #include "packages/liveops/Network/ServerAccessMonitor.h"
 #include "packages/liveops/Network/ServerAccessMonitorHttpClientProxy.h"
+#include "packages/liveops/RequestHandling/Campaigns/CampaignCreativesDistributor.h"
+#include "packages/liveops/RequestHandling/Campaigns/CampaignCreativesReceivedTriggerDistributor.h"
+#include "packages/liveops/RequestHandling/Campaigns/SequentialOfferCurrentPositionResponseDistributor.h"
+#include "packages/liveops/RequestHandling/Campaigns/TriggerRequestHandler.h"
 #include "packages/liveops/RequestHandling/Chests/OpenChestsRequestHandler.h"
 #include "packages/liveops/RequestHandling/CompositeResponseDistributor.h"
 #include "packages/liveops/RequestHandling/Events/EventsCurrentRequestHandler.h"
@@ -31,6 +37,8 @@
 #include "packages/liveops/RequestHandling/Init/InitResponseHostUrlOverrider.h"
 #include "packages/liveops/RequestHandling/PiggyBank/PiggyBankRequestHandler.h"
 #include "packages/liveops/RequestHandling/Shop/LoadShopRequestHandler.h"
+#include "packages/liveops/Trigger/ITime.h"
+#include "packages/liveops/Trigger/TriggersFacade.h"
 #include "packages/liveops/User/LiveOpsUser.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
@@ -64,23 +72,11 @@ struct RecordingModelProcessor final : ICreativeProcessor {
     std::vector<std::shared_ptr<CreativeModel>> models;
 };
 
-// Stands for the campaigns handler: runs hold its token until the test opens the gate.
-class CampaignsStandIn final : public BaseRequestHandler {
-public:
-    using BaseRequestHandler::BaseRequestHandler;
-    void Open() { m_gate.TrySetResult(true); }
-
-protected:
-    Engine::Task<> HandleAsync() override { co_await m_gate.Task(); }
-
-private:
-    Engine::TaskCompletionSource<bool> m_gate;
-};
-
 // The client's pieces wired by hand in the composition root's order, until the facade does
 // it: logger and locator, one monitor and one proxy over the live-ops client, the user, the
-// builders and creators, the events cache, the handlers and their blocking tokens, the
-// mediators and the events chain.
+// builders and creators, the events cache, the lasting loader, the handlers (the campaigns
+// call with its four distributors) and their blocking tokens, the triggers facade, the
+// mediators (recording processors) and the events chain.
 struct LiveOpsWiring {
     LiveOpsWiring(std::shared_ptr<ILiveOpsLogger> logger, const std::filesystem::path& persistentDataPath, std::string baseUrl,
                   LiveOpsEnvironment environment = LiveOpsEnvironment::Staging, std::vector<std::string> overrideHosts = {})
@@ -102,7 +98,21 @@ struct LiveOpsWiring {
                     std::make_shared<InitResponseHostUrlOverrider>(client, logger, environment, std::move(overrideHosts)),
                     std::make_shared<InitResponseDistributor>(user), std::make_shared<InitResponseEventsDistributor>(eventsCache)}),
             locator);
-        campaigns = std::make_shared<CampaignsStandIn>(true, RequestOrder::Interruption, logger, client);
+        lasting = std::make_shared<LastingCreativeLoader>(logger, persistentDataPath);
+        positions = std::make_shared<SequentialOffersCurrentPositionsExpiration>(
+            std::make_shared<FileDataCache<SequentialOffersCurrentPositionsData>>(
+                logger, persistentDataPath / SequentialOffersCurrentPositionsDataFilePath),
+            logger, std::make_shared<LiveOpsTime>());
+        campaigns = std::make_shared<TriggerRequestHandler>(
+            true, RequestOrder::Interruption, user, logger, client,
+            std::make_shared<CompositeResponseDistributor<LiveOpsCampaignsResponse>>(
+                std::vector<std::shared_ptr<IResponseDistributor<LiveOpsCampaignsResponse>>>{
+                    campaignsDistributor, lasting->CampaignsResponseDistributor(),
+                    std::make_shared<CampaignCreativesReceivedTriggerDistributor>(locator),
+                    std::make_shared<SequentialOfferCurrentPositionResponseDistributor>(positions, logger)}),
+            locator);
+        triggers = std::make_shared<TriggersFacade>(campaigns, user, logger);
+        locator->RegisterService<ITriggersFacade>(triggers);
         catalog = std::make_shared<LoadShopRequestHandler>(true, RequestOrder::Waiting, logger, client, user, locator);
         piggyBank = std::make_shared<PiggyBankRequestHandler>(true, RequestOrder::Waiting, logger, client, piggyDistributor,
                                                               piggyContainer, locator);
@@ -116,7 +126,8 @@ struct LiveOpsWiring {
         catalog->AddBlockingRequestToken(campaigns->RequestToken());
         user->SetInstallId("install-1");
 
-        piggyMediator = CreativeModelReceivedProcessorMediator::Create(piggyProcessor, piggyDistributor);
+        creativesMediator = CreativeModelReceivedMediator::Create(campaignProcessor, piggyProcessor, campaignsDistributor, piggyDistributor);
+        lastingMediator = CreativeModelReceivedProcessorMediator::Create(lastingProcessor, lasting->CreativeReceiver());
         eventsMediator = EventsCurrentReceivedMediator::Create(eventsCurrent);
         chestsMediator = EventsCurrentReceivedMediator::Create(chestsDistributor);
         EventsLoadingInitialisation(openChests, chestsMediator).Initialise(*locator);
@@ -129,7 +140,10 @@ struct LiveOpsWiring {
 
     // The locator's events resolver holds the chests handler, which holds the locator: the
     // entry is dropped so that the wiring is freed with the test.
-    ~LiveOpsWiring() { locator->RegisterService<EventsLoaderResolver>(nullptr); }
+    ~LiveOpsWiring() {
+        locator->RegisterService<EventsLoaderResolver>(nullptr);
+        locator->RegisterService<ITriggersFacade>(nullptr);
+    }
     LiveOpsWiring(const LiveOpsWiring&) = delete;
     LiveOpsWiring& operator=(const LiveOpsWiring&) = delete;
 
@@ -144,15 +158,22 @@ struct LiveOpsWiring {
     std::shared_ptr<RecordingModelProcessor> piggyProcessor = std::make_shared<RecordingModelProcessor>();
     std::shared_ptr<PiggyBankCreativeModelsDistributor> piggyDistributor = std::make_shared<PiggyBankCreativeModelsDistributor>();
     std::shared_ptr<OpenChestResponseDistributor> chestsDistributor = std::make_shared<OpenChestResponseDistributor>();
+    std::shared_ptr<CampaignCreativesDistributor> campaignsDistributor = std::make_shared<CampaignCreativesDistributor>();
+    std::shared_ptr<RecordingModelProcessor> campaignProcessor = std::make_shared<RecordingModelProcessor>();
+    std::shared_ptr<RecordingModelProcessor> lastingProcessor = std::make_shared<RecordingModelProcessor>();
+    std::shared_ptr<LastingCreativeLoader> lasting;
+    std::shared_ptr<SequentialOffersCurrentPositionsExpiration> positions;
+    std::shared_ptr<TriggersFacade> triggers;
 
     std::shared_ptr<InitRequestHandler> init;
-    std::shared_ptr<CampaignsStandIn> campaigns;
+    std::shared_ptr<TriggerRequestHandler> campaigns;
     std::shared_ptr<LoadShopRequestHandler> catalog;
     std::shared_ptr<PiggyBankRequestHandler> piggyBank;
     std::shared_ptr<EventsCurrentRequestHandler> eventsCurrent;
     std::shared_ptr<OpenChestsRequestHandler> openChests;
 
-    std::shared_ptr<CreativeModelReceivedProcessorMediator> piggyMediator;
+    std::shared_ptr<CreativeModelReceivedMediator> creativesMediator;
+    std::shared_ptr<CreativeModelReceivedProcessorMediator> lastingMediator;
     std::shared_ptr<EventsCurrentReceivedMediator> eventsMediator;
     std::shared_ptr<EventsCurrentReceivedMediator> chestsMediator;
     std::shared_ptr<EventsXLoaderRequestTokenProgress> tokenProgress;

@@ -53,6 +53,28 @@ TEST_F(LastingContainerTest, ASetIsLoadedOnceEveryCreativeItsModelsNameHasArrive
     EXPECT_EQ(container.LastingCreatives()->at(1)->ShopCreative(), shopParts.shop);
 }
 
+TEST_F(LastingContainerTest, AFailedPartEndsItsLastingCreativeWhichIsLeftOutOnceEveryPartEnded) {
+    const auto plain = FixtureLastingModel(1);
+    const auto withShop = FixtureLastingModel(2, true);
+    container.EnqueueLastingCreatives(ListOf({plain, withShop}));
+    const auto plainParts = PartsOf(plain);
+    const auto shopParts = PartsOf(withShop);
+    const auto stranger = FixtureLastingModel(1); // same id, other model objects
+
+    container.ReportFailedCreative(stranger->IconCreativeModel);
+    container.ReportFailedCreative(withShop->ShopCreativeModel.value());
+    container.EnqueueCreative(shopParts.creative);
+    container.EnqueueCreative(shopParts.icon);
+    container.EnqueueCreative(plainParts.creative);
+    EXPECT_TRUE(trace.empty()) << "the plain one's icon has not ended";
+
+    container.EnqueueCreative(plainParts.icon);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Prepared 1", "Loaded 1"}));
+    ASSERT_EQ(container.LastingCreatives()->size(), 1u);
+    EXPECT_EQ(container.LastingCreatives()->at(0)->Id(), 1);
+    EXPECT_EQ(container.Creatives(), (CreativeList{plainParts.creative, plainParts.icon}));
+}
+
 TEST_F(LastingContainerTest, ACreativeIsPlacedOnlyByTheVeryModelObjectAndAnIdComparedAsANumber) {
     const auto wide = FixtureLastingModel(3'000'000'000);
     container.EnqueueLastingCreatives(ListOf({wide}));

@@ -142,13 +142,15 @@ TEST_F(OnDemandCallsTest, APiggyBankIsCompiledAndItsIconGoesBeforeItsPopup) {
 }
 
 TEST_F(OnDemandCallsTest, TheCatalogueCallWaitsForCampaignsAndAFailureKeepsTheOldCatalogue) {
+    // The campaigns call holds its token while its answer is on the way.
+    fake.Http().Script("POST", "/api/v1/campaigns", Answer::Reply(200, R"({"creatives":[]})").After(300ms));
     w.campaigns->Invoke();
     auto load = w.catalog->InvokeAsync();
     Frames(5);
     EXPECT_FALSE(load.IsCompleted()) << "blocked by the running campaigns call";
     EXPECT_EQ(fake.Http().Count("/api/v1/catalog"), 0u);
-    w.campaigns->Open();
     Run(load);
+    EXPECT_EQ(fake.Http().Requests().back().path, "/api/v1/catalog") << "after the campaigns call";
     EXPECT_TRUE(logger->Has("[SVDLiveOps] Load shop"));
     EXPECT_TRUE(w.user->LastShopRequestWasSuccessful);
     const auto shop = w.user->Shop();

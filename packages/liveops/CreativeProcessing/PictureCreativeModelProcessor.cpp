@@ -1,0 +1,53 @@
+#include "packages/liveops/CreativeProcessing/PictureCreativeModelProcessor.h"
+
+#include <vector>
+
+#include "engine/Core/Errors.h"
+
+namespace SolVendar::LiveOpsSdk {
+namespace {
+
+ElementLayout<PictureLayoutValue>* PictureOf(const ElementLayoutPtr& element) noexcept {
+    return element ? dynamic_cast<ElementLayout<PictureLayoutValue>*>(element.get()) : nullptr;
+}
+
+} // namespace
+
+PictureCreativeModelProcessor::PictureCreativeModelProcessor(std::shared_ptr<ILiveOpsLogger> logger,
+                                                             std::shared_ptr<IPictureCache> pictureCache,
+                                                             std::shared_ptr<IPictureLoader> pictureLoader)
+    : m_logger(std::move(logger)), m_pictureCache(std::move(pictureCache)), m_pictureLoader(std::move(pictureLoader)) {
+    if (!m_logger || !m_pictureCache || !m_pictureLoader)
+        throw Engine::ArgumentNullError("The picture processor needs a logger, a picture cache and a picture loader.");
+}
+
+Engine::Task<> PictureCreativeModelProcessor::ProcessCreativeModelAsync(std::shared_ptr<CreativeModel> model) {
+    if (!model || !model->Layout) co_return;
+    // A copy of the element list: the model's layout may be replaced while a download runs.
+    const std::vector<ElementLayoutPtr> elements = *model->Layout;
+    for (const auto& element : elements) {
+        auto* picture = PictureOf(element);
+        if (!picture) continue;
+        const std::string url = picture->Value.Url;
+        if (auto texture = m_pictureCache->LoadTexture(url)) {
+            picture->Value.PictureTexture = std::move(texture);
+            continue;
+        }
+        if (m_logger->Enabled())
+            m_logger->Log("[SVDLiveOps][Pictures] Picture data not found in cache " + url + " and will be downloaded.");
+        auto texture = co_await m_pictureLoader->LoadPictureAsync(url);
+        if (!texture) continue;
+        picture->Value.PictureTexture = texture;
+        m_pictureCache->CacheTexture(url, texture);
+    }
+}
+
+void PictureCreativeModelProcessor::ReleaseCreativeModel(const CreativeModel& model) {
+    if (!model.Layout) return;
+    for (const auto& element : *model.Layout)
+        if (const auto* picture = PictureOf(element))
+            if (const auto& texture = picture->Value.PictureTexture; texture && !texture->IsDestroyed())
+                Engine::Object::DestroyImmediate(texture.get());
+}
+
+} // namespace SolVendar::LiveOpsSdk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "packages/liveops/CreativeProcessing/ICreativeModelProcessor.h"
+#include "packages/liveops/CreativeProcessing/IPictureCache.h"
+#include "packages/liveops/CreativeProcessing/IPictureLoader.h"
+#include "packages/liveops/LiveOps/ILiveOpsLogger.h"
+
+namespace SolVendar::LiveOpsSdk {
+
+// The pictures of a creative's "picture" elements, one at a time in layout order.
+// - Each picture comes from the cache, else from the loader (logged "Picture data not found
+//   in cache <url> and will be downloaded.") and is then cached; one the loader cannot get
+//   leaves its element without a texture.
+// - ReleaseCreativeModel destroys every live picture texture of the layout (the references
+//   stay in place).
+// Holds no state between calls.
+class PictureCreativeModelProcessor final : public ICreativeModelProcessor {
+public:
+    PictureCreativeModelProcessor(std::shared_ptr<ILiveOpsLogger> logger, std::shared_ptr<IPictureCache> pictureCache,
+                                  std::shared_ptr<IPictureLoader> pictureLoader);
+
+    Engine::Task<> ProcessCreativeModelAsync(std::shared_ptr<CreativeModel> model) override;
+    void ReleaseCreativeModel(const CreativeModel& model) override;
+
+private:
+    std::shared_ptr<ILiveOpsLogger> m_logger;
+    std::shared_ptr<IPictureCache> m_pictureCache;
+    std::shared_ptr<IPictureLoader> m_pictureLoader;
+};
+
+} // namespace SolVendar::LiveOpsSdk
