@@ -13,6 +13,9 @@
 #include "packages/liveops/LiveOps/LiveOpsComposition.h"
 #include "packages/liveops/Network/ServerAccessMonitor.h"
 #include "packages/liveops/Popup/CreativeInstantiateTemplateFactory.h"
+#include "packages/liveops/RequestHandling/Campaigns/CampaignCreativesReceivedTriggerDistributor.h"
+#include "packages/liveops/CreativeProcessing/CreativeProcessor.h"
+#include "packages/liveops/LastingCreativeLoader/ILastingCreativeLoader.h"
 #include "packages/liveops/RequestHandling/IRequestHandler.h"
 #include "packages/liveops/Trigger/ILiveOpsTrigger.h"
 #include "packages/liveops/Trigger/ITriggersFacade.h"
@@ -68,6 +71,7 @@ LiveOpsClient::~LiveOpsClient() {
     if (!m_composition || !m_serviceLocator) return;
     m_serviceLocator->RegisterService<EventsLoaderResolver>(nullptr);
     m_serviceLocator->RegisterService<ITriggersFacade>(nullptr);
+    m_serviceLocator->RegisterService<CampaignCreativesReceivedTriggerDistributor>(nullptr);
 }
 
 Engine::Task<bool> LiveOpsClient::Init(const std::string& installId, std::shared_ptr<IHttpClient> httpClient,

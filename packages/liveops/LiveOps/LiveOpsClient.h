@@ -18,6 +18,8 @@
 namespace SolVendar::LiveOpsSdk {
 
 class AppLinkInvoker;
+class CreativeProcessor;
+class ILastingCreativeLoader;
 class CreativeContainer;
 class CreativeModelReceivedMediator;
 class EventsCurrentReceivedMediator;
@@ -110,7 +112,9 @@ public:
     // Accessors of the composition (null before Init).
     const std::shared_ptr<IRequestHandler>& InitializationRequestHandler() const noexcept { return m_initializationRequestHandler; }
     const std::shared_ptr<LiveOpsSdk::LiveOpsUser>& LiveOpsUser() const noexcept { return m_liveOpsUser; }
-    const std::shared_ptr<ICreativeProcessor>& CreativeProcessor() const noexcept { return m_creativeProcessor; }
+    // The campaign processor.
+    const std::shared_ptr<LiveOpsSdk::CreativeProcessor>& CreativeProcessor() const noexcept { return m_creativeProcessor; }
+    const std::shared_ptr<ILastingCreativeLoader>& LastingCreativeLoader() const noexcept { return m_lastingCreativeLoader; }
     const std::shared_ptr<LiveOpsSdk::CreativeModelReceivedMediator>& CreativeModelReceivedMediator() const noexcept {
         return m_creativeModelReceivedMediator;
     }
@@ -150,9 +154,10 @@ private:
     std::shared_ptr<IRequestHandler> m_eventsCurrentRequestHandler;
     std::shared_ptr<IRequestHandler> m_openChestRequestHandler;
     std::shared_ptr<LiveOpsSdk::LiveOpsUser> m_liveOpsUser;
-    std::shared_ptr<ICreativeProcessor> m_creativeProcessor;
-    std::shared_ptr<ICreativeProcessor> m_piggyBankCreativeProcessor;
-    std::shared_ptr<ICreativeProcessor> m_lastingCreativeProcessor;
+    std::shared_ptr<LiveOpsSdk::CreativeProcessor> m_creativeProcessor;
+    std::shared_ptr<LiveOpsSdk::CreativeProcessor> m_piggyBankCreativeProcessor;
+    std::shared_ptr<LiveOpsSdk::CreativeProcessor> m_lastingCreativeProcessor;
+    std::shared_ptr<ILastingCreativeLoader> m_lastingCreativeLoader;
     std::shared_ptr<CreativeContainer> m_creativeContainer;
     std::shared_ptr<LiveOpsSdk::PiggyBankCreativeContainer> m_piggyBankCreativeContainer;
     bool m_liveOpsLogsEnabled = false;

@@ -9,11 +9,13 @@
 #include "engine/Core/Errors.h"
 #include "engine/Net/WebClient.h"
 #include "engine/Storage/Resources.h"
+#include "packages/liveops/CreativeProcessing/CreativeProcessor.h"
 #include "packages/liveops/DeviceUniqueIdentifier/DeviceUniqueIdentifier.h"
 #include "packages/liveops/Downloading/LiveOpsCompositeDownloader.h"
 #include "packages/liveops/Downloading/LiveOpsQueuedDownloader.h"
 #include "packages/liveops/Initialisation/EventsLoadingInitialisation.h"
 #include "packages/liveops/Initialisation/RequestBuildersInitialisation.h"
+#include "packages/liveops/LastingCreativeLoader/LastingCreativeLoaderQueue.h"
 #include "packages/liveops/LiveOps/EngineLiveOpsLogger.h"
 #include "packages/liveops/LiveOps/ForwardingProcessDelegate.h"
 #include "packages/liveops/LiveOps/LiveOpsClient.h"
@@ -27,7 +29,7 @@
 #include "packages/liveops/Popup/LayoutInteractivity/LastingCreativeLayoutInteractivityFabric.h"
 #include "packages/liveops/Popup/LayoutInteractivity/LiveOpsLayoutInteractivityFabric.h"
 #include "packages/liveops/Popup/LayoutInteractivity/PiggyBankLayoutInteractivityFabric.h"
-#include "packages/liveops/RequestHandling/BaseRequestHandler.h"
+#include "packages/liveops/RequestHandling/Campaigns/TriggerRequestHandler.h"
 #include "packages/liveops/RequestHandling/Chests/OpenChestsRequestHandler.h"
 #include "packages/liveops/RequestHandling/CompositeResponseDistributor.h"
 #include "packages/liveops/RequestHandling/Events/EventsCurrentRequestHandler.h"
@@ -47,41 +49,6 @@ namespace {
 std::filesystem::path InPersistentData(std::string_view path) {
     return std::filesystem::path(Engine::Runtime::Current().App().PersistentDataPath().string() + std::string(path));
 }
-
-// ---- Creative processing: the campaigns call, its answer distributors, the processors, the
-// picture processing and the lasting creative loader. Until those classes are in the tree the
-// group below holds the smallest stand-ins: triggers stay queued (the campaigns run only waits
-// for the init call), no creative model arrives and none is processed.
-
-class QueuedTriggersRequestHandler final : public BaseRequestHandler {
-public:
-    using BaseRequestHandler::BaseRequestHandler;
-
-protected:
-    Engine::Task<> HandleAsync() override { co_return; }
-};
-
-class CampaignCreativesReceiver final : public ICreativeReceiver {
-public:
-    void SetCreativeModelReceivedMediator(std::shared_ptr<IMediator<CreativeModel>> mediator) override {
-        m_mediator = std::move(mediator);
-    }
-
-private:
-    std::shared_ptr<IMediator<CreativeModel>> m_mediator;
-};
-
-class UnbuiltCreativeProcessor final : public ICreativeProcessor {
-public:
-    explicit UnbuiltCreativeProcessor(std::shared_ptr<ILiveOpsLogger> logger) : m_logger(std::move(logger)) {}
-    Engine::Task<> DownloadCreativeModelAsync(std::shared_ptr<CreativeModel> model) override {
-        if (model) m_logger->LogError("[SVDLiveOps][Creative] Creative model \"" + model->InternalName + "\" is not processed.");
-        co_return;
-    }
-
-private:
-    std::shared_ptr<ILiveOpsLogger> m_logger;
-};
 
 } // namespace
 
@@ -125,13 +92,16 @@ void LiveOpsClient::BuildComposition(const std::string& installId, std::shared_p
     m_creativeReceived = creativeContainer->CreativeReceived.Connect(
         [this](CreativeContainer&, const std::shared_ptr<Creative>& creative) { LiveOpsUserOnCreativeReceived(creative); });
 
-    // 10. Lasting creatives (see the creative processing group).
-    c->lastingCreativeContainer = std::make_shared<LastingCreativeContainer>();
+    // 10. The lasting creative loader behind its request queue.
+    c->lastingCreativeLoader = std::make_shared<LiveOpsSdk::LastingCreativeLoader>(logger);
+    c->lastingCreativeContainer = c->lastingCreativeLoader->LastingCreativeContainer();
+    m_lastingCreativeLoader = std::make_shared<LastingCreativeLoaderQueue>(c->lastingCreativeLoader, logger);
 
     // 11. Piggy-bank container, distributors.
     auto piggyBankCreativeContainer = std::make_shared<LiveOpsSdk::PiggyBankCreativeContainer>();
     c->piggyBankCreativeModelsDistributor = std::make_shared<PiggyBankCreativeModelsDistributor>();
-    c->campaignCreativesDistributor = std::make_shared<CampaignCreativesReceiver>();
+    c->campaignCreativesDistributor = std::make_shared<CampaignCreativesDistributor>();
+    c->campaignCreativesReceivedTriggerDistributor = std::make_shared<CampaignCreativesReceivedTriggerDistributor>(serviceLocator);
     c->openChestResponseDistributor = std::make_shared<OpenChestResponseDistributor>();
 
     // 12. Sequential offers' positions and the clock.
@@ -139,9 +109,15 @@ void LiveOpsClient::BuildComposition(const std::string& installId, std::shared_p
         logger, InPersistentData(SequentialOffersCurrentPositionsDataFilePath));
     c->time = std::make_shared<LiveOpsTime>();
     c->sequentialOffersExpiration = std::make_shared<SequentialOffersCurrentPositionsExpiration>(c->sequentialOffersCache, logger, c->time);
+    c->sequentialOfferPositionDistributor = std::make_shared<SequentialOfferCurrentPositionResponseDistributor>(c->sequentialOffersExpiration, logger);
 
-    // 13-14. The creatives-received trigger distributor's registration and the campaigns
-    // answer composite belong to the creative processing group.
+    // 13-14. The creatives-received trigger distributor under its own class; the campaigns
+    // answer composite.
+    serviceLocator->RegisterService<CampaignCreativesReceivedTriggerDistributor>(c->campaignCreativesReceivedTriggerDistributor);
+    c->campaignsResponseDistributor = std::make_shared<CompositeResponseDistributor<LiveOpsCampaignsResponse>>(
+        std::vector<std::shared_ptr<IResponseDistributor<LiveOpsCampaignsResponse>>>{
+            c->campaignCreativesDistributor, c->lastingCreativeLoader->CampaignsResponseDistributor(),
+            c->campaignCreativesReceivedTriggerDistributor, c->sequentialOfferPositionDistributor});
 
     // 15. Request bodies.
     c->platformProvider = std::make_shared<LiveOpsPlatformProvider>(m_platform);
@@ -162,7 +138,8 @@ void LiveOpsClient::BuildComposition(const std::string& installId, std::shared_p
     m_initializationRequestHandler = std::make_shared<PlatformBlockerRequestHandler>(
         std::make_shared<InitRequestHandler>(true, RequestOrder::Interruption, logger, client, c->initResponseDistributor, serviceLocator),
         c->platformProvider, logger);
-    m_sendTriggersRequestHandler = std::make_shared<QueuedTriggersRequestHandler>(true, RequestOrder::Interruption, logger, client);
+    m_sendTriggersRequestHandler = std::make_shared<TriggerRequestHandler>(true, RequestOrder::Interruption, user, logger, client,
+                                                                           c->campaignsResponseDistributor, serviceLocator);
     m_loadShopRequestHandler = std::make_shared<LoadShopRequestHandler>(true, RequestOrder::Waiting, logger, client, user, serviceLocator);
     m_piggyBankRequestHandler =
         std::make_shared<PiggyBankRequestHandler>(true, RequestOrder::Waiting, logger, client, c->piggyBankCreativeModelsDistributor,
@@ -223,21 +200,31 @@ void LiveOpsClient::BuildComposition(const std::string& installId, std::shared_p
                                                  std::make_shared<LiveOpsCompositeDownloader>(logger, c->filesInUse, c->manifestCachingProxy),
                                                  logger);
 
-    // 30. Pictures (the processing itself is in the creative processing group).
+    // 30. Pictures.
     c->pictureDownloader = std::make_shared<PictureDownloader>(logger, web);
+    c->pictureLoader = std::make_shared<LiveOpsPictureLoader>(c->pictureDownloader);
+    c->pictureCache = std::make_shared<LiveOpsPictureCache>(InPersistentData(PicturesCacheDirectory), logger);
+    c->pictureCreativeModelProcessor = std::make_shared<PictureCreativeModelProcessor>(logger, c->pictureCache, c->pictureLoader);
 
     // 31. Processors. They hold the forwarding delegate, so the game's delegate of the moment
     // is the one every creative uses.
     m_forwardingProcessDelegate = std::make_shared<ForwardingProcessDelegate>(logger);
     m_forwardingProcessDelegate->SetTarget(m_liveOpsProcessDelegate);
+    const auto processor = [&](std::shared_ptr<ILayoutInteractivityFabric> fabric, std::shared_ptr<ICreativeContainer> container) {
+        return std::make_shared<LiveOpsSdk::CreativeProcessor>(c->fileDownloader, m_forwardingProcessDelegate, logger, std::move(fabric),
+                                                               std::move(container), c->time, c->pictureCreativeModelProcessor,
+                                                               m_instantiateTemplateFactory);
+    };
+    m_creativeProcessor = processor(c->layoutInteractivityFabric, creativeContainer);
     c->piggyBankLayoutInteractivityFabric = std::make_shared<PiggyBankLayoutInteractivityFabric>(m_triggersFacade, logger);
-    m_creativeProcessor = std::make_shared<UnbuiltCreativeProcessor>(logger);
-    m_piggyBankCreativeProcessor = std::make_shared<UnbuiltCreativeProcessor>(logger);
+    m_piggyBankCreativeProcessor = processor(c->piggyBankLayoutInteractivityFabric, piggyBankCreativeContainer);
     m_creativeModelReceivedMediator = LiveOpsSdk::CreativeModelReceivedMediator::Create(
         m_creativeProcessor, m_piggyBankCreativeProcessor, c->campaignCreativesDistributor, c->piggyBankCreativeModelsDistributor);
     c->lastingCreativeLayoutInteractivityFabric =
         std::make_shared<LastingCreativeLayoutInteractivityFabric>(c->lastingCreativeContainer, c->layoutInteractivityFabric);
-    m_lastingCreativeProcessor = std::make_shared<UnbuiltCreativeProcessor>(logger);
+    m_lastingCreativeProcessor = processor(c->lastingCreativeLayoutInteractivityFabric, c->lastingCreativeContainer);
+    c->lastingCreativeProcessorMediator =
+        CreativeModelReceivedProcessorMediator::Create(m_lastingCreativeProcessor, c->lastingCreativeLoader->CreativeReceiver());
 
     // 32. Shop.
     c->liveOpsShopLoader = std::make_shared<LiveOpsShopLoader>(m_loadShopRequestHandler);

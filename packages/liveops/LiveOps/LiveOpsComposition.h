@@ -6,6 +6,9 @@
 
 #include "packages/liveops/AppLink/AppLinkInvoker.h"
 #include "packages/liveops/Config/LiveOpsConfig.h"
+#include "packages/liveops/CreativeProcessing/LiveOpsPictureCache.h"
+#include "packages/liveops/CreativeProcessing/LiveOpsPictureLoader.h"
+#include "packages/liveops/CreativeProcessing/PictureCreativeModelProcessor.h"
 #include "packages/liveops/CreativeContainers/CreativeContainer.h"
 #include "packages/liveops/CreativeContainers/LastingCreativeContainer.h"
 #include "packages/liveops/CreativeContainers/PiggyBankCreativeContainer.h"
@@ -24,6 +27,7 @@
 #include "packages/liveops/Expiration/LastingCreativeContainerExpiration.h"
 #include "packages/liveops/Expiration/SequentialOffersCurrentPositionsData.h"
 #include "packages/liveops/Expiration/SequentialOffersCurrentPositionsExpiration.h"
+#include "packages/liveops/LastingCreativeLoader/LastingCreativeLoader.h"
 #include "packages/liveops/Mediators/CreativeModelReceivedMediator.h"
 #include "packages/liveops/Network/IHttpClient.h"
 #include "packages/liveops/Network/Requests/LiveOpsPlatformProvider.h"
@@ -32,6 +36,9 @@
 #include "packages/liveops/RequestHandling/IResponseDistributor.h"
 #include "packages/liveops/RequestHandling/Init/InitResponseWithRequest.h"
 #include "packages/liveops/RequestHandling/PiggyBank/PiggyBankCreativeModelsDistributor.h"
+#include "packages/liveops/RequestHandling/Campaigns/CampaignCreativesDistributor.h"
+#include "packages/liveops/RequestHandling/Campaigns/CampaignCreativesReceivedTriggerDistributor.h"
+#include "packages/liveops/RequestHandling/Campaigns/SequentialOfferCurrentPositionResponseDistributor.h"
 #include "packages/liveops/Shop/ShopCache.h"
 #include "packages/liveops/Shop/ShopLoaders.h"
 #include "packages/liveops/Trigger/ITime.h"
@@ -51,13 +58,17 @@ struct LiveOpsComposition {
     std::optional<std::string> baseAddress;                                          // 6
     std::shared_ptr<IHttpClient> httpClient;                                         // 7
     std::shared_ptr<IHttpClient> clientProxy;                                        // 7
+    std::shared_ptr<LastingCreativeLoader> lastingCreativeLoader;                    // 10
     std::shared_ptr<LastingCreativeContainer> lastingCreativeContainer;              // 10
     std::shared_ptr<PiggyBankCreativeModelsDistributor> piggyBankCreativeModelsDistributor; // 11
-    std::shared_ptr<ICreativeReceiver> campaignCreativesDistributor;                 // 11
+    std::shared_ptr<CampaignCreativesDistributor> campaignCreativesDistributor;      // 11
+    std::shared_ptr<CampaignCreativesReceivedTriggerDistributor> campaignCreativesReceivedTriggerDistributor; // 11
     std::shared_ptr<OpenChestResponseDistributor> openChestResponseDistributor;      // 11
     std::shared_ptr<FileDataCache<SequentialOffersCurrentPositionsData>> sequentialOffersCache; // 12
     std::shared_ptr<ITime> time;                                                     // 12
     std::shared_ptr<SequentialOffersCurrentPositionsExpiration> sequentialOffersExpiration; // 12
+    std::shared_ptr<SequentialOfferCurrentPositionResponseDistributor> sequentialOfferPositionDistributor; // 12
+    std::shared_ptr<IResponseDistributor<LiveOpsCampaignsResponse>> campaignsResponseDistributor; // 14
     std::shared_ptr<LiveOpsPlatformProvider> platformProvider;                       // 15
     std::string utcOffset;                                                           // 15
     std::shared_ptr<EventsCache> eventsCache;                                        // 16
@@ -71,6 +82,9 @@ struct LiveOpsComposition {
     std::shared_ptr<ManifestCachingAssetBundleDownloaderProxy> manifestCachingProxy; // 28
     std::shared_ptr<ILiveOpsFileDownloader> fileDownloader;                          // 29
     std::shared_ptr<PictureDownloader> pictureDownloader;                            // 30
+    std::shared_ptr<LiveOpsPictureLoader> pictureLoader;                             // 30
+    std::shared_ptr<LiveOpsPictureCache> pictureCache;                               // 30
+    std::shared_ptr<PictureCreativeModelProcessor> pictureCreativeModelProcessor;    // 30
     std::shared_ptr<ILayoutInteractivityFabric> piggyBankLayoutInteractivityFabric;  // 31
     std::shared_ptr<ILayoutInteractivityFabric> lastingCreativeLayoutInteractivityFabric; // 31
     std::shared_ptr<IMediator<CreativeModel>> lastingCreativeProcessorMediator;      // 31

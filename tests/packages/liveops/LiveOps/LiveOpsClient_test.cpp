@@ -47,6 +47,40 @@ TEST_F(RequestOrderTest, WithoutStoredTriggersOnlyTheInitCallGoesOut) {
     EXPECT_EQ(body["platform"], "android");
 }
 
+TEST_F(RequestOrderTest, TriggersStoredByTheLastRunGoOutInOneCallAfterTheInitAnswer) {
+    {
+        LiveOpsUser previous(logger, *settings, folder.path);
+        previous.AddTrigger("creative_load", Json::object());
+        previous.AddTrigger("creative_load_2", Json::object());
+    }
+    fake.Http().Script("POST", "/api/v2/init", Answer::Reply(200, R"({"events":[]})").After(200ms));
+    Engine::Task<bool> started = Start();
+    Frames(30);
+    EXPECT_EQ(Count("/api/v1/campaigns"), 0u) << "the campaigns call waits for the init answer";
+    Run(started);
+    for (int i = 0; i < 500 && fake.Triggers("install-1").size() < 2; ++i) Frames(1);
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/v2/init", "/api/v1/campaigns"}));
+    std::vector<std::string> keys;
+    const Json body = Json::parse(fake.Http().Requests("/api/v1/campaigns").at(0).body);
+    for (const auto& trigger : body["triggers"]) keys.push_back(trigger["key"].get<std::string>());
+    EXPECT_EQ(keys, (std::vector<std::string>{"creative_load", "creative_load_2"}));
+    for (int i = 0; i < 50 && !client->LiveOpsUser()->TriggerQueue().empty(); ++i) Frames(1);
+    EXPECT_TRUE(client->LiveOpsUser()->TriggerQueue().empty()) << "delivered triggers leave the queue";
+}
+
+TEST_F(RequestOrderTest, AfterInitTheCatalogueWaitsForARunningCampaignsCall) {
+    Run(Start());
+    fake.Http().Script("POST", "/api/v1/campaigns", Answer::Reply(200, R"({"creatives":[]})").After(300ms));
+    const std::optional<TriggerRequest> sent = client->Trigger("creative_load");
+    ASSERT_TRUE(sent.has_value());
+    Engine::Task<ShopResult> shop = client->LoadShopAsync();
+    Frames(40);
+    EXPECT_EQ(Count("/api/v1/catalog"), 0u);
+    Run(shop);
+    EXPECT_TRUE(Run(sent->Task()));
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/api/v2/init", "/api/v1/campaigns", "/api/v1/catalog"}));
+}
+
 TEST_F(RequestOrderTest, TheCatalogueDuringTheInitCallIsTheStoredOneWithoutARequest) {
     ShopCache(logger, folder.path).CacheShop(std::make_shared<Shop>(JSON::Deserialize<Shop>(R"({"sections":{}})")));
     fake.LoadWorld(Json::parse(R"({"catalog":{"sections":{}}})"));
