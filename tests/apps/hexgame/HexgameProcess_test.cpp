@@ -273,7 +273,8 @@ TEST(HexgameProcess, ARefusedLiveOpsUrlIsABadCommandLine) {
 }
 
 // The game's live-operations client against the fake service: a fresh installation's init call
-// carries the game server's install id and the platform the client reports.
+// carries the game server's install id and the platform the client reports; then one campaigns
+// call brings the start-up triggers, with the session count among the attributes.
 TEST(HexgameProcess, BootReportAgainstTheFakeLiveOpsService) {
     Fakes::FakeGameServer server;
     server.Start();
@@ -294,6 +295,13 @@ TEST(HexgameProcess, BootReportAgainstTheFakeLiveOpsService) {
     ASSERT_EQ(installs.size(), 1u);
     EXPECT_EQ(body.value("install_id", ""), nlohmann::json::parse(installs[0].body).value("install_id", "-"));
     EXPECT_NE(body.value("install_id", ""), "");
+    const auto campaigns = liveOps.Http().Requests("/api/v1/campaigns");
+    ASSERT_GE(campaigns.size(), 1u) << run.output;
+    EXPECT_LT(inits[0].arrival, campaigns[0].arrival);
+    std::vector<std::string> keys;
+    for (const auto& trigger : liveOps.Triggers(body.value("install_id", ""))) keys.push_back(trigger.value("key", ""));
+    EXPECT_EQ(keys, (std::vector<std::string>{"creative_load", "creative_load_2"}));
+    EXPECT_TRUE(liveOps.Attributes(body.value("install_id", "")).contains("session_count")) << run.output;
     std::filesystem::remove_all(data);
 }
 
@@ -328,7 +336,8 @@ TEST(HexgameProcess, AnUnreachableLiveOpsServiceEndsTheStartAtTheFirstFailedAtte
 }
 
 // The start-up triggers of a fresh installation survive a run that cannot reach the service:
-// the queue file keeps both, in order.
+// the queue file keeps both, in order, and the next run against the service sends them in its
+// first campaigns call, after the init call.
 TEST(HexgameProcess, TheStartUpTriggersStayQueuedWhileTheServiceIsOutOfReach) {
     std::string closed;
     {
@@ -349,6 +358,20 @@ TEST(HexgameProcess, TheStartUpTriggersStayQueuedWhileTheServiceIsOutOfReach) {
     std::vector<std::string> keys;
     for (const auto& trigger : queue) keys.push_back(trigger.value("key", ""));
     EXPECT_EQ(keys, (std::vector<std::string>{"creative_load", "creative_load_2"}));
+
+    Fakes::FakeLiveOpsServer liveOps;
+    liveOps.Start();
+    Outcome next = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
+                              "' --liveops-url '" + liveOps.BaseUrl() + "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    const auto requests = liveOps.Http().Requests();
+    ASSERT_GE(requests.size(), 2u) << next.output;
+    EXPECT_EQ(requests[0].path, "/api/v2/init");
+    EXPECT_EQ(requests[1].path, "/api/v1/campaigns");
+    const nlohmann::json first = nlohmann::json::parse(requests[1].body);
+    ASSERT_TRUE(first["triggers"].is_array() && first["triggers"].size() >= 2u) << requests[1].body;
+    EXPECT_EQ(first["triggers"][0].value("key", ""), "creative_load");
+    EXPECT_EQ(first["triggers"][1].value("key", ""), "creative_load_2");
     std::filesystem::remove_all(data);
 }
 
