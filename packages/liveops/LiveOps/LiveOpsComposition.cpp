@@ -181,7 +181,8 @@ void LiveOpsClient::BuildComposition(const std::string& installId, std::shared_p
     m_appLinkInvoked =
         appLinkInvoker->AppLinkInvoked().Connect([this](IAppLinkInvoker&, const std::string& link) { OnAppLinkInvokerOnAppLinkInvoked(link); });
     m_appLinkInvoker = appLinkInvoker;
-    c->layoutInteractivityFabric = std::make_shared<LiveOpsLayoutInteractivityFabric>(m_triggersFacade, logger, m_appLinkInvoker);
+    c->layoutInteractivityFabric =
+        std::make_shared<LiveOpsLayoutInteractivityFabric>(m_triggersFacade, logger, m_appLinkInvoker, c->sequentialOffersExpiration);
 
     // 26-27. Files in use, lasting creatives' expiry.
     c->filesInUse = std::make_shared<CompositeLiveOpsFilesInUse>(

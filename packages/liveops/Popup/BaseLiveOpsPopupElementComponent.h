@@ -9,12 +9,14 @@
 #include "packages/liveops/Popup/ILiveOpsPopupElementComponent.h"
 #include "packages/liveops/Popup/PopupElementAuthoring.h"
 #include "packages/liveops/Popup/PopupInteraction.h"
+#include "packages/liveops/Popup/PopupPartReferences.h"
 
 namespace SolVendar::LiveOpsSdk {
 
 // The base of every element component. TManifest is the manifest record made for it, TLayout
 // the value type of the layout element it takes (IElementLayout: none, any element is refused).
-// - Populate keeps the element and the interactivity, then hands the value to PopulateInternal;
+// - Populate sets the template's references by path (AuthoredReferences), keeps the element and
+//   the interactivity, then hands the value to PopulateInternal;
 //   an element of another value type throws InvalidCastError (the show fails).
 // - Interact reports (the element's name, this kind) to the interactivity; before Populate it
 //   logs the press and does nothing.
@@ -30,6 +32,7 @@ public:
 
     void Populate(const ElementLayoutPtr& elementLayout, std::shared_ptr<ILayoutInteractivity> layoutInteractivity,
                   std::shared_ptr<ILiveOpsProcessDelegate> processDelegate, std::shared_ptr<ITime> time) override {
+        AuthoredReferences.Resolve(*this);
         m_elementLayout = elementLayout;
         m_layoutInteractivity = std::move(layoutInteractivity);
         const TLayout* value = nullptr;
@@ -51,6 +54,8 @@ public:
     const std::shared_ptr<ILayoutInteractivity>& LayoutInteractivity() const noexcept { return m_layoutInteractivity; }
     // The element of the last Populate (null before).
     const ElementLayoutPtr& PopulatedElement() const noexcept { return m_elementLayout; }
+
+    PopupPartReferences AuthoredReferences;
 
     void Interact() {
         if (!m_layoutInteractivity || !m_elementLayout) {

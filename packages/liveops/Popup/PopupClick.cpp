@@ -1,31 +1,13 @@
 #include "packages/liveops/Popup/PopupClick.h"
 
 #include "engine/Scenes/GameObject.h"
+#include "packages/liveops/Popup/PopupPartReferences.h"
 
 namespace SolVendar::LiveOpsSdk {
 
-namespace {
-
-const Engine::GameObject* Below(const Engine::GameObject& from, const std::string& path) {
-    const Engine::GameObject* object = &from;
-    std::size_t start = 0;
-    while (object && start < path.size()) {
-        const std::size_t end = path.find('/', start);
-        const std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        const Engine::GameObject* next = nullptr;
-        for (int i = 0; i < object->ChildCount() && !next; ++i)
-            if (object->GetChild(i).Name() == name) next = &object->GetChild(i);
-        object = next;
-        start = end == std::string::npos ? path.size() : end + 1;
-    }
-    return object;
-}
-
-} // namespace
-
 void PopupClick::Bind(const Engine::Component& owner, std::function<void()> pressed) {
     if (!m_button) {
-        if (const Engine::GameObject* target = Below(owner.GetGameObject(), m_path)) m_button = target->GetComponent<Engine::Button>();
+        if (const Engine::GameObject* target = PopupObjectBelow(owner.GetGameObject(), m_path)) m_button = target->GetComponent<Engine::Button>();
     }
     if (!m_button) return;
     m_connection = m_button->onClick.Connect(std::move(pressed));

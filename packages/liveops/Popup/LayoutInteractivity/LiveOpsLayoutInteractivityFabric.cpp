@@ -5,15 +5,20 @@
 #include "packages/liveops/Popup/LayoutInteractivity/CreativeTriggerInteractivity.h"
 #include "packages/liveops/Popup/LayoutInteractivity/ElementTypeManifestInteractivityProxy.h"
 #include "packages/liveops/Popup/LayoutInteractivity/LayoutInteractivityComposite.h"
+#include "packages/liveops/Popup/LayoutInteractivity/SequentialOffersCurrentPositionCachingLayoutInteractivity.h"
+#include "packages/liveops/Popup/LayoutInteractivity/SequentialOffersLayoutInteractivity.h"
 
 namespace SolVendar::LiveOpsSdk {
 
 LiveOpsLayoutInteractivityFabric::LiveOpsLayoutInteractivityFabric(std::shared_ptr<ITriggersFacade> triggersFacade,
                                                                    std::shared_ptr<ILiveOpsLogger> logger,
-                                                                   std::shared_ptr<IAppLinkInvoker> appLinkInvoker)
-    : m_triggersFacade(std::move(triggersFacade)), m_logger(std::move(logger)), m_appLinkInvoker(std::move(appLinkInvoker)) {
-    if (!m_triggersFacade || !m_logger || !m_appLinkInvoker)
-        throw Engine::ArgumentNullError("The live-ops interactivity fabric needs the triggers facade, a logger and an app-link invoker.");
+                                                                   std::shared_ptr<IAppLinkInvoker> appLinkInvoker,
+                                                                   std::shared_ptr<ISequentialOffersCurrentPositionsExpiration> sequentialOffersCurrentPositionsExpiration)
+    : m_triggersFacade(std::move(triggersFacade)), m_logger(std::move(logger)), m_appLinkInvoker(std::move(appLinkInvoker)),
+      m_sequentialOffersCurrentPositionsExpiration(std::move(sequentialOffersCurrentPositionsExpiration)) {
+    if (!m_triggersFacade || !m_logger || !m_appLinkInvoker || !m_sequentialOffersCurrentPositionsExpiration)
+        throw Engine::ArgumentNullError(
+            "The live-ops interactivity fabric needs the triggers facade, a logger, an app-link invoker and the sequential offers' position store.");
 }
 
 std::shared_ptr<ILayoutInteractivity> LiveOpsLayoutInteractivityFabric::CreateLayoutInteractivity(
@@ -25,21 +30,11 @@ std::shared_ptr<ILayoutInteractivity> LiveOpsLayoutInteractivityFabric::CreateLa
         std::make_shared<ElementTypeManifestInteractivityProxy>(ElementTypeManifest::OfferContainer, creativeTrigger),
         std::make_shared<ElementTypeManifestInteractivityProxy>(ElementTypeManifest::AppLinkButton, creativeTrigger),
         std::make_shared<ElementTypeManifestInteractivityProxy>(ElementTypeManifest::CreativeClose, creativeTrigger),
+        std::make_shared<ElementTypeManifestInteractivityProxy>(
+            ElementTypeManifest::SequentialOffers, std::make_shared<SequentialOffersLayoutInteractivity>(creativeModel, m_triggersFacade, m_logger)),
+        std::make_shared<SequentialOffersCurrentPositionCachingLayoutInteractivity>(creativeModel, m_sequentialOffersCurrentPositionsExpiration),
     };
-    for (auto& member : SequentialOffersMembers(creativeModel, creativeTrigger)) members.push_back(std::move(member));
     return std::make_shared<LayoutInteractivityComposite>(std::move(members));
-}
-
-// SEQUENTIAL OFFERS, to be filled in when the sequential-offer interactivities are merged:
-// it becomes two members, the SequentialOffers filter over
-// SequentialOffersLayoutInteractivity(creativeModel, triggersFacade, logger), then
-// SequentialOffersCurrentPositionCachingLayoutInteractivity(creativeModel,
-// sequentialOffersCurrentPositionsExpiration) (a fourth constructor argument, the position
-// store ISequentialOffersCurrentPositionsExpiration). Until then a bought sequential offer
-// sends the plain "creative_action" of the creative.
-std::vector<std::shared_ptr<ILayoutInteractivity>> LiveOpsLayoutInteractivityFabric::SequentialOffersMembers(
-    const std::shared_ptr<const CreativeModel>&, const std::shared_ptr<ILayoutInteractivity>& creativeTrigger) const {
-    return {std::make_shared<ElementTypeManifestInteractivityProxy>(ElementTypeManifest::SequentialOffers, creativeTrigger)};
 }
 
 } // namespace SolVendar::LiveOpsSdk

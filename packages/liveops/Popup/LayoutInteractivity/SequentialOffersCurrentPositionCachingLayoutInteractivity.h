@@ -11,7 +11,7 @@ namespace SolVendar::LiveOpsSdk {
 // A bought offer of any chain of the creative moves the creative's stored position on.
 class SequentialOffersCurrentPositionCachingLayoutInteractivity final : public ILayoutInteractivity {
 public:
-    SequentialOffersCurrentPositionCachingLayoutInteractivity(std::shared_ptr<CreativeModel> creativeModel,
+    SequentialOffersCurrentPositionCachingLayoutInteractivity(std::shared_ptr<const CreativeModel> creativeModel,
                                                               std::shared_ptr<ISequentialOffersCurrentPositionsExpiration> expiration)
         : m_creativeModel(std::move(creativeModel)), m_expiration(std::move(expiration)) {}
 
@@ -20,7 +20,7 @@ public:
     }
 
 private:
-    std::shared_ptr<CreativeModel> m_creativeModel;
+    std::shared_ptr<const CreativeModel> m_creativeModel;
     std::shared_ptr<ISequentialOffersCurrentPositionsExpiration> m_expiration;
 };
 

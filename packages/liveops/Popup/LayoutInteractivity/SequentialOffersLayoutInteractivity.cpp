@@ -17,7 +17,7 @@ const SequentialOffersLayoutValue* FirstChain(const CreativeModel& model, const 
 
 } // namespace
 
-SequentialOffersLayoutInteractivity::SequentialOffersLayoutInteractivity(std::shared_ptr<CreativeModel> creativeModel,
+SequentialOffersLayoutInteractivity::SequentialOffersLayoutInteractivity(std::shared_ptr<const CreativeModel> creativeModel,
                                                                          std::shared_ptr<ITriggersFacade> triggersFacade,
                                                                          std::shared_ptr<ILiveOpsLogger> logger)
     : m_triggersFacade(std::move(triggersFacade)), m_creativeModel(std::move(creativeModel)), m_logger(std::move(logger)) {

@@ -17,7 +17,7 @@ namespace SolVendar::LiveOpsSdk {
 // in-memory position on. Positions start from the creative's elements.
 class SequentialOffersLayoutInteractivity final : public ILayoutInteractivity {
 public:
-    SequentialOffersLayoutInteractivity(std::shared_ptr<CreativeModel> creativeModel, std::shared_ptr<ITriggersFacade> triggersFacade,
+    SequentialOffersLayoutInteractivity(std::shared_ptr<const CreativeModel> creativeModel, std::shared_ptr<ITriggersFacade> triggersFacade,
                                         std::shared_ptr<ILiveOpsLogger> logger);
 
     void Interact(const std::string& name, ElementTypeManifest type) override;
@@ -28,7 +28,7 @@ private:
     std::int64_t m_creativeId;
     std::shared_ptr<ITriggersFacade> m_triggersFacade;
     std::map<std::string, std::uint32_t> m_positions;
-    std::shared_ptr<CreativeModel> m_creativeModel;
+    std::shared_ptr<const CreativeModel> m_creativeModel;
     std::shared_ptr<ILiveOpsLogger> m_logger;
 };
 

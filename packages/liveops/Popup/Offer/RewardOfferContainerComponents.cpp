@@ -8,6 +8,7 @@
 namespace SolVendar::LiveOpsSdk {
 
 void RewardsItemComponent::Populate(std::int64_t reward) {
+    AuthoredReferences.Resolve(*this);
     if (Engine::TextGraphic* label = RewardText.Get())
         label->SetText(BehaviorTree::NumberFormat::Format(reward, 64, "N0", *BehaviorTree::FormatProvider::Invariant()));
 }

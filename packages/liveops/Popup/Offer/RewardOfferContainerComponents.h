@@ -5,6 +5,7 @@
 
 #include "engine/Ui/TextGraphic.h"
 #include "packages/liveops/Popup/Offer/BaseOfferContainerComponent.h"
+#include "packages/liveops/Popup/PopupPartReferences.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -13,6 +14,7 @@ class RewardsItemComponent final : public Engine::Behaviour {
 public:
     std::shared_ptr<Component> Clone() const override { return std::make_shared<RewardsItemComponent>(*this); }
     Engine::Ref<Engine::TextGraphic> RewardText;
+    PopupPartReferences AuthoredReferences; // set at each Populate
 
     void Populate(std::int64_t reward);
 

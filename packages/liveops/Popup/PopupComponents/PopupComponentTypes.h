@@ -12,6 +12,26 @@ class AssetComponentRegistry;
 // - "LiveOpsButtonPopupComponent", "LiveOpsContainerPopupComponent": "internalName",
 //   "description".
 // - "LiveOpsCloseCreativeButtonComponent", "LiveOpsCreativeIconButtonComponent": "button".
+// The elements below take "internalName" and "description" too. Their references are paths
+// below the component's own object as "button" is ("a/b"; a list is an array of paths), set
+// when the component is filled; a path that names nothing leaves the reference empty.
+// - "LiveOpsOfferContainerPopupComponent": "offerContainerComponents" (its parts), "button"
+//   (buy). Parts: "BadgeOfferContainerComponent" "percentText"; "PriceOfferContainerComponent",
+//   "PreviousPriceOfferContainerComponent" "priceText"; "RewardOfferContainerComponent",
+//   "PreviousRewardOfferContainerComponent" "rewardsItemComponents"; "RewardsItemComponent"
+//   "rewardText"; "ButtonOfferContainerComponent" nothing.
+// - "PictureComponent" "image"; "RichTextPopupComponent", "RichTextLocalisedPopupComponent"
+//   "text"; "TimerPopupElementComponent" "text", "timerModificator".
+// - "PiggyBankContainerComponent": "piggyBankContainerComponents", "button" (opt-in). Parts:
+//   "AccumulatedAmountPiggyComponent", "MaxAmountPiggyComponent",
+//   "MinBreakAmountPiggyComponent" "text"; "ButtonPiggyBankComponent" "selectable";
+//   "OptInButtonPiggyComponent" nothing; "ImageProgressPiggyComponent" "image",
+//   "SliderProgressPiggyComponent" "slider", both "interpolation" ([from, to]);
+//   "ProgressionPiggyComponent" "percentRange" ([from, to]).
+// - "PiggyOfferContainerComponent": "piggyOfferContainerComponents", "button" (buy). Parts:
+//   "PricePiggyComponent", "CurrentRewardPiggyComponent" "text"; "RewardOffersPiggyComponent"
+//   "offerContainerComponents".
+// - "SequentialOffersComponent": "sequentialOffersDisplay" (a template's own display type).
 namespace SolVendar::LiveOpsSdk::PopupComponentTypes {
 
 // Registers them with `registry` (the default one when null); a type already there is kept.

@@ -4,6 +4,7 @@ namespace SolVendar::LiveOpsSdk {
 
 void BaseSequentialOfferComponent::Populate(const OfferContainerLayoutValue& offer, std::shared_ptr<ILayoutInteractivity> layoutInteractivity,
                                             std::shared_ptr<ILiveOpsProcessDelegate> processDelegate, std::shared_ptr<ITime> time) {
+    AuthoredReferences.Resolve(*this);
     m_layoutInteractivity = std::move(layoutInteractivity);
     m_ownInteractivity = std::make_shared<OfferBoughtLayoutInteractivity>();
     // The nested container may outlive this component: the handler checks it is still there.

@@ -5,6 +5,7 @@
 
 #include "engine/Ui/UiEvent.h"
 #include "packages/liveops/Popup/Offer/LiveOpsOfferContainerPopupComponent.h"
+#include "packages/liveops/Popup/PopupPartReferences.h"
 #include "packages/liveops/Popup/SequentialOffers/OfferBoughtLayoutInteractivity.h"
 
 namespace SolVendar::LiveOpsSdk {
@@ -16,6 +17,7 @@ class BaseSequentialOfferComponent : public Engine::Behaviour {
 public:
     Engine::Ref<LiveOpsOfferContainerPopupComponent> liveOpsOfferContainerPopupComponent;
     Engine::UiEvent<Engine::GameObject&, BaseSequentialOfferComponent&> OnOfferBought;
+    PopupPartReferences AuthoredReferences; // set at each Populate
 
     void Populate(const OfferContainerLayoutValue& offer, std::shared_ptr<ILayoutInteractivity> layoutInteractivity,
                   std::shared_ptr<ILiveOpsProcessDelegate> processDelegate, std::shared_ptr<ITime> time);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "packages/liveops/AppLink/AppLinkInvoker.h"
+#include "packages/liveops/DataCaching/FileDataCache.h"
+#include "packages/liveops/Expiration/SequentialOffersCurrentPositionsExpiration.h"
 #include "packages/liveops/Popup/LayoutInteractivity/LastingCreativeLayoutInteractivityFabric.h"
 #include "packages/liveops/Popup/LayoutInteractivity/LiveOpsLayoutInteractivityFabric.h"
 #include "packages/liveops/Popup/LayoutInteractivity/PiggyBankLayoutInteractivityFabric.h"
@@ -23,8 +28,8 @@ ElementLayoutPtr AppLink(std::string name, std::string link) {
     return std::make_shared<ElementLayout<AppLinkButtonLayoutValue>>("app_link_button", std::move(name), AppLinkButtonLayoutValue{std::move(link)});
 }
 
-// The three fabrics over the real triggers facade, one trace of triggers, app links and
-// display requests, and a lasting creative of id 7 in the container.
+// The three fabrics over the real triggers facade and position store, one trace of triggers,
+// app links and display requests, and a lasting creative of id 7 in the container.
 struct InteractivityTest : LiveOpsTest {
     Trace trace;
     std::shared_ptr<LiveOpsUser> user = std::make_shared<LiveOpsUser>(logger, *settings, folder.path);
@@ -32,7 +37,11 @@ struct InteractivityTest : LiveOpsTest {
         std::make_shared<TriggersFacade>(std::make_shared<RecordingCampaignsHandler>(user, trace), user, logger);
     std::shared_ptr<AppLinkInvoker> appLinks = std::make_shared<AppLinkInvoker>();
     std::shared_ptr<LastingCreativeContainer> lastingContainer = std::make_shared<LastingCreativeContainer>();
-    std::shared_ptr<LiveOpsLayoutInteractivityFabric> liveOps = std::make_shared<LiveOpsLayoutInteractivityFabric>(triggers, logger, appLinks);
+    std::filesystem::path positionsFile = folder.path / "LiveOps" / "SequentialOffersCurrentPositionsData.json";
+    std::shared_ptr<SequentialOffersCurrentPositionsExpiration> positions = std::make_shared<SequentialOffersCurrentPositionsExpiration>(
+        std::make_shared<FileDataCache<SequentialOffersCurrentPositionsData>>(logger, positionsFile), logger, std::make_shared<LiveOpsTime>());
+    std::shared_ptr<LiveOpsLayoutInteractivityFabric> liveOps =
+        std::make_shared<LiveOpsLayoutInteractivityFabric>(triggers, logger, appLinks, positions);
     std::shared_ptr<LastingCreativeLayoutInteractivityFabric> lasting =
         std::make_shared<LastingCreativeLayoutInteractivityFabric>(lastingContainer, liveOps);
     std::shared_ptr<PiggyBankLayoutInteractivityFabric> piggy = std::make_shared<PiggyBankLayoutInteractivityFabric>(triggers, logger);
@@ -93,6 +102,26 @@ TEST_F(InteractivityTest, EachElementKindHasTheEffectOfItsFabric) {
         const Engine::Json wire = row.type;
         EXPECT_EQ(trace, row.effect) << static_cast<int>(row.fabric) << " " << wire.get<std::string>() << " " << row.name;
     }
+    EXPECT_TRUE(logger->errors.empty());
+}
+
+// A bought offer of a chain: the chain's own "creative_action" (position, index, iteration
+// from the element's position), no plain one, and the creative's stored position grows, saved.
+TEST_F(InteractivityTest, ABoughtSequentialOfferSendsItsPositionAndMovesTheStoredOne) {
+    SequentialOffersLayoutValue chain;
+    chain.CurrentOfferPosition = 3;
+    chain.Offers.resize(2);
+    model->Layout->push_back(std::make_shared<ElementLayout<SequentialOffersLayoutValue>>("offer_container_group", "Chain", chain));
+    ASSERT_EQ(positions->GetOrCreatePosition(7, std::nullopt), 0u);
+    const auto interactivity = liveOps->CreateLayoutInteractivity(model);
+    interactivity->Interact("Chain", Type::SequentialOffers);
+    interactivity->Interact("Chain", Type::SequentialOffers);
+    EXPECT_EQ(trace, (Trace{R"(creative_action {"id":7,"index":1,"iteration":2,"layout_internal_name":"Chain","position":3})",
+                            R"(creative_action {"id":7,"index":0,"iteration":3,"layout_internal_name":"Chain","position":4})"}));
+    EXPECT_EQ(positions->Data().CurrentPositionDatas.at(7).CurrentPosition, 2u);
+    std::ifstream file(positionsFile);
+    ASSERT_TRUE(file) << "saved at once on each increment";
+    EXPECT_EQ(Engine::Json::parse(file)["currentPositionDatas"]["7"]["currentPosition"], 2);
     EXPECT_TRUE(logger->errors.empty());
 }
 

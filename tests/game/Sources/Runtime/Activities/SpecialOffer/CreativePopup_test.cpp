@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,15 @@ public:
 
 private:
     std::vector<std::string>& m_trace;
+};
+
+// A position store for a creative without chains.
+class NoPositions final : public ISequentialOffersCurrentPositionsExpiration {
+public:
+    void RemoveExpiredPositions() override {}
+    std::uint32_t GetOrCreatePosition(std::int64_t, std::optional<Engine::DateTime>) override { return 0; }
+    void IncrementPosition(std::int64_t) override {}
+    void TryApplyChanges() override {}
 };
 
 // A creative's popup as a game template authors it (the look's canvas, panel and buttons; the
@@ -122,7 +133,7 @@ TEST_F(CreativePopupTest, ThePlayersPressesBecomeTheCampaignCreativesTriggers) {
     auto triggers = std::make_shared<TriggersFacade>(std::make_shared<Testing::RecordingCampaignsHandler>(user, trace), user, logger);
     auto appLinks = std::make_shared<AppLinkInvoker>();
     auto linkConnection = appLinks->AppLinkInvoked().Connect([this](IAppLinkInvoker&, const std::string& link) { trace.push_back("link " + link); });
-    LiveOpsLayoutInteractivityFabric fabric(triggers, logger, appLinks);
+    LiveOpsLayoutInteractivityFabric fabric(triggers, logger, appLinks, std::make_shared<NoPositions>());
     MakeCreative(fabric.CreateLayoutInteractivity(model));
 
     Engine::Task<Engine::Ref<LiveOpsPopupComponent>> shown = creative->ShowPopupAsync();
