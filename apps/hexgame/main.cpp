@@ -98,7 +98,7 @@ void OverrideLiveOps(const Hexgame::CommandLine& command, Engine::ScopedResource
     case LiveOpsEnvironment::Development: key = "developmentSettings"; break;
     case LiveOpsEnvironment::Staging: break;
     }
-    config[key] = {{"ServerUrl", *url}};
+    config[key] = nlohmann::ordered_json::object({{"ServerUrl", *url}});
     resources.Set(std::string(LiveOpsConfig::ResourceName), config.dump());
 }
 

@@ -65,10 +65,15 @@ LiveOpsClient::LiveOpsClient(std::shared_ptr<ILiveOpsProxy> liveOpsProxy, Platfo
     if (!m_liveOpsProxy) throw Engine::ArgumentNullError("The live-operations client needs its proxy.");
 }
 
-// The registry holds objects that hold the registry (the chests loader, the triggers facade
-// through the campaigns distributors): its entries are dropped so that the client is freed.
+// Two rings are opened so that the client is freed: the registry holds objects that hold the
+// registry (the chests loader, the triggers facade, the creatives-received distributor), and
+// the campaigns call's distributors reach the processors, whose fabrics hold the triggers
+// facade over that call.
 LiveOpsClient::~LiveOpsClient() {
-    if (!m_composition || !m_serviceLocator) return;
+    if (!m_composition) return;
+    if (m_composition->campaignCreativesDistributor) m_composition->campaignCreativesDistributor->SetCreativeModelReceivedMediator(nullptr);
+    if (m_composition->lastingCreativeLoader) m_composition->lastingCreativeLoader->CreativeReceiver()->SetCreativeModelReceivedMediator(nullptr);
+    if (!m_serviceLocator) return;
     m_serviceLocator->RegisterService<EventsLoaderResolver>(nullptr);
     m_serviceLocator->RegisterService<ITriggersFacade>(nullptr);
     m_serviceLocator->RegisterService<CampaignCreativesReceivedTriggerDistributor>(nullptr);

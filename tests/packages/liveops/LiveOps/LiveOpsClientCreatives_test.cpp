@@ -90,7 +90,7 @@ TEST_F(ClientCreativesTest, ATriggeredCreativeArrivesShowsAndReportsItsClose) {
     const auto& picture = *As<PictureLayoutValue>(*received[0]->Model().Layout->at(0));
     ASSERT_NE(picture.Value.PictureTexture, nullptr) << "the picture is downloaded before the creative is ready";
     EXPECT_GT(picture.Value.PictureTexture->Width(), 0);
-    EXPECT_TRUE(Until([&] { return FakeHasTrigger("creative_received", Json{{"ids", Json::array({5})}}); }));
+    EXPECT_TRUE(Until([&] { return FakeHasTrigger("creative_received", Json::object({{"ids", Json::array({5})}})); }));
 
     const Engine::Ref<LiveOpsPopupComponent> popup = Run(received[0]->ShowPopupAsync());
     ASSERT_TRUE(popup) << [&] { std::string all; for (const auto& e : log->Entries()) all += e.message + "\n"; return all; }();

@@ -207,7 +207,7 @@ TEST_F(OperationsTest, AnUnusableConfigurationEndsInitBeforeAnyRequest) {
         SCOPED_TRACE(c.name);
         Engine::ScopedResourceCatalogue inner{{{"SVDLiveOpsConfig", c.config}}};
         auto fresh = std::make_shared<LiveOpsClient>(std::make_shared<FixedProxy>());
-        EXPECT_THROW(fresh->Init("install-1", nullptr, nullptr), Engine::Error);
+        EXPECT_THROW((void)fresh->Init("install-1", nullptr, nullptr), Engine::Error);
         EXPECT_FALSE(fresh->Initialised());
         Engine::Task<> gameStart = fresh->Init("install-1");
         EXPECT_TRUE(gameStart.IsFaulted()) << "the game's start ends with the error";
