@@ -8,7 +8,8 @@
 // element components against a layout of 200 elements in at most 1 ms; the queued file downloader
 // with 200 waiting requests costs at most 20 us a frame while the head's download is in flight;
 // a creative processor with 100 waiting turns costs at most 20 us a frame; a cached 512 x 512
-// picture is loaded from its file in at most 8 ms.
+// picture is loaded from its file in at most 8 ms; the client's Init (the whole composition, up
+// to the started init call) in at most 2 ms of CPU.
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,8 @@
 #include "packages/liveops/Json/JSON.h"
 #include "packages/liveops/Json/ToStringConverter.h"
 #include "packages/liveops/LiveOps/EngineLiveOpsLogger.h"
+#include "packages/liveops/LiveOps/LiveOpsClient.h"
+#include "engine/Storage/Resources.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
 #include "packages/liveops/Network/Data/Responses.h"
@@ -426,5 +429,55 @@ void BM_LoadACached512PixelPicture(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(cache.PicturesCachePath() / LiveOpsPictureCache::PictureFileName(url)));
 }
 BENCHMARK(BM_LoadACached512PixelPicture)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Answers every call at once with an empty successful answer, so a started init call ends in
+// the same turn and nothing is left pending between iterations.
+class AnsweringHttpClient final : public IHttpClient {
+public:
+    std::optional<std::string> Url() const override { return m_url; }
+    void SetUrl(std::optional<std::string> url) override { m_url = std::move(url); }
+    Engine::Task<> SendCallAsync(std::string, HttpMethod, HttpCall& call) override {
+        benchmark::DoNotOptimize(call.writeRequest());
+        call.response.HttpStatusCode = 200;
+        call.readSuccess(Engine::Json::object());
+        co_return;
+    }
+
+private:
+    std::optional<std::string> m_url = "http://127.0.0.1:9";
+};
+
+struct StagingProxy final : ILiveOpsProxy {
+    std::optional<std::string> AppId() const override { return "app-1"; }
+    LiveOpsEnvironment Environment() const override { return LiveOpsEnvironment::Staging; }
+};
+
+} // namespace
+
+// One client made and started per iteration (CPU time: the composition and the start of the
+// init call, whose answer comes in the same turn); the client is freed outside the timing.
+void BM_Init(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::Error);
+    auto clock = std::make_shared<Engine::FakeClock>();
+    Engine::ScopedClock scopedClock(clock);
+    Engine::ScopedMainThreadDispatcher dispatcher;
+    Engine::Testing::TemporaryFolder folder("bench-liveops-init");
+    Engine::Runtime runtime(Engine::RuntimeOptions{true, folder.path, {}, std::make_shared<Engine::MemorySettingsStore>()});
+    Engine::ScopedResourceCatalogue resources{{{"SVDLiveOpsConfig", R"({"stagingSettings":{"ServerUrl":"http://127.0.0.1:9"}})"}}};
+    auto http = std::make_shared<AnsweringHttpClient>();
+    auto proxy = std::make_shared<StagingProxy>();
+    for (auto _ : state) {
+        auto client = std::make_shared<LiveOpsClient>(proxy);
+        Engine::Task<bool> started = client->Init("install-1", http, nullptr);
+        benchmark::DoNotOptimize(started.IsCompleted());
+        state.PauseTiming();
+        dispatcher.Drain();
+        client.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Init)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

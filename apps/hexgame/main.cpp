@@ -16,6 +16,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Core/Log.h"
 #include "engine/Device/Device.h"
+#include "engine/Net/WebRequest.h"
 #include "engine/Render/SdlRenderer.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
@@ -40,6 +41,8 @@
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
+#include "packages/liveops/Config/ILiveOpsProxy.h"
+#include "packages/liveops/Config/LiveOpsConfig.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Analytics/Queue/Stat.h"
 #include "packages/platform/Json/JSON.h"
@@ -74,6 +77,29 @@ void OverrideGameServer(const Hexgame::CommandLine& command, Engine::Runtime& ru
     if (!config) return;
     config->SetServerUrl(runtime.Settings(), *url);
     resources.Set("GameServerConfig", config->ToJson().dump());
+}
+
+// The development override of the live-operations service: the built-in configuration with
+// the address of the environment in force (the proxy's, from "GameServerConfig") pointed at
+// the URL, served in place of the resource for the run; nothing is stored.
+void OverrideLiveOps(const Hexgame::CommandLine& command, Engine::ScopedResourceCatalogue& resources) {
+    const std::optional<std::string> url = Hexgame::LiveOpsUrl(command);
+    if (!url) return;
+    using SolVendar::LiveOpsSdk::LiveOpsConfig;
+    using SolVendar::LiveOpsSdk::LiveOpsEnvironment;
+    nlohmann::ordered_json config = nlohmann::ordered_json::object();
+    if (const std::optional<std::string> text = Engine::Resources::LoadText(LiveOpsConfig::ResourceName)) {
+        nlohmann::ordered_json read = nlohmann::ordered_json::parse(*text, nullptr, false);
+        if (read.is_object()) config = std::move(read);
+    }
+    const char* key = "stagingSettings";
+    switch (SolVendar::LiveOpsSdk::PlatformLiveOpsProxy().Environment()) {
+    case LiveOpsEnvironment::Production: key = "productionSettings"; break;
+    case LiveOpsEnvironment::Development: key = "developmentSettings"; break;
+    case LiveOpsEnvironment::Staging: break;
+    }
+    config[key] = nlohmann::ordered_json::object({{"ServerUrl", *url}});
+    resources.Set(std::string(LiveOpsConfig::ResourceName), config.dump());
 }
 
 void OverrideReachability(const Hexgame::CommandLine& command, Engine::ScopedDeviceFacts& facts) {
@@ -325,6 +351,7 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         Hexgame::OpenBootScene(runtime);
         SolVendar::JSON::SetApplicationIdentifier(Engine::Device::ApplicationIdentifier());
         OverrideGameServer(command, runtime, resources);
+        OverrideLiveOps(command, resources);
         OverrideReachability(command, deviceFacts);
         BootTrace trace;
         if (command.bootReport) trace.HookEvents();
@@ -368,6 +395,14 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::fputs(Hexgame::UsageText().c_str(), stdout);
         return Hexgame::kExitOk;
+    }
+    if (const std::optional<std::string> url = Hexgame::LiveOpsUrl(parsed.options)) {
+        std::string why;
+        if (!Engine::IsAllowedWebUrl(*url, &why)) {
+            std::fprintf(stderr, "hexgame: the live-operations URL '%s' is refused: %s\n\n%s", url->c_str(), why.c_str(),
+                         Hexgame::UsageText().c_str());
+            return Hexgame::kExitUsage;
+        }
     }
     try {
         return Run(parsed.options, arguments);

@@ -56,6 +56,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
             if (error.empty()) options.resourcesDir = value;
         } else if (TakeValue(arguments, i, "--game-server-url", value, error)) {
             if (error.empty()) options.gameServerUrl = value;
+        } else if (TakeValue(arguments, i, "--liveops-url", value, error)) {
+            if (error.empty()) options.liveOpsUrl = value;
         } else if (TakeValue(arguments, i, "--reachability", value, error)) {
             if (!error.empty()) break;
             if (value != "none" && value != "carrier" && value != "local")
@@ -129,6 +131,7 @@ std::string UsageText() {
            "  --data-dir DIR         the persistent-data folder (settings, saves, caches)\n"
            "  --resources-dir DIR    the folder of the built-in data\n"
            "  --game-server-url URL  the game server to talk to (development)\n"
+           "  --liveops-url URL      the live-operations service to talk to (development)\n"
            "  --reachability none|carrier|local  the network the device reports (development;\n"
            "                         also $HEXGAME_REACHABILITY): none makes every start-up\n"
            "                         wait end after 1 ms\n"
@@ -155,7 +158,9 @@ std::string UsageText() {
            "else the repository's resources/ folder. Game server: --game-server-url, else\n"
            "$HEXGAME_GAME_SERVER_URL, else the built-in configuration's, whose reserved hosts\n"
            "never answer (the game then plays offline); only https, or http to a loopback\n"
-           "host, is accepted. Empty values count as absent.\n"
+           "host, is accepted. Live operations: --liveops-url, else $HEXGAME_LIVEOPS_URL, else\n"
+           "the built-in configuration's (reserved hosts as well), with the same rule; a URL\n"
+           "refused by it is a bad command line. Empty values count as absent.\n"
            "\n"
            "Exit codes:\n"
            "  0  the game ended normally (window closed, --frames reached) or --help\n"
@@ -175,6 +180,13 @@ std::optional<std::string> Reachability(const CommandLine& options) {
 std::optional<std::string> GameServerUrl(const CommandLine& options) {
     if (options.gameServerUrl && !options.gameServerUrl->empty()) return options.gameServerUrl;
     const char* variable = std::getenv("HEXGAME_GAME_SERVER_URL");
+    if (variable != nullptr && *variable != '\0') return std::string(variable);
+    return std::nullopt;
+}
+
+std::optional<std::string> LiveOpsUrl(const CommandLine& options) {
+    if (options.liveOpsUrl && !options.liveOpsUrl->empty()) return options.liveOpsUrl;
+    const char* variable = std::getenv("HEXGAME_LIVEOPS_URL");
     if (variable != nullptr && *variable != '\0') return std::string(variable);
     return std::nullopt;
 }

@@ -21,6 +21,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;
     std::optional<std::string> resourcesDir;
     std::optional<std::string> gameServerUrl;
+    std::optional<std::string> liveOpsUrl;
     std::optional<std::string> reachability; // "none", "carrier" or "local"
     bool bootReport = false;
     // --show-level FILE ID: the board of one level of a levels file, to look at.
@@ -61,5 +62,9 @@ std::optional<std::string> Reachability(const CommandLine& options);
 // The development override of the game server's URL: --game-server-url, else
 // $HEXGAME_GAME_SERVER_URL; none when both are absent or empty.
 std::optional<std::string> GameServerUrl(const CommandLine& options);
+
+// The development override of the live-operations service's URL: --liveops-url, else
+// $HEXGAME_LIVEOPS_URL; none when both are absent or empty.
+std::optional<std::string> LiveOpsUrl(const CommandLine& options);
 
 } // namespace Hexgame

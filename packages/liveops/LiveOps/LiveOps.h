@@ -13,6 +13,7 @@
 #include "packages/liveops/LiveOps/ILiveOpsProcessDelegate.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
 #include "packages/liveops/Popup/Creative.h"
+#include "packages/liveops/User/TriggerRequest.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -23,7 +24,7 @@ using TriggerArguments = std::optional<std::map<std::string, Engine::Json>>;
 // - Init ends when the service's init request has been answered; LoadEvents gives the current
 //   events (from the service or its cache; null: no answer). Both may fault.
 // - SetAttribute goes to the service with the next request; Trigger queues a named trigger
-//   for the campaigns request.
+//   for the campaigns request and gives its delivery (none when nothing was queued).
 // - FetchCatalog loads the shop catalogue; Shop is the last one fetched (null before).
 class LiveOps {
 public:
@@ -32,13 +33,13 @@ public:
     virtual Engine::Task<> Init(const std::string& installId) = 0;
     virtual Engine::Task<std::shared_ptr<const EventsCurrentResponse>> LoadEvents() = 0;
     virtual void SetAttribute(const std::string& key, const Engine::Json& value) = 0;
-    virtual void Trigger(const std::string& name, const TriggerArguments& arguments = std::nullopt) = 0;
+    virtual std::optional<TriggerRequest> Trigger(const std::string& name, const TriggerArguments& arguments = std::nullopt) = 0;
     virtual std::vector<std::shared_ptr<Creative>> Creatives() const = 0;
     virtual Engine::Task<> FetchCatalog() = 0;
     virtual std::shared_ptr<const Shop> CurrentShop() const = 0;
 
-    void SetProcessDelegate(std::shared_ptr<ILiveOpsProcessDelegate> processDelegate) { m_delegate = std::move(processDelegate); }
-    const std::shared_ptr<ILiveOpsProcessDelegate>& ProcessDelegate() const noexcept { return m_delegate; }
+    virtual void SetProcessDelegate(std::shared_ptr<ILiveOpsProcessDelegate> processDelegate) { m_delegate = std::move(processDelegate); }
+    virtual std::shared_ptr<ILiveOpsProcessDelegate> ProcessDelegate() const { return m_delegate; }
 
     // (sender, creative) when a campaign creative is ready to show.
     Engine::Event<LiveOps&, std::shared_ptr<Creative>> CreativeReceived;

@@ -50,11 +50,14 @@ void ScriptedLiveOps::SetAttribute(const std::string& key, const Engine::Json& v
     Calls.push_back({"SetAttribute", key, value});
 }
 
-void ScriptedLiveOps::Trigger(const std::string& name, const TriggerArguments& arguments) {
+std::optional<TriggerRequest> ScriptedLiveOps::Trigger(const std::string& name, const TriggerArguments& arguments) {
     Engine::Json value;
     if (arguments)
         for (const auto& [argument, argumentValue] : *arguments) value[argument] = argumentValue;
     Calls.push_back({"Trigger", name, value});
+    TriggerRequest request;
+    request.Complete(true);
+    return request;
 }
 
 Engine::Task<> ScriptedLiveOps::FetchCatalog() {

@@ -38,7 +38,8 @@ public:
     Engine::Task<> Init(const std::string& installId) override;
     Engine::Task<std::shared_ptr<const EventsCurrentResponse>> LoadEvents() override;
     void SetAttribute(const std::string& key, const Engine::Json& value) override;
-    void Trigger(const std::string& name, const TriggerArguments& arguments = std::nullopt) override;
+    // Delivered at once.
+    std::optional<TriggerRequest> Trigger(const std::string& name, const TriggerArguments& arguments = std::nullopt) override;
     std::vector<std::shared_ptr<Creative>> Creatives() const override { return HeldCreatives; }
     Engine::Task<> FetchCatalog() override;
     std::shared_ptr<const Shop> CurrentShop() const override { return *m_shop; }

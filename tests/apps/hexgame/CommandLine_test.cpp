@@ -15,13 +15,14 @@ ParsedCommandLine Parse(std::vector<std::string_view> arguments) { return ParseC
 
 TEST(CommandLine, ReadsEveryFlagInBothValueForms) {
     ParsedCommandLine a = Parse({"--headless", "--frames", "12", "--data-dir", "/tmp/d", "--resources-dir", "/r",
-                                 "--game-server-url", "http://127.0.0.1:8080"});
+                                 "--game-server-url", "http://127.0.0.1:8080", "--liveops-url=http://127.0.0.1:9090"});
     ASSERT_EQ(a.error, "");
     EXPECT_TRUE(a.options.headless);
     EXPECT_EQ(a.options.frames, 12);
     EXPECT_EQ(a.options.dataDir, "/tmp/d");
     EXPECT_EQ(a.options.resourcesDir, "/r");
     EXPECT_EQ(a.options.gameServerUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(a.options.liveOpsUrl, "http://127.0.0.1:9090");
     EXPECT_FALSE(a.options.help);
 
     ParsedCommandLine b = Parse({"--frames=0", "--data-dir=/x y", "--resources-dir=r"});
@@ -60,6 +61,7 @@ TEST(CommandLine, RefusesBadCommandLinesWithOneLineSayingWhy) {
         {{"--frames"}, "--frames needs a value"},
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--game-server-url"}, "--game-server-url needs a value"},
+        {{"--liveops-url"}, "--liveops-url needs a value"},
         {{"--frames", "ten"}, "--frames takes a whole number of 0 or more, got 'ten'"},
         {{"--frames", "-1"}, "--frames takes a whole number of 0 or more, got '-1'"},
         {{"--frames=5x"}, "--frames takes a whole number of 0 or more, got '5x'"},
@@ -95,12 +97,13 @@ TEST(CommandLine, UsageNamesEveryFlagTheDataFolderRuleAndTheExitCodes) {
     for (std::string_view part : {"--help", "--headless", "--frames N", "--data-dir DIR", "--resources-dir DIR",
                                   "HEXGAME_DATA_DIR", "XDG_DATA_HOME", "~/.local/share/hexgame",
                                   "HEXGAME_RESOURCES_DIR", "--game-server-url URL",
-                                  "HEXGAME_GAME_SERVER_URL", "--play-level FILE ID", "Exit codes", "  0  ", "  1  ", "  2  "})
+                                  "HEXGAME_GAME_SERVER_URL", "--liveops-url URL", "HEXGAME_LIVEOPS_URL", "--play-level FILE ID", "Exit codes", "  0  ", "  1  ", "  2  "})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 
-// The flag wins over the variable; an empty value of either counts as absent.
-TEST(CommandLine, GameServerUrlFromTheFlagElseTheVariable) {
+// The flag wins over the variable; an empty value of either counts as absent. The same rule
+// for the game server and the live-operations service.
+TEST(CommandLine, DevelopmentUrlsFromTheFlagElseTheVariable) {
     const struct {
         const char* flag;
         const char* variable;
@@ -112,22 +115,31 @@ TEST(CommandLine, GameServerUrlFromTheFlagElseTheVariable) {
         {"", "http://127.0.0.1:2", "http://127.0.0.1:2"},
         {nullptr, "", std::nullopt},
     };
-    const char* saved = std::getenv("HEXGAME_GAME_SERVER_URL");
-    const std::optional<std::string> kept = saved ? std::optional<std::string>(saved) : std::nullopt;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.expected.value_or("none"));
-        CommandLine options;
-        if (c.flag) options.gameServerUrl = c.flag;
-        if (c.variable)
-            ::setenv("HEXGAME_GAME_SERVER_URL", c.variable, 1);
+    const struct {
+        const char* variable;
+        std::optional<std::string> CommandLine::*flag;
+        std::optional<std::string> (*read)(const CommandLine&);
+    } overrides[] = {{"HEXGAME_GAME_SERVER_URL", &CommandLine::gameServerUrl, &GameServerUrl},
+                     {"HEXGAME_LIVEOPS_URL", &CommandLine::liveOpsUrl, &LiveOpsUrl}};
+    for (const auto& o : overrides) {
+        SCOPED_TRACE(o.variable);
+        const char* saved = std::getenv(o.variable);
+        const std::optional<std::string> kept = saved ? std::optional<std::string>(saved) : std::nullopt;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.expected.value_or("none"));
+            CommandLine options;
+            if (c.flag) options.*o.flag = c.flag;
+            if (c.variable)
+                ::setenv(o.variable, c.variable, 1);
+            else
+                ::unsetenv(o.variable);
+            EXPECT_EQ(o.read(options), c.expected);
+        }
+        if (kept)
+            ::setenv(o.variable, kept->c_str(), 1);
         else
-            ::unsetenv("HEXGAME_GAME_SERVER_URL");
-        EXPECT_EQ(GameServerUrl(options), c.expected);
+            ::unsetenv(o.variable);
     }
-    if (kept)
-        ::setenv("HEXGAME_GAME_SERVER_URL", kept->c_str(), 1);
-    else
-        ::unsetenv("HEXGAME_GAME_SERVER_URL");
 }
 
 } // namespace

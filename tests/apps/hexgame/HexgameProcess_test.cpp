@@ -18,6 +18,7 @@
 #include "packages/platform/Analytics/Queue/Stat.h"
 #include "tools/fakes/fileserver/ConfigurationHost.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
+#include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace Hexgame {
 namespace {
@@ -29,7 +30,7 @@ struct Outcome {
 
 // Runs a shell command line (already quoted) without a display.
 Outcome RunShell(const std::string& line) {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u HEXGAME_GAME_SERVER_URL " + line + " 2>&1";
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u HEXGAME_GAME_SERVER_URL -u HEXGAME_LIVEOPS_URL " + line + " 2>&1";
     Outcome outcome;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return outcome;
@@ -260,6 +261,118 @@ TEST(HexgameProcess, BootReportAgainstTheFakesDownloadsEachNamedConfigurationOnc
     for (const auto& [key, path] : configs) EXPECT_EQ(host.Count(path), 1u) << key;
     std::filesystem::remove_all(data);
     std::filesystem::remove_all(served);
+}
+
+// A URL the engine would not fetch is a bad command line, from the flag and from the variable.
+TEST(HexgameProcess, ARefusedLiveOpsUrlIsABadCommandLine) {
+    Outcome flag = RunHexgame("--headless --liveops-url 'http://example.com/'");
+    EXPECT_EQ(flag.exitCode, 2) << flag.output;
+    EXPECT_EQ(flag.output.rfind("hexgame: the live-operations URL 'http://example.com/' is refused", 0), 0u) << flag.output;
+    Outcome variable = RunShell("HEXGAME_LIVEOPS_URL='ftp://127.0.0.1/' '" HEXGAME_EXECUTABLE "' --headless");
+    EXPECT_EQ(variable.exitCode, 2) << variable.output;
+}
+
+// The game's live-operations client against the fake service: a fresh installation's init call
+// carries the game server's install id and the platform the client reports; then one campaigns
+// call brings the start-up triggers, with the session count among the attributes.
+TEST(HexgameProcess, BootReportAgainstTheFakeLiveOpsService) {
+    Fakes::FakeGameServer server;
+    server.Start();
+    Fakes::FakeLiveOpsServer liveOps;
+    liveOps.Start();
+    const std::filesystem::path data = FreshFolder("hexgame_liveops");
+    Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
+                             "' --liveops-url '" + liveOps.BaseUrl() + "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json report = BootReport(run.output);
+    ASSERT_TRUE(report.is_object()) << run.output;
+    EXPECT_EQ(report.value("activity", ""), "GameField") << run.output;
+    const auto inits = liveOps.Http().Requests("/api/v2/init");
+    ASSERT_GE(inits.size(), 1u) << run.output;
+    const nlohmann::json body = nlohmann::json::parse(inits[0].body);
+    EXPECT_EQ(body.value("platform", ""), "android");
+    const auto installs = server.Http().Requests("/api/v4/install_init");
+    ASSERT_EQ(installs.size(), 1u);
+    EXPECT_EQ(body.value("install_id", ""), nlohmann::json::parse(installs[0].body).value("install_id", "-"));
+    EXPECT_NE(body.value("install_id", ""), "");
+    const auto campaigns = liveOps.Http().Requests("/api/v1/campaigns");
+    ASSERT_GE(campaigns.size(), 1u) << run.output;
+    EXPECT_LT(inits[0].arrival, campaigns[0].arrival);
+    std::vector<std::string> keys;
+    for (const auto& trigger : liveOps.Triggers(body.value("install_id", ""))) keys.push_back(trigger.value("key", ""));
+    EXPECT_EQ(keys, (std::vector<std::string>{"creative_load", "creative_load_2"}));
+    EXPECT_TRUE(liveOps.Attributes(body.value("install_id", "")).contains("session_count")) << run.output;
+    std::filesystem::remove_all(data);
+}
+
+// With the service out of reach (a closed loopback port, or the built-in configuration's
+// reserved host) the start goes on once the first attempt failed, well before the 3000 ms
+// bound, and the first activity is reached.
+TEST(HexgameProcess, AnUnreachableLiveOpsServiceEndsTheStartAtTheFirstFailedAttempt) {
+    std::string closed;
+    {
+        Fakes::FakeLiveOpsServer gone;
+        gone.Start();
+        closed = gone.BaseUrl();
+    }
+    for (const bool builtIn : {false, true}) {
+        SCOPED_TRACE(builtIn ? "the built-in reserved host" : "a closed port");
+        Fakes::FakeGameServer server;
+        server.Start();
+        const std::filesystem::path data = FreshFolder(builtIn ? "hexgame_liveops_builtin" : "hexgame_liveops_closed");
+        std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
+        std::string arguments = "--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() + "' --data-dir '" +
+                                data.string() + "'";
+        if (!builtIn) arguments += " --liveops-url '" + closed + "'";
+        Outcome run = RunHexgame(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json report = BootReport(run.output);
+        ASSERT_TRUE(report.is_object()) << run.output;
+        EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
+        EXPECT_LT(report.value("wall_ms", 1e9), 2500.0) << run.output;
+        EXPECT_FALSE(EventPayload(report, "App_Start").value("timeout", true)) << run.output;
+        std::filesystem::remove_all(data);
+    }
+}
+
+// The start-up triggers of a fresh installation survive a run that cannot reach the service:
+// the queue file keeps both, in order, and the next run against the service sends them in its
+// first campaigns call, after the init call.
+TEST(HexgameProcess, TheStartUpTriggersStayQueuedWhileTheServiceIsOutOfReach) {
+    std::string closed;
+    {
+        Fakes::FakeLiveOpsServer gone;
+        gone.Start();
+        closed = gone.BaseUrl();
+    }
+    Fakes::FakeGameServer server;
+    server.Start();
+    const std::filesystem::path data = FreshFolder("hexgame_liveops_queue");
+    Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
+                             "' --liveops-url '" + closed + "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream file(data / "LiveOps" / "trigger_queue.json");
+    ASSERT_TRUE(file.good()) << run.output;
+    const nlohmann::json queue = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(queue.is_array()) << run.output;
+    std::vector<std::string> keys;
+    for (const auto& trigger : queue) keys.push_back(trigger.value("key", ""));
+    EXPECT_EQ(keys, (std::vector<std::string>{"creative_load", "creative_load_2"}));
+
+    Fakes::FakeLiveOpsServer liveOps;
+    liveOps.Start();
+    Outcome next = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
+                              "' --liveops-url '" + liveOps.BaseUrl() + "' --data-dir '" + data.string() + "'");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    const auto requests = liveOps.Http().Requests();
+    ASSERT_GE(requests.size(), 2u) << next.output;
+    EXPECT_EQ(requests[0].path, "/api/v2/init");
+    EXPECT_EQ(requests[1].path, "/api/v1/campaigns");
+    const nlohmann::json first = nlohmann::json::parse(requests[1].body);
+    ASSERT_TRUE(first["triggers"].is_array() && first["triggers"].size() >= 2u) << requests[1].body;
+    EXPECT_EQ(first["triggers"][0].value("key", ""), "creative_load");
+    EXPECT_EQ(first["triggers"][1].value("key", ""), "creative_load_2");
+    std::filesystem::remove_all(data);
 }
 
 } // namespace

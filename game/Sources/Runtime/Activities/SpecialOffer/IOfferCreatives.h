@@ -5,7 +5,8 @@
 #include "engine/Tasks/Task.h"
 #include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/IOfferPopup.h"
-#include "game/Sources/Runtime/Activities/SpecialOffer/LastingCreative.h"
+#include "packages/liveops/CreativeContainers/LastingCreative.h"
+#include "packages/liveops/Popup/Creative.h"
 
 namespace Client::Runtime {
 
@@ -15,9 +16,9 @@ class IOfferCreatives {
 public:
     virtual ~IOfferCreatives() = default;
     virtual Engine::Task<std::shared_ptr<IOfferPopup>> ShowPopupAsync(std::shared_ptr<SolVendar::LiveOpsSdk::Creative> creative) = 0;
-    virtual void Close(const SolVendar::LiveOpsSdk::Creative& creative) = 0;
+    virtual void Close(SolVendar::LiveOpsSdk::Creative& creative) = 0;
     // LoadLastingCreativeValidToDateCommand.
-    virtual Engine::Task<Engine::DateTime> LoadLastingCreativeValidToDate(const LastingCreative& creative) = 0;
+    virtual Engine::Task<Engine::DateTime> LoadLastingCreativeValidToDate(const SolVendar::LiveOpsSdk::LastingCreative& creative) = 0;
 };
 
 } // namespace Client::Runtime

@@ -14,7 +14,7 @@ Engine::Task<std::shared_ptr<IOfferPopup>> RecordingOfferCreatives::ShowPopupAsy
     co_return popup;
 }
 
-Engine::Task<Engine::DateTime> RecordingOfferCreatives::LoadLastingCreativeValidToDate(const LastingCreative&) {
+Engine::Task<Engine::DateTime> RecordingOfferCreatives::LoadLastingCreativeValidToDate(const SolVendar::LiveOpsSdk::LastingCreative&) {
     co_return ValidTo;
 }
 

@@ -40,8 +40,8 @@ private:
 class RecordingOfferCreatives final : public IOfferCreatives {
 public:
     Engine::Task<std::shared_ptr<IOfferPopup>> ShowPopupAsync(std::shared_ptr<SolVendar::LiveOpsSdk::Creative> creative) override;
-    void Close(const SolVendar::LiveOpsSdk::Creative& creative) override { Closed.push_back(creative.Id()); }
-    Engine::Task<Engine::DateTime> LoadLastingCreativeValidToDate(const LastingCreative& creative) override;
+    void Close(SolVendar::LiveOpsSdk::Creative& creative) override { Closed.push_back(creative.Id()); }
+    Engine::Task<Engine::DateTime> LoadLastingCreativeValidToDate(const SolVendar::LiveOpsSdk::LastingCreative& creative) override;
 
     std::chrono::milliseconds ShowDelay{0};
     Engine::DateTime ValidTo;

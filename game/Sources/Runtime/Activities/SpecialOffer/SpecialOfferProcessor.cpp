@@ -47,14 +47,14 @@ Engine::Task<> SpecialOfferProcessor::Show(Engine::Ref<SpecialOfferProcessor> se
     try {
         if (self->m_tapEffect) self->m_tapEffect->Play();
         self->SetLoadingPanel(true);
-        if (!self->m_lastingCreative.OfferCreative) {
+        if (!self->m_lastingCreative || !self->m_lastingCreative->Creative()) {
             self->SetLoadingPanel(false);
             co_return;
         }
         if (self->m_adBreakBlocked) self->m_adBreakBlocked->SetValue(true);
         IOfferCreatives& creatives = Engine::Deref(self->m_creatives, "The offer creatives");
         if (!self->m_popup) {
-            std::shared_ptr<IOfferPopup> popup = co_await creatives.ShowPopupAsync(self->m_lastingCreative.OfferCreative);
+            std::shared_ptr<IOfferPopup> popup = co_await creatives.ShowPopupAsync(self->m_lastingCreative->Creative());
             if (!self) co_return;
             self->m_popup = std::move(popup);
         } else {
@@ -64,7 +64,7 @@ Engine::Task<> SpecialOfferProcessor::Show(Engine::Ref<SpecialOfferProcessor> se
         IOfferPopup& popup = Engine::Deref(self->m_popup, "The offer popup");
         if (self->m_container) popup.SetPurchaseContainer(*self->m_container);
         popup.SetCloseAdBreakBlock(self->m_adBreakBlocked);
-        const Engine::DateTime validTo = co_await creatives.LoadLastingCreativeValidToDate(self->m_lastingCreative);
+        const Engine::DateTime validTo = co_await creatives.LoadLastingCreativeValidToDate(*self->m_lastingCreative);
         if (!self) co_return;
         Engine::Deref(self->m_popup, "The offer popup").SetTimerTime(validTo);
         self->m_popup->SetInAppStore(self->m_inApps);

@@ -7,7 +7,8 @@
 #include "engine/Scenes/Ref.h"
 #include "engine/Tasks/CancellationToken.h"
 #include "engine/Tasks/Task.h"
-#include "game/Sources/Runtime/Activities/SpecialOffer/LastingCreative.h"
+#include "packages/liveops/CreativeContainers/LastingCreative.h"
+#include "packages/liveops/LiveOps/LiveOps.h"
 #include "packages/effects/Core/IPlayableEffect.h"
 
 namespace Client::Runtime {
@@ -41,7 +42,7 @@ public:
     std::shared_ptr<ConnectionLostState> m_connectionLost;
     std::shared_ptr<Analytics::SendGenericAnalyticsEventCommand> m_analytics;
     Engine::DiContainer* m_container = nullptr;
-    LastingCreative m_lastingCreative;
+    std::shared_ptr<SolVendar::LiveOpsSdk::LastingCreative> m_lastingCreative; // its Creative is the offer
     std::shared_ptr<AdBreakSceneLoadingBlocked> m_adBreakBlocked;
     std::shared_ptr<Effects::IPlayableEffect<>> m_tapEffect;
     std::shared_ptr<IOfferCreatives> m_creatives; // shows popups and gives the end time

@@ -3,20 +3,21 @@
 #include <utility>
 
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/SpecialOffer/LiveOpsOfferCreatives.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/InitializeLiveOpsCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventsService.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
-#include "packages/liveops/LiveOps/IdleLiveOps.h"
+#include "packages/liveops/LiveOps/LiveOpsClient.h"
 
 namespace Client::Runtime {
 
 using SolVendar::LiveOpsSdk::LiveOps;
 
 LiveOpsInstaller::LiveOpsInstaller(std::shared_ptr<LiveOps> client) : m_client(std::move(client)) {
-    if (!m_client) m_client = std::make_shared<SolVendar::LiveOpsSdk::IdleLiveOps>();
+    if (!m_client) m_client = std::make_shared<SolVendar::LiveOpsSdk::LiveOpsClient>();
 }
 
 void LiveOpsInstaller::InstallBindings(Engine::DiContainer& container) {
@@ -49,6 +50,9 @@ void LiveOpsInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<LiveOpsReadyState>().AsSingle();
     container.Bind<ShopInputBlockedState>().AsSingle();
     container.Bind<SpecialOfferReceivedState>().AsSingle();
+    container.Bind<LiveOpsOfferCreatives, IOfferCreatives>()
+        .FromMethod([](Engine::DiContainer&) { return std::make_shared<LiveOpsOfferCreatives>(); })
+        .AsSingle();
 }
 
 } // namespace Client::Runtime

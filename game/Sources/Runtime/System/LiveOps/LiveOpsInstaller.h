@@ -8,11 +8,11 @@
 namespace Client::Runtime {
 
 // The live-operations bindings, each one instance for the run, in this order: the client
-// (the given one, else the stand-in with nothing to offer), LiveOpsInApps, InitShopCommand (as
+// (the given one, else a new LiveOpsClient), LiveOpsInApps, InitShopCommand (as
 // itself and its command interface), ShopState, ReceivedPurchaseRewards, ShopActiveState,
 // InitializeLiveOpsCommand, LiveOpsEventsService (made when the container is built; it needs
 // the streak and race providers bound), LiveOpsReadyState (false), ShopInputBlockedState,
-// SpecialOfferReceivedState.
+// SpecialOfferReceivedState, LiveOpsOfferCreatives (as IOfferCreatives).
 class LiveOpsInstaller final : public Engine::IInstaller {
 public:
     explicit LiveOpsInstaller(std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> client = nullptr);

@@ -23,7 +23,10 @@ struct LastingOffer : OfferTest {
         p.m_loadingPanel = Engine::Ref<Engine::GameObject>(loadingPanel);
         p.m_analytics = runtime.ApplicationContext().Resolve<Analytics::SendGenericAnalyticsEventCommand>();
         p.m_container = &runtime.ApplicationContext();
-        p.m_lastingCreative = {NewCreative(20), NewCreative(21)};
+        p.m_lastingCreative = std::make_shared<SolVendar::LiveOpsSdk::LastingCreative>(
+            std::make_shared<SolVendar::LiveOpsSdk::LastingCreativeModel>());
+        p.m_lastingCreative->SetCreative(NewCreative(20));
+        p.m_lastingCreative->SetIcon(NewCreative(21));
         p.m_adBreakBlocked = adBreakBlocked;
         p.m_creatives = creatives;
         creatives->ValidTo = Engine::DateTime(2026, 6, 1, 12, 0, 0, Engine::DateTimeKind::Utc);
@@ -61,7 +64,7 @@ TEST_F(LastingOffer, TheTapShowsThePopupWithItsPartsAndTheEndTime) {
 }
 
 TEST_F(LastingOffer, WithoutAnOfferCreativeThePanelIsHiddenAndNothingOpens) {
-    processor->m_lastingCreative.OfferCreative = nullptr;
+    processor->m_lastingCreative->SetCreative(nullptr);
     Enable();
     Engine::Task<> shown = processor->ShowOfferPopup();
     EXPECT_TRUE(shown.IsCompleted());

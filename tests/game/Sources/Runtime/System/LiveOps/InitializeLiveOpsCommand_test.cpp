@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/App/FrameDriver.h"
+#include "engine/App/Runtime.h"
 #include "engine/Core/Errors.h"
 #include "engine/Device/Device.h"
+#include "engine/Net/WebClient.h"
+#include "engine/Storage/MemorySettingsStore.h"
+#include "packages/liveops/Config/ILiveOpsProxy.h"
+#include "packages/liveops/LiveOps/LiveOpsClient.h"
+#include "tools/fakes/liveops/FakeLiveOpsServer.h"
 #include "game/Sources/Runtime/System/LiveOps/InitializeLiveOpsCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ZorvikLiveOpsProcessDelegate.h"
 #include "tests/game/Sources/Runtime/System/LiveOps/LiveOpsTest.h"
@@ -172,6 +179,105 @@ TEST_F(StartUpTest, AFaultyEventIsSkippedAlone) {
         ASSERT_NE(run.race->Configuration(), nullptr);
         EXPECT_EQ(run.race->Configuration()->EventId, "2");
         EXPECT_TRUE(run.race->Configuration()->RegularStages->empty());
+    }
+}
+
+struct StagingProxy final : SolVendar::LiveOpsSdk::ILiveOpsProxy {
+    std::optional<std::string> AppId() const override { return "app-1"; }
+    SolVendar::LiveOpsSdk::LiveOpsEnvironment Environment() const override { return SolVendar::LiveOpsSdk::LiveOpsEnvironment::Staging; }
+};
+
+// The same start-up with the real client against the fake service on loopback: the runtime's
+// frames poll the web client, 1 ms of virtual time each.
+struct RealClientStartUp : LiveOpsTest {
+    RealClientStartUp() {
+        fake.Start();
+        device.reachability = Engine::NetworkReachability::LocalNetwork;
+        const Events::J events = Events::J::array({StreakEvent(1, 10, {StreakActivity("s", 1700000000, std::nullopt, 7, {{3, {{"coins", 30}}}})})});
+        fake.LoadWorld(Fakes::FakeLiveOpsServer::Json::parse(R"({"events":)" + events.dump() + "}"));
+    }
+    void PointAt(const std::string& url) {
+        config.Set("SVDLiveOpsConfig", R"({"stagingSettings":{"ServerUrl":")" + url + R"("}})");
+    }
+    double Start() {
+        const double started = NowMs();
+        command.Execute();
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (!ready->Value() && NowMs() - started < 10000 && std::chrono::steady_clock::now() < end) {
+            web.Wait(1ms);
+            driver.Step(1, 1ms);
+        }
+        return NowMs() - started;
+    }
+    bool Processed() {
+        ready->SetValue(true);
+        return streaks->GetStreaksConfiguration()->StreaksBreakInterval == 10;
+    }
+
+    Fakes::FakeLiveOpsServer fake;
+    Engine::ScopedDeviceFacts device;
+    Engine::ScopedResourceCatalogue config;
+    std::shared_ptr<Engine::MemorySettingsStore> settings = std::make_shared<Engine::MemorySettingsStore>();
+    Engine::Runtime runtime{Engine::RuntimeOptions{true, folder.path, {}, settings}};
+    Engine::FrameDriver driver{runtime, *clock};
+    Engine::WebClient& web = runtime.Local<Engine::WebClient>();
+    std::shared_ptr<SolVendar::LiveOpsSdk::LiveOpsClient> real =
+        std::make_shared<SolVendar::LiveOpsSdk::LiveOpsClient>(std::make_shared<StagingProxy>());
+    std::shared_ptr<LiveOpsInApps> realInApps = std::make_shared<LiveOpsInApps>(real, rewards);
+    InitializeLiveOpsCommand command{real, realInApps, service, ready, [] { return std::string("install-42"); }};
+};
+
+struct FreshRealRun final : RealClientStartUp {
+    void TestBody() override {}
+};
+
+TEST(RealClientStartUpTable, TheStartUpIsBoundedAndAlwaysEnds) {
+    std::string closed;
+    {
+        Fakes::FakeLiveOpsServer gone;
+        gone.Start();
+        closed = gone.BaseUrl();
+    }
+    struct Case {
+        const char* name;
+        bool reachable;
+        bool neverAnswers;
+        bool closedPort;
+        double readyFromMs;
+        double readyBeforeMs;
+        bool processed;
+        bool delegate;
+        const char* logged; // a part of an error or warning line; "" for none
+    };
+    const std::vector<Case> cases{
+        {"answers within 200 ms", true, false, false, 0, 200, true, true, ""},
+        {"a service that accepts and never answers", true, true, false, 3000, 3002, false, false, "did not start within 3000 ms"},
+        {"a refused port ends the start at the first attempt", true, false, true, 0, 200, false, false,
+         "could not be reached"},
+        {"no reachability", false, false, false, 1, 3, false, false, "did not start within 1 ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshRealRun run;
+        run.device.reachability = c.reachable ? Engine::NetworkReachability::LocalNetwork : Engine::NetworkReachability::NotReachable;
+        run.PointAt(c.closedPort ? closed : run.fake.BaseUrl());
+        if (c.neverAnswers) run.fake.Http().Script("POST", "/api/v2/init", Fakes::Answer::NeverReply());
+        const double readyAt = run.Start();
+        EXPECT_TRUE(run.ready->Value());
+        EXPECT_GE(readyAt, c.readyFromMs);
+        EXPECT_LT(readyAt, c.readyBeforeMs);
+        EXPECT_EQ(run.real->ProcessDelegate() != nullptr, c.delegate);
+        if (c.delegate) {
+            EXPECT_NE(dynamic_cast<ZorvikLiveOpsProcessDelegate*>(run.real->ProcessDelegate().get()), nullptr);
+        }
+        EXPECT_EQ(run.Processed(), c.processed);
+        if (!c.closedPort && c.reachable) {
+            EXPECT_GE(run.fake.Http().Count("/api/v2/init"), 1u);
+        }
+        bool found = false;
+        for (const auto& entry : run.log->Entries())
+            if (*c.logged && entry.level <= Engine::LogLevel::Warning && entry.message.find(c.logged) != std::string::npos) found = true;
+        EXPECT_EQ(found, *c.logged != '\0');
     }
 }
 

@@ -9,7 +9,8 @@
 #include "game/Sources/Runtime/System/LiveOps/SetAttributeCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ZorvikLiveOpsProcessDelegate.h"
 #include "packages/ads/AdManager/AdManager.h"
-#include "packages/liveops/LiveOps/IdleLiveOps.h"
+#include "game/Sources/Runtime/Activities/SpecialOffer/LiveOpsOfferCreatives.h"
+#include "packages/liveops/LiveOps/LiveOpsClient.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/System/LiveOps/LiveOpsTest.h"
 
@@ -229,7 +230,9 @@ TEST_F(LiveOpsTest, TheInstallerBindsOneOfEachAndMakesTheEventsServiceAtOnce) {
     container.ResolveNonLazy();
     EXPECT_EQ(servicesMade, 1);
 
-    EXPECT_NE(dynamic_cast<SolVendar::LiveOpsSdk::IdleLiveOps*>(container.Resolve<SolVendar::LiveOpsSdk::LiveOps>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<SolVendar::LiveOpsSdk::LiveOpsClient*>(container.Resolve<SolVendar::LiveOpsSdk::LiveOps>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<LiveOpsOfferCreatives*>(container.Resolve<IOfferCreatives>().get()), nullptr);
+    EXPECT_EQ(container.Resolve<IOfferCreatives>(), container.Resolve<IOfferCreatives>());
     EXPECT_EQ(container.Resolve<LiveOpsInApps>(), container.Resolve<LiveOpsInApps>());
     EXPECT_EQ(container.Resolve<InitShopCommand>().get(),
               dynamic_cast<InitShopCommand*>(container.Resolve<Commands::IAsyncCommand<ShopPtr>>().get()));
@@ -245,32 +248,6 @@ TEST_F(LiveOpsTest, TheInstallerBindsOneOfEachAndMakesTheEventsServiceAtOnce) {
     Engine::Connection counted = active->Changed.Connect([&] { ++changes; });
     for (const bool value : {false, true, true, false}) active->SetValue(value);
     EXPECT_EQ(changes, 2);
-
-    // The stand-in with nothing to offer: the start-up ends at once with the delegate installed.
-    Engine::ScopedDeviceFacts device;
-    device.reachability = Engine::NetworkReachability::LocalNetwork;
-    auto startUp = std::make_shared<InitializeLiveOpsCommand>(container.Resolve<SolVendar::LiveOpsSdk::LiveOps>(), container.Resolve<LiveOpsInApps>(),
-                                                              container.Resolve<LiveOpsEventsService>(), ready,
-                                                              [] { return std::string("install"); });
-    startUp->Execute();
-    dispatcher.Drain();
-    EXPECT_TRUE(ready->Value());
-    EXPECT_NE(container.Resolve<SolVendar::LiveOpsSdk::LiveOps>()->ProcessDelegate(), nullptr);
-    EXPECT_TRUE(streaks->GetStreaksConfiguration()->Streaks.empty());
-    EXPECT_EQ(streaks->GetStreaksConfiguration()->StreaksBreakInterval, 0);
-
-    auto idle = container.Resolve<SolVendar::LiveOpsSdk::LiveOps>();
-    EXPECT_TRUE(idle->Creatives().empty());
-    EXPECT_TRUE(idle->FetchCatalog().IsCompleted());
-    ASSERT_NE(idle->CurrentShop(), nullptr);
-    EXPECT_TRUE(idle->CurrentShop()->Sections.empty());
-    log->Clear();
-    idle->SetAttribute("level", 3);
-    idle->Trigger("open_offer");
-    std::vector<std::string> verbose;
-    for (const auto& entry : log->Entries())
-        if (entry.level == Engine::LogLevel::Verbose) verbose.push_back(entry.message);
-    EXPECT_EQ(verbose, (std::vector<std::string>{"[LiveOps] attribute level = 3", "[LiveOps] trigger open_offer (0 arguments)"}));
 }
 
 } // namespace

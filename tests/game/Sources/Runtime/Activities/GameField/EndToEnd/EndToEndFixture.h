@@ -24,6 +24,7 @@
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Connection/CheckInternetConnectionCommand.h"
+#include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
@@ -98,10 +99,12 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
     }
 
     // `edit` changes the scene table last (a test's own "Activity_Main", say).
-    // `liveOps` none: the client with nothing to offer.
+    // `liveOps` none: a scripted client that answers at once (the game field runs without the
+    // start-up that would start a real one).
     explicit EndToEndTest(std::function<void(BTE::Assets::GameSceneTable&)> edit = {},
                           std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps = nullptr)
-        : m_edit(std::move(edit)), m_liveOps(std::move(liveOps)) {
+        : m_edit(std::move(edit)),
+          m_liveOps(liveOps ? std::move(liveOps) : std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>()) {
         WriteJourney();
         runtime.SetRenderer(renderer);
         runtime.SetInputSource(input);
