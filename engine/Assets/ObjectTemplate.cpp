@@ -1,5 +1,6 @@
 #include "engine/Assets/ObjectTemplate.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/Assets/AssetComponentRegistry.h"
@@ -37,6 +38,8 @@ struct ObjectTemplate::Component final : AssetResolver {
 
 namespace {
 
+constexpr float MaxRectValue = 1e6f;
+
 ObjectTemplate::RectLayout ReadRect(const Json& rect) {
     if (!rect.is_object()) throw FormatError("\"rect\" must be an object");
     try {
@@ -52,9 +55,16 @@ ObjectTemplate::RectLayout ReadRect(const Json& rect) {
         layout.anchorMax = anchor("anchorMax", layout.anchorMax);
         if (layout.anchorMin.x > layout.anchorMax.x || layout.anchorMin.y > layout.anchorMax.y)
             throw FormatError("\"anchorMin\" must not be above \"anchorMax\"");
-        layout.pivot = TemplateFields::Pair(rect, "pivot", layout.pivot);
-        layout.anchoredPosition = TemplateFields::Pair(rect, "anchoredPosition", layout.anchoredPosition);
-        layout.sizeDelta = TemplateFields::Pair(rect, "sizeDelta", layout.sizeDelta);
+        // Bounded so that the layout's products stay finite.
+        const auto bounded = [&rect](const char* key, Vector2 defaultValue) {
+            const Vector2 value = TemplateFields::Pair(rect, key, defaultValue);
+            if (std::fabs(value.x) > MaxRectValue || std::fabs(value.y) > MaxRectValue)
+                throw FormatError("\"" + std::string(key) + "\" must be within -1000000 to 1000000");
+            return value;
+        };
+        layout.pivot = bounded("pivot", layout.pivot);
+        layout.anchoredPosition = bounded("anchoredPosition", layout.anchoredPosition);
+        layout.sizeDelta = bounded("sizeDelta", layout.sizeDelta);
         return layout;
     } catch (const FormatError& error) {
         throw FormatError(std::string("\"rect\": ") + error.what());

@@ -29,7 +29,8 @@ class Transform;
 //   instead of "position": {"anchorMin": [x, y] and "anchorMax": [x, y] (fractions 0 to 1 of
 //   the parent's rectangle, min not above max; 0.5, 0.5), "pivot": [x, y] (0.5, 0.5),
 //   "anchoredPosition": [x, y] (0, 0), "sizeDelta": [w, h] (the size beyond the anchor box,
-//   the size itself when the anchors meet; 100, 100)}.
+//   the size itself when the anchors meet; 100, 100)}; pivot, position and size within
+//   -1000000 to 1000000.
 // - Read: FormatError naming the path of the bad part for anything else; each component is
 //   made once from its fields, so a field the type refuses fails the read too. What a
 //   component points at in the bundle (images, clips, earlier templates) is kept with the

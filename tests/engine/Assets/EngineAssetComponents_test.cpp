@@ -213,6 +213,8 @@ TEST_F(EngineAssetComponentsTest, BadFieldsFailTheReadNamingTheField) {
         {R"({"rect": {"anchorMin": [0.6, 0], "anchorMax": [0.5, 1]}})", "\"anchorMin\" must not be above \"anchorMax\""},
         {R"({"rect": {"pivot": ["x", 0]}})", "\"rect\": \"pivot\" must be a number"},
         {R"({"rect": {"sizeDelta": [1e39, 0]}})", "\"sizeDelta\" must be a finite number"},
+        {R"({"rect": {"pivot": [0.5, 2e6]}})", "\"rect\": \"pivot\" must be within -1000000 to 1000000"},
+        {R"({"rect": {"sizeDelta": [-1e7, 0]}})", "\"sizeDelta\" must be within -1000000 to 1000000"},
         {R"({"rect": {"size": [1, 1]}})", "\"rect\": unknown field \"size\""},
         {R"({"rect": {}, "position": [0, 0, 0]})", "\"position\" and \"rect\" exclude each other"},
         {R"({"children": [{"rect": {"anchoredPosition": 3}}]})", "look/children/0: \"rect\": \"anchoredPosition\" must be [x, y]"},
