@@ -1,5 +1,6 @@
 #include "engine/Assets/ObjectTemplate.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/Assets/AssetComponentRegistry.h"
@@ -10,6 +11,7 @@
 #include "engine/Render/Texture.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Lifecycle.h"
+#include "engine/Ui/RectTransform.h"
 
 namespace Engine {
 
@@ -36,6 +38,39 @@ struct ObjectTemplate::Component final : AssetResolver {
 
 namespace {
 
+constexpr float MaxRectValue = 1e6f;
+
+ObjectTemplate::RectLayout ReadRect(const Json& rect) {
+    if (!rect.is_object()) throw FormatError("\"rect\" must be an object");
+    try {
+        TemplateFields::OnlyFields(rect, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"});
+        ObjectTemplate::RectLayout layout;
+        const auto anchor = [&rect](const char* key, Vector2 defaultValue) {
+            const Vector2 value = TemplateFields::Pair(rect, key, defaultValue);
+            if (value.x < 0.0f || value.x > 1.0f || value.y < 0.0f || value.y > 1.0f)
+                throw FormatError("\"" + std::string(key) + "\" must be fractions 0 to 1");
+            return value;
+        };
+        layout.anchorMin = anchor("anchorMin", layout.anchorMin);
+        layout.anchorMax = anchor("anchorMax", layout.anchorMax);
+        if (layout.anchorMin.x > layout.anchorMax.x || layout.anchorMin.y > layout.anchorMax.y)
+            throw FormatError("\"anchorMin\" must not be above \"anchorMax\"");
+        // Bounded so that the layout's products stay finite.
+        const auto bounded = [&rect](const char* key, Vector2 defaultValue) {
+            const Vector2 value = TemplateFields::Pair(rect, key, defaultValue);
+            if (std::fabs(value.x) > MaxRectValue || std::fabs(value.y) > MaxRectValue)
+                throw FormatError("\"" + std::string(key) + "\" must be within -1000000 to 1000000");
+            return value;
+        };
+        layout.pivot = bounded("pivot", layout.pivot);
+        layout.anchoredPosition = bounded("anchoredPosition", layout.anchoredPosition);
+        layout.sizeDelta = bounded("sizeDelta", layout.sizeDelta);
+        return layout;
+    } catch (const FormatError& error) {
+        throw FormatError(std::string("\"rect\": ") + error.what());
+    }
+}
+
 struct Reader {
     const AssetResolver& resolver;
     const AssetComponentRegistry& registry;
@@ -57,6 +92,10 @@ struct Reader {
             if (node.layer < 0 || node.layer > 31) throw FormatError("\"layer\" must be 0 to 31");
             node.position = TemplateFields::Vector(description, "position", {});
             node.scale = TemplateFields::Vector(description, "scale", {1.0f, 1.0f, 1.0f});
+            if (const auto rect = description.find("rect"); rect != description.end()) {
+                if (description.contains("position")) throw FormatError("\"position\" and \"rect\" exclude each other");
+                node.rect = ReadRect(*rect);
+            }
         } catch (const FormatError& error) {
             throw FormatError(path + ": " + error.what());
         }
@@ -98,11 +137,20 @@ ObjectTemplate::ObjectTemplate(std::string name, Json description, Node root, in
       m_registry(&registry) {}
 
 GameObject& ObjectTemplate::Make(const Node& node, Transform* parent) const {
-    GameObject& object = GameObject::Create(node.name, parent);
+    GameObject& object = node.rect ? GameObject::Create<RectTransform>(node.name, parent) : GameObject::Create(node.name, parent);
     // Dormant while it is filled: nothing awakes before every part is there.
     object.SetActive(false);
     object.SetLayer(node.layer);
-    object.GetTransform().SetLocalPosition(node.position);
+    if (node.rect) {
+        auto& rect = static_cast<RectTransform&>(object.GetTransform());
+        rect.SetAnchorMin(node.rect->anchorMin);
+        rect.SetAnchorMax(node.rect->anchorMax);
+        rect.SetPivot(node.rect->pivot);
+        rect.SetSizeDelta(node.rect->sizeDelta);
+        rect.SetAnchoredPosition(node.rect->anchoredPosition);
+    } else {
+        object.GetTransform().SetLocalPosition(node.position);
+    }
     object.GetTransform().SetLocalScale(node.scale);
     for (const auto& component : node.components) object.AttachComponent(m_registry->Make(component->fields, *component), true);
     for (const Node& child : node.children) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Assets/AssetResolver.h"
 #include "engine/Json/Json.h"
+#include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
 #include "engine/Scenes/Object.h"
 
@@ -20,9 +22,15 @@ class Transform;
 // into real objects by Instantiate.
 //
 // Description: {"name": text (default the asset's name), "active": bool (true), "layer":
-// 0..31 (0), "position": [x, y, z], "scale": [x, y, z] (1, 1, 1), "components": [{"type":
-// a registered component type, fields...}], "children": [descriptions]}. At most 32 levels
-// deep and 4096 objects.
+// 0..31 (0), "position": [x, y, z], "scale": [x, y, z] (1, 1, 1), "rect": {layout},
+// "components": [{"type": a registered component type, fields...}], "children":
+// [descriptions]}. At most 32 levels deep and 4096 objects.
+// - "rect" makes the object's transform a RectTransform (a UI element) placed by its layout
+//   instead of "position": {"anchorMin": [x, y] and "anchorMax": [x, y] (fractions 0 to 1 of
+//   the parent's rectangle, min not above max; 0.5, 0.5), "pivot": [x, y] (0.5, 0.5),
+//   "anchoredPosition": [x, y] (0, 0), "sizeDelta": [w, h] (the size beyond the anchor box,
+//   the size itself when the anchors meet; 100, 100)}; pivot, position and size within
+//   -1000000 to 1000000.
 // - Read: FormatError naming the path of the bad part for anything else; each component is
 //   made once from its fields, so a field the type refuses fails the read too. What a
 //   component points at in the bundle (images, clips, earlier templates) is kept with the
@@ -44,12 +52,20 @@ public:
     int ObjectCount() const noexcept { return m_objectCount; }
 
     struct Component;
+    struct RectLayout {
+        Vector2 anchorMin{0.5f, 0.5f};
+        Vector2 anchorMax{0.5f, 0.5f};
+        Vector2 pivot{0.5f, 0.5f};
+        Vector2 anchoredPosition{};
+        Vector2 sizeDelta{100.0f, 100.0f};
+    };
     struct Node {
         std::string name;
         bool active = true;
         int layer = 0;
         Vector3 position{};
         Vector3 scale{1.0f, 1.0f, 1.0f};
+        std::optional<RectLayout> rect;
         std::vector<std::shared_ptr<const Component>> components;
         std::vector<Node> children;
     };

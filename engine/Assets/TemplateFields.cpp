@@ -67,4 +67,28 @@ Vector3 Vector(const Json& object, std::string_view key, Vector3 defaultValue) {
     return Vector3{Number((*value)[0], key), Number((*value)[1], key), Number((*value)[2], key)};
 }
 
+Vector2 Pair(const Json& object, std::string_view key, Vector2 defaultValue) {
+    const Json* value = Find(object, key);
+    if (!value) return defaultValue;
+    if (!value->is_array() || value->size() != 2) Bad(key, "[x, y]");
+    return Vector2{Number((*value)[0], key), Number((*value)[1], key)};
+}
+
+std::string Text(const Json& object, std::string_view key, std::string defaultValue) {
+    const Json* value = Find(object, key);
+    if (!value) return defaultValue;
+    if (!value->is_string()) Bad(key, "a text");
+    return value->get<std::string>();
+}
+
+void OnlyFields(const Json& object, std::initializer_list<std::string_view> known) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
+        if (key == "type") continue;
+        bool found = false;
+        for (const std::string_view name : known) found = found || key == name;
+        if (!found) throw FormatError("unknown field \"" + key + "\"");
+    }
+}
+
 } // namespace Engine::TemplateFields

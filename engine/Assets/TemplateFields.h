@@ -1,9 +1,12 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "engine/Json/Json.h"
 #include "engine/Math/Color.h"
+#include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
 
 namespace Engine {
@@ -18,6 +21,12 @@ bool Bool(const Json& object, std::string_view key, bool defaultValue);
 Color ColorOf(const Json& object, std::string_view key, Color defaultValue);
 // [x, y, z], finite.
 Vector3 Vector(const Json& object, std::string_view key, Vector3 defaultValue);
+// [x, y], finite.
+Vector2 Pair(const Json& object, std::string_view key, Vector2 defaultValue);
+// A JSON text.
+std::string Text(const Json& object, std::string_view key, std::string defaultValue);
+// Refuses every key but "type" and those of `known`.
+void OnlyFields(const Json& object, std::initializer_list<std::string_view> known);
 } // namespace TemplateFields
 
 } // namespace Engine

@@ -35,7 +35,7 @@ void Selectable::Update() {
 
 void Selectable::SetInteractable(bool interactable) {
     m_interactable = interactable;
-    if (!interactable) {
+    if (!interactable && IsAttached()) {
         // A control that stops being interactable loses the selection.
         if (EventSystem* system = EventSystem::Current())
             if (system->CurrentSelectedGameObject().Get() == &GetGameObject()) system->SetSelectedGameObject({});

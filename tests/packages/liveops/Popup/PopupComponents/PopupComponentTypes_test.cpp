@@ -26,12 +26,9 @@ public:
     std::size_t handled = 0;
 };
 
-// The labels and the display a bundle carries beside the popup types, for this test only.
+// The display a bundle carries beside the popup types, for this test only (its labels are the
+// engine's own "TextLabel").
 void RegisterTestTypes(Engine::AssetComponentRegistry& registry) {
-    if (!registry.Contains("TestLabel"))
-        registry.Register<Engine::TextLabel>("TestLabel", [](Engine::TextLabel& label, const Engine::Json& fields, const Engine::AssetResolver&) {
-            label.SetText(fields.value("text", std::string()));
-        });
     if (!registry.Contains("TestDisplay")) registry.Register<CountingDisplay>("TestDisplay");
 }
 
@@ -39,23 +36,23 @@ constexpr const char* BundledPopup = R"({"name": "OfferPopup",
   "components": [{"type": "LiveOpsPopupComponent", "creativeType": "offer"}],
   "children": [
     {"name": "Title", "components": [{"type": "RichTextLocalisedPopupComponent", "internalName": "title", "text": ""},
-                                     {"type": "TestLabel", "text": "-"}]},
+                                     {"type": "TextLabel", "text": "-"}]},
     {"name": "Timer", "components": [{"type": "TimerPopupElementComponent", "internalName": "ends", "text": "Label"}],
-     "children": [{"name": "Label", "components": [{"type": "TestLabel", "text": "authored"}]}]},
+     "children": [{"name": "Label", "components": [{"type": "TextLabel", "text": "authored"}]}]},
     {"name": "Offer", "components": [{"type": "LiveOpsOfferContainerPopupComponent", "internalName": "offer",
                                       "offerContainerComponents": ["Price", "Missing", "Badge", "Rewards"], "button": "Buy"}],
      "children": [
-       {"name": "Price", "components": [{"type": "PriceOfferContainerComponent", "priceText": ""}, {"type": "TestLabel", "text": "-"}]},
+       {"name": "Price", "components": [{"type": "PriceOfferContainerComponent", "priceText": ""}, {"type": "TextLabel", "text": "-"}]},
        {"name": "Badge", "components": [{"type": "BadgeOfferContainerComponent", "percentText": "Text"}],
-        "children": [{"name": "Text", "components": [{"type": "TestLabel", "text": "-"}]}]},
+        "children": [{"name": "Text", "components": [{"type": "TextLabel", "text": "-"}]}]},
        {"name": "Rewards", "components": [{"type": "RewardOfferContainerComponent", "rewardsItemComponents": ["A", "B"]}],
         "children": [
-          {"name": "A", "components": [{"type": "RewardsItemComponent", "rewardText": ""}, {"type": "TestLabel", "text": "-"}]},
-          {"name": "B", "components": [{"type": "RewardsItemComponent", "rewardText": ""}, {"type": "TestLabel", "text": "-"}]}]}]},
+          {"name": "A", "components": [{"type": "RewardsItemComponent", "rewardText": ""}, {"type": "TextLabel", "text": "-"}]},
+          {"name": "B", "components": [{"type": "RewardsItemComponent", "rewardText": ""}, {"type": "TextLabel", "text": "-"}]}]}]},
     {"name": "Bank", "components": [{"type": "PiggyBankContainerComponent", "internalName": "bank",
                                      "piggyBankContainerComponents": ["Amount", "Half"]}],
      "children": [
-       {"name": "Amount", "components": [{"type": "AccumulatedAmountPiggyComponent", "text": ""}, {"type": "TestLabel", "text": "-"}]},
+       {"name": "Amount", "components": [{"type": "AccumulatedAmountPiggyComponent", "text": ""}, {"type": "TextLabel", "text": "-"}]},
        {"name": "Half", "components": [{"type": "ProgressionPiggyComponent", "percentRange": [50, 100]}]}]},
     {"name": "Chain", "components": [{"type": "SequentialOffersComponent", "internalName": "chain", "sequentialOffersDisplay": "Row"}],
      "children": [{"name": "Row", "components": [{"type": "TestDisplay"}]}]}]})";
