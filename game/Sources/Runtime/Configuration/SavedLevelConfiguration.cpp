@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/Core/Log.h"
@@ -97,14 +99,26 @@ std::shared_ptr<const LevelConfiguration> WithoutLongStacks(LevelConfiguration l
     std::vector<std::string> strings = level.Field()->CellsString();
     const std::vector<CellConfiguration>& cells = level.Field()->Cells();
     bool damaged = false;
-    for (std::size_t i = 0; i < cells.size() && i < strings.size(); ++i) {
-        if (!cells[i].Preset || cells[i].Preset->size() <= Saved::MaxStackChips) continue;
-        WarnLongStack(fmt::format("the board cell \"{}\"", strings[i].substr(0, strings[i].find(';'))), cells[i].Preset->size());
+    std::vector<std::string> kept;
+    kept.reserve(strings.size());
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        if (i >= cells.size() || !cells[i].Preset || cells[i].Preset->size() <= Saved::MaxStackChips) {
+            kept.push_back(std::move(strings[i]));
+            continue;
+        }
+        const std::string where = fmt::format("the board cell \"{}\"", strings[i].substr(0, std::min<std::size_t>(strings[i].find(';'), 40)));
+        damaged = true;
         CellConfiguration cell = cells[i];
         cell.Preset = ChipArray{};
-        strings[i] = CellConfigurationExtensions::ToString(cell); // read from a cell string, so writable
-        damaged = true;
+        try {
+            kept.push_back(CellConfigurationExtensions::ToString(cell));
+            WarnLongStack(where, cells[i].Preset->size());
+        } catch (const Engine::Error& error) {
+            // Without a writable position the cell has no place on the board to keep.
+            Engine::Log::Warning("{}: {} holds {} chips and is dropped: {}", Record, where, cells[i].Preset->size(), error.what());
+        }
     }
+    strings = std::move(kept);
     if (!damaged) return std::make_shared<const LevelConfiguration>(std::move(level));
     return std::make_shared<const LevelConfiguration>(level.Id(), level.BankId(), level.ContentHash(), level.Colors(),
                                                       FieldConfiguration(std::move(strings)), level.PredefinedHandBRC(),

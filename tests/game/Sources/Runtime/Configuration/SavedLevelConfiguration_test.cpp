@@ -192,6 +192,14 @@ TEST(SavedLevelConfigurationJson, BadValuesAreLoggedAndDefaulted) {
         {"level with a bad cell", R"({"LevelConfiguration": {"Id": "bad_cells", "Field": {"CellsString": ["pos:x.1"]}},
             "CurrentScore": 5})",
          [](const Saved& s) { EXPECT_FALSE(s.LevelConfiguration); EXPECT_EQ(s.CurrentScore, 5); }, "bad_cells"},
+        {"an over-long stack on a cell without a position",
+         R"({"LevelConfiguration": {"Id": "L1", "Field": {"CellsString": ["stack:aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "pos:1.0;stack:ab"]}}})",
+         [](const Saved& s) {
+             ASSERT_TRUE(s.LevelConfiguration);
+             ASSERT_EQ(s.LevelConfiguration->Field()->Cells().size(), 1u);
+             EXPECT_EQ(s.LevelConfiguration->Field()->Cells()[0].Preset->size(), 2u);
+         },
+         "is dropped: A cell without a position can't be written."},
         {"hand slots", R"({"SavedBanks": {"one": ["a"], "0": ["ab", 3, "c"], "2": 5, "1": null}})",
          [](const Saved& s) { EXPECT_EQ(s.SavedBanks, (Saved::Banks{{0, {u'c'}}, {2, {}}, {1, {}}})); }, "\"one\""},
         {"hand not an object", R"({"SavedBanks": [["a"]]})", [](const Saved& s) { EXPECT_TRUE(s.SavedBanks.empty()); },
