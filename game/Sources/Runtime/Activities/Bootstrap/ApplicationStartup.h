@@ -18,7 +18,7 @@ class LiveOps;
 namespace Client::Runtime::ApplicationStartup {
 
 struct Options {
-    std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps; // null: the client with nothing to offer
+    std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps; // null: the installer binds a new LiveOpsClient
     std::optional<Analytics::AnalyticsOutlets> analytics;     // none: the platform analytics
 };
 
