@@ -65,26 +65,18 @@ std::optional<Blob> Pointer(const Shot& shot) {
 // feature's button, the stand-in's Close; then the saved profile at the next level with the new
 // name and the level's coins. Each step's screenshot stays in artifacts/window_lobby_<screen>/.
 TEST(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatures) {
-    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    const XDisplay x;
+    Display* display = x.display;
     if (!display) {
         if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
         GTEST_SKIP() << "no display (run under xvfb-run)";
     }
-    struct Closer {
-        Display* d;
-        ~Closer() { XCloseDisplay(d); }
-    } closer{display};
-    int event = 0, error = 0, major = 0, minor = 0;
-    ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor)) << "the X server has no XTest";
+    ASSERT_TRUE(x.HasXTest()) << "the X server has no XTest";
 
-    const char* screen = std::getenv("HEX_EXPECT_SCREEN");
-    const fs::path shots = fs::path(HEX_ARTIFACTS_DIR) / (std::string("window_lobby_") + (screen ? screen : "default"));
-    fs::remove_all(shots);
-    fs::create_directories(shots);
-    const fs::path folder = fs::path(testing::TempDir()) / ("hexgame_lobby_visit_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    const fs::path data = folder / "data";
-    fs::create_directories(data);
+    const RunFolders run("window_lobby");
+    const fs::path& shots = run.shots;
+    const fs::path& folder = run.folder;
+    const fs::path& data = run.data;
     constexpr int Coins = 200;
     std::ofstream(data / "player_profile") << R"({"CurrentLevel":11,"SessionsCount":4,"OnBoardingTutorialPassCount":1,"SoftCurrency":)"
                                            << Coins << "}";

@@ -33,27 +33,18 @@ using namespace Hexgame::Testing;
 // the profile at level 2 after the quit. Each step's screenshot stays in the build folder
 // (artifacts/window_play_<screen>/).
 TEST(HexgamePlaysInTheWindow, LevelOneIsPlayedWithTheMouseToTheWinAndContinueReachesLevelTwo) {
-    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    const XDisplay x;
+    Display* display = x.display;
     if (!display) {
         if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
         GTEST_SKIP() << "no display (run under xvfb-run)";
     }
-    struct Closer {
-        Display* d;
-        ~Closer() { XCloseDisplay(d); }
-    } closer{display};
-    int event = 0, error = 0, major = 0, minor = 0;
-    ASSERT_TRUE(XTestQueryExtension(display, &event, &error, &major, &minor)) << "the X server has no XTest";
+    ASSERT_TRUE(x.HasXTest()) << "the X server has no XTest";
 
-    // One folder a screen size: ctest runs this at two.
-    const char* screen = std::getenv("HEX_EXPECT_SCREEN");
-    const fs::path shots = fs::path(HEX_ARTIFACTS_DIR) / (std::string("window_play_") + (screen ? screen : "default"));
-    fs::remove_all(shots);
-    fs::create_directories(shots);
-    const fs::path folder = fs::path(testing::TempDir()) / ("hexgame_play_" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    const fs::path data = folder / "data";
-    fs::create_directories(data);
+    const RunFolders run("window_play");
+    const fs::path& shots = run.shots;
+    const fs::path& folder = run.folder;
+    const fs::path& data = run.data;
     // A player at level 1 of a journey of small one-colour levels (so the first start opens the
     // level, not the lobby), the onboarding tutorial passed.
     std::ofstream(data / "player_profile") << R"({"CurrentLevel":0,"SessionsCount":4,"OnBoardingTutorialPassCount":1})";

@@ -6,6 +6,9 @@
 #include "engine/Ui/Selectable.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -28,6 +31,37 @@ namespace Hexgame::Testing {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
+
+// The X display of DISPLAY, closed with this value; null without one.
+struct XDisplay {
+    XDisplay() : display(std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr) {}
+    ~XDisplay() {
+        if (display) XCloseDisplay(display);
+    }
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+    bool HasXTest() const {
+        int event = 0, error = 0, major = 0, minor = 0;
+        return XTestQueryExtension(display, &event, &error, &major, &minor);
+    }
+    Display* display;
+};
+
+// A window run's folders, made empty: its screenshots in artifacts/<prefix>_<screen>/ (one a
+// screen size: ctest runs these at two) and the game's data folder below a temporary one.
+struct RunFolders {
+    explicit RunFolders(const std::string& prefix) {
+        const char* screen = std::getenv("HEX_EXPECT_SCREEN");
+        shots = fs::path(HEX_ARTIFACTS_DIR) / (prefix + "_" + (screen ? screen : "default"));
+        fs::remove_all(shots);
+        fs::create_directories(shots);
+        folder = fs::path(testing::TempDir()) / ("hexgame_" + prefix + "_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        data = folder / "data";
+        fs::create_directories(data);
+    }
+    fs::path shots, folder, data;
+};
 
 // A colour as the window draws it: 8 bits a channel.
 constexpr std::uint32_t Rgb(Engine::Color c) {
