@@ -42,6 +42,16 @@ Engine::Task<bool> InTime(Engine::Task<T> work, std::chrono::milliseconds bound,
     co_return first == work;
 }
 
+// The client's start once the start-up has stopped waiting for it: a later failure is logged
+// here rather than left unobserved (the client goes on retrying by itself).
+Engine::Task<> LogLateStartFailure(Engine::Task<> started) {
+    try {
+        co_await started;
+    } catch (const std::exception& error) {
+        Engine::Log::Warning("The live-operations client's start failed after the start-up went on: {}", error.what());
+    }
+}
+
 } // namespace
 
 InitializeLiveOpsCommand::InitializeLiveOpsCommand(std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps,
@@ -71,6 +81,7 @@ Engine::Task<> InitializeLiveOpsCommand::Steps(Engine::CancellationToken token) 
     Engine::Task<> started = m_liveOps->Init(m_installId());
     if (!co_await InTime(started, bound, token)) {
         Engine::Log::Warning("The live-operations client did not start within {} ms", bound.count());
+        LogLateStartFailure(started).Forget();
         co_return;
     }
     co_await started; // a failed start is an error of the start-up

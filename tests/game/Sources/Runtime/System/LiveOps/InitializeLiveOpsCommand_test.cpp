@@ -109,6 +109,21 @@ TEST_F(StartUpTest, TheStartUpIsBoundedAndAlwaysEnds) {
     }
 }
 
+// A start that fails once the start-up has gone on is a warning, not an unobserved fault.
+TEST_F(StartUpTest, AStartThatFailsAfterTheBoundIsLoggedAsAWarning) {
+    client->InitAnswer = Fails(3500ms);
+    EXPECT_NEAR(Start(), 3000, 1.0);
+    Run(1000);
+    std::vector<std::string> warnings;
+    for (const auto& entry : log->Entries()) {
+        EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.message;
+        if (entry.level == Engine::LogLevel::Warning) warnings.push_back(entry.message);
+    }
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "The live-operations client did not start within 3000 ms",
+                            "The live-operations client's start failed after the start-up went on: the service is gone"}));
+}
+
 TEST_F(StartUpTest, ACancelledTokenEndsTheWaitAtOnce) {
     client->InitAnswer = After(500ms);
     Engine::CancellationTokenSource source;
