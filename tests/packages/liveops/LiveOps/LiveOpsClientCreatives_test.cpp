@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/Input/ScriptedInputSource.h"
+#include "engine/Render/HeadlessRenderer.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Ui/EventSystem.h"
 #include "packages/liveops/CreativeContainers/PiggyBankCreativeContainer.h"
 #include "packages/liveops/Popup/CreativeInstantiateTemplateFactory.h"
-#include "packages/liveops/Popup/PopupComponents/CreativeCloseComponent.h"
 #include "packages/liveops/Popup/PopupComponents/LiveOpsCreativeIconButtonComponent.h"
 #include "tests/packages/liveops/Downloading/DownloadingTest.h"
 #include "tests/packages/liveops/LiveOps/LiveOpsClientTest.h"
+#include "tests/support/PlayerEye.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
 namespace {
@@ -44,10 +47,14 @@ struct PricedDelegate final : ILiveOpsProcessDelegate {
 };
 
 // The real Init against the fake service whose trigger rules answer creatives whose files and
-// pictures a file host serves; a headless scene to show them in.
+// pictures a file host serves; a headless scene to show them in, seen and pressed through the
+// player's eye.
 struct ClientCreativesTest : CreativeFileHost, LiveOpsClientTest {
     ClientCreativesTest() {
+        runtime.SetRenderer(renderer);
+        runtime.SetInputSource(input);
         runtime.Scenes().CreateScene("Lobby");
+        Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();
         client->SetDebugLogsEnabled(true);
     }
     ~ClientCreativesTest() override { Engine::AssetBundle::UnloadAllAssetBundles(true); }
@@ -63,6 +70,10 @@ struct ClientCreativesTest : CreativeFileHost, LiveOpsClientTest {
             if (trigger["key"] == key && trigger["arguments"] == arguments) return true;
         return false;
     }
+
+    std::shared_ptr<Engine::HeadlessRenderer> renderer = std::make_shared<Engine::HeadlessRenderer>();
+    std::shared_ptr<Engine::ScriptedInputSource> input = std::make_shared<Engine::ScriptedInputSource>();
+    Engine::Testing::PlayerEye eye{*renderer, *input, [this] { Frames(1); }};
 };
 
 constexpr const char* CampaignWorld = R"({"triggers": {"creative_load": {"creatives": [{
@@ -72,8 +83,9 @@ constexpr const char* CampaignWorld = R"({"triggers": {"creative_load": {"creati
                {"type": "creative_close", "internal_name": "close", "value": {}}]}]}}})";
 
 // A trigger reaches the fake, whose rule answers a creative; the creative arrives in the
-// campaign container with its picture, shows, and its close reaches the fake as
-// "creative_action" with the close element's name.
+// campaign container with its picture and shows its packed popup (title, "Close" button). A
+// press on the drawn "Close" reaches the fake as "creative_action" with the close element's
+// name, and the popup is gone.
 TEST_F(ClientCreativesTest, ATriggeredCreativeArrivesShowsAndReportsItsClose) {
     LoadWorld(CampaignWorld);
     Run(client->Init("install-1", nullptr, nullptr));
@@ -95,13 +107,14 @@ TEST_F(ClientCreativesTest, ATriggeredCreativeArrivesShowsAndReportsItsClose) {
     const Engine::Ref<LiveOpsPopupComponent> popup = Run(received[0]->ShowPopupAsync());
     ASSERT_TRUE(popup) << [&] { std::string all; for (const auto& e : log->Entries()) all += e.message + "\n"; return all; }();
     EXPECT_TRUE(popup->GetGameObject().ActiveInHierarchy());
-    Engine::GameObject* close = nullptr;
-    for (int i = 0; i < popup->GetGameObject().ChildCount(); ++i)
-        if (popup->GetGameObject().GetChild(i).Name() == "Close") close = &popup->GetGameObject().GetChild(i);
-    ASSERT_NE(close, nullptr);
-    close->GetComponent<CreativeCloseComponent>()->OnClose();
+    eye.Wait();
+    EXPECT_TRUE(eye.Shows("Coins on sale"));
+    EXPECT_TRUE(eye.AuditControls(runtime.Scenes()));
+    ASSERT_TRUE(eye.TapText("Close"));
     EXPECT_TRUE(Until([&] { return FakeHasTrigger("creative_action", Json{{"id", 5}, {"layout_internal_name", "close"}}); }));
     EXPECT_TRUE(client->Creatives().empty()) << "a closed creative leaves the container";
+    eye.Wait();
+    EXPECT_FALSE(eye.Shows("Coins on sale")) << "the closed popup is still drawn";
 }
 
 // Mended: the processors hold the facade's delegate of the moment. A creative made before the
