@@ -43,8 +43,11 @@ Engine::Task<bool> InTime(Engine::Task<T> work, std::chrono::milliseconds bound,
 }
 
 // The client's start once the start-up has stopped waiting for it: a later failure is logged
-// here rather than left unobserved (the client goes on retrying by itself).
-Engine::Task<> LogLateStartFailure(Engine::Task<> started) {
+// here rather than left unobserved (the client goes on retrying by itself). The watch ends
+// with the command.
+Engine::Task<> LogLateStartFailure(Engine::Task<> started, Engine::CancellationToken stop) {
+    const std::vector<Engine::Task<>> race{started, Bound<void>(std::chrono::hours(24 * 365), stop)};
+    if (co_await Engine::WhenAny(race) != started) co_return;
     try {
         co_await started;
     } catch (const std::exception& error) {
@@ -64,6 +67,8 @@ InitializeLiveOpsCommand::InitializeLiveOpsCommand(std::shared_ptr<SolVendar::Li
     if (!m_installId) m_installId = [] { return SolVendar::SDK::GameServer().InstallId(); };
 }
 
+InitializeLiveOpsCommand::~InitializeLiveOpsCommand() { m_lateStartWatch.Cancel(); }
+
 void InitializeLiveOpsCommand::Execute() { m_running = ExecuteAsync(Engine::CancellationToken::None()); }
 
 Engine::Task<> InitializeLiveOpsCommand::ExecuteAsync(Engine::CancellationToken token) {
@@ -81,7 +86,7 @@ Engine::Task<> InitializeLiveOpsCommand::Steps(Engine::CancellationToken token) 
     Engine::Task<> started = m_liveOps->Init(m_installId());
     if (!co_await InTime(started, bound, token)) {
         Engine::Log::Warning("The live-operations client did not start within {} ms", bound.count());
-        LogLateStartFailure(started).Forget();
+        LogLateStartFailure(started, m_lateStartWatch.Token()).Forget();
         co_return;
     }
     co_await started; // a failed start is an error of the start-up

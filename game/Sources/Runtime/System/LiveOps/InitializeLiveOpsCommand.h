@@ -36,6 +36,9 @@ public:
     InitializeLiveOpsCommand(std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps, std::shared_ptr<LiveOpsInApps> inApps,
                              std::shared_ptr<LiveOpsEventsService> events, std::shared_ptr<LiveOpsReadyState> ready,
                              InstallId installId = {});
+    ~InitializeLiveOpsCommand() override;
+    InitializeLiveOpsCommand(const InitializeLiveOpsCommand&) = delete;
+    InitializeLiveOpsCommand& operator=(const InitializeLiveOpsCommand&) = delete;
 
     void Execute() override;
     Engine::Task<> ExecuteAsync(Engine::CancellationToken token);
@@ -52,6 +55,8 @@ private:
     std::shared_ptr<LiveOpsReadyState> m_ready;
     InstallId m_installId;
     std::optional<Engine::Task<>> m_running;
+    // Ends the watch over a start that outlived its bound (see Steps).
+    Engine::CancellationTokenSource m_lateStartWatch;
 };
 
 } // namespace Client::Runtime
