@@ -72,8 +72,9 @@ struct RecordingModelProcessor final : ICreativeProcessor {
     std::vector<std::shared_ptr<CreativeModel>> models;
 };
 
-// The client's pieces wired by hand in the composition root's order, until the facade does
-// it: logger and locator, one monitor and one proxy over the live-ops client, the user, the
+// The client's pieces wired by hand in the composition root's order (the product's wiring is
+// LiveOpsComposition), for the tests of single handlers that need what the client keeps
+// inside (the locator, the monitor, recording processors): logger and locator, one monitor and one proxy over the live-ops client, the user, the
 // builders and creators, the events cache, the lasting loader, the handlers (the campaigns
 // call with its four distributors) and their blocking tokens, the triggers facade, the
 // mediators (recording processors) and the events chain.
