@@ -19,12 +19,46 @@
 #include "engine/Io/AtomicFile.h"
 
 namespace Engine::ImageCodec {
+namespace {
+
+constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+std::uint32_t ReadBigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// The decoder grows its pixel-data buffer on demand and copies each data chunk into it; an
+// empty chunk before any data would be copied into no buffer at all. Such chunks hold nothing,
+// so a PNG that has any is decoded from a copy without them. Empty when there is nothing to drop.
+std::vector<std::uint8_t> WithoutEmptyDataChunks(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> kept;
+    if (bytes.size() < sizeof kPngSignature || std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0)
+        return kept;
+    std::size_t at = sizeof kPngSignature, copiedUpTo = 0;
+    while (bytes.size() - at >= 12) {
+        const std::uint64_t length = ReadBigEndian32(bytes.data() + at);
+        const std::uint64_t whole = 12 + length;
+        if (whole > bytes.size() - at) break; // truncated: the decoder reports it
+        if (length == 0 && std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0) {
+            kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(copiedUpTo),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(at));
+            copiedUpTo = at + whole;
+        }
+        at += whole;
+    }
+    if (copiedUpTo != 0) kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(copiedUpTo), bytes.end());
+    return kept;
+}
+
+} // namespace
 
 std::optional<PixelImage> Decode(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         Log::Error("Image decode: {} bytes is not an image.", bytes.size());
         return std::nullopt;
     }
+    const std::vector<std::uint8_t> withoutEmptyChunks = WithoutEmptyDataChunks(bytes);
+    if (!withoutEmptyChunks.empty()) bytes = withoutEmptyChunks;
     auto size = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels)) {

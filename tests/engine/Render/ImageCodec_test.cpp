@@ -85,6 +85,32 @@ TEST(ImageCodec, DecodesJpeg) {
     EXPECT_LT(right.r, 60);
 }
 
+TEST(ImageCodec, EmptyDataChunksAreSkipped) {
+    PixelImage image(4, 3, {10, 20, 30, 255});
+    image.At(3, 2) = {200, 100, 0, 255};
+    const std::vector<std::uint8_t> png = ImageCodec::EncodePng(image);
+    const std::vector<std::uint8_t> emptyData = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    // Empty data chunks right after the header (before any data) and just before the end.
+    const long afterHeader = 8 + 12 + 13, beforeEnd = static_cast<long>(png.size()) - 12;
+    std::vector<std::uint8_t> padded(png.begin(), png.begin() + afterHeader);
+    padded.insert(padded.end(), emptyData.begin(), emptyData.end());
+    padded.insert(padded.end(), emptyData.begin(), emptyData.end());
+    padded.insert(padded.end(), png.begin() + afterHeader, png.begin() + beforeEnd);
+    padded.insert(padded.end(), emptyData.begin(), emptyData.end());
+    padded.insert(padded.end(), png.begin() + beforeEnd, png.end());
+    auto decoded = ImageCodec::Decode(padded);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, image.pixels);
+
+    // Only empty data chunks: no pixel data at all.
+    ScopedLogCapture log;
+    std::vector<std::uint8_t> dataless(png.begin(), png.begin() + afterHeader);
+    dataless.insert(dataless.end(), emptyData.begin(), emptyData.end());
+    dataless.insert(dataless.end(), png.begin() + beforeEnd, png.end());
+    EXPECT_FALSE(ImageCodec::Decode(dataless));
+    EXPECT_EQ(log->Count(LogLevel::Error), 1u);
+}
+
 TEST(ImageCodec, BadBytesGiveNoImageAndAnError) {
     ScopedLogCapture log;
     std::vector<std::uint8_t> png = ImageCodec::EncodePng(PixelImage(4, 4, {9, 9, 9, 255}));
