@@ -145,8 +145,9 @@ TEST(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatu
     const Blob continueButton =
         *std::max_element(buttons.begin(), buttons.end(), [](const Blob& a, const Blob& b) { return a.y0 < b.y0; });
     mouse.Click(continueButton.Centre());
+    // The lobby's own Play where it was first seen: the level-won popup's Continue has its colour.
     std::optional<Shot> back =
-        WaitFor(display, [](const Shot& s) { return !s.Blobs(kPlay, 3000).empty() && OpenCells(s).empty(); }, shots / "4_lobby_back_missed.ppm", 60s);
+        WaitFor(display, [&](const Shot& s) { return PlayShown(s, play) && OpenCells(s).empty(); }, shots / "4_lobby_back_missed.ppm", 60s);
     ASSERT_TRUE(back) << "Continue did not bring the lobby back\n" << log();
     back->Save(shots / "4_lobby_back.ppm");
 
