@@ -114,6 +114,7 @@ void Input::BeginFrame() {
     }
     std::vector<InputEvent> deferred = std::move(m_deferred);
     m_deferred.clear();
+    m_holdingRest = false;
     for (const InputEvent& event : deferred) Apply(event);
 }
 
@@ -166,9 +167,23 @@ void Input::Apply(const InputEvent& event) {
         int slot = Slot(key);
         return slot >= 0 && m_down[static_cast<std::size_t>(slot)];
     };
+    // A press moves the focus, and a field reads this frame's text only while it has the focus:
+    // a press after typed text waits for the next frame (with everything after it, in order),
+    // so the text reaches the field it was typed into.
+    auto holdBehindText = [&] {
+        if (m_text.empty()) return false;
+        m_holdingRest = true;
+        m_deferred.push_back(event);
+        return true;
+    };
+    if (m_holdingRest) {
+        m_deferred.push_back(event);
+        return;
+    }
     switch (event.type) {
     case Type::PointerDown:
         if (event.index < 0 || event.index >= MouseButtons) return;
+        if (holdBehindText()) return;
         if (event.index == 0 && m_touches.empty()) TouchEvent(0, TouchPhase::Began, event.position, true);
         PointerButton(event.index, true, event.position, event);
         return;
@@ -205,6 +220,7 @@ void Input::Apply(const InputEvent& event) {
         return;
     case Type::TouchBegan: {
         bool primary = m_touches.empty();
+        if (primary && holdBehindText()) return;
         TouchEvent(event.index, TouchPhase::Began, event.position, false);
         if (primary) PointerButton(0, true, event.position, event);
         return;

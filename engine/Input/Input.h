@@ -104,7 +104,8 @@ private:
     Vector2 m_scroll{};
     std::string m_text;
     std::vector<TouchState> m_touches;
-    std::vector<InputEvent> m_deferred; // releases held back to the next frame
+    std::vector<InputEvent> m_deferred; // events held back to the next frame
+    bool m_holdingRest = false;         // a press waits behind typed text: so does all that follows it
     bool m_multiTouch = true;
     std::array<Axis, 2> m_axes{{{"Horizontal", KeyCode::A, KeyCode::D, KeyCode::LeftArrow, KeyCode::RightArrow},
                                 {"Vertical", KeyCode::S, KeyCode::W, KeyCode::DownArrow, KeyCode::UpArrow}}};

@@ -215,7 +215,7 @@ TEST(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatu
     EXPECT_EQ(saved.value("CurrentLevel", -1), 12) << "the profile is at chapter 1's first level";
     EXPECT_GT(saved.value("SoftCurrency", 0), Coins) << "the level's coins";
     EXPECT_TRUE(saved.value("NameChanged", false));
-    EXPECT_EQ(saved.value("PlayerName", "").rfind("Ann", 0), 0u) << "the name typed (once per try)";
+    EXPECT_EQ(saved.value("PlayerName", "").rfind("Ann", 0), 0u) << "the name typed (once per try): " << saved.value("PlayerName", "");
     const std::string text = log();
     EXPECT_EQ(text.find("[Error]"), std::string::npos) << text;
     fs::remove_all(folder);

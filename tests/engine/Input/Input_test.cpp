@@ -64,6 +64,46 @@ TEST_F(InputTest, APressAndReleaseInOneFrameSpreadOverTwo) {
     EXPECT_FALSE(input.GetKey(KeyCode::Space));
 }
 
+TEST_F(InputTest, APressAfterTypedTextWaitsForTheNextFrameWithAllThatFollows) {
+    // Typed, then a press and release elsewhere, then typed again, all in one slow frame.
+    source->TypeText("An");
+    source->PressPointer({5, 5});
+    source->ReleasePointer({5, 5});
+    source->TypeText("x");
+    source->PressKey(KeyCode::Return);
+    driver.Step();
+    EXPECT_EQ(input.InputString(), "An");
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    EXPECT_EQ(input.TouchCount(), 0);
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::Return));
+    driver.Step();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_EQ(input.MousePosition(), Vector3(5, 5, 0));
+    EXPECT_FALSE(input.GetMouseButtonUp(0)); // a release waits for the frame after its press
+    EXPECT_EQ(input.InputString(), "x");      // typed after the press: read with the focus it moved
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::Return));
+    driver.Step();
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_EQ(input.InputString(), "");
+
+    // A touch after typed text waits the same way; a press with no text before it does not.
+    source->TypeText("b");
+    source->BeginTouch(3, {7, 7});
+    driver.Step();
+    EXPECT_EQ(input.TouchCount(), 0);
+    driver.Step();
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
+    source->EndTouch(3, {7, 7});
+    driver.Step();
+    driver.Step();
+    source->PressPointer({1, 1});
+    source->TypeText("c");
+    driver.Step();
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_EQ(input.InputString(), "c");
+}
+
 TEST_F(InputTest, TouchesDriveThePrimaryPointer) {
     source->BeginTouch(4, {30, 40});
     source->BeginTouch(9, {70, 80});

@@ -11,6 +11,7 @@
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/EventTrigger.h"
 #include "engine/Ui/ScrollRect.h"
+#include "engine/Ui/TextInputField.h"
 #include "engine/Ui/UiSystem.h"
 #include "tests/engine/Ui/UiTest.h"
 
@@ -145,6 +146,26 @@ TEST_F(EventSystemTest, ClicksArriveThroughTheFrameLoopsInput) {
     driver.Step(3);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(system->CurrentSelectedGameObject().Get(), &image.GetGameObject());
+}
+
+TEST_F(EventSystemTest, TextTypedJustBeforeAClickElsewhereStaysInItsField) {
+    // A person types into a field and at once presses a button: one slow frame takes it all.
+    Image& fieldImage = ImageAt("Field", {0, 100}, {300, 60});
+    TextInputField& field = fieldImage.GetGameObject().AddComponent<TextInputField>();
+    Image& confirmImage = ImageAt("Confirm", {0, -100}, {200, 60});
+    Button& confirm = confirmImage.GetGameObject().AddComponent<Button>();
+    std::string confirmed;
+    confirm.onClick.AddListener([&] { confirmed = field.GetText(); });
+    input->PressPointer({400, 400});
+    input->ReleasePointer({400, 400});
+    driver.Step(2);
+    ASSERT_TRUE(field.IsFocused());
+    input->TypeText("Ann");
+    input->PressPointer({400, 200});
+    input->ReleasePointer({400, 200});
+    driver.Step(3);
+    EXPECT_EQ(confirmed, "Ann");
+    EXPECT_FALSE(field.IsFocused());
 }
 
 TEST_F(EventSystemTest, DraggingAScrollViewCancelsTheButtonPressInside) {
