@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/BootReportLine.h"
+
 namespace {
 
 #ifdef HEXGAME_EXECUTABLE
@@ -34,17 +36,7 @@ nlohmann::json RunOnce(const std::filesystem::path& data) {
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
     ::pclose(pipe);
-    std::size_t start = 0;
-    while (start < output.size()) {
-        std::size_t end = output.find('\n', start);
-        if (end == std::string::npos) end = output.size();
-        if (output[start] == '{') {
-            nlohmann::json report = nlohmann::json::parse(output.substr(start, end - start), nullptr, false);
-            if (report.is_object() && report.contains("wall_ms")) return report;
-        }
-        start = end + 1;
-    }
-    return nullptr;
+    return Hexgame::Testing::BootReportLine(output);
 }
 
 void BM_OfflineStartToLobby(benchmark::State& state) {

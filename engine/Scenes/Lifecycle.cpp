@@ -16,6 +16,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneData.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Tasks/Detail/TaskState.h"
 
 namespace Engine {
 
@@ -158,6 +159,9 @@ void Lifecycle::InjectTree(GameObject& root, DiContainer& container) {
 }
 
 void Lifecycle::DestroyObjects(const std::vector<std::shared_ptr<GameObject>>& roots) {
+    // Code awaiting what an OnDisable or OnDestroy ends (an effect's play) goes on once the
+    // objects read as destroyed, so it starts nothing on them while they are half torn down.
+    ::Engine::Detail::ScopedResumeBatch resumeAfterwards;
     std::vector<std::shared_ptr<GameObject>> all;
     std::vector<std::shared_ptr<GameObject>> destroyedRoots;
     for (const auto& root : roots) {

@@ -38,7 +38,8 @@ struct Lifecycle {
     static void Inject(Behaviour& behaviour, DiContainer& container);
 
     // Destroys the objects with their subtrees: OnDisable across all of them first, then
-    // OnDestroy, then the objects are detached and their handles read as destroyed.
+    // OnDestroy, then the objects are detached and their handles read as destroyed; the
+    // coroutines those callbacks resume run after that.
     static void DestroyObjects(const std::vector<std::shared_ptr<GameObject>>& roots);
     static void DestroyComponent(Component& component);
 

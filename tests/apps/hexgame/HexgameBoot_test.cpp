@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/BootReportLine.h"
+
 namespace Hexgame {
 namespace {
 
@@ -33,25 +35,11 @@ Outcome RunHeadless(const std::string& arguments) {
     return run;
 }
 
-// The report line: the first output line that is a JSON object naming an "activity".
+// How often `part` stands in `text`.
 std::size_t Occurrences(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
     return count;
-}
-
-nlohmann::json Report(const std::string& output) {
-    std::size_t start = 0;
-    while (start < output.size()) {
-        std::size_t end = output.find('\n', start);
-        if (end == std::string::npos) end = output.size();
-        if (output[start] == '{') {
-            nlohmann::json report = nlohmann::json::parse(output.substr(start, end - start), nullptr, false);
-            if (report.is_object() && report.contains("activity")) return report;
-        }
-        start = end + 1;
-    }
-    return nullptr;
 }
 
 // A returning player at level 5 starts offline: within the bound of frames given the lobby is
@@ -68,7 +56,7 @@ TEST(HexgameBoot, TheHeadlessOfflineStartReachesTheLobbyWithinItsBound) {
     const Outcome run = RunHeadless("--headless --boot-report --frames " + std::to_string(Bound) + " --reachability none --data-dir '" +
                                 data.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json report = Report(run.output);
+    const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;
     EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
     EXPECT_TRUE(report.value("ready", false));

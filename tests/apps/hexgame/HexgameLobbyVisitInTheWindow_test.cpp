@@ -2,19 +2,15 @@
 
 // The game's headers before X11's, whose macros (None, Status) clash with their names.
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
-#include "tests/apps/hexgame/WindowedGame.h"
-#include "tests/apps/hexgame/XScreen.h"
+#include "tests/apps/hexgame/XGameRun.h"
 
 #include <X11/keysym.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,8 +20,6 @@
 namespace Hexgame {
 namespace {
 
-using namespace std::chrono_literals;
-namespace fs = std::filesystem;
 using namespace Hexgame::Testing;
 
 constexpr std::uint32_t kPlay = Rgb(Client::Runtime::LobbyScene::PlayButton);
@@ -58,53 +52,30 @@ std::optional<Blob> Pointer(const Shot& shot) {
     return std::nullopt;
 }
 
+struct HexgameLobbyVisitInTheWindow : XGameRun {
+    HexgameLobbyVisitInTheWindow() : XGameRun("window_lobby") {}
+};
+
 // The last level of chapter 0 (the twelfth of a journey of small one-colour levels) as a person
 // plays it in the window: the lobby with Play, the level won with the X server's mouse,
 // Continue; back in the lobby the features the win made due, each answered where it is drawn:
 // the change-name popup (a name typed, Confirm), the weekly-quests tutorial's pointer under the
 // feature's button, the stand-in's Close; then the saved profile at the next level with the new
 // name and the level's coins. Each step's screenshot stays in artifacts/window_lobby_<screen>/.
-TEST(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatures) {
-    const XDisplay x;
-    Display* display = x.display;
-    if (!display) {
-        if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
-        GTEST_SKIP() << "no display (run under xvfb-run)";
-    }
-    ASSERT_TRUE(x.HasXTest()) << "the X server has no XTest";
-
-    const RunFolders run("window_lobby");
-    const fs::path& shots = run.shots;
-    const fs::path& folder = run.folder;
-    const fs::path& data = run.data;
+TEST_F(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatures) {
+    const fs::path& shots = Shots();
     constexpr int Coins = 200;
-    std::ofstream(data / "player_profile") << R"({"CurrentLevel":11,"SessionsCount":4,"OnBoardingTutorialPassCount":1,"SoftCurrency":)"
-                                           << Coins << "}";
-    nlohmann::json levels = nlohmann::json::array();
-    nlohmann::json order = nlohmann::json::array();
-    for (int i = 1; i <= 23; ++i) {
-        const std::string id = "w_" + std::to_string(i);
-        levels.push_back(Level(id, 7));
-        order.push_back({{"Item1", id}, {"Item2", nullptr}});
-    }
-    std::ofstream(data / "LevelsConfiguration.json") << nlohmann::json{{"Levels", levels}}.dump();
-    std::ofstream(data / "LevelsOrderConfiguration.json") << nlohmann::json{{"Levels", order}}.dump();
-
-    const std::string output = (folder / "output.txt").string();
-    Testing::WindowedGame game;
-    ASSERT_TRUE(game.Start(HEXGAME_EXECUTABLE, {"--reachability", "none", "--data-dir", data.string()}, output));
-    Mouse mouse{display};
-    auto log = [&] {
-        std::ifstream in(output);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    };
+    std::ofstream(Data() / "player_profile") << R"({"CurrentLevel":11,"SessionsCount":4,"OnBoardingTutorialPassCount":1,"SoftCurrency":)"
+                                             << Coins << "}";
+    std::vector<nlohmann::json> levels;
+    for (int i = 1; i <= 23; ++i) levels.push_back(Level("w_" + std::to_string(i), 7));
+    WriteJourney(levels);
+    ASSERT_TRUE(Launch({"--reachability", "none"}));
 
     // The lobby with its Play button; pressed (again while the visit's features still run).
     std::optional<Shot> lobby =
         WaitFor(display, [](const Shot& s) { return !s.Blobs(kPlay, 3000).empty() && OpenCells(s).empty(); }, shots / "1_lobby_missed.ppm", 60s);
-    ASSERT_TRUE(lobby) << "the lobby never showed its Play button\n" << log();
+    ASSERT_TRUE(lobby) << "the lobby never showed its Play button\n" << Output();
     lobby->Save(shots / "1_lobby.ppm");
     const Blob play = *Widest(lobby->Blobs(kPlay, 3000));
     std::optional<Shot> level;
@@ -113,49 +84,22 @@ TEST(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatu
         level = WaitFor(display, [](const Shot& s) { return OpenCells(s).size() == 7 && !s.Blobs(kRedChip, 100).empty(); },
                         shots / "2_level_missed.ppm", 3s);
     }
-    ASSERT_TRUE(level) << "Play never opened the level\n" << log();
+    ASSERT_TRUE(level) << "Play never opened the level\n" << Output();
     level->Save(shots / "2_level.ppm");
 
-    std::optional<Shot> won;
-    for (int attempt = 0; attempt < 30 && !won; ++attempt) {
-        Shot now = Capture(display);
-        if (!Buttons(now).empty()) {
-            won = now;
-            break;
-        }
-        const std::vector<Blob> open = OpenCells(now);
-        int boardBottom = 0;
-        for (const Blob& c : open) boardBottom = std::max(boardBottom, c.y1);
-        std::vector<Blob> hand;
-        for (const Blob& b : now.Blobs(kRedChip, 100))
-            if (b.y0 > boardBottom) hand.push_back(b);
-        if (open.empty() || hand.empty()) {
-            std::this_thread::sleep_for(500ms);
-            continue;
-        }
-        DropOn(display, mouse, hand.front(), open.front());
-        won = WaitFor(display, [](const Shot& s) { return !Buttons(s).empty(); }, shots / "3_after_drop.ppm", 3s);
-    }
-    ASSERT_TRUE(won) << "the level was never won with the mouse\n" << log();
-    std::this_thread::sleep_for(1500ms);
-    Shot popup = Capture(display);
-    popup.Save(shots / "3_level_won.ppm");
-    std::vector<Blob> buttons = Buttons(popup);
-    ASSERT_FALSE(buttons.empty()) << "the level-won popup shows no button";
-    const Blob continueButton =
-        *std::max_element(buttons.begin(), buttons.end(), [](const Blob& a, const Blob& b) { return a.y0 < b.y0; });
-    mouse.Click(continueButton.Centre());
+    ASSERT_TRUE(WinTheLevel(shots / "3_after_drop.ppm")) << "the level was never won with the mouse\n" << Output();
+    ASSERT_TRUE(PressContinue(shots / "3_level_won.ppm"));
     // The lobby's own Play where it was first seen: the level-won popup's Continue has its colour.
     std::optional<Shot> back =
         WaitFor(display, [&](const Shot& s) { return PlayShown(s, play) && OpenCells(s).empty(); }, shots / "4_lobby_back_missed.ppm", 60s);
-    ASSERT_TRUE(back) << "Continue did not bring the lobby back\n" << log();
+    ASSERT_TRUE(back) << "Continue did not bring the lobby back\n" << Output();
     back->Save(shots / "4_lobby_back.ppm");
 
     // The chapter's completion, then the change-name popup over the dimmed lobby.
     std::optional<Shot> changeName = WaitFor(
         display, [&](const Shot& s) { return OpenCells(s).empty() && !PlayShown(s, play) && OtherButton(s, play); },
         shots / "5_change_name_missed.ppm", 60s);
-    ASSERT_TRUE(changeName) << "the change-name popup never opened over the lobby\n" << log();
+    ASSERT_TRUE(changeName) << "the change-name popup never opened over the lobby\n" << Output();
     changeName->Save(shots / "5_change_name.ppm");
     // A name typed into the field (the dark bar above Confirm), then Confirm, as a person does.
     const Blob confirm = *OtherButton(*changeName, play);
@@ -178,11 +122,11 @@ TEST(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatu
         mouse.Click(confirm.Centre());
         named = WaitFor(display, [&](const Shot& s) { return PlayShown(s, play); }, shots / "5_named_missed.ppm", 5s);
     }
-    ASSERT_TRUE(named) << "the change-name popup never closed\n" << log();
+    ASSERT_TRUE(named) << "the change-name popup never closed\n" << Output();
 
     // The weekly-quests tutorial's pointer under its button; the button pressed, the stand-in closed.
     std::optional<Shot> pointed = WaitFor(display, [](const Shot& s) { return Pointer(s).has_value(); }, shots / "6_pointer_missed.ppm", 30s);
-    ASSERT_TRUE(pointed) << "no tutorial pointer after the change-name popup\n" << log();
+    ASSERT_TRUE(pointed) << "no tutorial pointer after the change-name popup\n" << Output();
     pointed->Save(shots / "6_pointer.ppm");
     const Blob pointer = *Pointer(*pointed);
     std::optional<Blob> feature;
@@ -195,7 +139,7 @@ TEST(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatu
     mouse.Click(feature->Centre());
     std::optional<Shot> standIn =
         WaitFor(display, [&](const Shot& s) { return !PlayShown(s, play) && OtherButton(s, play); }, shots / "7_stand_in_missed.ppm", 10s);
-    ASSERT_TRUE(standIn) << "the feature's stand-in never opened\n" << log();
+    ASSERT_TRUE(standIn) << "the feature's stand-in never opened\n" << Output();
     standIn->Save(shots / "7_stand_in.ppm");
     mouse.Click(OtherButton(*standIn, play)->Centre());
     // The lobby again, the quests' pointer gone (the win streak's tutorial, due too, points next
@@ -205,20 +149,18 @@ TEST(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatu
         return PlayShown(s, play) && (!next || next->Centre().x > s.width / 2);
     },
                                          shots / "8_lobby_again_missed.ppm", 20s);
-    ASSERT_TRUE(closed) << "the stand-in's Close did not bring the lobby back\n" << log();
+    ASSERT_TRUE(closed) << "the stand-in's Close did not bring the lobby back\n" << Output();
     closed->Save(shots / "8_lobby_again.ppm");
 
     EXPECT_EQ(game.Stop(), 0) << "the game did not end cleanly on SIGTERM within 10 s";
-    std::ifstream profile(data / "player_profile");
-    const nlohmann::json saved = nlohmann::json::parse(profile, nullptr, false);
+    const nlohmann::json saved = SavedProfile();
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved.value("CurrentLevel", -1), 12) << "the profile is at chapter 1's first level";
     EXPECT_GT(saved.value("SoftCurrency", 0), Coins) << "the level's coins";
     EXPECT_TRUE(saved.value("NameChanged", false));
     EXPECT_EQ(saved.value("PlayerName", "").rfind("Ann", 0), 0u) << "the name typed (once per try): " << saved.value("PlayerName", "");
-    const std::string text = log();
+    const std::string text = Output();
     EXPECT_EQ(text.find("[Error]"), std::string::npos) << text;
-    fs::remove_all(folder);
 }
 
 } // namespace

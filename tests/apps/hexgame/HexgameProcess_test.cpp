@@ -19,6 +19,7 @@
 #include "tools/fakes/fileserver/ConfigurationHost.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
+#include "tests/support/BootReportLine.h"
 
 namespace Hexgame {
 namespace {
@@ -95,23 +96,6 @@ TEST(HexgameProcess, StartsThePlatformAgainstTheOverriddenGameServer) {
     }
 }
 
-// The boot report's line: the first line of output that reads as a JSON object naming an
-// "activity" (the platform's log prints request bodies as JSON lines too).
-nlohmann::json BootReport(const std::string& output) {
-    std::size_t start = 0;
-    while (start < output.size()) {
-        std::size_t end = output.find('\n', start);
-        if (end == std::string::npos) end = output.size();
-        const std::string line = output.substr(start, end - start);
-        if (!line.empty() && line.front() == '{') {
-            nlohmann::json report = nlohmann::json::parse(line, nullptr, false);
-            if (report.is_object() && report.contains("activity")) return report;
-        }
-        start = end + 1;
-    }
-    return nlohmann::json();
-}
-
 // The names of the report's events, in order.
 std::vector<std::string> EventNames(const nlohmann::json& report) {
     std::vector<std::string> names;
@@ -159,7 +143,7 @@ TEST(HexgameProcess, BootReportNamesTheFirstActivityOffline) {
         if (c.profile) std::ofstream(data / "player_profile") << c.profile;
         Outcome run = RunHexgame("--headless --boot-report --reachability none --data-dir '" + data.string() + "'");
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        const nlohmann::json report = BootReport(run.output);
+        const nlohmann::json report = Testing::BootReportLine(run.output);
         ASSERT_TRUE(report.is_object()) << run.output;
         EXPECT_EQ(report.value("activity", ""), c.activity) << run.output;
         EXPECT_GT(report.value("frames", 0), 0);
@@ -186,7 +170,7 @@ TEST(HexgameProcess, BootReportListsEveryQueuedEventInQueueOrder) {
     const std::filesystem::path data = FreshFolder("hexgame_queue");
     Outcome run = RunHexgame("--headless --boot-report --reachability none --data-dir '" + data.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json report = BootReport(run.output);
+    const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;
     const std::vector<std::string> reported = EventNames(report);
     for (const char* name : {"BinaryQueueLoaded", "Session_Start", "SessionStart_1", "App_Start_Time_First", "App_First_Open",
@@ -224,7 +208,7 @@ TEST(HexgameProcess, BootReportWaitsForTheInitCallBoundWhenTheServerRefuses) {
     Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + closed + "' --data-dir '" +
                              data.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json report = BootReport(run.output);
+    const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;
     EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
     EXPECT_GE(report.value("wall_ms", 0.0), 3000.0) << run.output;
@@ -253,7 +237,7 @@ TEST(HexgameProcess, BootReportAgainstTheFakesDownloadsEachNamedConfigurationOnc
     Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
                              "' --data-dir '" + data.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json report = BootReport(run.output);
+    const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;
     EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
     EXPECT_FALSE(EventPayload(report, "App_Start").value("timeout", true)) << run.output;
@@ -284,7 +268,7 @@ TEST(HexgameProcess, BootReportAgainstTheFakeLiveOpsService) {
     Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
                              "' --liveops-url '" + liveOps.BaseUrl() + "' --data-dir '" + data.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json report = BootReport(run.output);
+    const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;
     EXPECT_EQ(report.value("activity", ""), "GameField") << run.output;
     const auto inits = liveOps.Http().Requests("/api/v2/init");
@@ -326,7 +310,7 @@ TEST(HexgameProcess, AnUnreachableLiveOpsServiceEndsTheStartAtTheFirstFailedAtte
         if (!builtIn) arguments += " --liveops-url '" + closed + "'";
         Outcome run = RunHexgame(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        const nlohmann::json report = BootReport(run.output);
+        const nlohmann::json report = Testing::BootReportLine(run.output);
         ASSERT_TRUE(report.is_object()) << run.output;
         EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
         EXPECT_LT(report.value("wall_ms", 1e9), 2500.0) << run.output;

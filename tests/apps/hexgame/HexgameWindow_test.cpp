@@ -10,12 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <unistd.h>
 
+// The game's headers before X11's, whose macros (None, Status) clash with their names.
 #include "apps/hexgame/Cli/Frame.h"
 #include "tests/apps/hexgame/WindowedGame.h"
+#include "tests/apps/hexgame/XScreen.h"
 
 namespace Hexgame {
 namespace {
@@ -31,70 +31,37 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
-// One capture of the whole X screen, as a person would see it.
-struct ScreenShot {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> rgb; // 0xRRGGBB, rows from the top
-
-    std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
-
-    // The bounding box of the pixels of `colour` and how many there are.
-    std::optional<Box> Find(std::uint32_t colour, long& count) const {
-        Box box{width, height, 0, 0};
-        count = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (At(x, y) == colour) {
-                    ++count;
-                    box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
-                }
-        if (count == 0) return std::nullopt;
-        return box;
-    }
-    long Count(const Box& box, std::uint32_t colour) const {
-        long n = 0;
-        for (int y = box.y0; y < box.y1; ++y)
-            for (int x = box.x0; x < box.x1; ++x) n += At(x, y) == colour;
-        return n;
-    }
-};
-
-ScreenShot Capture(Display* display) {
-    ScreenShot shot;
-    Window root = DefaultRootWindow(display);
-    shot.width = DisplayWidth(display, DefaultScreen(display));
-    shot.height = DisplayHeight(display, DefaultScreen(display));
-    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(shot.width), static_cast<unsigned>(shot.height),
-                              AllPlanes, ZPixmap);
-    if (!image) return {};
-    auto channel = [](unsigned long pixel, unsigned long mask) {
-        if (mask == 0) return 0u;
-        int shift = 0;
-        while (((mask >> shift) & 1u) == 0) ++shift;
-        unsigned long value = (pixel & mask) >> shift, max = mask >> shift;
-        return static_cast<unsigned>(value * 255 / max);
-    };
-    shot.rgb.resize(static_cast<std::size_t>(shot.width) * shot.height);
+// The bounding box of the pixels of exactly `colour` and how many there are.
+std::optional<Box> Find(const Testing::Shot& shot, std::uint32_t colour, long& count) {
+    Box box{shot.width, shot.height, 0, 0};
+    count = 0;
     for (int y = 0; y < shot.height; ++y)
-        for (int x = 0; x < shot.width; ++x) {
-            unsigned long p = XGetPixel(image, x, y);
-            shot.rgb[static_cast<std::size_t>(y) * shot.width + x] =
-                channel(p, image->red_mask) << 16 | channel(p, image->green_mask) << 8 | channel(p, image->blue_mask);
-        }
-    XDestroyImage(image);
-    return shot;
+        for (int x = 0; x < shot.width; ++x)
+            if (shot.At(x, y) == colour) {
+                ++count;
+                box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
+            }
+    if (count == 0) return std::nullopt;
+    return box;
+}
+// How many pixels of the box are exactly `colour`.
+long Count(const Testing::Shot& shot, const Box& box, std::uint32_t colour) {
+    long n = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) n += shot.At(x, y) == colour;
+    return n;
 }
 
 constexpr std::uint32_t kFrame = std::uint32_t{kBackground.r} << 16 | std::uint32_t{kBackground.g} << 8 | kBackground.b;
 
 // The frame once two captures in a row agree on it (the window is mapped and drawn).
-std::optional<Box> WaitForFrame(Display* display, ScreenShot& shot, std::optional<Box> unlike = std::nullopt) {
+std::optional<Box> WaitForFrame(Display* display, Testing::Shot& shot, std::optional<Box> unlike = std::nullopt) {
     std::optional<Box> last;
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < deadline) {
-        shot = Capture(display);
+        shot = Testing::Capture(display);
         long count = 0;
-        std::optional<Box> box = shot.Find(kFrame, count);
+        std::optional<Box> box = Find(shot, kFrame, count);
         if (box && box == last && box != unlike) return box;
         last = box;
         std::this_thread::sleep_for(100ms);
@@ -129,28 +96,25 @@ struct Child : Testing::WindowedGame {
 };
 
 // Every pixel of the box's outermost rows and columns has `colour`.
-bool EdgesAre(const ScreenShot& shot, const Box& box, std::uint32_t colour) {
+bool EdgesAre(const Testing::Shot& shot, const Box& box, std::uint32_t colour) {
     const Box edges[] = {{box.x0, box.y0, box.x1, box.y0 + 1},
                          {box.x0, box.y1 - 1, box.x1, box.y1},
                          {box.x0, box.y0, box.x0 + 1, box.y1},
                          {box.x1 - 1, box.y0, box.x1, box.y1}};
     for (const Box& edge : edges)
-        if (shot.Count(edge, colour) != static_cast<long>(edge.Width()) * edge.Height()) return false;
+        if (Count(shot, edge, colour) != static_cast<long>(edge.Width()) * edge.Height()) return false;
     return true;
 }
 
 // The game in a window of the X server of DISPLAY; the test looks at the X screen itself.
 // ctest runs it under xvfb-run at 1280x720 and at 1080x1920 (HEX_EXPECT_SCREEN).
 TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
-    Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+    const Testing::XDisplay x;
+    Display* display = x.display;
     if (!display) {
         if (std::getenv("HEX_REQUIRE_DISPLAY")) FAIL() << "no display although one is required";
         GTEST_SKIP() << "no display (run under xvfb-run)";
     }
-    struct Closer {
-        Display* d;
-        ~Closer() { XCloseDisplay(d); }
-    } closer{display};
     const int screenWidth = DisplayWidth(display, DefaultScreen(display));
     const int screenHeight = DisplayHeight(display, DefaultScreen(display));
     if (const char* expected = std::getenv("HEX_EXPECT_SCREEN")) {
@@ -168,7 +132,7 @@ TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
     std::ofstream(fs::path(data) / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
     ASSERT_TRUE(game.Start(HEXGAME_EXECUTABLE, {"--data-dir", data}, output));
 
-    ScreenShot shot;
+    Testing::Shot shot;
     std::optional<Box> frame = WaitForFrame(display, shot);
     ASSERT_TRUE(frame) << "no frame of the game's colour appeared on the screen";
     SCOPED_TRACE(testing::Message() << "frame " << frame->Width() << "x" << frame->Height() << " at " << frame->x0
@@ -176,7 +140,7 @@ TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
     // Whole: the box's edges are the frame's colour all round (the loading screen draws its bar
     // and percent inside), nine tenths of its pixels are, and the box is 9:16 inside the screen.
     EXPECT_TRUE(EdgesAre(shot, *frame, kFrame));
-    EXPECT_GT(shot.Count(*frame, kFrame), static_cast<long>(frame->Width()) * frame->Height() * 90 / 100);
+    EXPECT_GT(Count(shot, *frame, kFrame), static_cast<long>(frame->Width()) * frame->Height() * 90 / 100);
     EXPECT_EQ(frame->Width() * 16, frame->Height() * 9);
     EXPECT_GT(frame->x0, 0);
     EXPECT_GT(frame->y0, 0);
@@ -208,11 +172,11 @@ TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
                        windowY + newHeight};
     EXPECT_EQ(*resized, expected);
     EXPECT_TRUE(EdgesAre(shot, *resized, kFrame));
-    EXPECT_GT(shot.Count(*resized, kFrame), static_cast<long>(resized->Width()) * resized->Height() * 90 / 100);
+    EXPECT_GT(Count(shot, *resized, kFrame), static_cast<long>(resized->Width()) * resized->Height() * 90 / 100);
     const Box leftBar{windowX, windowY, expected.x0, windowY + newHeight};
     const Box rightBar{expected.x1, windowY, windowX + newWidth, windowY + newHeight};
-    EXPECT_EQ(shot.Count(leftBar, 0x000000), static_cast<long>(leftBar.Width()) * leftBar.Height());
-    EXPECT_EQ(shot.Count(rightBar, 0x000000), static_cast<long>(rightBar.Width()) * rightBar.Height());
+    EXPECT_EQ(Count(shot, leftBar, 0x000000), static_cast<long>(leftBar.Width()) * leftBar.Height());
+    EXPECT_EQ(Count(shot, rightBar, 0x000000), static_cast<long>(rightBar.Width()) * rightBar.Height());
 
     EXPECT_EQ(game.Stop(), 0);
     std::ifstream in(output);

@@ -90,8 +90,9 @@ struct Blob {
 
 struct Shot {
     int width = 0, height = 0;
-    std::vector<std::uint32_t> rgb; // rows from the top
+    std::vector<std::uint32_t> rgb; // 0xRRGGBB, rows from the top
 
+    std::uint32_t At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
     static bool Near(std::uint32_t a, std::uint32_t b) {
         for (int shift : {16, 8, 0})
             if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 4) return false;

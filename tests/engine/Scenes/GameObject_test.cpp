@@ -10,6 +10,8 @@
 #include "engine/Core/Errors.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Tasks/Task.h"
+#include "engine/Tasks/TaskCompletionSource.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/engine/Scenes/TraceBehaviour.h"
 
@@ -357,6 +359,42 @@ TEST_F(GameObjectTest, AnActivationPassSkipsWhatAnEarlierAwakeDestroyed) {
     EXPECT_EQ(trace.Take(), (Lines{"first.Awake", "first.OnEnable", "third.Awake", "third.OnEnable"}));
     EXPECT_FALSE(second);
     EXPECT_EQ(root.ChildCount(), 2);
+}
+
+// Waits for `done`, then writes whether the two behaviours still read as alive.
+Task<> AwaitThenLook(Task<bool> done, Ref<TraceBehaviour> a, Ref<TraceBehaviour> b, Trace& trace) {
+    co_await done;
+    trace.Add(a || b ? "resumed with a live behaviour" : "resumed with both destroyed");
+}
+
+// Code awaiting what an OnDestroy finishes goes on once the whole subtree reads as destroyed:
+// after the last OnDestroy, still inside the destroy, whether at once or at the frame's end.
+TEST_F(GameObjectTest, CodeResumedByAnOnDestroyGoesOnAfterTheWholeDestroy) {
+    struct Case {
+        const char* name;
+        bool deferred;
+    };
+    for (const Case& c : {Case{"DestroyImmediate", false}, Case{"Destroy, at the frame's end", true}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& root = GameObject::Create("A");
+        auto& a = root.AddComponent<TraceBehaviour>().Setup(trace, "a");
+        auto& b = GameObject::Create("B", &root.GetTransform()).AddComponent<TraceBehaviour>().Setup(trace, "b");
+        a.traceFrames = b.traceFrames = false;
+        TaskCompletionSource<bool> done;
+        a.onDestroy = [&done](TraceBehaviour&) { done.TrySetResult(true); };
+        Task<> waiting = AwaitThenLook(done.Task(), Ref<TraceBehaviour>(a), Ref<TraceBehaviour>(b), trace);
+        driver.Step();
+        trace.Take();
+
+        if (c.deferred) {
+            Destroy(Ref<GameObject>(root));
+            driver.Step();
+        } else {
+            DestroyImmediate(Ref<GameObject>(root));
+        }
+        EXPECT_EQ(trace.Take(), (Lines{"a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy", "resumed with both destroyed"}));
+        EXPECT_TRUE(waiting.IsCompleted());
+    }
 }
 
 TEST_F(GameObjectTest, DestroyingAComponentLeavesItsObject) {

@@ -31,6 +31,7 @@ public:
     std::function<void(TraceBehaviour&)> onAwake;
     std::function<void(TraceBehaviour&)> onStart;
     std::function<void(TraceBehaviour&)> onUpdate;
+    std::function<void(TraceBehaviour&)> onDestroy;
     std::function<void(TraceBehaviour&, DiContainer&)> onInject;
 
     TraceBehaviour& Setup(Trace& t, std::string name) {
@@ -69,7 +70,10 @@ protected:
         if (traceFrames) Write("FixedUpdate");
     }
     void OnDisable() override { Write("OnDisable"); }
-    void OnDestroy() override { Write("OnDestroy"); }
+    void OnDestroy() override {
+        Write("OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
     void OnApplicationPause(bool paused) override { Write(paused ? "Pause(true)" : "Pause(false)"); }
     void OnApplicationFocus(bool focused) override { Write(focused ? "Focus(true)" : "Focus(false)"); }
     void OnApplicationQuit() override { Write("Quit"); }
