@@ -50,7 +50,7 @@ TEST(HexgameBoot, TheHeadlessOfflineStartReachesTheLobbyWithinItsBound) {
     const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / ("hexgame_boot_lobby_" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    // Its avatars announced before (a popup still showing as the run ends is another matter).
+    // Its avatars announced before: the run ends on the lobby itself, with no popup over it.
     std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4,)"
                                               R"("AvatarsUnlockStatus":{"avatar_01":true,"avatar_02":true,"avatar_03":true}})";
     const Outcome run = RunHeadless("--headless --boot-report --frames " + std::to_string(Bound) + " --reachability none --data-dir '" +
