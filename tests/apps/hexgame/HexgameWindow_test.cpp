@@ -57,7 +57,7 @@ constexpr std::uint32_t kFrame = std::uint32_t{kBackground.r} << 16 | std::uint3
 // The frame once two captures in a row agree on it (the window is mapped and drawn).
 std::optional<Box> WaitForFrame(Display* display, Testing::Shot& shot, std::optional<Box> unlike = std::nullopt) {
     std::optional<Box> last;
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    const auto deadline = std::chrono::steady_clock::now() + 60s; // a sanitizer build on a loaded machine draws slowly
     while (std::chrono::steady_clock::now() < deadline) {
         shot = Testing::Capture(display);
         long count = 0;
