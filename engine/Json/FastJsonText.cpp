@@ -460,11 +460,17 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
 // An object's compact text as an ObjectTextValue: from the tape, else through dom::element,
 // else (a key twice) the merged value Build makes written out.
 Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::element root) {
-    // Written into the thread's buffer (kept between payloads), then copied once.
+    // Written into the thread's buffer, then copied once; the buffer is kept between texts
+    // unless a rare large one grew it.
+    constexpr std::size_t KeptCapacity = 256 * 1024;
     thread_local std::string written;
     written.clear();
     const std::optional<TapePlace> place = PlaceOf(object, doc, root);
-    if (place && AppendCompactFromTape(doc, place->index, written)) return ObjectTextValue(written);
+    if (place && AppendCompactFromTape(doc, place->index, written)) {
+        Json value = ObjectTextValue(written);
+        if (written.capacity() > KeptCapacity) std::string().swap(written);
+        return value;
+    }
     std::string text;
     if (!AppendCompact(object, text)) {
         Json merged;
