@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -124,11 +125,42 @@ void Build(dom::element element, Json& out, const TextMembers* texts) {
     }
 }
 
+static_assert(std::endian::native == std::endian::little, "EscapeMask reads bytes in little-endian order");
+
+// The high bit of each of the 8 bytes (in memory order) that is below 0x20, a quote or a
+// backslash; the lowest bit set marks the first such byte exactly.
+inline std::uint64_t EscapeMask(std::uint64_t bytes) noexcept {
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+    const auto zeroIn = [](std::uint64_t x) { return (x - Ones) & ~x & Highs; };
+    return (((bytes - Ones * 0x20) & ~bytes) | zeroIn(bytes ^ (Ones * '"')) | zeroIn(bytes ^ (Ones * '\\'))) & Highs;
+}
+
+// The index of the first byte of text below 0x20, a quote or a backslash; text.size() if none.
+inline std::size_t FirstEscape(std::string_view text) noexcept {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + i, 8);
+        if (const std::uint64_t mask = EscapeMask(bytes)) return i + static_cast<std::size_t>(std::countr_zero(mask)) / 8;
+    }
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == '"' || c == '\\') break;
+    }
+    return i;
+}
+
 // nlohmann's string escaping without ensure_ascii, for valid UTF-8.
 void AppendEscaped(std::string_view text, std::string& out) {
     static constexpr char Hex[] = "0123456789abcdef";
+    const std::size_t plain = FirstEscape(text);
+    if (plain == text.size()) {
+        out.append(text);
+        return;
+    }
     std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = plain; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text.data() + run, i - run);
@@ -311,30 +343,12 @@ private:
     std::size_t m_at;
 };
 
-// Whether any of the 8 bytes is below 0x20, a quote or a backslash.
-inline bool NeedsEscape(std::uint64_t bytes) noexcept {
-    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
-    const auto zeroIn = [](std::uint64_t x) { return (x - Ones) & ~x & Highs; };
-    return (((bytes - Ones * 0x20) & ~bytes) | zeroIn(bytes ^ (Ones * '"')) | zeroIn(bytes ^ (Ones * '\\'))) & Highs;
-}
-
 // '"', the text escaped as AppendEscaped does, '"'.
 template <typename Bytes>
 void PutString(std::string_view text, TextCursor<Bytes>& out) {
     char* to = out.Room(text.size() + 2);
     *to = '"';
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, text.data() + i, 8);
-        if (NeedsEscape(bytes)) break;
-    }
-    for (; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == '"' || c == '\\') break;
-    }
-    if (i == text.size()) {
+    if (FirstEscape(text) == text.size()) {
         std::memcpy(to + 1, text.data(), text.size());
         to[text.size() + 1] = '"';
         out.Advance(text.size() + 2);
@@ -446,10 +460,17 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
 // An object's compact text as an ObjectTextValue: from the tape, else through dom::element,
 // else (a key twice) the merged value Build makes written out.
 Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::element root) {
-    Json value = ObjectTextValue({});
-    auto& bytes = value.get_binary();
+    // Written into the thread's buffer, then copied once; the buffer is kept between texts
+    // unless a rare large one grew it.
+    constexpr std::size_t KeptCapacity = 256 * 1024;
+    thread_local std::string written;
+    written.clear();
     const std::optional<TapePlace> place = PlaceOf(object, doc, root);
-    if (place && AppendCompactFromTape(doc, place->index, bytes)) return value;
+    if (place && AppendCompactFromTape(doc, place->index, written)) {
+        Json value = ObjectTextValue(written);
+        if (written.capacity() > KeptCapacity) std::string().swap(written);
+        return value;
+    }
     std::string text;
     if (!AppendCompact(object, text)) {
         Json merged;
@@ -586,7 +607,10 @@ private:
             while (end - at >= 8) {
                 std::uint64_t bytes = 0;
                 std::memcpy(&bytes, at, 8);
-                if (NeedsEscape(bytes)) break;
+                if (const std::uint64_t mask = EscapeMask(bytes)) {
+                    at += std::countr_zero(mask) / 8;
+                    break;
+                }
                 at += 8;
             }
             while (at < end && Plain[static_cast<unsigned char>(*at)]) ++at;
@@ -642,6 +666,9 @@ private:
         }
         const char* first = m_text.data() + start;
         const char* last = m_text.data() + m_at;
+        // Up to 18 digits fit either integer; a lone 0 after '-' is the "-0" refused.
+        const std::size_t digits = static_cast<std::size_t>(last - first) - (negative ? 1 : 0);
+        if (!fraction && digits <= 18) return !negative || digits > 1 || last[-1] != '0';
         if (!fraction) {
             if (negative) {
                 std::int64_t value = 0;

@@ -122,6 +122,7 @@ TEST(DumpCompactQuickly, WritesNlohmannsCompactText) {
     const Json values[] = {
         Json::parse(R"({"a":[1,-2,3.25,{"b":null,"c":[true,false]}],"":{},"e":[]})"),
         Json("\x01\x1f\x7f \"\\/\b\f\n\r\t é 😀"),
+        Json::array({"0123456789abcdef", "0123456789abcdef\"01234567\x01tail\\", "0123456\n"}), // escapes past 8 plain bytes
         Json::array({0.1, 1e100, -0.0, 0.0, 1e-7, 123456789.0, 5e-324, std::numeric_limits<double>::max(), 4.99, 2.49}),
         Json::array({std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}),
         Json::array({std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(), -1, 0}),

@@ -108,6 +108,8 @@ TEST(IsCompactObjectText, AcceptsOnlyWhatDumpJsonWritesBack) {
     const std::vector<std::string> written = {
         R"({})", R"({"a":[1,-2,3.25,{"b":null,"c":[true,false]}],"":{},"e":[]})", R"({"s":"\u0000\u001f\b\f\n\r\t\"\\é😀"})",
         R"({"f":[1.0,0.1,1e+22,-1.5e-07,5e-324,18446744073709551615,-9223372036854775808]})",
+        R"({"i":[999999999999999999,-999999999999999999,1000000000000000000,-1000000000000000000,-1]})",
+        R"({"long key of plain bytes":"0123456789\"abcdefgh\\ijklmnopq\u001f","x":"01234567"})",
     };
     for (const auto& text : written) {
         EXPECT_TRUE(IsCompactObjectText(text)) << text;
@@ -117,7 +119,8 @@ TEST(IsCompactObjectText, AcceptsOnlyWhatDumpJsonWritesBack) {
         R"({"a": 1})", R"({"a":1.50})", R"({"a":1e2})", R"({"a":1E+22})", R"({"a":"\/"})", R"({"a":"\u0041"})",
         R"({"a":"\u001F"})", R"({"a":"\u000a"})", R"({"a":-0})", R"({"a":1,"a":1})", R"({"a":18446744073709551616})",
         R"({"a":-9223372036854775809})", R"({"a":01})", R"([1])", R"("x")", R"({"a":1} )", R"({"a":1})" "\n", "{\"a\":\"\xC3\"}",
-        "{\"a\":\"\t\"}", R"({"a":tru})", R"({"a":1,})", R"({"a":1e400})", "\xEF\xBB\xBF{}",
+        "{\"a\":\"\t\"}", "{\"a\":\"0123456789\x01\"}", R"({"a":"0123456789\u0041"})", R"({"a":-00})", R"({"a":00})",
+        R"({"a":"0123456789)", R"({"a":tru})", R"({"a":1,})", R"({"a":1e400})", "\xEF\xBB\xBF{}",
     };
     for (const auto& text : rewritten) EXPECT_FALSE(IsCompactObjectText(text)) << text;
     texts.insert(texts.end(), written.begin(), written.end());
