@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -55,18 +56,52 @@ long Count(const Testing::Shot& shot, const Box& box, std::uint32_t colour) {
 constexpr std::uint32_t kFrame = std::uint32_t{kBackground.r} << 16 | std::uint32_t{kBackground.g} << 8 | kBackground.b;
 
 // The frame once two captures in a row agree on it (the window is mapped and drawn).
-std::optional<Box> WaitForFrame(Display* display, Testing::Shot& shot, std::optional<Box> unlike = std::nullopt) {
+std::optional<Box> WaitForFrame(Display* display, Testing::Shot& shot) {
     std::optional<Box> last;
     const auto deadline = std::chrono::steady_clock::now() + 60s; // a sanitizer build on a loaded machine draws slowly
     while (std::chrono::steady_clock::now() < deadline) {
         shot = Testing::Capture(display);
         long count = 0;
         std::optional<Box> box = Find(shot, kFrame, count);
-        if (box && box == last && box != unlike) return box;
+        if (box && box == last) return box;
         last = box;
         std::this_thread::sleep_for(100ms);
     }
     return std::nullopt;
+}
+
+// The part of `box` on the screen of `shot`.
+Box OnScreen(const Testing::Shot& shot, const Box& box) {
+    return {std::clamp(box.x0, 0, shot.width), std::clamp(box.y0, 0, shot.height), std::clamp(box.x1, 0, shot.width),
+            std::clamp(box.y1, 0, shot.height)};
+}
+
+// The bounding box of the pixels inside `area` that are not black: the frame inside its
+// letterbox, whatever the game draws in it.
+std::optional<Box> FindLit(const Testing::Shot& shot, const Box& area) {
+    std::optional<Box> box;
+    for (int y = area.y0; y < area.y1; ++y)
+        for (int x = area.x0; x < area.x1; ++x)
+            if (shot.At(x, y) != 0x000000) {
+                if (!box) box = Box{x, y, x + 1, y + 1};
+                box = Box{std::min(box->x0, x), std::min(box->y0, y), std::max(box->x1, x + 1), std::max(box->y1, y + 1)};
+            }
+    return box;
+}
+
+// Three quarters of each of the box's outermost rows and columns are drawn (not black).
+bool EdgesLit(const Testing::Shot& shot, const Box& box) {
+    const Box edges[] = {{box.x0, box.y0, box.x1, box.y0 + 1},
+                         {box.x0, box.y1 - 1, box.x1, box.y1},
+                         {box.x0, box.y0, box.x0 + 1, box.y1},
+                         {box.x1 - 1, box.y0, box.x1, box.y1}};
+    for (const Box& edge : edges) {
+        long lit = 0;
+        for (int y = edge.y0; y < edge.y1; ++y)
+            for (int x = edge.x0; x < edge.x1; ++x) lit += shot.At(x, y) != 0x000000;
+        if (lit * 4 < static_cast<long>(edge.Width()) * edge.Height() * 3) return false;
+    }
+    return true;
 }
 
 // The top-level window named "hexgame".
@@ -156,7 +191,9 @@ TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
     }
 
     // Resized by the user to a wide, low window: the frame keeps its shape, centred, with
-    // black bars left and right.
+    // black bars left and right. By then the start-up may have got as far as the lobby, which
+    // covers the frame's colour, so the frame is found as what is drawn inside the window; the
+    // window's old picture, cut to its new size, stays on the screen until the game redraws.
     std::optional<Window> window = FindGameWindow(display);
     ASSERT_TRUE(window);
     int windowX = 0, windowY = 0;
@@ -165,18 +202,23 @@ TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
     const int newWidth = frame->Width() + 200, newHeight = frame->Height() / 2;
     XResizeWindow(display, *window, static_cast<unsigned>(newWidth), static_cast<unsigned>(newHeight));
     XFlush(display);
-    std::optional<Box> resized = WaitForFrame(display, shot, frame);
-    ASSERT_TRUE(resized) << "the frame did not follow the resize";
     const int expectedWidth = (newHeight * 9 + 8) / 16;
     const Box expected{windowX + (newWidth - expectedWidth) / 2, windowY, windowX + (newWidth - expectedWidth) / 2 + expectedWidth,
                        windowY + newHeight};
-    EXPECT_EQ(*resized, expected);
-    EXPECT_TRUE(EdgesAre(shot, *resized, kFrame));
-    EXPECT_GT(Count(shot, *resized, kFrame), static_cast<long>(resized->Width()) * resized->Height() * 90 / 100);
-    const Box leftBar{windowX, windowY, expected.x0, windowY + newHeight};
-    const Box rightBar{expected.x1, windowY, windowX + newWidth, windowY + newHeight};
-    EXPECT_EQ(Count(shot, leftBar, 0x000000), static_cast<long>(leftBar.Width()) * leftBar.Height());
-    EXPECT_EQ(Count(shot, rightBar, 0x000000), static_cast<long>(rightBar.Width()) * rightBar.Height());
+    const Box windowArea{windowX, windowY, windowX + newWidth, windowY + newHeight};
+    std::optional<Box> lit;
+    bool resized = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s; !resized && std::chrono::steady_clock::now() < deadline;) {
+        shot = Testing::Capture(display);
+        lit = FindLit(shot, OnScreen(shot, windowArea));
+        resized = lit == expected && EdgesLit(shot, expected);
+        if (!resized) std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(resized) << "the frame did not follow the resize to " << expected.x0 << "," << expected.y0 << " - "
+                         << expected.x1 << "," << expected.y1 << "; last drawn box "
+                         << (lit ? std::to_string(lit->x0) + "," + std::to_string(lit->y0) + " - " + std::to_string(lit->x1) + "," +
+                                       std::to_string(lit->y1)
+                                 : std::string("none"));
 
     EXPECT_EQ(game.Stop(), 0);
     std::ifstream in(output);
