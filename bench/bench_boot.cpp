@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/BootReportLine.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -26,16 +26,13 @@ nlohmann::json RunOnce(const std::filesystem::path& data) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u HEXGAME_GAME_SERVER_URL '" HEXGAME_EXECUTABLE
-                                "' --headless --boot-report --reachability none --data-dir '" +
-                                data.string() + "' 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return nullptr;
-    std::string output;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    ::pclose(pipe);
+    Hexgame::Testing::ChildOptions options;
+    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "HEXGAME_GAME_SERVER_URL"};
+    options.discardErrors = true;
+    const std::string output =
+        Hexgame::Testing::RunChild(HEXGAME_EXECUTABLE,
+                                   {"--headless", "--boot-report", "--reachability", "none", "--data-dir", data.string()}, options)
+            .output;
     return Hexgame::Testing::BootReportLine(output);
 }
 

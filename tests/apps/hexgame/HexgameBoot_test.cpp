@@ -1,38 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "tests/support/BootReportLine.h"
+#include "tests/support/ChildProcess.h"
 
 namespace Hexgame {
 namespace {
 
-// The built hexgame's output and exit code, headless (no display, no server override).
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-Outcome RunHeadless(const std::string& arguments) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u HEXGAME_GAME_SERVER_URL '" HEXGAME_EXECUTABLE "' " + arguments + " 2>&1";
-    Outcome run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-    return run;
+// The built hexgame's exit code and output (standard output and error), headless: no display,
+// no server override.
+Testing::ChildOutcome RunHeadless(const std::vector<std::string>& arguments) {
+    Testing::ChildOptions options;
+    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "HEXGAME_GAME_SERVER_URL"};
+    return Testing::RunChild(HEXGAME_EXECUTABLE, arguments, options);
 }
 
 // How often `part` stands in `text`.
@@ -53,8 +42,8 @@ TEST(HexgameBoot, TheHeadlessOfflineStartReachesTheLobbyWithinItsBound) {
     // Its avatars announced before: the run ends on the lobby itself, with no popup over it.
     std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4,)"
                                               R"("AvatarsUnlockStatus":{"avatar_01":true,"avatar_02":true,"avatar_03":true}})";
-    const Outcome run = RunHeadless("--headless --boot-report --frames " + std::to_string(Bound) + " --reachability none --data-dir '" +
-                                data.string() + "'");
+    const Testing::ChildOutcome run = RunHeadless(
+        {"--headless", "--boot-report", "--frames", std::to_string(Bound), "--reachability", "none", "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;

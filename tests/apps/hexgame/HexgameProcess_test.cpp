@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -20,44 +18,34 @@
 #include "tools/fakes/gameserver/FakeGameServer.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 #include "tests/support/BootReportLine.h"
+#include "tests/support/ChildProcess.h"
 
 namespace Hexgame {
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output; // standard output and standard error together
-};
+using Outcome = Testing::ChildOutcome; // standard output and standard error together
 
-// Runs a shell command line (already quoted) without a display.
-Outcome RunShell(const std::string& line) {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u HEXGAME_GAME_SERVER_URL -u HEXGAME_LIVEOPS_URL " + line + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, n);
-    int status = ::pclose(pipe);
-    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-    return outcome;
+// Runs the built hexgame with `arguments` and the variables `set` ("NAME=value"), headless and
+// without the overrides of the developer's environment.
+Outcome RunHexgame(const std::vector<std::string>& arguments, const std::vector<std::string>& set = {}) {
+    Testing::ChildOptions options;
+    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "HEXGAME_GAME_SERVER_URL", "HEXGAME_LIVEOPS_URL"};
+    options.set = set;
+    return Testing::RunChild(HEXGAME_EXECUTABLE, arguments, options);
 }
 
-// Runs the built hexgame with `arguments` (already shell-quoted), headless.
-Outcome RunHexgame(const std::string& arguments) { return RunShell("'" HEXGAME_EXECUTABLE "' " + arguments); }
-
 TEST(HexgameProcess, HelpPrintsTheUsageAndExitsWithZero) {
-    Outcome help = RunHexgame("--help");
+    Outcome help = RunHexgame({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.output, UsageText());
 }
 
 TEST(HexgameProcess, BadCommandLineGivesTheErrorTheUsageAndExitCodeTwo) {
-    Outcome unknown = RunHexgame("--bogus");
+    Outcome unknown = RunHexgame({"--bogus"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.output, "hexgame: unknown option '--bogus'\n\n" + UsageText());
 
-    Outcome badFrames = RunHexgame("--frames ten");
+    Outcome badFrames = RunHexgame({"--frames", "ten"});
     EXPECT_EQ(badFrames.exitCode, 2);
     EXPECT_EQ(badFrames.output.rfind("hexgame: --frames takes a whole number", 0), 0u) << badFrames.output;
 }
@@ -65,7 +53,7 @@ TEST(HexgameProcess, BadCommandLineGivesTheErrorTheUsageAndExitCodeTwo) {
 TEST(HexgameProcess, HeadlessRunEndsWithZero) {
     std::filesystem::path data =
         std::filesystem::path(testing::TempDir()) / ("hexgame_process_" + std::to_string(::getpid()));
-    Outcome run = RunHexgame("--headless --frames 3 --data-dir '" + data.string() + "'");
+    Outcome run = RunHexgame({"--headless", "--frames", "3", "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("hexgame: ran 3 frames headless"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(data / "settings.sqlite3"));
@@ -82,12 +70,13 @@ TEST(HexgameProcess, StartsThePlatformAgainstTheOverriddenGameServer) {
         fake.Start();
         std::filesystem::path data = std::filesystem::path(testing::TempDir()) /
                                      ("hexgame_server_" + std::to_string(::getpid()) + (byFlag ? "_flag" : "_env"));
-        std::string arguments = "--headless --frames 120 --data-dir '" + data.string() + "'";
+        std::vector<std::string> arguments = {"--headless", "--frames", "120", "--data-dir", data.string()};
+        std::vector<std::string> variables;
         if (byFlag)
-            arguments += " --game-server-url '" + fake.BaseUrl() + "'";
+            arguments.insert(arguments.end(), {"--game-server-url", fake.BaseUrl()});
         else
-            arguments = "HEXGAME_GAME_SERVER_URL='" + fake.BaseUrl() + "' '" HEXGAME_EXECUTABLE "' " + arguments;
-        Outcome run = byFlag ? RunHexgame(arguments) : RunShell(arguments);
+            variables.push_back("HEXGAME_GAME_SERVER_URL=" + fake.BaseUrl());
+        Outcome run = RunHexgame(arguments, variables);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const auto posts = fake.Http().Requests("/api/v4/install_init");
         ASSERT_EQ(posts.size(), 1u) << run.output;
@@ -141,7 +130,7 @@ TEST(HexgameProcess, BootReportNamesTheFirstActivityOffline) {
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         if (c.profile) std::ofstream(data / "player_profile") << c.profile;
-        Outcome run = RunHexgame("--headless --boot-report --reachability none --data-dir '" + data.string() + "'");
+        Outcome run = RunHexgame({"--headless", "--boot-report", "--reachability", "none", "--data-dir", data.string()});
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const nlohmann::json report = Testing::BootReportLine(run.output);
         ASSERT_TRUE(report.is_object()) << run.output;
@@ -168,7 +157,7 @@ TEST(HexgameProcess, BootReportNamesTheFirstActivityOffline) {
 // tracker's in-memory diagnostic records among them.
 TEST(HexgameProcess, BootReportListsEveryQueuedEventInQueueOrder) {
     const std::filesystem::path data = FreshFolder("hexgame_queue");
-    Outcome run = RunHexgame("--headless --boot-report --reachability none --data-dir '" + data.string() + "'");
+    Outcome run = RunHexgame({"--headless", "--boot-report", "--reachability", "none", "--data-dir", data.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;
@@ -205,8 +194,8 @@ TEST(HexgameProcess, BootReportWaitsForTheInitCallBoundWhenTheServerRefuses) {
     }
     const std::filesystem::path data = FreshFolder("hexgame_refused");
     std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
-    Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + closed + "' --data-dir '" +
-                             data.string() + "'");
+    Outcome run = RunHexgame(
+        {"--headless", "--boot-report", "--reachability", "local", "--game-server-url", closed, "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;
@@ -234,8 +223,8 @@ TEST(HexgameProcess, BootReportAgainstTheFakesDownloadsEachNamedConfigurationOnc
     server.Start();
     const std::filesystem::path data = FreshFolder("hexgame_fakes");
     std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
-    Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
-                             "' --data-dir '" + data.string() + "'");
+    Outcome run = RunHexgame({"--headless", "--boot-report", "--reachability", "local", "--game-server-url",
+                              server.BaseUrl(), "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;
@@ -249,10 +238,10 @@ TEST(HexgameProcess, BootReportAgainstTheFakesDownloadsEachNamedConfigurationOnc
 
 // A URL the engine would not fetch is a bad command line, from the flag and from the variable.
 TEST(HexgameProcess, ARefusedLiveOpsUrlIsABadCommandLine) {
-    Outcome flag = RunHexgame("--headless --liveops-url 'http://example.com/'");
+    Outcome flag = RunHexgame({"--headless", "--liveops-url", "http://example.com/"});
     EXPECT_EQ(flag.exitCode, 2) << flag.output;
     EXPECT_EQ(flag.output.rfind("hexgame: the live-operations URL 'http://example.com/' is refused", 0), 0u) << flag.output;
-    Outcome variable = RunShell("HEXGAME_LIVEOPS_URL='ftp://127.0.0.1/' '" HEXGAME_EXECUTABLE "' --headless");
+    Outcome variable = RunHexgame({"--headless"}, {"HEXGAME_LIVEOPS_URL=ftp://127.0.0.1/"});
     EXPECT_EQ(variable.exitCode, 2) << variable.output;
 }
 
@@ -265,8 +254,8 @@ TEST(HexgameProcess, BootReportAgainstTheFakeLiveOpsService) {
     Fakes::FakeLiveOpsServer liveOps;
     liveOps.Start();
     const std::filesystem::path data = FreshFolder("hexgame_liveops");
-    Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
-                             "' --liveops-url '" + liveOps.BaseUrl() + "' --data-dir '" + data.string() + "'");
+    Outcome run = RunHexgame({"--headless", "--boot-report", "--reachability", "local", "--game-server-url",
+                              server.BaseUrl(), "--liveops-url", liveOps.BaseUrl(), "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;
@@ -305,9 +294,9 @@ TEST(HexgameProcess, AnUnreachableLiveOpsServiceEndsTheStartAtTheFirstFailedAtte
         server.Start();
         const std::filesystem::path data = FreshFolder(builtIn ? "hexgame_liveops_builtin" : "hexgame_liveops_closed");
         std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
-        std::string arguments = "--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() + "' --data-dir '" +
-                                data.string() + "'";
-        if (!builtIn) arguments += " --liveops-url '" + closed + "'";
+        std::vector<std::string> arguments = {"--headless",        "--boot-report",   "--reachability", "local",
+                                              "--game-server-url", server.BaseUrl(), "--data-dir",     data.string()};
+        if (!builtIn) arguments.insert(arguments.end(), {"--liveops-url", closed});
         Outcome run = RunHexgame(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.output;
         const nlohmann::json report = Testing::BootReportLine(run.output);
@@ -332,8 +321,8 @@ TEST(HexgameProcess, TheStartUpTriggersStayQueuedWhileTheServiceIsOutOfReach) {
     Fakes::FakeGameServer server;
     server.Start();
     const std::filesystem::path data = FreshFolder("hexgame_liveops_queue");
-    Outcome run = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
-                             "' --liveops-url '" + closed + "' --data-dir '" + data.string() + "'");
+    Outcome run = RunHexgame({"--headless", "--boot-report", "--reachability", "local", "--game-server-url",
+                              server.BaseUrl(), "--liveops-url", closed, "--data-dir", data.string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::ifstream file(data / "LiveOps" / "trigger_queue.json");
     ASSERT_TRUE(file.good()) << run.output;
@@ -345,8 +334,8 @@ TEST(HexgameProcess, TheStartUpTriggersStayQueuedWhileTheServiceIsOutOfReach) {
 
     Fakes::FakeLiveOpsServer liveOps;
     liveOps.Start();
-    Outcome next = RunHexgame("--headless --boot-report --reachability local --game-server-url '" + server.BaseUrl() +
-                              "' --liveops-url '" + liveOps.BaseUrl() + "' --data-dir '" + data.string() + "'");
+    Outcome next = RunHexgame({"--headless", "--boot-report", "--reachability", "local", "--game-server-url",
+                               server.BaseUrl(), "--liveops-url", liveOps.BaseUrl(), "--data-dir", data.string()});
     EXPECT_EQ(next.exitCode, 0) << next.output;
     const auto requests = liveOps.Http().Requests();
     ASSERT_GE(requests.size(), 2u) << next.output;

@@ -4,10 +4,10 @@
 #include "engine/Render/PixelImage.h"
 #include "engine/Ui/Selectable.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
+#include "tests/support/ChildProcess.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <X11/Xlib.h>
 
@@ -35,23 +35,13 @@ constexpr const char* kLevels = R"({"Levels": [{"Id": "show_1", "Colors": ["a", 
   {"Id": "play_1", "Colors": ["a", "b", "c"], "TargetScore": 100, "MaxBlockSize": 10,
    "Field": {"CellsString": ["pos:0.0;stack:aab", "pos:2.0;stack:c", "pos:0.-2", "pos:-3.2"]}}]})";
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
+using Outcome = Testing::ChildOutcome; // standard output and standard error together
 
-Outcome RunHexgame(const std::string& arguments, bool withDisplay) {
-    const std::string command = std::string(withDisplay ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ") + "'" +
-                                HEXGAME_EXECUTABLE + "' " + arguments + " 2>&1";
-    Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
-    return outcome;
+// The built hexgame's run, in the window of DISPLAY or headless without a display.
+Outcome RunHexgame(const std::vector<std::string>& arguments, bool withDisplay) {
+    Testing::ChildOptions options;
+    if (!withDisplay) options.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
+    return Testing::RunChild(HEXGAME_EXECUTABLE, arguments, options);
 }
 
 struct Folder {
@@ -61,11 +51,17 @@ struct Folder {
         std::ofstream(path / "levels.json") << kLevels;
     }
     ~Folder() { fs::remove_all(path); }
-    std::string PlayArguments(const std::string& id) const {
-        return "--play-level '" + (path / "levels.json").string() + "' " + id + " --data-dir '" + (path / "data").string() + "'";
+    // The level `id` of the folder's file played, or only shown, followed by `more`.
+    std::vector<std::string> PlayArguments(const std::string& id, const std::vector<std::string>& more) const {
+        return Level("--play-level", id, more);
     }
-    std::string Arguments(const std::string& id) const {
-        return "--show-level '" + (path / "levels.json").string() + "' " + id + " --data-dir '" + (path / "data").string() + "'";
+    std::vector<std::string> Arguments(const std::string& id, const std::vector<std::string>& more) const {
+        return Level("--show-level", id, more);
+    }
+    std::vector<std::string> Level(const std::string& option, const std::string& id, const std::vector<std::string>& more) const {
+        std::vector<std::string> arguments = {option, (path / "levels.json").string(), id, "--data-dir", (path / "data").string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
     }
 };
 
@@ -101,7 +97,7 @@ std::map<std::string, Mark> Marks(const std::string& output) {
 
 TEST(HexgameShowLevel, HeadlessBuildsTheBoardAndNamesEveryCell) {
     Folder folder;
-    const Outcome run = RunHexgame(folder.Arguments("show_1") + " --headless --frames 2", false);
+    const Outcome run = RunHexgame(folder.Arguments("show_1", {"--headless", "--frames", "2"}), false);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const auto marks = Marks(run.output);
     EXPECT_EQ(marks.size(), 7u) << run.output;
@@ -109,7 +105,7 @@ TEST(HexgameShowLevel, HeadlessBuildsTheBoardAndNamesEveryCell) {
     EXPECT_EQ(marks.at("-1,0").symbol, "0");
     EXPECT_EQ(marks.at("0,-1").symbol, "");
 
-    const Outcome missing = RunHexgame(folder.Arguments("nope") + " --headless", false);
+    const Outcome missing = RunHexgame(folder.Arguments("nope", {"--headless"}), false);
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.output.find("has no level 'nope'"), std::string::npos) << missing.output;
 }
@@ -139,7 +135,7 @@ TEST(HexgameShowLevel, ScreenshotShowsTheTopChipsColours) {
     SKIP_WITHOUT_DISPLAY();
     Folder folder;
     const fs::path shot = folder.path / "board.png";
-    const Outcome run = RunHexgame(folder.Arguments("show_1") + " --screenshot '" + shot.string() + "'", true);
+    const Outcome run = RunHexgame(folder.Arguments("show_1", {"--screenshot", shot.string()}), true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::optional<Engine::PixelImage> image = Engine::ImageCodec::DecodeFile(shot.string());
     ASSERT_TRUE(image) << "no screenshot: " << run.output;
@@ -156,7 +152,7 @@ TEST(HexgameShowLevel, ScreenshotShowsTheTopChipsColours) {
 // could move to: it counts one move and the cell then shows chips.
 TEST(HexgamePlayLevel, HeadlessScriptedDragPlacesAStack) {
     Folder folder;
-    const Outcome run = RunHexgame(folder.PlayArguments("play_1") + " --headless --scripted-drag 1 0 -2 --frames 1", false);
+    const Outcome run = RunHexgame(folder.PlayArguments("play_1", {"--headless", "--scripted-drag", "1", "0", "-2", "--frames", "1"}), false);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::regex dropped(R"(dropped slot 1 on 0,-2: picked up, (\d+) chips there, 1 moves)");
     std::smatch match;
@@ -164,7 +160,7 @@ TEST(HexgamePlayLevel, HeadlessScriptedDragPlacesAStack) {
     EXPECT_GT(std::stoi(match[1]), 0);
     EXPECT_NE(Marks(run.output).at("0,-2").symbol, "") << run.output;
 
-    const Outcome onChips = RunHexgame(folder.PlayArguments("play_1") + " --headless --scripted-drag 0 0 0 --frames 1", false);
+    const Outcome onChips = RunHexgame(folder.PlayArguments("play_1", {"--headless", "--scripted-drag", "0", "0", "0", "--frames", "1"}), false);
     ASSERT_EQ(onChips.exitCode, 0) << onChips.output;
     EXPECT_NE(onChips.output.find("dropped slot 0 on 0,0: picked up, 3 chips there, 0 moves"), std::string::npos)
         << onChips.output;
@@ -176,7 +172,7 @@ TEST(HexgamePlayLevel, ScreenshotShowsTheDroppedStack) {
     Folder folder;
     const fs::path shot = folder.path / "played.png";
     const Outcome run =
-        RunHexgame(folder.PlayArguments("play_1") + " --scripted-drag 1 0 -2 --screenshot '" + shot.string() + "'", true);
+        RunHexgame(folder.PlayArguments("play_1", {"--scripted-drag", "1", "0", "-2", "--screenshot", shot.string()}), true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::optional<Engine::PixelImage> image = Engine::ImageCodec::DecodeFile(shot.string());
     ASSERT_TRUE(image) << "no screenshot: " << run.output;
@@ -199,9 +195,8 @@ TEST(HexgameBoot, ScreenshotShowsTheLobby) {
     std::ofstream(folder.path / "data" / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4,"PlayerLives":3,)"
                                                                   R"("AvatarsUnlockStatus":{"avatar_01":true,"avatar_02":true,"avatar_03":true}})";
     const fs::path shot = folder.path / "lobby.png";
-    const Outcome run = RunHexgame("--reachability none --data-dir '" + (folder.path / "data").string() + "' --screenshot '" +
-                                       shot.string() + "'",
-                                   true);
+    const Outcome run =
+        RunHexgame({"--reachability", "none", "--data-dir", (folder.path / "data").string(), "--screenshot", shot.string()}, true);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::optional<Engine::PixelImage> image = Engine::ImageCodec::DecodeFile(shot.string());
     ASSERT_TRUE(image) << "no screenshot: " << run.output;
@@ -284,7 +279,9 @@ TEST(HexgamePlayLevel, TheLevelStartPlaysItsSounds) {
     for (const bool windowed : {false, true}) {
         if (windowed && !display) continue;
         SCOPED_TRACE(windowed ? "in a window" : "headless");
-        const Outcome run = RunHexgame(folder.PlayArguments("play_1") + (windowed ? " --frames 3" : " --headless --frames 3"), windowed);
+        const Outcome run = RunHexgame(folder.PlayArguments("play_1", windowed ? std::vector<std::string>{"--frames", "3"}
+                                                                            : std::vector<std::string>{"--headless", "--frames", "3"}),
+                                       windowed);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(Sounds(run.output),
                   (std::vector<std::string>{"PlayOneShot GameStartJingle", "PlayOneShot GameStartPlayAreaDrop", "PlayOneShot BankUpdate",

@@ -15,7 +15,6 @@
 #include "packages/behaviortree-engine/Assets/LoadedScenesState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "tests/apps/hexgame/WindowRun.h"
-#include "tests/apps/hexgame/WindowShots.h"
 
 namespace Hexgame {
 namespace {
@@ -45,17 +44,15 @@ TEST(HexgameWindow, TheFeatureButtonsTheirPointerAndAStandInAreDrawnLegibly) {
     instruction.Run(Assets::AssetsBT::LoadSceneAsync("FeatureColumn", loaded));
     run.driver.Step(10);
 
-    using Hexgame::Testing::DrawnText;
-    using Hexgame::Testing::Shoot;
-    const auto column = Shoot(run, "lobby_feature_buttons.png");
+    const auto column = run.Shoot("lobby_feature_buttons.png");
     ASSERT_TRUE(column);
     // The league opens from the navigation bar's tab, not from the column.
     for (const FeatureStandIns::Feature& feature : FeatureStandIns::Features) {
         if (feature.scene != std::string("Activity_Leaderboard")) {
-            EXPECT_TRUE(DrawnText(run, feature.button)) << feature.button;
+            EXPECT_TRUE(run.DrawnText(feature.button)) << feature.button;
         }
     }
-    const Engine::DrawCommand* button = DrawnText(run, quests.button);
+    const Engine::DrawCommand* button = run.DrawnText(quests.button);
     ASSERT_NE(button, nullptr);
     // Under the button's text, a little below the button: the pointer's colour.
     const Engine::Rect box = button->Bounds();
@@ -70,9 +67,9 @@ TEST(HexgameWindow, TheFeatureButtonsTheirPointerAndAStandInAreDrawnLegibly) {
 
     instruction.Run(Assets::AssetsBT::LoadSceneAsync(quests.scene, loaded));
     run.driver.Step(10);
-    EXPECT_TRUE(Shoot(run, "weekly_quests_stand_in.png"));
-    EXPECT_TRUE(DrawnText(run, quests.title));
-    EXPECT_TRUE(DrawnText(run, FeatureStandIns::CloseText));
+    EXPECT_TRUE(run.Shoot("weekly_quests_stand_in.png"));
+    EXPECT_TRUE(run.DrawnText(quests.title));
+    EXPECT_TRUE(run.DrawnText(FeatureStandIns::CloseText));
 }
 
 } // namespace

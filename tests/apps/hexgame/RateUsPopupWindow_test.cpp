@@ -17,7 +17,6 @@
 #include "packages/behaviortree-engine/Assets/LoadedScenesState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "tests/apps/hexgame/WindowRun.h"
-#include "tests/apps/hexgame/WindowShots.h"
 
 namespace Hexgame {
 namespace {
@@ -46,11 +45,11 @@ TEST(HexgameWindow, TheRateUsPopupIsDrawnLegibly) {
     instruction.Run(Assets::AssetsBT::LoadSceneAsync(RateUsPopupSceneName, loaded));
     run.driver.Step(10);
 
-    const auto image = Hexgame::Testing::Shoot(run, "rate_us_popup.png");
+    const auto image = run.Shoot("rate_us_popup.png");
     ASSERT_TRUE(image);
     const Engine::DrawList& frame = run.renderer->LastFrame();
     for (const char* text : {"Rate us", "Do you enjoy the game?", RateUsPopupScene::SendText, RateUsPopupScene::CloseText})
-        EXPECT_TRUE(Hexgame::Testing::DrawnText(run, text)) << text;
+        EXPECT_TRUE(run.DrawnText(text)) << text;
     // The centre of each star as seen on the screen.
     for (int star = 1; star <= RateUsPopupScene::Stars; ++star) {
         const std::string name = "Star" + std::to_string(star);

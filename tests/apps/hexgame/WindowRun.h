@@ -63,4 +63,9 @@ struct WindowRun : ::Engine::Testing::EngineTest {
     void TestBody() override {}
 };
 
+// How far a pixel's colour is from `want` (the sum of the channels' differences).
+inline int ColourDistance(const ::Engine::Color32& at, const ::Engine::Color32& want) {
+    return std::abs(at.r - want.r) + std::abs(at.g - want.g) + std::abs(at.b - want.b);
+}
+
 } // namespace Hexgame::Testing
