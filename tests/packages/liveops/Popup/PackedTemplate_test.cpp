@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/Assets/BundleFile.h"
@@ -8,6 +7,7 @@
 #include "packages/liveops/Popup/PopupComponents/PopupComponentTypes.h"
 #include "tests/packages/liveops/Popup/PackedTemplateFile.h"
 #include "tests/packages/liveops/Popup/PopupTest.h"
+#include "tests/support/ChildProcess.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
 namespace {
@@ -31,8 +31,7 @@ struct PackedTemplate : PopupTest {
         const std::filesystem::path source = folder.path / "source";
         WriteText(source / "bundle.json", R"({"name": "offer_creative", "assets": [{"name": "Offer", "kind": "Template", "file": "popup.json"}]})");
         WriteText(source / "popup.json", templateJson);
-        const std::string command = std::string(BUNDLEPACK) + " '" + source.string() + "' '" + output.string() + "' >/dev/null 2>&1";
-        return std::system(command.c_str());
+        return Hexgame::Testing::RunChild(BUNDLEPACK, {source.string(), output.string()}).exitCode;
     }
     // A bundle file as a download may deliver it, unchecked by the packer.
     std::filesystem::path Unchecked(const std::string& templateJson) {
