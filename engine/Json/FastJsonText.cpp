@@ -12,6 +12,7 @@
 #include <simdjson.h>
 
 #include "engine/Json/JsonObjectText.h"
+#include "engine/Json/JsonView.h"
 
 namespace Engine::JsonDetail {
 namespace {
@@ -457,28 +458,31 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
     return true;
 }
 
-// An object's compact text as an ObjectTextValue: from the tape, else through dom::element,
+// An object's compact text (out cleared first): from the tape, else through dom::element,
 // else (a key twice) the merged value Build makes written out.
+void WriteObjectText(dom::element object, const dom::document& doc, dom::element root, std::string& out) {
+    out.clear();
+    const std::optional<TapePlace> place = PlaceOf(object, doc, root);
+    if (place && AppendCompactFromTape(doc, place->index, out)) return;
+    out.clear();
+    if (!AppendCompact(object, out)) {
+        Json merged;
+        Build(object, merged, nullptr);
+        out.clear();
+        DumpCompact(merged, out); // a parsed text is valid UTF-8
+    }
+}
+
+// The text as an ObjectTextValue.
 Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::element root) {
     // Written into the thread's buffer, then copied once; the buffer is kept between texts
     // unless a rare large one grew it.
     constexpr std::size_t KeptCapacity = 256 * 1024;
     thread_local std::string written;
-    written.clear();
-    const std::optional<TapePlace> place = PlaceOf(object, doc, root);
-    if (place && AppendCompactFromTape(doc, place->index, written)) {
-        Json value = ObjectTextValue(written);
-        if (written.capacity() > KeptCapacity) std::string().swap(written);
-        return value;
-    }
-    std::string text;
-    if (!AppendCompact(object, text)) {
-        Json merged;
-        Build(object, merged, nullptr);
-        text.clear();
-        DumpCompact(merged, text); // a parsed text is valid UTF-8
-    }
-    return ObjectTextValue(text);
+    WriteObjectText(object, doc, root, written);
+    Json value = ObjectTextValue(written);
+    if (written.capacity() > KeptCapacity) std::string().swap(written);
+    return value;
 }
 
 bool DumpCompact(const Json& value, std::string& out) {
@@ -707,11 +711,14 @@ private:
 constexpr std::size_t ReusedCapacity = 2 * 1024 * 1024;
 
 // The parser for text, allocated for it: the thread's own (kept) or fresh.
+// While a read in place holds the thread's parser's document.
+thread_local bool t_reusedInUse = false;
+
 dom::parser* ParserFor(std::string_view text, std::size_t maxDepth, dom::parser& fresh) {
     // A thread keeps its parser's buffers (several times the largest text's size) for texts
     // up to ReusedCapacity: fresh ones cost more than the parse on large texts.
     thread_local dom::parser reused;
-    dom::parser& parser = text.size() <= ReusedCapacity ? reused : fresh;
+    dom::parser& parser = text.size() <= ReusedCapacity && !t_reusedInUse ? reused : fresh;
     // simdjson refuses a nesting of maxDepth objects already: whatever it reads nests no
     // deeper than maxDepth.
     if (parser.max_depth() != maxDepth || parser.capacity() < text.size())
@@ -738,6 +745,93 @@ std::optional<Json> ParseQuickly(std::string_view text, std::size_t maxDepth, st
 }
 
 bool IsCompactObjectText(std::string_view text) { return CanonicalText(text).IsObject(); }
+
+namespace {
+
+const TextMembers& TextsOf(const InPlaceDocument& document) { return *static_cast<const TextMembers*>(document.texts); }
+
+dom::element ElementAt(const InPlaceDocument& document, std::size_t index) {
+    const TapePlace place{&TextsOf(document).doc, index};
+    dom::element element;
+    std::memcpy(static_cast<void*>(&element), &place, sizeof element);
+    return element;
+}
+
+} // namespace
+
+bool ReadQuicklyInPlace(std::string_view text, std::size_t maxDepth, std::string_view textKey,
+                        void (*read)(const JsonView& root, void* state), void* state) {
+    if (HasNegativeZeroInteger(text)) return false;
+    dom::parser fresh;
+    dom::parser* parser = ParserFor(text, maxDepth, fresh);
+    dom::element root;
+    if (!parser || parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
+    const TextMembers texts{textKey, parser->doc, root};
+    const InPlaceDocument document{parser->doc.tape.get(), parser->doc.string_buf.get(), textKey, &texts};
+    if (!PlaceOf(root, parser->doc, root)) return false;
+    struct InUse {
+        bool before = t_reusedInUse;
+        InUse() { t_reusedInUse = true; }
+        ~InUse() { t_reusedInUse = before; }
+    } inUse;
+    read(JsonView(document, 1), state);
+    return true;
+}
+
+} // namespace Engine::JsonDetail
+
+namespace Engine {
+
+const char* JsonView::type_name() const noexcept {
+    switch (Kind()) {
+    case 'n': return "null";
+    case '{': return "object";
+    case '[': return "array";
+    case '"': return "string";
+    case 't':
+    case 'f': return "boolean";
+    case 'b': return "binary";
+    default: return "number";
+    }
+}
+
+std::size_t JsonView::size() const noexcept {
+    if (is_null()) return 0;
+    if (!IsContainer()) return 1;
+    // The tape's count stops at 0xFFFFFF.
+    const std::size_t count = (m_document->tape[m_index] >> 32) & 0xFFFFFF;
+    if (count < 0xFFFFFF) return count;
+    std::size_t counted = 0;
+    const std::size_t last = After(*m_document, m_index) - 1;
+    for (std::size_t at = m_index + 1; at < last; at = After(*m_document, is_object() ? at + 1 : at)) ++counted;
+    return counted;
+}
+
+Json JsonView::ToJson() const {
+    const JsonDetail::TextMembers& texts = JsonDetail::TextsOf(*m_document);
+    if (m_text) {
+        std::string text;
+        ObjectText(text);
+        return ObjectTextValue(text);
+    }
+    Json value;
+    JsonDetail::Build(JsonDetail::ElementAt(*m_document, m_index), value, &texts);
+    return value;
+}
+
+void JsonView::ObjectText(std::string& out) const {
+    const JsonDetail::TextMembers& texts = JsonDetail::TextsOf(*m_document);
+    JsonDetail::WriteObjectText(JsonDetail::ElementAt(*m_document, m_index), texts.doc, texts.root, out);
+}
+
+std::optional<float> JsonToFloat(const JsonView& value) {
+    if (!value.is_number()) return std::nullopt;
+    return JsonToFloat(value.ToJson());
+}
+
+} // namespace Engine
+
+namespace Engine::JsonDetail {
 
 std::optional<Json> CompactObjectTextQuickly(std::string_view text, std::size_t maxDepth) {
     if (maxDepth > CanonicalDepth && IsCompactObjectText(text)) return ObjectTextValue(text);
