@@ -371,7 +371,7 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
     const std::uint8_t* strings = doc.string_buf.get();
     struct Open {
         bool object;
-        std::uint32_t count; // values so far; keys too in an object
+        bool first; // no value written yet
         std::size_t keysFrom;
     };
     thread_local std::vector<Open> open;
@@ -379,31 +379,40 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
     open.clear();
     keys.clear();
     TextCursor<Bytes> out(text);
+    const auto stringAt = [strings](std::uint64_t word) {
+        const std::uint8_t* at = strings + (word & 0xFFFFFFFFFFFFFF);
+        std::uint32_t length = 0;
+        std::memcpy(&length, at, sizeof length);
+        return std::string_view(reinterpret_cast<const char*>(at + sizeof length), length);
+    };
     do {
-        const std::uint64_t word = tape[index];
-        const char kind = static_cast<char>(word >> 56);
-        bool key = false;
+        std::uint64_t word = tape[index];
+        char kind = static_cast<char>(word >> 56);
         if (kind != '}' && kind != ']' && !open.empty()) {
             Open& top = open.back();
-            if (!top.object) {
-                if (top.count) out.Put(',');
-            } else if (top.count % 2 == 0) {
-                if (top.count) out.Put(',');
-                key = true;
-            } else {
+            if (!top.first) out.Put(',');
+            top.first = false;
+            if (top.object) {
+                // A member: its key, then its value in this same step.
+                const std::string_view key = stringAt(word);
+                for (std::size_t i = top.keysFrom; i < keys.size(); ++i)
+                    if (keys[i].size() == key.size() && keys[i] == key) return false;
+                keys.push_back(key);
+                PutString(key, out);
                 out.Put(':');
+                word = tape[++index];
+                kind = static_cast<char>(word >> 56);
             }
-            ++top.count;
         }
         switch (kind) {
         case '{':
             if (((word >> 32) & 0xFFFFFF) >= HashedFrom) return false;
             out.Put('{');
-            open.push_back({true, 0, keys.size()});
+            open.push_back({true, true, keys.size()});
             break;
         case '[':
             out.Put('[');
-            open.push_back({false, 0, 0});
+            open.push_back({false, true, 0});
             break;
         case '}':
             out.Put('}');
@@ -414,19 +423,9 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
             out.Put(']');
             open.pop_back();
             break;
-        case '"': {
-            const std::uint8_t* at = strings + (word & 0xFFFFFFFFFFFFFF);
-            std::uint32_t length = 0;
-            std::memcpy(&length, at, sizeof length);
-            const std::string_view value(reinterpret_cast<const char*>(at + sizeof length), length);
-            if (key) {
-                for (std::size_t i = open.back().keysFrom; i < keys.size(); ++i)
-                    if (keys[i].size() == value.size() && keys[i] == value) return false;
-                keys.push_back(value);
-            }
-            PutString(value, out);
+        case '"':
+            PutString(stringAt(word), out);
             break;
-        }
         case 'l': {
             std::int64_t value = 0;
             std::memcpy(&value, &tape[++index], sizeof value);
@@ -820,8 +819,53 @@ Json JsonView::ToJson() const {
 }
 
 void JsonView::ObjectText(std::string& out) const {
+    // Written into the thread's buffer, then copied once at its size.
+    constexpr std::size_t KeptCapacity = 256 * 1024;
+    thread_local std::string written;
     const JsonDetail::TextMembers& texts = JsonDetail::TextsOf(*m_document);
-    JsonDetail::WriteObjectText(JsonDetail::ElementAt(*m_document, m_index), texts.doc, texts.root, out);
+    JsonDetail::WriteObjectText(JsonDetail::ElementAt(*m_document, m_index), texts.doc, texts.root, written);
+    out.assign(written);
+    if (written.capacity() > KeptCapacity) std::string().swap(written);
+}
+
+bool JsonView::UniqueKeys(std::size_t last) const noexcept {
+    // Keys are told apart by a hash of their size and end bytes first; only a key whose
+    // hash came before is compared with the earlier keys.
+    std::uint64_t seen[2] = {0, 0};
+    for (std::size_t at = m_index + 1; at < last; at = After(*m_document, at + 1)) {
+        const std::string_view key = StringAt(at);
+        const unsigned char front = key.empty() ? 0 : static_cast<unsigned char>(key.front());
+        const unsigned char back = key.empty() ? 0 : static_cast<unsigned char>(key.back());
+        const std::size_t hash = (key.size() * 7 + front * 3 + back) & 127;
+        const std::uint64_t bit = std::uint64_t{1} << (hash & 63);
+        if (seen[hash >> 6] & bit)
+            for (std::size_t earlier = m_index + 1; earlier < at; earlier = After(*m_document, earlier + 1))
+                if (StringAt(earlier) == key) return false;
+        seen[hash >> 6] |= bit;
+    }
+    return true;
+}
+
+JsonView::Iterator JsonView::find(std::string_view key) const noexcept {
+    if (!is_object()) return end();
+    const std::size_t first = m_index + 1;
+    const std::size_t last = After(*m_document, m_index) - 1;
+    std::size_t found = last;
+    if (m_uniqueKeys < 0) m_uniqueKeys = UniqueKeys(last) ? 1 : 0;
+    if (m_uniqueKeys) {
+        // The only member of that name: looked for from the one after the last found, round.
+        const std::size_t from = m_nextMember ? m_nextMember : first;
+        for (std::size_t at = from; at < last && found == last; at = After(*m_document, at + 1))
+            if (StringAt(at) == key) found = at + 1;
+        for (std::size_t at = first; at < from && found == last; at = After(*m_document, at + 1))
+            if (StringAt(at) == key) found = at + 1;
+        if (found != last) m_nextMember = After(*m_document, found);
+    } else {
+        for (std::size_t at = first; at < last; at = After(*m_document, at + 1))
+            if (StringAt(at) == key) found = at + 1;
+    }
+    const bool text = found != last && key == m_document->textKey && Tape(found) == '{';
+    return {*m_document, found, text};
 }
 
 std::optional<float> JsonToFloat(const JsonView& value) {

@@ -74,7 +74,8 @@ public:
     Iterator end() const noexcept;
 
     // The value of an object's member named key, of its last member of that name as the
-    // tree keeps; end() when there is none or this is no object.
+    // tree keeps; end() when there is none or this is no object. Quickest for keys looked
+    // up on one view in the order of the object's members.
     Iterator find(std::string_view key) const noexcept;
 
     // The value as the tree has it, and its dump().
@@ -163,10 +164,15 @@ private:
         return {reinterpret_cast<const char*>(at + sizeof length), length};
     }
     std::string_view String() const noexcept { return StringAt(m_index); }
+    bool UniqueKeys(std::size_t last) const noexcept;
 
     const JsonDetail::InPlaceDocument* m_document;
     std::size_t m_index;
     bool m_text = false;
+    // An object's: whether no key is there twice (-1 not known yet), and where find's next
+    // look starts (the member after the one it found; 0 for the first).
+    mutable signed char m_uniqueKeys = -1;
+    mutable std::size_t m_nextMember = 0;
 };
 
 class JsonView::Iterator {
@@ -196,16 +202,6 @@ inline JsonView::Iterator JsonView::begin() const noexcept { return is_array() ?
 
 inline JsonView::Iterator JsonView::end() const noexcept {
     return {*m_document, IsContainer() ? After(*m_document, m_index) - 1 : m_index};
-}
-
-inline JsonView::Iterator JsonView::find(std::string_view key) const noexcept {
-    if (!is_object()) return end();
-    const std::size_t last = After(*m_document, m_index) - 1;
-    std::size_t found = last;
-    for (std::size_t at = m_index + 1; at < last; at = After(*m_document, at + 1))
-        if (StringAt(at) == key) found = at + 1;
-    const bool text = found != last && key == m_document->textKey && Tape(found) == '{';
-    return {*m_document, found, text};
 }
 
 // JsonToFloat's answer for the value.
