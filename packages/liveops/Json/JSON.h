@@ -81,7 +81,7 @@ public:
                 json = obj;
             } else if constexpr (HasPayloadsAsText<T>::value) {
                 try {
-                    std::string text;
+                    std::string& text = TextBuffer();
                     Engine::JsonTextWriter::Write(text, obj);
                     WriteFile(filePath, text);
                     return;
@@ -107,6 +107,9 @@ private:
         ~Released() { Engine::ReleaseJson(json); }
     };
 
+    // The thread's buffer for a record's text, emptied; kept between writes unless a rare
+    // large text grew it.
+    static std::string& TextBuffer();
     static void WriteFile(const std::filesystem::path& filePath, std::string_view text);
     static void LogWriteFailure(ILiveOpsLogger& logger, const std::exception_ptr& error);
 };
