@@ -87,37 +87,9 @@ public:
     bool IsObjectText() const noexcept { return m_text; }
     void ObjectText(std::string& out) const;
 
+    // The tree's get<T>: its value, or its error.
     template <typename T>
-    T get() const {
-        if (m_text) return ToJson().template get<T>();
-        if constexpr (std::is_same_v<T, bool>) {
-            if (is_boolean()) return Kind() == 't';
-        } else if constexpr (std::is_arithmetic_v<T>) {
-            switch (Kind()) {
-            case 'l': return static_cast<T>(Int64());
-            case 'u': return static_cast<T>(Word(m_index + 1));
-            case 'd': return static_cast<T>(Double());
-            default: break;
-            }
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            if (is_string()) return std::string(String());
-        } else if constexpr (IsOptional<T>::value) {
-            if (is_null()) return T();
-            return T(get<typename T::value_type>());
-        } else if constexpr (IsVector<T>::value) {
-            if (is_array()) {
-                T values;
-                values.reserve(size());
-                for (const JsonView element : *this) values.push_back(element.template get<typename T::value_type>());
-                return values;
-            }
-        } else if constexpr (requires(const JsonView& view, T& value) { from_json(view, value); }) {
-            T value;
-            from_json(*this, value);
-            return value;
-        }
-        return ToJson().template get<T>();
-    }
+    T get() const;
 
 private:
     template <typename T>
@@ -202,6 +174,38 @@ inline JsonView::Iterator JsonView::begin() const noexcept { return is_array() ?
 
 inline JsonView::Iterator JsonView::end() const noexcept {
     return {*m_document, IsContainer() ? After(*m_document, m_index) - 1 : m_index};
+}
+
+template <typename T>
+T JsonView::get() const {
+    if (m_text) return ToJson().template get<T>();
+    if constexpr (std::is_same_v<T, bool>) {
+        if (is_boolean()) return Kind() == 't';
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        switch (Kind()) {
+        case 'l': return static_cast<T>(Int64());
+        case 'u': return static_cast<T>(Word(m_index + 1));
+        case 'd': return static_cast<T>(Double());
+        default: break;
+        }
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (is_string()) return std::string(String());
+    } else if constexpr (IsOptional<T>::value) {
+        if (is_null()) return T();
+        return T(get<typename T::value_type>());
+    } else if constexpr (IsVector<T>::value) {
+        if (is_array()) {
+            T values;
+            values.reserve(size());
+            for (const JsonView element : *this) values.push_back(element.template get<typename T::value_type>());
+            return values;
+        }
+    } else if constexpr (requires(const JsonView& view, T& value) { from_json(view, value); }) {
+        T value;
+        from_json(*this, value);
+        return value;
+    }
+    return ToJson().template get<T>();
 }
 
 // JsonToFloat's answer for the value.
