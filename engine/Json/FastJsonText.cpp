@@ -12,6 +12,7 @@
 #include <simdjson.h>
 
 #include "engine/Json/JsonObjectText.h"
+#include "engine/Json/JsonView.h"
 
 namespace Engine::JsonDetail {
 namespace {
@@ -370,7 +371,7 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
     const std::uint8_t* strings = doc.string_buf.get();
     struct Open {
         bool object;
-        std::uint32_t count; // values so far; keys too in an object
+        bool first; // no value written yet
         std::size_t keysFrom;
     };
     thread_local std::vector<Open> open;
@@ -378,31 +379,40 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
     open.clear();
     keys.clear();
     TextCursor<Bytes> out(text);
+    const auto stringAt = [strings](std::uint64_t word) {
+        const std::uint8_t* at = strings + (word & 0xFFFFFFFFFFFFFF);
+        std::uint32_t length = 0;
+        std::memcpy(&length, at, sizeof length);
+        return std::string_view(reinterpret_cast<const char*>(at + sizeof length), length);
+    };
     do {
-        const std::uint64_t word = tape[index];
-        const char kind = static_cast<char>(word >> 56);
-        bool key = false;
+        std::uint64_t word = tape[index];
+        char kind = static_cast<char>(word >> 56);
         if (kind != '}' && kind != ']' && !open.empty()) {
             Open& top = open.back();
-            if (!top.object) {
-                if (top.count) out.Put(',');
-            } else if (top.count % 2 == 0) {
-                if (top.count) out.Put(',');
-                key = true;
-            } else {
+            if (!top.first) out.Put(',');
+            top.first = false;
+            if (top.object) {
+                // A member: its key, then its value in this same step.
+                const std::string_view key = stringAt(word);
+                for (std::size_t i = top.keysFrom; i < keys.size(); ++i)
+                    if (keys[i].size() == key.size() && keys[i] == key) return false;
+                keys.push_back(key);
+                PutString(key, out);
                 out.Put(':');
+                word = tape[++index];
+                kind = static_cast<char>(word >> 56);
             }
-            ++top.count;
         }
         switch (kind) {
         case '{':
             if (((word >> 32) & 0xFFFFFF) >= HashedFrom) return false;
             out.Put('{');
-            open.push_back({true, 0, keys.size()});
+            open.push_back({true, true, keys.size()});
             break;
         case '[':
             out.Put('[');
-            open.push_back({false, 0, 0});
+            open.push_back({false, true, 0});
             break;
         case '}':
             out.Put('}');
@@ -413,19 +423,9 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
             out.Put(']');
             open.pop_back();
             break;
-        case '"': {
-            const std::uint8_t* at = strings + (word & 0xFFFFFFFFFFFFFF);
-            std::uint32_t length = 0;
-            std::memcpy(&length, at, sizeof length);
-            const std::string_view value(reinterpret_cast<const char*>(at + sizeof length), length);
-            if (key) {
-                for (std::size_t i = open.back().keysFrom; i < keys.size(); ++i)
-                    if (keys[i].size() == value.size() && keys[i] == value) return false;
-                keys.push_back(value);
-            }
-            PutString(value, out);
+        case '"':
+            PutString(stringAt(word), out);
             break;
-        }
         case 'l': {
             std::int64_t value = 0;
             std::memcpy(&value, &tape[++index], sizeof value);
@@ -457,28 +457,31 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
     return true;
 }
 
-// An object's compact text as an ObjectTextValue: from the tape, else through dom::element,
+// An object's compact text (out cleared first): from the tape, else through dom::element,
 // else (a key twice) the merged value Build makes written out.
+void WriteObjectText(dom::element object, const dom::document& doc, dom::element root, std::string& out) {
+    out.clear();
+    const std::optional<TapePlace> place = PlaceOf(object, doc, root);
+    if (place && AppendCompactFromTape(doc, place->index, out)) return;
+    out.clear();
+    if (!AppendCompact(object, out)) {
+        Json merged;
+        Build(object, merged, nullptr);
+        out.clear();
+        DumpCompact(merged, out); // a parsed text is valid UTF-8
+    }
+}
+
+// The text as an ObjectTextValue.
 Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::element root) {
     // Written into the thread's buffer, then copied once; the buffer is kept between texts
     // unless a rare large one grew it.
     constexpr std::size_t KeptCapacity = 256 * 1024;
     thread_local std::string written;
-    written.clear();
-    const std::optional<TapePlace> place = PlaceOf(object, doc, root);
-    if (place && AppendCompactFromTape(doc, place->index, written)) {
-        Json value = ObjectTextValue(written);
-        if (written.capacity() > KeptCapacity) std::string().swap(written);
-        return value;
-    }
-    std::string text;
-    if (!AppendCompact(object, text)) {
-        Json merged;
-        Build(object, merged, nullptr);
-        text.clear();
-        DumpCompact(merged, text); // a parsed text is valid UTF-8
-    }
-    return ObjectTextValue(text);
+    WriteObjectText(object, doc, root, written);
+    Json value = ObjectTextValue(written);
+    if (written.capacity() > KeptCapacity) std::string().swap(written);
+    return value;
 }
 
 bool DumpCompact(const Json& value, std::string& out) {
@@ -707,11 +710,14 @@ private:
 constexpr std::size_t ReusedCapacity = 2 * 1024 * 1024;
 
 // The parser for text, allocated for it: the thread's own (kept) or fresh.
+// While a read in place holds the thread's parser's document.
+thread_local bool t_reusedInUse = false;
+
 dom::parser* ParserFor(std::string_view text, std::size_t maxDepth, dom::parser& fresh) {
     // A thread keeps its parser's buffers (several times the largest text's size) for texts
     // up to ReusedCapacity: fresh ones cost more than the parse on large texts.
     thread_local dom::parser reused;
-    dom::parser& parser = text.size() <= ReusedCapacity ? reused : fresh;
+    dom::parser& parser = text.size() <= ReusedCapacity && !t_reusedInUse ? reused : fresh;
     // simdjson refuses a nesting of maxDepth objects already: whatever it reads nests no
     // deeper than maxDepth.
     if (parser.max_depth() != maxDepth || parser.capacity() < text.size())
@@ -738,6 +744,138 @@ std::optional<Json> ParseQuickly(std::string_view text, std::size_t maxDepth, st
 }
 
 bool IsCompactObjectText(std::string_view text) { return CanonicalText(text).IsObject(); }
+
+namespace {
+
+const TextMembers& TextsOf(const InPlaceDocument& document) { return *static_cast<const TextMembers*>(document.texts); }
+
+dom::element ElementAt(const InPlaceDocument& document, std::size_t index) {
+    const TapePlace place{&TextsOf(document).doc, index};
+    dom::element element;
+    std::memcpy(static_cast<void*>(&element), &place, sizeof element);
+    return element;
+}
+
+} // namespace
+
+bool ReadQuicklyInPlace(std::string_view text, std::size_t maxDepth, std::string_view textKey,
+                        void (*read)(const JsonView& root, void* state), void* state) {
+    if (HasNegativeZeroInteger(text)) return false;
+    dom::parser fresh;
+    dom::parser* parser = ParserFor(text, maxDepth, fresh);
+    dom::element root;
+    if (!parser || parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return false;
+    const TextMembers texts{textKey, parser->doc, root};
+    const InPlaceDocument document{parser->doc.tape.get(), parser->doc.string_buf.get(), textKey, &texts};
+    if (!PlaceOf(root, parser->doc, root)) return false;
+    struct InUse {
+        bool before = t_reusedInUse;
+        InUse() { t_reusedInUse = true; }
+        ~InUse() { t_reusedInUse = before; }
+    } inUse;
+    read(JsonView(document, 1), state);
+    return true;
+}
+
+} // namespace Engine::JsonDetail
+
+namespace Engine {
+
+const char* JsonView::type_name() const noexcept {
+    switch (Kind()) {
+    case 'n': return "null";
+    case '{': return "object";
+    case '[': return "array";
+    case '"': return "string";
+    case 't':
+    case 'f': return "boolean";
+    case 'b': return "binary";
+    default: return "number";
+    }
+}
+
+std::size_t JsonView::size() const noexcept {
+    if (is_null()) return 0;
+    if (!IsContainer()) return 1;
+    // The tape's count stops at 0xFFFFFF.
+    const std::size_t count = (m_document->tape[m_index] >> 32) & 0xFFFFFF;
+    if (count < 0xFFFFFF) return count;
+    std::size_t counted = 0;
+    const std::size_t last = After(*m_document, m_index) - 1;
+    for (std::size_t at = m_index + 1; at < last; at = After(*m_document, is_object() ? at + 1 : at)) ++counted;
+    return counted;
+}
+
+Json JsonView::ToJson() const {
+    const JsonDetail::TextMembers& texts = JsonDetail::TextsOf(*m_document);
+    if (m_text) {
+        std::string text;
+        ObjectText(text);
+        return ObjectTextValue(text);
+    }
+    Json value;
+    JsonDetail::Build(JsonDetail::ElementAt(*m_document, m_index), value, &texts);
+    return value;
+}
+
+void JsonView::ObjectText(std::string& out) const {
+    // Written into the thread's buffer, then copied once at its size.
+    constexpr std::size_t KeptCapacity = 256 * 1024;
+    thread_local std::string written;
+    const JsonDetail::TextMembers& texts = JsonDetail::TextsOf(*m_document);
+    JsonDetail::WriteObjectText(JsonDetail::ElementAt(*m_document, m_index), texts.doc, texts.root, written);
+    out.assign(written);
+    if (written.capacity() > KeptCapacity) std::string().swap(written);
+}
+
+bool JsonView::UniqueKeys(std::size_t last) const noexcept {
+    // Keys are told apart by a hash of their size and end bytes first; only a key whose
+    // hash came before is compared with the earlier keys.
+    std::uint64_t seen[2] = {0, 0};
+    for (std::size_t at = m_index + 1; at < last; at = After(*m_document, at + 1)) {
+        const std::string_view key = StringAt(at);
+        const unsigned char front = key.empty() ? 0 : static_cast<unsigned char>(key.front());
+        const unsigned char back = key.empty() ? 0 : static_cast<unsigned char>(key.back());
+        const std::size_t hash = (key.size() * 7 + front * 3 + back) & 127;
+        const std::uint64_t bit = std::uint64_t{1} << (hash & 63);
+        if (seen[hash >> 6] & bit)
+            for (std::size_t earlier = m_index + 1; earlier < at; earlier = After(*m_document, earlier + 1))
+                if (StringAt(earlier) == key) return false;
+        seen[hash >> 6] |= bit;
+    }
+    return true;
+}
+
+JsonView::Iterator JsonView::find(std::string_view key) const noexcept {
+    if (!is_object()) return end();
+    const std::size_t first = m_index + 1;
+    const std::size_t last = After(*m_document, m_index) - 1;
+    std::size_t found = last;
+    if (m_uniqueKeys < 0) m_uniqueKeys = UniqueKeys(last) ? 1 : 0;
+    if (m_uniqueKeys) {
+        // The only member of that name: looked for from the one after the last found, round.
+        const std::size_t from = m_nextMember ? m_nextMember : first;
+        for (std::size_t at = from; at < last && found == last; at = After(*m_document, at + 1))
+            if (StringAt(at) == key) found = at + 1;
+        for (std::size_t at = first; at < from && found == last; at = After(*m_document, at + 1))
+            if (StringAt(at) == key) found = at + 1;
+        if (found != last) m_nextMember = After(*m_document, found);
+    } else {
+        for (std::size_t at = first; at < last; at = After(*m_document, at + 1))
+            if (StringAt(at) == key) found = at + 1;
+    }
+    const bool text = found != last && key == m_document->textKey && Tape(found) == '{';
+    return {*m_document, found, text};
+}
+
+std::optional<float> JsonToFloat(const JsonView& value) {
+    if (!value.is_number()) return std::nullopt;
+    return JsonToFloat(value.ToJson());
+}
+
+} // namespace Engine
+
+namespace Engine::JsonDetail {
 
 std::optional<Json> CompactObjectTextQuickly(std::string_view text, std::size_t maxDepth) {
     if (maxDepth > CanonicalDepth && IsCompactObjectText(text)) return ObjectTextValue(text);

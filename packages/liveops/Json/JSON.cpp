@@ -4,6 +4,14 @@
 
 namespace SolVendar::LiveOpsSdk {
 
+std::string& JSON::TextBuffer() {
+    constexpr std::size_t KeptCapacity = 4 * 1024 * 1024;
+    thread_local std::string text;
+    if (text.capacity() > KeptCapacity) std::string().swap(text);
+    text.clear();
+    return text;
+}
+
 void JSON::WriteFile(const std::filesystem::path& filePath, std::string_view text) {
     const std::filesystem::path folder = filePath.parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder);

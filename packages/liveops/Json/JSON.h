@@ -11,6 +11,7 @@
 #include "engine/Io/AtomicFile.h"
 #include "engine/Json/Json.h"
 #include "engine/Json/JsonObjectText.h"
+#include "engine/Json/JsonView.h"
 #include "engine/Json/ReleaseJson.h"
 #include "engine/Json/StrictJsonReading.h"
 #include "packages/liveops/Json/ToStringConverter.h"
@@ -21,10 +22,11 @@ namespace SolVendar::LiveOpsSdk {
 // A record whose documents carry "payload" members only where it reads and writes them
 // through ToStringConverter declares so beside itself:
 //   constexpr bool PayloadsAsText(const EventsCurrentResponse*) { return true; }
-// Its payload objects are then never built as trees: parsed straight to their text
-// (Engine::ObjectTextValue), and the record is written straight to text
-// (Engine::JsonTextWriter, its to_json templates over the target): the same texts and
-// records as otherwise.
+// Its payload objects are then never built as trees: the record is read from the parsed
+// document in place (Engine::JsonView, its from_json over both sources; or, for a text the
+// quick parser leaves to nlohmann, the payloads parsed straight to their text,
+// Engine::ObjectTextValue), and written straight to text (Engine::JsonTextWriter, its to_json
+// templates over the target): the same texts, records and errors as otherwise.
 constexpr bool PayloadsAsText(const void*) { return false; }
 template <typename T>
 struct HasPayloadsAsText : std::bool_constant<PayloadsAsText(static_cast<const T*>(nullptr))> {};
@@ -38,6 +40,12 @@ public:
     // FormatError (or the record's own error) when the text is not a T.
     template <typename T>
     static T Deserialize(std::string_view json) {
+        if constexpr (HasPayloadsAsText<T>::value) {
+            std::optional<T> read;
+            const Engine::StrictJsonReading strict;
+            if (Engine::ReadJsonInPlace(json, "payload", [&read](const Engine::JsonView& root) { read.emplace(root.template get<T>()); }))
+                return std::move(*read);
+        }
         Engine::JsonParseResult parsed =
             HasPayloadsAsText<T>::value ? Engine::TryParseJsonWithObjectTexts(json, "payload") : Engine::TryParseJson(json);
         if (!parsed.Value) throw Engine::FormatError(parsed.Error);
@@ -73,7 +81,7 @@ public:
                 json = obj;
             } else if constexpr (HasPayloadsAsText<T>::value) {
                 try {
-                    std::string text;
+                    std::string& text = TextBuffer();
                     Engine::JsonTextWriter::Write(text, obj);
                     WriteFile(filePath, text);
                     return;
@@ -99,6 +107,9 @@ private:
         ~Released() { Engine::ReleaseJson(json); }
     };
 
+    // The thread's buffer for a record's text, emptied; kept between writes unless a rare
+    // large text grew it.
+    static std::string& TextBuffer();
     static void WriteFile(const std::filesystem::path& filePath, std::string_view text);
     static void LogWriteFailure(ILiveOpsLogger& logger, const std::exception_ptr& error);
 };

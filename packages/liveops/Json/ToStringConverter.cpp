@@ -27,6 +27,15 @@ void ToStringConverter::ReadMember(const Engine::Json& object, const char* key, 
     if (it != object.end()) target = ReadJson(*it);
 }
 
+void ToStringConverter::ReadMember(const Engine::JsonView& object, const char* key, std::string& target) {
+    const auto it = object.find(key);
+    if (it == object.end()) return;
+    if (it->IsObjectText())
+        it->ObjectText(target);
+    else
+        target = ReadJson(it->ToJson());
+}
+
 void ToStringConverter::WriteMember(Engine::Json& object, const char* key, std::string_view value) { object[key] = WriteJson(value); }
 
 void ToStringConverter::WriteMember(Engine::JsonTextWriter& object, const char* key, std::string_view value) {

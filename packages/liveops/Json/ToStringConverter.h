@@ -5,6 +5,7 @@
 
 #include "engine/Json/Json.h"
 #include "engine/Json/JsonTextWriter.h"
+#include "engine/Json/JsonView.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -18,7 +19,8 @@ namespace SolVendar::LiveOpsSdk {
 // - The JSON null reads as the empty text, and the empty text is written as null, so a
 //   record read from such an answer is written and read back the same.
 // - Writing a text that is not a JSON object throws FormatError: the whole write fails.
-// - A payload held as its text while parsing (Engine::ObjectTextValue) reads as that text;
+// - A payload held as its text while parsing (Engine::ObjectTextValue, or the object in a
+//   document read in place, Engine::JsonView) reads as that text;
 //   written straight to text (Engine::JsonTextWriter), a payload already in compact form is
 //   copied as it is, others as the object they parse to.
 class ToStringConverter final {
@@ -29,6 +31,7 @@ public:
 
     // An absent key keeps `target`.
     static void ReadMember(const Engine::Json& object, const char* key, std::string& target);
+    static void ReadMember(const Engine::JsonView& object, const char* key, std::string& target);
     static void WriteMember(Engine::Json& object, const char* key, std::string_view value);
     static void WriteMember(Engine::JsonTextWriter& object, const char* key, std::string_view value);
 

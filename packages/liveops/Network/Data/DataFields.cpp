@@ -11,14 +11,4 @@ void CheckUnixSeconds(std::int64_t seconds, std::string_view record, std::string
                                   " is no Unix time of a date");
 }
 
-void UnixSecondsField(const Engine::Json& object, const char* key, std::int64_t& target, std::string_view record) {
-    Field(object, key, target, record);
-    CheckUnixSeconds(target, record, key);
-}
-
-void UnixSecondsField(const Engine::Json& object, const char* key, std::optional<std::int64_t>& target, std::string_view record) {
-    Field(object, key, target, record);
-    if (target) CheckUnixSeconds(*target, record, key);
-}
-
 } // namespace SolVendar::LiveOpsSdk::DataFields

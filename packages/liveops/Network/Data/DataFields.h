@@ -15,6 +15,7 @@
 #include "engine/Json/Json.h"
 #include "engine/Json/JsonFields.h"
 #include "engine/Json/JsonTextWriter.h"
+#include "engine/Json/JsonView.h"
 #include "engine/Time/DateTime.h"
 
 // Members of the service's answer records. Like Engine::JsonFields::Read, with one more rule:
@@ -23,7 +24,8 @@
 //   LIVEOPS_DATA_FIELDS(RankedRewardsModel, (Rank, "rank"), (Rewards, "rewards"));
 //
 // gives to_json (every member, in order; to an Engine::Json or straight to text through
-// Engine::JsonTextWriter) and from_json through DataFields::Field.
+// Engine::JsonTextWriter) and from_json through DataFields::Field (from an Engine::Json or
+// from a document in place, Engine::JsonView).
 namespace SolVendar::LiveOpsSdk::DataFields {
 
 template <typename T>
@@ -35,23 +37,23 @@ template <Integer T>
 struct IntegerVector<std::vector<T>> : std::true_type {};
 
 // The JSON integer as T; FormatError when it lies outside T's range.
-template <Integer T>
-T CheckedInteger(const Engine::Json& value, std::string_view record, std::string_view key) {
+template <Integer T, Engine::JsonReadSource J>
+T CheckedInteger(const J& value, std::string_view record, std::string_view key) {
     bool fits = false;
     if (value.is_number_unsigned())
-        fits = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+        fits = value.template get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
     else {
-        const auto number = value.get<std::int64_t>();
+        const auto number = value.template get<std::int64_t>();
         fits = std::cmp_greater_equal(number, std::numeric_limits<T>::min()) && std::cmp_less_equal(number, std::numeric_limits<T>::max());
     }
     if (!fits)
         throw Engine::FormatError("Json: " + std::string(record) + "." + std::string(key) + ": " + value.dump() +
                                   " is beyond the member's range");
-    return static_cast<T>(value.get<std::int64_t>());
+    return static_cast<T>(value.template get<std::int64_t>());
 }
 
-template <typename T>
-void Field(const Engine::Json& object, const char* key, T& target, std::string_view record) {
+template <typename T, Engine::JsonReadSource J>
+void Field(const J& object, const char* key, T& target, std::string_view record) {
     using Value = typename Engine::JsonFields::ValueOf<T>::type;
     if constexpr (Integer<Value>) {
         const auto it = object.find(key);
@@ -78,8 +80,16 @@ void Field(const Engine::Json& object, const char* key, T& target, std::string_v
 
 // Unix seconds that name a date (Engine::DateTime's range); others fail the record.
 void CheckUnixSeconds(std::int64_t seconds, std::string_view record, std::string_view key);
-void UnixSecondsField(const Engine::Json& object, const char* key, std::int64_t& target, std::string_view record);
-void UnixSecondsField(const Engine::Json& object, const char* key, std::optional<std::int64_t>& target, std::string_view record);
+template <Engine::JsonReadSource J>
+void UnixSecondsField(const J& object, const char* key, std::int64_t& target, std::string_view record) {
+    Field(object, key, target, record);
+    CheckUnixSeconds(target, record, key);
+}
+template <Engine::JsonReadSource J>
+void UnixSecondsField(const J& object, const char* key, std::optional<std::int64_t>& target, std::string_view record) {
+    Field(object, key, target, record);
+    if (target) CheckUnixSeconds(*target, record, key);
+}
 
 } // namespace SolVendar::LiveOpsSdk::DataFields
 
@@ -94,7 +104,8 @@ void UnixSecondsField(const Engine::Json& object, const char* key, std::optional
         j = J::object();                                                                        \
         HEX_PP_FOR_EACH(LIVEOPS_DATA_FIELD_WRITE_, Type, __VA_ARGS__)                           \
     }                                                                                           \
-    inline void from_json(const ::Engine::Json& j, Type& value) {                               \
+    template <::Engine::JsonReadSource J>                                                       \
+    void from_json(const J& j, Type& value) {                                                   \
         if (!::Engine::JsonFields::IsRecord(j, #Type)) return;                                  \
         HEX_PP_FOR_EACH(LIVEOPS_DATA_FIELD_READ_, Type, __VA_ARGS__)                            \
     }                                                                                           \

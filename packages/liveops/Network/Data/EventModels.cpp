@@ -74,18 +74,23 @@ void to_json(Engine::JsonTextWriter& json, const ActivityModel& value) { Write(j
 void to_json(Engine::Json& json, const EventModel& value) { Write(json, value); }
 void to_json(Engine::JsonTextWriter& json, const EventModel& value) { Write(json, value); }
 
-void from_json(const Engine::Json& json, ParametersModel& value) {
+namespace {
+
+// Each record's reading once, from an Engine::Json or from a document in place.
+template <typename J>
+void Read(const J& json, ParametersModel& value) {
     if (IsRecord(json, "ParametersModel")) ToStringConverter::ReadMember(json, "payload", value.Payload);
 }
 
-
-void from_json(const Engine::Json& json, ObjectiveSettingsModel& value) {
+template <typename J>
+void Read(const J& json, ObjectiveSettingsModel& value) {
     if (!IsRecord(json, "ObjectiveSettingsModel")) return;
     Field(json, "key", value.Key, "ObjectiveSettingsModel");
     ToStringConverter::ReadMember(json, "payload", value.Payload);
 }
 
-void from_json(const Engine::Json& json, ActivityModel& value) {
+template <typename J>
+void Read(const J& json, ActivityModel& value) {
     if (!IsRecord(json, "ActivityModel")) return;
     UnixSecondsField(json, "start_at", value.StartAt, "ActivityModel");
     UnixSecondsField(json, "end_at", value.EndAt, "ActivityModel");
@@ -98,7 +103,8 @@ void from_json(const Engine::Json& json, ActivityModel& value) {
     Field(json, "leagues", value.Leagues, "ActivityModel");
 }
 
-void from_json(const Engine::Json& json, EventModel& value) {
+template <typename J>
+void Read(const J& json, EventModel& value) {
     if (!IsRecord(json, "EventModel")) return;
     Field(json, "event_id", value.Id, "EventModel");
     UnixSecondsField(json, "start_at", value.StartAt, "EventModel");
@@ -107,5 +113,16 @@ void from_json(const Engine::Json& json, EventModel& value) {
     Field(json, "parameters", value.ParametersModel, "EventModel");
     Field(json, "activities", value.ActivityModels, "EventModel");
 }
+
+} // namespace
+
+void from_json(const Engine::Json& json, ParametersModel& value) { Read(json, value); }
+void from_json(const Engine::JsonView& json, ParametersModel& value) { Read(json, value); }
+void from_json(const Engine::Json& json, ObjectiveSettingsModel& value) { Read(json, value); }
+void from_json(const Engine::JsonView& json, ObjectiveSettingsModel& value) { Read(json, value); }
+void from_json(const Engine::Json& json, ActivityModel& value) { Read(json, value); }
+void from_json(const Engine::JsonView& json, ActivityModel& value) { Read(json, value); }
+void from_json(const Engine::Json& json, EventModel& value) { Read(json, value); }
+void from_json(const Engine::JsonView& json, EventModel& value) { Read(json, value); }
 
 } // namespace SolVendar::LiveOpsSdk

@@ -32,9 +32,11 @@ struct ObjectiveSettingsModel {
 void to_json(Engine::Json& json, const ParametersModel& value);
 void to_json(Engine::JsonTextWriter& json, const ParametersModel& value);
 void from_json(const Engine::Json& json, ParametersModel& value);
+void from_json(const Engine::JsonView& json, ParametersModel& value);
 void to_json(Engine::Json& json, const ObjectiveSettingsModel& value);
 void to_json(Engine::JsonTextWriter& json, const ObjectiveSettingsModel& value);
 void from_json(const Engine::Json& json, ObjectiveSettingsModel& value);
+void from_json(const Engine::JsonView& json, ObjectiveSettingsModel& value);
 
 struct LocalisationKey {
     std::string Key;
@@ -191,8 +193,10 @@ constexpr bool PayloadsAsText(const EventsCurrentResponse*) { return true; }
 void to_json(Engine::Json& json, const ActivityModel& value);
 void to_json(Engine::JsonTextWriter& json, const ActivityModel& value);
 void from_json(const Engine::Json& json, ActivityModel& value);
+void from_json(const Engine::JsonView& json, ActivityModel& value);
 void to_json(Engine::Json& json, const EventModel& value);
 void to_json(Engine::JsonTextWriter& json, const EventModel& value);
 void from_json(const Engine::Json& json, EventModel& value);
+void from_json(const Engine::JsonView& json, EventModel& value);
 
 } // namespace SolVendar::LiveOpsSdk
