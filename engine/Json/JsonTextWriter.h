@@ -9,6 +9,7 @@
 
 #include "engine/Json/Json.h"
 #include "engine/Json/JsonEnum.h"
+#include "engine/Json/JsonTypeTraits.h"
 
 // A record's to_json written straight to compact text, without building an Engine::Json: a
 // record whose to_json is a template over its target (j = J::object(); j[key] = value; ...)
@@ -96,12 +97,12 @@ private:
                 String(out, wire);
             else
                 WriteValue(out, static_cast<std::underlying_type_t<T>>(value));
-        } else if constexpr (IsOptional<T>::value) {
+        } else if constexpr (JsonDetail::IsOptional<T>::value) {
             if (value)
                 WriteValue(out, *value);
             else
                 out += "null";
-        } else if constexpr (IsVector<T>::value && !std::is_same_v<T, std::vector<bool>>) {
+        } else if constexpr (JsonDetail::IsVector<T>::value && !std::is_same_v<T, std::vector<bool>>) {
             out += '[';
             bool first = true;
             for (const auto& element : value) {
@@ -118,15 +119,6 @@ private:
             ThroughJson(out, Json(value));
         }
     }
-
-    template <typename T>
-    struct IsOptional : std::false_type {};
-    template <typename T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
-    template <typename T>
-    struct IsVector : std::false_type {};
-    template <typename T, typename A>
-    struct IsVector<std::vector<T, A>> : std::true_type {};
 
     std::string& m_out;
     bool m_opened = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Json/Json.h"
+#include "engine/Json/JsonTypeTraits.h"
 
 // A value of a text parsed by the quick parser, read where it lies in the parser's document:
 // no Engine::Json is built. A record reader written once over its source
@@ -92,16 +93,6 @@ public:
     T get() const;
 
 private:
-    template <typename T>
-    struct IsOptional : std::false_type {};
-    template <typename T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
-    template <typename T>
-    struct IsVector : std::false_type {};
-    template <typename T, typename A>
-        requires(!std::is_same_v<T, bool>)
-    struct IsVector<std::vector<T, A>> : std::true_type {};
-
     static std::size_t After(const JsonDetail::InPlaceDocument& document, std::size_t index) noexcept {
         const std::uint64_t word = document.tape[index];
         switch (static_cast<char>(word >> 56)) {
@@ -190,10 +181,10 @@ T JsonView::get() const {
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (is_string()) return std::string(String());
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (JsonDetail::IsOptional<T>::value) {
         if (is_null()) return T();
         return T(get<typename T::value_type>());
-    } else if constexpr (IsVector<T>::value) {
+    } else if constexpr (JsonDetail::IsVector<T>::value && !std::is_same_v<T, std::vector<bool>>) {
         if (is_array()) {
             T values;
             values.reserve(size());
