@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include <simdjson.h>
 
@@ -379,12 +380,6 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
     open.clear();
     keys.clear();
     TextCursor<Bytes> out(text);
-    const auto stringAt = [strings](std::uint64_t word) {
-        const std::uint8_t* at = strings + (word & 0xFFFFFFFFFFFFFF);
-        std::uint32_t length = 0;
-        std::memcpy(&length, at, sizeof length);
-        return std::string_view(reinterpret_cast<const char*>(at + sizeof length), length);
-    };
     do {
         std::uint64_t word = tape[index];
         char kind = static_cast<char>(word >> 56);
@@ -394,7 +389,7 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
             top.first = false;
             if (top.object) {
                 // A member: its key, then its value in this same step.
-                const std::string_view key = stringAt(word);
+                const std::string_view key = TapeString(strings, word);
                 for (std::size_t i = top.keysFrom; i < keys.size(); ++i)
                     if (keys[i].size() == key.size() && keys[i] == key) return false;
                 keys.push_back(key);
@@ -424,7 +419,7 @@ bool AppendCompactFromTape(const dom::document& doc, std::size_t index, Bytes& t
             open.pop_back();
             break;
         case '"':
-            PutString(stringAt(word), out);
+            PutString(TapeString(strings, word), out);
             break;
         case 'l': {
             std::int64_t value = 0;
@@ -472,15 +467,21 @@ void WriteObjectText(dom::element object, const dom::document& doc, dom::element
     }
 }
 
-// The text as an ObjectTextValue.
-Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::element root) {
-    // Written into the thread's buffer, then copied once; the buffer is kept between texts
-    // unless a rare large one grew it.
+// use(text) on the object's text, written into the thread's buffer (copied once by use); the
+// buffer is kept between texts unless a rare large one grew it.
+template <typename Use>
+void WithObjectText(dom::element object, const dom::document& doc, dom::element root, Use&& use) {
     constexpr std::size_t KeptCapacity = 256 * 1024;
     thread_local std::string written;
     WriteObjectText(object, doc, root, written);
-    Json value = ObjectTextValue(written);
+    use(std::as_const(written));
     if (written.capacity() > KeptCapacity) std::string().swap(written);
+}
+
+// The text as an ObjectTextValue.
+Json ObjectTextFromDom(dom::element object, const dom::document& doc, dom::element root) {
+    Json value;
+    WithObjectText(object, doc, root, [&value](const std::string& text) { value = ObjectTextValue(text); });
     return value;
 }
 
@@ -709,10 +710,10 @@ private:
 
 constexpr std::size_t ReusedCapacity = 2 * 1024 * 1024;
 
-// The parser for text, allocated for it: the thread's own (kept) or fresh.
 // While a read in place holds the thread's parser's document.
 thread_local bool t_reusedInUse = false;
 
+// The parser for text, allocated for it: the thread's own (kept) or fresh.
 dom::parser* ParserFor(std::string_view text, std::size_t maxDepth, dom::parser& fresh) {
     // A thread keeps its parser's buffers (several times the largest text's size) for texts
     // up to ReusedCapacity: fresh ones cost more than the parse on large texts.
@@ -819,13 +820,9 @@ Json JsonView::ToJson() const {
 }
 
 void JsonView::ObjectText(std::string& out) const {
-    // Written into the thread's buffer, then copied once at its size.
-    constexpr std::size_t KeptCapacity = 256 * 1024;
-    thread_local std::string written;
     const JsonDetail::TextMembers& texts = JsonDetail::TextsOf(*m_document);
-    JsonDetail::WriteObjectText(JsonDetail::ElementAt(*m_document, m_index), texts.doc, texts.root, written);
-    out.assign(written);
-    if (written.capacity() > KeptCapacity) std::string().swap(written);
+    JsonDetail::WithObjectText(JsonDetail::ElementAt(*m_document, m_index), texts.doc, texts.root,
+                               [&out](const std::string& text) { out.assign(text); });
 }
 
 bool JsonView::UniqueKeys(std::size_t last) const noexcept {

@@ -39,6 +39,14 @@ struct InPlaceDocument {
     const void* texts;
 };
 
+// The string a tape word names in the document's string buffer.
+inline std::string_view TapeString(const std::uint8_t* strings, std::uint64_t word) noexcept {
+    const std::uint8_t* at = strings + (word & 0xFFFFFFFFFFFFFFULL);
+    std::uint32_t length = 0;
+    std::memcpy(&length, at, sizeof length);
+    return {reinterpret_cast<const char*>(at + sizeof length), length};
+}
+
 // ParseQuickly's parse, then read(root, state); false, without calling read, where
 // ParseQuickly declines the text.
 bool ReadQuicklyInPlace(std::string_view text, std::size_t maxDepth, std::string_view textKey,
@@ -121,10 +129,7 @@ private:
         return value;
     }
     std::string_view StringAt(std::size_t index) const noexcept {
-        const std::uint8_t* at = m_document->strings + (m_document->tape[index] & 0xFFFFFFFFFFFFFFULL);
-        std::uint32_t length = 0;
-        std::memcpy(&length, at, sizeof length);
-        return {reinterpret_cast<const char*>(at + sizeof length), length};
+        return JsonDetail::TapeString(m_document->strings, m_document->tape[index]);
     }
     std::string_view String() const noexcept { return StringAt(m_index); }
     bool UniqueKeys(std::size_t last) const noexcept;
