@@ -26,8 +26,7 @@ nlohmann::json RunOnce(const std::filesystem::path& data) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
-    Hexgame::Testing::ChildOptions options;
-    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "HEXGAME_GAME_SERVER_URL"};
+    Hexgame::Testing::ChildOptions options = Hexgame::Testing::HeadlessHexgameOptions();
     options.discardErrors = true;
     const std::string output =
         Hexgame::Testing::RunChild(HEXGAME_EXECUTABLE,

@@ -200,4 +200,11 @@ inline ChildOutcome RunChild(const std::string& executable, const std::vector<st
     return child.Wait(limit);
 }
 
+// hexgame run headless and on its own: no display, none of the developer's service overrides.
+inline ChildOptions HeadlessHexgameOptions() {
+    ChildOptions options;
+    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "HEXGAME_GAME_SERVER_URL", "HEXGAME_LIVEOPS_URL"};
+    return options;
+}
+
 } // namespace Hexgame::Testing

@@ -19,9 +19,7 @@ namespace {
 // The built hexgame's exit code and output (standard output and error), headless: no display,
 // no server override.
 Testing::ChildOutcome RunHeadless(const std::vector<std::string>& arguments) {
-    Testing::ChildOptions options;
-    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "HEXGAME_GAME_SERVER_URL"};
-    return Testing::RunChild(HEXGAME_EXECUTABLE, arguments, options);
+    return Testing::RunChild(HEXGAME_EXECUTABLE, arguments, Testing::HeadlessHexgameOptions());
 }
 
 // How often `part` stands in `text`.

@@ -28,8 +28,7 @@ using Outcome = Testing::ChildOutcome; // standard output and standard error tog
 // Runs the built hexgame with `arguments` and the variables `set` ("NAME=value"), headless and
 // without the overrides of the developer's environment.
 Outcome RunHexgame(const std::vector<std::string>& arguments, const std::vector<std::string>& set = {}) {
-    Testing::ChildOptions options;
-    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "HEXGAME_GAME_SERVER_URL", "HEXGAME_LIVEOPS_URL"};
+    Testing::ChildOptions options = Testing::HeadlessHexgameOptions();
     options.set = set;
     return Testing::RunChild(HEXGAME_EXECUTABLE, arguments, options);
 }

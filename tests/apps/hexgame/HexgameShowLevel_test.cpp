@@ -39,9 +39,7 @@ using Outcome = Testing::ChildOutcome; // standard output and standard error tog
 
 // The built hexgame's run, in the window of DISPLAY or headless without a display.
 Outcome RunHexgame(const std::vector<std::string>& arguments, bool withDisplay) {
-    Testing::ChildOptions options;
-    if (!withDisplay) options.unset = {"DISPLAY", "WAYLAND_DISPLAY"};
-    return Testing::RunChild(HEXGAME_EXECUTABLE, arguments, options);
+    return Testing::RunChild(HEXGAME_EXECUTABLE, arguments, withDisplay ? Testing::ChildOptions{} : Testing::HeadlessHexgameOptions());
 }
 
 struct Folder {
