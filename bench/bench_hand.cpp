@@ -17,8 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Math/Random.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandSetup.h"
+#include "game/Sources/Runtime/Configuration/Board/InvisibleHandConstants.h"
 
 using namespace Client::Runtime;
 using Json = nlohmann::ordered_json;

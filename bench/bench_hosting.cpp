@@ -4,8 +4,6 @@
 // The activity dispatcher's pass without a request, which runs at every frame of the whole
 // run: at most 1 us, with no allocation.
 
-#include "packages/behaviortree/Core/Decorators/Inverter.h"
-#include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "engine/App/FrameDriver.h"
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
@@ -16,12 +14,15 @@
 #include "engine/Time/FakeClock.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeLateUpdateInstruction.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/behaviortree/Core/Decorators/Inverter.h"
+#include "packages/behaviortree/Core/Nodes/FuncNode.h"
 
 #include "bench/support/CountingAllocator.h"
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherScene.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/MainActivityDispatcherBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
+#include "game/Sources/Runtime/System/Activities/ActivityScenes.h"
+#include "game/Sources/Runtime/System/State/EnableDebugMenuState.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 

@@ -14,11 +14,11 @@
 #include "bench/support/BenchRuntime.h"
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelSave/SavedLevel.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "game/Sources/Runtime/Configuration/LevelConfigurationExtensions.h"
+#include "game/Sources/Runtime/Configuration/LevelSave/SavedLevel.h"
 
 namespace {
 

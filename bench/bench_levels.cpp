@@ -12,14 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
 #include "engine/Io/AtomicFile.h"
-#include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
-#include "game/Sources/Runtime/Configuration/LevelConfigurationExtensions.h"
-#include "engine/App/Runtime.h"
 #include "engine/Storage/MemorySettingsStore.h"
 #include "game/Sources/Runtime/Configuration/Chapters/ZorvikGameChapterLevelManager.h"
+#include "game/Sources/Runtime/Configuration/LevelConfigurationExtensions.h"
 #include "game/Sources/Runtime/System/API/Chapters/DownloadChaptersCommand.h"
+#include "game/Sources/Runtime/System/Configuration/GameConfigurationInstaller.h"
 #include "packages/platform/Downloader/FileDownloader.h"
 #include "packages/platform/Settings/SettingsStoreEx.h"
 

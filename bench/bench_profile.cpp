@@ -15,9 +15,9 @@
 #include "engine/Core/Log.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Json/Json.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileJson.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/SavePlayerProfileCommand.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileJson.h"
 #include "game/Sources/Runtime/Configuration/RecordJson.h"
+#include "game/Sources/Runtime/System/PlayerProfile/SavePlayerProfileCommand.h"
 
 namespace {
 

@@ -44,14 +44,18 @@ function(_hex_pch name count extra)
     $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict>)
 endfunction()
 
-# hex_library(NAME DIRS <dir>... [DEPS <target>...])
-# Every .cpp under DIRS goes into NAME; with no .cpp the target is header-only.
+# hex_library(NAME DIRS <dir>... [EXCLUDE <dir>...] [DEPS <target>...])
+# Every .cpp under DIRS, but not under EXCLUDE, goes into NAME; with no .cpp the target is
+# header-only.
 function(hex_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(dir ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
   endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})

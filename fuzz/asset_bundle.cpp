@@ -5,6 +5,7 @@
 #include "engine/Assets/AssetBundle.h"
 #include "engine/Assets/BundleFile.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
 
 // Bundle files (downloaded chapter themes): any bytes load or fail with a logged error, never
@@ -12,6 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool registered = [] {
         Client::Runtime::ChapterAsset::RegisterRecordType();
+        Client::Runtime::ThemeComponents::Register();
         return true;
     }();
     (void)registered;

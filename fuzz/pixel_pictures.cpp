@@ -2,9 +2,9 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "game/Sources/Runtime/Activities/Lobby/AvatarsCollection.h"
 #include "game/Sources/Runtime/Activities/Shared/Rewards/RewardsIcons.h"
-#include "game/Sources/Runtime/System/Pictures/PixelPicture.h"
+#include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
+#include "game/Sources/Runtime/Configuration/Pictures/PixelPicture.h"
 
 // The avatars collection and the reward icons (their pictures as palette and rows): reading
 // never throws, and every picture that reads has the size of its rows within the cap.

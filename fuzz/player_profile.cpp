@@ -1,5 +1,5 @@
 #include "fuzz/FuzzSupport.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileJson.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileJson.h"
 
 namespace {
 

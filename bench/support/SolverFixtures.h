@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "game/Sources/Runtime/Configuration/CellConfigurationExtensions.h"
 
 namespace SolverFixtures {

@@ -9,6 +9,7 @@
 #include "engine/Core/Enum.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
 #include "packages/liveops/Popup/PopupComponents/PopupComponentTypes.h"
 
@@ -44,6 +45,7 @@ auto Capturing(std::string& error, F&& work) {
 
 std::optional<Engine::BundleFile> Pack(const std::filesystem::path& folder, std::string& error) {
     Client::Runtime::ChapterAsset::RegisterRecordType();
+    Client::Runtime::ThemeComponents::Register();
     SolVendar::LiveOpsSdk::PopupComponentTypes::Register();
     const auto manifestBytes = ReadBytes(folder / "bundle.json");
     if (!manifestBytes) {
@@ -106,6 +108,7 @@ Engine::BundleFile ManifestFor(const Engine::BundleFile& bundle, const std::vect
 
 std::optional<std::vector<std::string>> List(const std::filesystem::path& path, std::string& error) {
     Client::Runtime::ChapterAsset::RegisterRecordType();
+    Client::Runtime::ThemeComponents::Register();
     SolVendar::LiveOpsSdk::PopupComponentTypes::Register();
     auto bundle = Capturing(error, [&] { return Engine::AssetBundle::LoadFromFile(path); });
     if (!bundle) return std::nullopt;

@@ -16,7 +16,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ApplyNameChangeBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ChangeNamePopupScene.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/behaviortree-engine/Assets/AssetsBT.h"
 #include "packages/behaviortree-engine/Assets/LoadedScenesState.h"

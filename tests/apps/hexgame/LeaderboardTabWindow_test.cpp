@@ -8,12 +8,12 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardSave.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 #include "tests/apps/hexgame/WindowRun.h"
 
 namespace Hexgame {

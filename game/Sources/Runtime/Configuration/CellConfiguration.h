@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 
 namespace Client::Runtime {
 

@@ -6,7 +6,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 
 namespace Client::Runtime::CellConfigurationExtensions {
 

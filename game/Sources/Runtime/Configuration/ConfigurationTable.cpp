@@ -13,11 +13,11 @@
 #include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/HapticConfig.h"
 #include "game/Sources/Runtime/Configuration/InvisibleHandsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/NotificationsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/StackGenerationConfiguration.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticConfig.h"
 
 namespace Client::Runtime {
 

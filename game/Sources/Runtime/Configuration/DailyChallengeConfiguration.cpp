@@ -4,9 +4,9 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/DailyChallengeData.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeGeneralConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/DailyChallengeData.h"
 
 namespace Client::Runtime {
 

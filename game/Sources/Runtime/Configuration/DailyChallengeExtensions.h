@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/Time/DateTime.h"
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/DailyChallengeData.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/DailyChallengeData.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/DailyChallengeMilestone.h"
 #include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/DailyChallengeMilestone.h"
 
 namespace Client::Runtime {
 

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "game/Sources/Runtime/Activities/GameField/PepperBomb/GetTargetCellsFactory.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationJson.h"
+#include "game/Sources/Runtime/Configuration/PepperTargetFilterSyntax.h"
 
 namespace Client::Runtime {
 
@@ -44,7 +44,7 @@ std::vector<std::string> GameplayMechanicsConfiguration::Validate() const {
         for (const PepperTargetsConfiguration& list : lists) {
             for (const std::string& filter : list.Targets) {
                 try {
-                    (void)GetTargetCellsFactory::Parse(filter);
+                    PepperTargetFilterSyntax::Check(filter);
                 } catch (const std::exception& e) {
                     std::string line = "PepperTargets ";
                     line.append(std::to_string(priority)).append(" \"").append(filter).append("\": ").append(e.what());

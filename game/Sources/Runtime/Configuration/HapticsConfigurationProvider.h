@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/Sources/Runtime/Configuration/GameServerConfigurationProvider.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticConfig.h"
+#include "game/Sources/Runtime/Configuration/HapticConfig.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 
 namespace Engine {

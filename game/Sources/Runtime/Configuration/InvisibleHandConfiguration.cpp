@@ -1,6 +1,6 @@
 #include "game/Sources/Runtime/Configuration/InvisibleHandConfiguration.h"
 
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/InvisibleHandConstants.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationJson.h"
 
 namespace Client::Runtime {

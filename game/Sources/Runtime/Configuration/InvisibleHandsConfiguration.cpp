@@ -1,7 +1,7 @@
 #include "game/Sources/Runtime/Configuration/InvisibleHandsConfiguration.h"
 
 
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationJson.h"
 #include "game/Sources/Runtime/Configuration/StackGenerationConfiguration.h"
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "game/Sources/Runtime/Configuration/FieldConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/OverrideLevelConfiguration.h"

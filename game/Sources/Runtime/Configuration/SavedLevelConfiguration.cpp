@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/Core/Log.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "game/Sources/Runtime/Configuration/CellConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 #include "game/Sources/Runtime/Configuration/RefuseNegativeCount.h"

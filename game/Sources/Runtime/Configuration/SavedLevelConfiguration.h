@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 
 namespace Client::Runtime {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationJson.h"
 
 namespace Client::Runtime {

@@ -1,4 +1,4 @@
-#include "game/Sources/Runtime/Activities/GameField/CellLockType.h"
+#include "game/Sources/Runtime/Configuration/Board/CellLockType.h"
 
 #include <gtest/gtest.h>
 

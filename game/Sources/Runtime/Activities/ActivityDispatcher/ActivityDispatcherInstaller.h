@@ -5,8 +5,8 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/Installer.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityCommands.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
+#include "game/Sources/Runtime/System/Activities/ActivityCommands.h"
+#include "game/Sources/Runtime/System/State/ActivityStates.h"
 
 namespace Client::Runtime {
 

@@ -4,7 +4,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 
 namespace Client::Runtime {
 

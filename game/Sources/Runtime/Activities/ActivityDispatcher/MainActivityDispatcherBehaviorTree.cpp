@@ -6,7 +6,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/MainActivities.h"
+#include "game/Sources/Runtime/System/State/MainActivities.h"
 #include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
 #include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"

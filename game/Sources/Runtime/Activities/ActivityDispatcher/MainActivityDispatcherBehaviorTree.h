@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/DispatcherRequestStates.h"
-#include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
+#include "game/Sources/Runtime/System/State/ActivityStates.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
+#include "game/Sources/Runtime/System/State/DispatcherRequestStates.h"
+#include "game/Sources/Runtime/System/State/EnableDebugMenuState.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/AdBreak/AdBreakDispatcherTree.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 #include "packages/behaviortree-engine/Extensions/Scenes/IsSceneLoadedByName.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "game/Sources/Runtime/Activities/AdBreak/AdBreakSecondsState.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/AdBreakConfigurationProvider.h"
-#include "game/Sources/Runtime/System/Ads/AdBreakSceneLoadingBlocked.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/System/State/AdBreakSceneLoadingBlocked.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/behaviortree-engine/Core/Runners/PlainTreeRunner.h"

@@ -1,7 +1,7 @@
 #include "game/Sources/Runtime/Activities/AdBreak/AdBreakInstaller.h"
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/System/Ads/AdCommands.h"
 
 namespace Client::Runtime {

@@ -4,7 +4,7 @@
 
 #include "engine/Di/Installer.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewState.h"
 
 namespace Client::Runtime {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Render/Sprite.h"
-#include "game/Sources/Runtime/Activities/Lobby/AvatarsCollection.h"
+#include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 
 namespace Client::Runtime::AvatarsCollectionExtension {

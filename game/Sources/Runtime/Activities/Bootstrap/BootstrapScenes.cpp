@@ -1,7 +1,8 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
+#include "game/Sources/Runtime/System/Trees/StartedTree.h"
 
 #include <algorithm>
 #include <string>
@@ -10,47 +11,48 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityScenes.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/LoadDispatchersBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/ChangeNamePopup/ApplyNameChangeBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/ChangeNamePopup/ChangeNamePopupScene.h"
-#include "game/Sources/Runtime/Activities/Lobby/Navigation/LeaderboardStandInScene.h"
-#include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
-#include "game/Sources/Runtime/Activities/Lobby/Navigation/PreloadShopBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
-#include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialScene.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/EventSystem.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
-#include "engine/Ui/EventSystem.h"
-#include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
-#include "game/Sources/Runtime/System/Look/Look.h"
-#include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
-#include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsPopupScene.h"
-#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupScene.h"
-#include "game/Sources/Runtime/Activities/LivesPopup/LivesPopupScene.h"
+#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherScene.h"
 #include "game/Sources/Runtime/Activities/AdBreak/AdBreakScenes.h"
-#include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
-#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/LoadDispatchersBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/ChangeNamePopup/ApplyNameChangeBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/ChangeNamePopup/ChangeNamePopupScene.h"
+#include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
+#include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialScene.h"
 #include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
-#include "game/Sources/Runtime/Activities/RateUs/RateUsPopupScene.h"
-#include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
+#include "game/Sources/Runtime/Activities/LivesPopup/LivesPopupScene.h"
+#include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Loading/UpdateLoaderProgressBarCommand.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileChangesDispatcher.h"
-#include "packages/effects/Tween/CanvasGroupFadeEffect.h"
+#include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/LeaderboardStandInScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/PreloadShopBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
+#include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsPopupScene.h"
+#include "game/Sources/Runtime/Activities/RateUs/RateUsPopupScene.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupScene.h"
+#include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
+#include "game/Sources/Runtime/System/Activities/ActivityScenes.h"
+#include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsFpsDispatcher.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/Connection/CheckConnectionDispatcherScene.h"
 #include "game/Sources/Runtime/System/Lifecycle/AppLifecycleHelper.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/PlayerProfile/PlayerProfileChangesDispatcher.h"
 #include "game/Sources/Runtime/System/UI/SystemGuiCameraScene.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/StartRunner.h"
+#include "packages/effects/Tween/CanvasGroupFadeEffect.h"
 
 namespace Client::Runtime::BootstrapScenes {
 
@@ -134,6 +136,8 @@ void BuildStartActivityLoading(Engine::SceneBuildContext& context) {
 }
 
 void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table) {
+    // The lobby components that chapter bundles name, known before any bundle is read.
+    ThemeComponents::Register();
     table.SetBuilder(Bootstrap, BuildBootstrap);
     table.SetBuilder(StartActivityLoading, BuildStartActivityLoading);
     table.SetBuilder(SystemAudio, SystemAudioScene::Build);

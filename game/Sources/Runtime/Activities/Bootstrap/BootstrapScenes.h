@@ -1,27 +1,11 @@
 #pragma once
 
 #include "engine/Scenes/SceneRegistry.h"
+#include "game/Sources/Runtime/System/Scenes/SceneNames.h"
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 
-// The scenes of the start-up and the game's scene table.
+// The scenes of the start-up and the game's scene table (their names: SceneNames.h).
 namespace Client::Runtime::BootstrapScenes {
-
-inline constexpr const char* Bootstrap = "System_Bootstrap";
-inline constexpr const char* StartActivityLoading = "StartActivityLoading";
-inline constexpr const char* SystemAudio = "System_Audio";
-inline constexpr const char* SystemGuiCamera = "System_GUI_Camera";
-inline constexpr const char* SystemInput = "System_Input";
-inline constexpr const char* WeeklyQuestsDispatcher = "WeeklyQuestsDispatcher";
-inline constexpr const char* ActivityDispatcher = "ActivityDispatcher";
-inline constexpr const char* Background = "Background";
-inline constexpr const char* DebugMenu = "Diagnostic_DebugMenu";
-inline constexpr const char* CheckConnectionDispatcher = "CheckConnectionDispatcher";
-inline constexpr const char* StreakDispatcher = "StreakDispatcher";
-inline constexpr const char* DailyRewardsDispatcher = "DailyRewardsDispatcher";
-inline constexpr const char* AdBreakDispatcher = "AdBreakDispatcher";
-inline constexpr const char* LivesCounter = "LivesCounter";
-inline constexpr const char* LeagueLeaderboardChecker = "LeagueLeaderboardChecker";
-inline constexpr const char* Shop = "Activity_Shop";
 
 // "System_Bootstrap": the start-up tree on a start runner with its three trees (shop preload,
 // chapters load, dispatcher loader), the loading screen, and the components that keep

@@ -7,7 +7,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/GameObject.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/OpenScenes.h"
+#include "game/Sources/Runtime/System/Scenes/OpenScenes.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 #include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
 #include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"

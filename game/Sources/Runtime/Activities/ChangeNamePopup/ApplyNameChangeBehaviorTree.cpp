@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/ChangeNamePopup/PlayerNameRule.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerNameRule.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Assets/AssetsBT.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"

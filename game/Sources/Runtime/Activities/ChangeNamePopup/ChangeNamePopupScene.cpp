@@ -5,11 +5,11 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/TextGraphic.h"
 #include "engine/Ui/TextInputField.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ApplyNameChangeBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/ChangeNamePopup/PlayerNameRule.h"
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ShowChangeNamePopupTree.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerNameRule.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Trees/StartedTree.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/ButtonRunner.h"
 

@@ -1,7 +1,7 @@
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ShowChangeNamePopupTree.h"
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 
 namespace Client::Runtime {

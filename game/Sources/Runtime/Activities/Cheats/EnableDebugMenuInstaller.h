@@ -5,7 +5,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/Installer.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
+#include "game/Sources/Runtime/System/State/EnableDebugMenuState.h"
 
 namespace Client::Runtime {
 

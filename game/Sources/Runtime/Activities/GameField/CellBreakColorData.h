@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Math/Color.h"
-#include "game/Sources/Runtime/Activities/GameField/CellLockType.h"
+#include "game/Sources/Runtime/Configuration/Board/CellLockType.h"
 
 namespace Client::Runtime {
 

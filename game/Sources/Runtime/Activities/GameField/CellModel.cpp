@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 
 namespace Client::Runtime {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 
 namespace Client::Runtime {
 

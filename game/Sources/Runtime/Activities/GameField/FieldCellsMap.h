@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/Sources/Runtime/Activities/GameField/CellModel.h"
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 
 namespace Client::Runtime {
 

@@ -1,40 +1,40 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldInstaller.h"
 
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/GameField/Analytics/LevelEndAnalytics.h"
 #include "game/Sources/Runtime/Activities/GameField/CalculateGameBoardSize.h"
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
+#include "game/Sources/Runtime/Activities/GameField/ChapterCellContent.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
-#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseStandIns.h"
-#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverLevelEndPopups.h"
-#include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopupOpener.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonBindings.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
-#include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsTargetsState.h"
-#include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupData.h"
-#include "game/Sources/Runtime/Activities/GameField/PepperBomb/SelectPepperBombTargetCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/GameModeInstallers.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/RestoreSavedLevelCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonBindings.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsTargetsState.h"
+#include "game/Sources/Runtime/Activities/GameField/PepperBomb/SelectPepperBombTargetCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupData.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
-#include "game/Sources/Runtime/Activities/GameField/ChapterCellContent.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
+#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseStandIns.h"
+#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverLevelEndPopups.h"
+#include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopupOpener.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
-#include "game/Sources/Runtime/System/Analytics/LevelEndAnalytics.h"
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
 #include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
+#include "game/Sources/Runtime/System/AssetBundle/ChapterAssetStates.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndStandIns.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
+#include "game/Sources/Runtime/System/State/InvisibleHandStates.h"
+#include "game/Sources/Runtime/System/State/LevelCounterStates.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
+#include "game/Sources/Runtime/System/State/LevelUsageStates.h"
+#include "game/Sources/Runtime/System/State/PlaybackSpeedStates.h"
 
 namespace Client::Runtime {
 namespace {
@@ -265,7 +265,7 @@ void GameFieldInstaller::BindSceneViews(Engine::DiContainer& container) const {
             counters->AddView(GetScene().Name(), m_softCurrencyCounterViewState);
     }
     if (m_gameSceneApplicationQuitHandler)
-        container.Bind<GameSceneApplicationQuitHandler>().FromInstance(m_gameSceneApplicationQuitHandler);
+        container.Bind<GameSceneApplicationQuitHandler, LevelQuitHandler>().FromInstance(m_gameSceneApplicationQuitHandler);
 }
 
 void GameFieldInstaller::BindPepperBombTargeting(Engine::DiContainer& container) {

@@ -8,12 +8,12 @@
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsPool.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/ExitToLobbyBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/ShowGameOverPopupBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/ShowRestartLevelPopupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/LevelEnd/ExitToLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeRunInstruction.h"
 
 namespace Client::Runtime {

@@ -1,6 +1,6 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldSceneParts.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldSessionPopups.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelUI/TargetRowSlots.h"
+#include "game/Sources/Runtime/Activities/Shared/Targets/TargetRowSlots.h"
 
 #include <string>
 
@@ -9,16 +9,16 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/Settings/SettingsButton.h"
+#include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Scenes/ChildObject.h"
+#include "game/Sources/Runtime/_FuturePackages/Effects/SliderFillEffect.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
-#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 #include "packages/effects/Decorators/ParallelEffect.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
-#include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "packages/effects/Wait/WaitEffect.h"
-#include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
-#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsButton.h"
-#include "game/Sources/Runtime/System/Look/Look.h"
-#include "game/Sources/Runtime/_FuturePackages/Effects/SliderFillEffect.h"
 
 namespace Client::Runtime {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/Scenes/Behaviour.h"
 #include "engine/Scenes/Transform.h"
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 
 namespace Client::Runtime {
 

@@ -10,8 +10,8 @@
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 
 namespace Client::Runtime {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/Render/Screen.h"
 #include "engine/Scenes/SceneManager.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/OverrideLevelConfigurationExtension.h"

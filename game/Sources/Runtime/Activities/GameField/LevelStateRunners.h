@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
+#include "game/Sources/Runtime/System/State/LevelCounterStates.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree-engine/Core/Runners/EventSubscription.h"
 #include "packages/behaviortree-engine/Core/Runners/PlainTreeRunner.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/Activities/GameField/CellLockType.h"
+#include "game/Sources/Runtime/Configuration/Board/CellLockType.h"
 #include "packages/behaviortree-engine/Core/Commands/ComponentCommand.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentCommand.h"
 #include "packages/effects/Core/Effect.h"

@@ -1,7 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/PlayHammerEffectCommand.h"
 
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 
 namespace Client::Runtime {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/Render/Camera.h"
 #include "engine/Ui/CanvasGroup.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/CollectibleTargetFlyEffect.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/effects/Decorators/ParallelEffect.h"
 

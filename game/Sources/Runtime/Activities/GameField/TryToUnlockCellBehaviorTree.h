@@ -4,11 +4,11 @@
 
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
-#include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
+#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/State/LevelCounterStates.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

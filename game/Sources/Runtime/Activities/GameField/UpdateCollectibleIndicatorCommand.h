@@ -4,7 +4,7 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsStackView.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "packages/behaviortree-engine/Core/Commands/ComponentCommand.h"
 #include "packages/effects/Core/Effect.h"
 #include "packages/effects/Tween/TransformationTweenEffect.h"

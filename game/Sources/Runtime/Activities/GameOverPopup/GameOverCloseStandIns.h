@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
-#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseServices.h"
+#include "game/Sources/Runtime/System/Interfaces/GameOverCloseServices.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndStandIns.h"
 
 namespace Client::Runtime {
 

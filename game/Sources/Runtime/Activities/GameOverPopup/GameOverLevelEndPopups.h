@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/ShowGameOverPopupBehaviorTree.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeRunInstruction.h"
 
 namespace Client::Runtime {

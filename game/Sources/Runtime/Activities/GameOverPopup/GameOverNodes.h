@@ -6,8 +6,8 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelQuitHandler.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 // Small nodes the game-over trees share.
@@ -23,7 +23,7 @@ inline BehaviorTree::NodePtr SendAnalytics(std::function<void()> send) {
 }
 // The level's quit handler object on or off (while off, leaving the application reports no
 // discontinued game).
-inline BehaviorTree::NodePtr SetQuitHandlerActive(Engine::Ref<GameSceneApplicationQuitHandler> handler, bool active) {
+inline BehaviorTree::NodePtr SetQuitHandlerActive(Engine::Ref<LevelQuitHandler> handler, bool active) {
     return Action([handler = std::move(handler), active] {
         if (handler) handler->GetGameObject().SetActive(active);
     });

@@ -6,7 +6,7 @@
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelUI/TargetRowSlots.h"
+#include "game/Sources/Runtime/Activities/Shared/Targets/TargetRowSlots.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/UI/TreeButtons.h"
 #include "packages/effects/Wait/WaitEffect.h"

@@ -4,7 +4,7 @@
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverNodes.h"
-#include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakMilestoneSegment.h"
+#include "game/Sources/Runtime/Activities/Shared/Streak/StreakMilestoneSegment.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"

@@ -2,17 +2,17 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupView.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendCurrencyTransactionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendShopOpenAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelQuitHandler.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {
@@ -29,7 +29,7 @@ namespace Client::Runtime {
 class GameOverPopupPlayOnBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:
     Engine::Ref<GameOverPopupView> m_popupView;
-    Engine::Ref<GameSceneApplicationQuitHandler> m_gameSceneApplicationQuitHandler;
+    Engine::Ref<LevelQuitHandler> m_gameSceneApplicationQuitHandler;
     std::shared_ptr<PlayerProfile> m_playerProfile;
     std::shared_ptr<GameModeState> m_gameModeState;
     std::shared_ptr<LevelConfiguration> m_levelConfiguration;

@@ -4,13 +4,13 @@
 
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Selectable.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupView.h"
 #include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
 #include "game/Sources/Runtime/System/Connection/ICheckInternetConnectionCommand.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelQuitHandler.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/effects/Core/Effect.h"
 
 namespace Client::Runtime {
@@ -38,7 +38,7 @@ public:
     Engine::Ref<Engine::GameObject> m_processObject;
     Engine::Ref<Effects::Effect<>> m_processEffect;
     Engine::Ref<ShowRewardedVideoTree> m_showRewardedVideoTree;
-    Engine::Ref<GameSceneApplicationQuitHandler> m_gameSceneApplicationQuitHandler;
+    Engine::Ref<LevelQuitHandler> m_gameSceneApplicationQuitHandler;
     std::shared_ptr<ReviveUsedState> m_reviveUsedState;
     std::shared_ptr<ConnectionLostState> m_connectionLostState;
     std::shared_ptr<ICheckInternetConnectionCommand> m_checkInternetConnectionCommand;

@@ -1,6 +1,6 @@
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPrices.h"
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Client::Runtime::GameOverPrices {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Time/DateTime.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 
 namespace Client::Runtime {
 class PlayerProfile;

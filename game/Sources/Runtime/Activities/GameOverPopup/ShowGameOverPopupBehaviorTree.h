@@ -3,20 +3,20 @@
 #include <memory>
 
 #include "engine/Ui/Selectable.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupView.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
-#include "game/Sources/Runtime/System/Ads/AdBreakSceneLoadingBlocked.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendGameCompleteAnalyticsCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelQuitHandler.h"
+#include "game/Sources/Runtime/System/State/AdBreakSceneLoadingBlocked.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
+#include "game/Sources/Runtime/System/State/LevelCounterStates.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 
@@ -53,7 +53,7 @@ public:
     std::shared_ptr<LevelConfiguration> m_levelConfiguration;
     std::shared_ptr<const GameConfiguration> m_gameConfiguration;
     std::shared_ptr<LevelMovesState> m_levelMovesState;
-    Engine::Ref<GameSceneApplicationQuitHandler> m_gameSceneApplicationQuitHandler;
+    Engine::Ref<LevelQuitHandler> m_gameSceneApplicationQuitHandler;
     std::shared_ptr<Analytics::SendGenericAnalyticsEventCommand> m_sendGenericAnalyticsEventCommand;
     std::shared_ptr<ILevelEndAnalytics> m_levelEndAnalytics;
     std::shared_ptr<Analytics::SendGameCompleteAnalyticsCommand> m_sendGameCompleteAnalyticsCommand;

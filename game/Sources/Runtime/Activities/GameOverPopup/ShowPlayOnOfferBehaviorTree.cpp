@@ -5,7 +5,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverNodes.h"
-#include "game/Sources/Runtime/Activities/Shop/FetchCatalogCommand.h"
+#include "game/Sources/Runtime/System/LiveOps/FetchCatalogCommand.h"
 #include "packages/behaviortree/Core/Composites/Parallel/ParallelComplete.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Scenes/Transform.h"
-#include "game/Sources/Runtime/Activities/Shop/BundleItemView.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/BundleItemView.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/commands/Commands/IAsyncCommand.h"

@@ -4,9 +4,9 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
 #include "game/Sources/Runtime/System/SDK/GetCachedInitCallResponseCommand.h"
+#include "game/Sources/Runtime/System/State/EnableDebugMenuState.h"
 
 namespace Client::Runtime {
 

@@ -1,7 +1,7 @@
 #include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
 
-#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/LivesCounter/UpdatePlayerLivesBehaviorTree.h"
+#include "game/Sources/Runtime/System/Trees/StartedTree.h"
 
 namespace Client::Runtime::LivesCounterScene {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupTrees.h"
+#include "game/Sources/Runtime/Activities/Shared/Settings/SettingsPopupNodes.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 

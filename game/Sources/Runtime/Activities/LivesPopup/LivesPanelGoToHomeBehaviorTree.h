@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/ExitToLobbyBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
+#include "game/Sources/Runtime/Activities/Shared/LevelEnd/ExitToLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
 #include "game/Sources/Runtime/System/State/ExitToLobbySourceState.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 

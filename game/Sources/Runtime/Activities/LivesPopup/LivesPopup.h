@@ -13,7 +13,7 @@
 #include "game/Sources/Runtime/Activities/LivesPopup/RestoreFreeLifeBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/RestoreLivesBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/ShowLivesPopupBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/LivesPopup/ShowPlayerInfiniteLivesTimerBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/Lives/ShowPlayerInfiniteLivesTimerBehaviorTree.h"
 
 namespace Client::Runtime {
 

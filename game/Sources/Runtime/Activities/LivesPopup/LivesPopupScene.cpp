@@ -1,10 +1,10 @@
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopupScene.h"
 
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopup.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LobbyLivesPopupTrees.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "game/Sources/Runtime/System/UI/TreeButtons.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/StartRunner.h"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/Ui/CanvasGroup.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/ProfileAnalytics.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/PlayerProfile/ProfileAnalytics.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/effects/Core/Effect.h"
 

@@ -5,10 +5,10 @@
 
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/MainActivities.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesRefill.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Analytics/ScreenAnalyticsNodes.h"
+#include "game/Sources/Runtime/System/State/MainActivities.h"
 #include "game/Sources/Runtime/System/Trees/RunTree.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/MainActivities.h"
+#include "game/Sources/Runtime/System/State/MainActivities.h"
 #include "game/Sources/Runtime/System/Trees/RunTree.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree-engine/Extensions/Scenes/WaitForFrame.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/Ui/CanvasGroup.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopupBehaviorTree.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 #include "packages/effects/Core/Effect.h"
 
 namespace Client::Runtime {

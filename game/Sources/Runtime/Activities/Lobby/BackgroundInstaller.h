@@ -5,8 +5,8 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/Installer.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Lobby/BackgroundView.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
+#include "game/Sources/Runtime/Activities/Shared/Background/BackgroundView.h"
+#include "game/Sources/Runtime/System/State/BackgroundStates.h"
 
 namespace Client::Runtime {
 

@@ -11,11 +11,11 @@
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundInstaller.h"
-#include "game/Sources/Runtime/Activities/Lobby/ResetBackgroundsCommand.h"
+#include "game/Sources/Runtime/Activities/Shared/Background/ResetBackgroundsCommand.h"
 #include "game/Sources/Runtime/System/AssetBundle/LoadChapterBackgroundsBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Trees/StartedTree.h"
 
 namespace Client::Runtime::BackgroundScene {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/Scenes/Ref.h"
 #include "engine/Scenes/SceneRegistry.h"
-#include "game/Sources/Runtime/Activities/Lobby/BackgroundView.h"
+#include "game/Sources/Runtime/Activities/Shared/Background/BackgroundView.h"
 
 namespace Client::Runtime::BackgroundScene {
 

@@ -1,9 +1,9 @@
 #include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/SelectedChapterState.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 
 namespace Client::Runtime {
 

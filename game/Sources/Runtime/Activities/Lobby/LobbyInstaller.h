@@ -4,8 +4,8 @@
 
 #include "engine/Di/Installer.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewState.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyView.h"
 
 namespace Client::Runtime {
 

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "engine/Ui/TextInputField.h"
-#include "game/Sources/Runtime/Activities/Lobby/AvatarsCollection.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
-#include "game/Sources/Runtime/Activities/ProfileSettingsPopup/BadWordFilter.h"
 #include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsViews.h"
+#include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/BadWordFilter.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"

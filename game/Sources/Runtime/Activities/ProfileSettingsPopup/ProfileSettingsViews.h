@@ -15,8 +15,8 @@
 #include "engine/Ui/ScrollRect.h"
 #include "engine/Ui/TextGraphic.h"
 #include "engine/Ui/TextInputField.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerAvatarCommand.h"
-#include "game/Sources/Runtime/Activities/ProfileSettingsPopup/BadWordFilter.h"
+#include "game/Sources/Runtime/Activities/Shared/Avatars/ShowPlayerAvatarCommand.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/BadWordFilter.h"
 
 namespace Client::Runtime {
 

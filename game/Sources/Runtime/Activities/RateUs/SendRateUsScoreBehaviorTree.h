@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/RateUs/StoreReview/RequestStoreReview.h"
-#include "game/Sources/Runtime/Activities/SettingsPopup/SupportConfig.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/SupportConfig.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Time/DateTime.h"
-#include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakMilestoneSegment.h"
+#include "game/Sources/Runtime/Activities/Shared/Streak/StreakMilestoneSegment.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopupView.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

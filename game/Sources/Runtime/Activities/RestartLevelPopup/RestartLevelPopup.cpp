@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/Ui/RectTransform.h"
-#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
-#include "game/Sources/Runtime/Activities/LivesPopup/ShowPlayerInfiniteLivesTimerBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/Lives/ShowPlayerInfiniteLivesTimerBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "game/Sources/Runtime/System/UI/TreeButtons.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Core/Runners/OnEnableRunner.h"

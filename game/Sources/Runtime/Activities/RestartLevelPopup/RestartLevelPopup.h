@@ -2,13 +2,13 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/Button.h"
-#include "game/Sources/Runtime/Activities/LivesPopup/ShowPlayerInfiniteLivesTimerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/HeartRestartButtonBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/HideRestartLevelPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/InitRestartPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelButtonHandlerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopupView.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/ShowRestartLevelPopupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/Lives/ShowPlayerInfiniteLivesTimerBehaviorTree.h"
 
 namespace Client::Runtime {
 

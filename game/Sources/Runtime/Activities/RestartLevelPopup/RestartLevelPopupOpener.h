@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseServices.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/ShowRestartLevelPopupBehaviorTree.h"
+#include "game/Sources/Runtime/System/Interfaces/GameOverCloseServices.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeRunInstruction.h"
 
 namespace Client::Runtime {

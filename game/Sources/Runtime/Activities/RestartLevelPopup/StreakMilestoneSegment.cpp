@@ -1,4 +1,4 @@
-#include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakMilestoneSegment.h"
+#include "game/Sources/Runtime/Activities/Shared/Streak/StreakMilestoneSegment.h"
 
 #include <exception>
 #include <vector>

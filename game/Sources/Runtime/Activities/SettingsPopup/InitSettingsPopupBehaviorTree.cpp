@@ -5,10 +5,10 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Scenes/SceneManager.h"
-#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupNames.h"
+#include "game/Sources/Runtime/Activities/Shared/Settings/SettingsPopupNames.h"
+#include "game/Sources/Runtime/System/Haptic/HapticService.h"
 #include "game/Sources/Runtime/System/SDK/SVSDKBT.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticService.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/platform/SDK/SDK.h"
 

@@ -3,8 +3,8 @@
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 
 namespace Client::Runtime {
 

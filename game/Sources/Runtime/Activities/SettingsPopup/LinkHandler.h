@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Scenes/Behaviour.h"
-#include "game/Sources/Runtime/Activities/SettingsPopup/SupportConfig.h"
+#include "game/Sources/Runtime/Configuration/SupportConfig.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 
 namespace Client::Runtime {

@@ -1,8 +1,8 @@
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupInstaller.h"
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/ProfileSettingsPopup/BadWordFilter.h"
-#include "game/Sources/Runtime/Activities/SettingsPopup/SupportConfig.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/BadWordFilter.h"
+#include "game/Sources/Runtime/Configuration/SupportConfig.h"
 #include "game/Sources/Runtime/System/SDK/SupportDesk.h"
 
 namespace Client::Runtime {

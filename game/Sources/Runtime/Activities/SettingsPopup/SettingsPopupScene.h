@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/Scenes/GameObject.h"
-#include "engine/Ui/Button.h"
 #include "engine/Scenes/SceneRegistry.h"
+#include "engine/Ui/Button.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopup.h"
-#include "game/Sources/Runtime/Activities/LivesPopup/SettingsLivesPopupTrees.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopup.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/SettingsRestartTrees.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/InitSettingsPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/LinkHandler.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SettingsLivesPopupTrees.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupTrees.h"
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 

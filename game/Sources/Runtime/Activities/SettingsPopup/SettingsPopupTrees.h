@@ -4,13 +4,14 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/ExitToLobbyBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
-#include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/Activities/Shared/LevelEnd/ExitToLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/Settings/SettingsPopupNodes.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
+#include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
 #include "game/Sources/Runtime/System/SDK/SupportDesk.h"
 #include "game/Sources/Runtime/System/State/ExitToLobbySourceState.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
@@ -101,15 +102,5 @@ protected:
     void Inject(Engine::DiContainer& container) override;
     BehaviorTree::NodePtr Build() override;
 };
-
-namespace SettingsPopupNodes {
-// The queued unload of "SettingsPopup" (an error is logged without a loader).
-BehaviorTree::NodePtr Unload(const std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader>& loader);
-// The level in progress written, as a try step.
-BehaviorTree::NodePtr SaveLevel(std::shared_ptr<ILevelFileCommands> file);
-// ExitToLobbySourceState := source, then the exit tree started on its own instruction.
-BehaviorTree::NodePtr ExitToLobby(std::shared_ptr<ExitToLobbySourceState> state, LevelExitSource source,
-                                  Engine::Ref<ExitToLobbyBehaviorTree> exit);
-} // namespace SettingsPopupNodes
 
 } // namespace Client::Runtime

@@ -1,4 +1,4 @@
-#include "game/Sources/Runtime/Activities/SettingsPopup/SupportConfig.h"
+#include "game/Sources/Runtime/Configuration/SupportConfig.h"
 
 #include <cstdlib>
 

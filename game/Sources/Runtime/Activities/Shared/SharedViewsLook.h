@@ -4,11 +4,11 @@
 
 #include "engine/Math/Vector2.h"
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/Activities/Lobby/AvatarsCollection.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
 #include "game/Sources/Runtime/Activities/Shared/Rewards/RewardsIcons.h"
 #include "game/Sources/Runtime/Activities/Shared/Rewards/ShowChestRewardBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewState.h"
 #include "game/Sources/Runtime/Activities/Shared/Timer/TimerView.h"
+#include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 
 // The shared views drawn with the look, as the screens place them (canvas units of the
 // reference frame; `anchor` of the parent, `position` from there).

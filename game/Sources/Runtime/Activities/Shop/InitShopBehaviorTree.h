@@ -4,9 +4,9 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Shop/BundleItemView.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/BundleItemView.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemView.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopItemFactories.h"
-#include "game/Sources/Runtime/Activities/Shop/ShopItemView.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

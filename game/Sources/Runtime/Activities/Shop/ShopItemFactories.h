@@ -5,8 +5,8 @@
 #include "engine/Math/Color.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Shop/BundleItemView.h"
-#include "game/Sources/Runtime/Activities/Shop/ShopItemView.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/BundleItemView.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemView.h"
 
 namespace Client::Runtime {
 

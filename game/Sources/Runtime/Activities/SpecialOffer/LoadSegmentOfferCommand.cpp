@@ -6,13 +6,13 @@
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Tasks/Delay.h"
-#include "game/Sources/Runtime/System/Ads/AdBreakSceneLoadingBlocked.h"
-#include "game/Sources/Runtime/Activities/SpecialOffer/IOfferCreatives.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/SpecialOfferAnalytics.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Connection/ICheckInternetConnectionCommand.h"
+#include "game/Sources/Runtime/System/LiveOps/IOfferCreatives.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/State/AdBreakSceneLoadingBlocked.h"
 
 namespace Client::Runtime {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/SpecialOffer/IOfferCreatives.h"
+#include "game/Sources/Runtime/System/LiveOps/IOfferCreatives.h"
 #include "packages/liveops/Popup/Creative.h"
 
 namespace Client::Runtime {

@@ -3,11 +3,11 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/System/Ads/AdBreakSceneLoadingBlocked.h"
-#include "game/Sources/Runtime/Activities/SpecialOffer/IOfferCreatives.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/SpecialOfferAnalytics.h"
+#include "game/Sources/Runtime/System/LiveOps/IOfferCreatives.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/State/AdBreakSceneLoadingBlocked.h"
 
 namespace Client::Runtime {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/Time/DateTime.h"
-#include "game/Sources/Runtime/Activities/GameField/States/BoosterType.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/BaseGameServerConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/BoosterType.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree/Core/Nodes/INode.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"

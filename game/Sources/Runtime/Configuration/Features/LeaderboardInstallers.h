@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "engine/Di/Installer.h"
-#include "game/Sources/Runtime/Activities/Lobby/AvatarsCollection.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardSave.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Engine {
 class DiContainer;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/BotSaveModel.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/BotSaveModel.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 
 namespace Client::Runtime {

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/RaceData.h"
 #include "game/Sources/Runtime/Configuration/BaseGameServerConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/Features/BotsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/RaceData.h"
 
 namespace Client::Runtime {
 

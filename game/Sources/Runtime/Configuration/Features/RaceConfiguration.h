@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree/Core/State/Collection/IReadOnlyStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/RaceData.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/RaceData.h"
 
 namespace Client::Runtime {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/WinnersWheelData.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/WinnersWheelData.h"
 #include "packages/behaviortree/Core/State/Collection/IReadOnlyStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree/Core/State/Property/BaseStateProperty.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 
 // The game's analytics vocabulary (the texts are data: kept letter for letter) and the game
 // type of a game mode.

@@ -1,7 +1,7 @@
 #include "game/Sources/Runtime/System/Analytics/AnalyticsEventBuilder.h"
 
 #include "engine/Core/Errors.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Client::Runtime::Analytics::EventBuilder {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/GameField/States/BoosterType.h"
+#include "game/Sources/Runtime/Configuration/BoosterType.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsEventData.h"
 
 namespace Client::Runtime {

@@ -8,9 +8,9 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Scenes/Transform.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 
 namespace Client::Runtime::Analytics {
 

@@ -1,14 +1,11 @@
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
-#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "game/Sources/Runtime/System/Analytics/LiveOpsAnalyticsSources.h"
+#include "game/Sources/Runtime/System/Analytics/ScreenInteractionAnalyticsAdapter.h"
 #include "game/Sources/Runtime/System/Analytics/SendConfigurationResetAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendCurrencyTransactionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendFunnelAnalyticsEventCommand.h"
@@ -20,9 +17,12 @@
 #include "game/Sources/Runtime/System/Analytics/SendObjectiveAnalyticsEventCommands.h"
 #include "game/Sources/Runtime/System/Analytics/SendPurchaseAnalyticsCommands.h"
 #include "game/Sources/Runtime/System/Analytics/SendRewardsAnalyticsCommand.h"
-#include "game/Sources/Runtime/System/Analytics/ScreenInteractionAnalyticsAdapter.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendShopOpenAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
+#include "game/Sources/Runtime/System/State/LevelUsageStates.h"
 
 namespace Client::Runtime::Analytics {
 

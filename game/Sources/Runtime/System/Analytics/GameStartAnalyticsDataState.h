@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
 #include "game/Sources/Runtime/System/Analytics/SendGameStartAnalyticsCommand.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 
 namespace Client::Runtime::Analytics {
 

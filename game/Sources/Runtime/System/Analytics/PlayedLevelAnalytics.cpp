@@ -4,7 +4,6 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/ChapterConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfiguration.h"
@@ -15,6 +14,7 @@
 #include "game/Sources/Runtime/Configuration/LevelConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelsOrderConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Client::Runtime::Analytics {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Configuration/AnalyticsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/IConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsEventData.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 
 namespace Engine {
 class DiContainer;

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 // The popups' screen events as try-nodes: a send that throws is logged and the tree goes on;

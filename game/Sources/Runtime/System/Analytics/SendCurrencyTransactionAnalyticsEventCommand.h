@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 
 namespace Client::Runtime {
 class PlayerProfile;

@@ -1,6 +1,6 @@
 #include "game/Sources/Runtime/System/Analytics/SendFunnelAnalyticsEventCommand.h"
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsEventBuilder.h"
 

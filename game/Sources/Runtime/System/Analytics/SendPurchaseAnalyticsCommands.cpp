@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/Core/Errors.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsEventBuilder.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 
 namespace Client::Runtime::Analytics {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/System/Analytics/SendCurrencyTransactionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendItemTransactionAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 
 namespace Client::Runtime::Analytics {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsEventBuilder.h"
 

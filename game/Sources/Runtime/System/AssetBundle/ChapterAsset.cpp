@@ -1,5 +1,4 @@
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
-#include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
 
 #include <set>
 
@@ -61,7 +60,6 @@ AssetInfo ChapterAsset::GetAssetInfo() const {
 void ChapterAsset::RegisterRecordType(Engine::AssetRecordRegistry* registry) {
     Engine::AssetRecordRegistry& target = registry ? *registry : Engine::AssetRecordRegistry::Default();
     if (!target.Contains(RecordType)) target.Register(RecordType, Read);
-    ThemeComponents::Register();
 }
 
 } // namespace Client::Runtime

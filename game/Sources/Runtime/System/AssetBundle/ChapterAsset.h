@@ -41,9 +41,9 @@ public:
     AssetInfo Info() const override { return GetAssetInfo(); }
     bool IsValid() const override { return GetAssetInfo().Errors.empty(); }
 
-    // Registers the record type with `registry` (the default one when null) once, and the lobby
-    // components its templates may name with the default component registry; later calls do
-    // nothing.
+    // Registers the record type with `registry` (the default one when null) once; later calls do
+    // nothing. The lobby components its templates may name are registered by the lobby
+    // (ThemeComponents::Register, called with the game's scene table).
     static void RegisterRecordType(Engine::AssetRecordRegistry* registry = nullptr);
 
 protected:

@@ -4,9 +4,9 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/OpenScenes.h"
 #include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
+#include "game/Sources/Runtime/System/Scenes/OpenScenes.h"
+#include "game/Sources/Runtime/System/Scenes/SceneNames.h"
 #include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
 #include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Audio/BackgroundMusicInputs.h"
 
 namespace Client::Runtime {

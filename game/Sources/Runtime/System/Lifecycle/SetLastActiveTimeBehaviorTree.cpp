@@ -3,7 +3,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Time/DateTime.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileExtensions.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileExtensions.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 
 namespace Client::Runtime {

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/SpecialOffer/LiveOpsOfferCreatives.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/InitializeLiveOpsCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventsService.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
+#include "game/Sources/Runtime/System/LiveOps/LiveOpsOfferCreatives.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/liveops/LiveOps/LiveOpsClient.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Core/Event.h"
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 #include "packages/behaviortree/Core/State/Property/BaseStateProperty.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
 

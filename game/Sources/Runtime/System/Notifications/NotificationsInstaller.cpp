@@ -2,11 +2,9 @@
 
 #include "engine/App/Application.h"
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
-#include "game/Sources/Runtime/Activities/Race/OpenRaceFromNotificationState.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Notifications/NotificationsScheduler.h"
 #include "game/Sources/Runtime/System/Notifications/PrepareDailyChallengeNotificationCommand.h"
 #include "game/Sources/Runtime/System/Notifications/PrepareDailyNotificationsCommand.h"
@@ -14,6 +12,8 @@
 #include "game/Sources/Runtime/System/Notifications/PrepareLevelCompleteNotificationsCommand.h"
 #include "game/Sources/Runtime/System/Notifications/PrepareRaceNotificationsCommand.h"
 #include "game/Sources/Runtime/System/Notifications/RecordingLocalNotifications.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
+#include "game/Sources/Runtime/System/State/OpenRaceFromNotificationState.h"
 
 namespace Client::Runtime {
 

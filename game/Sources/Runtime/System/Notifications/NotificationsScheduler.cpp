@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/Core/Errors.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
-#include "game/Sources/Runtime/Activities/Race/OpenRaceFromNotificationState.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
+#include "game/Sources/Runtime/System/State/OpenRaceFromNotificationState.h"
 
 namespace Client::Runtime {
 

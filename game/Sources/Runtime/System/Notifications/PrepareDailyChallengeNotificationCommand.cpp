@@ -1,8 +1,8 @@
 #include "game/Sources/Runtime/System/Notifications/PrepareDailyChallengeNotificationCommand.h"
 
 #include "engine/Time/Clock.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Notifications/NotificationTexts.h"
 
 namespace Client::Runtime {

@@ -1,6 +1,6 @@
 #include "game/Sources/Runtime/System/Notifications/PrepareDailyRewardsNotificationCommand.h"
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Notifications/NotificationTexts.h"
 
 namespace Client::Runtime {

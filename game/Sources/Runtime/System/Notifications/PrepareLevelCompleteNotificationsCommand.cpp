@@ -3,8 +3,8 @@
 #include <string>
 #include <system_error>
 
-#include "game/Sources/Runtime/Activities/GameField/LevelSave/SavedLevel.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/LevelSave/SavedLevel.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Notifications/NotificationTexts.h"
 
 namespace Client::Runtime {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/Time/Clock.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Notifications/NotificationTexts.h"
 
 namespace Client::Runtime {

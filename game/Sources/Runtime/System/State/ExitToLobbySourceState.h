@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
 #include "game/Sources/Runtime/System/State/LevelExitSource.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 
 namespace Client::Runtime {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 
 namespace Client::Runtime {
 

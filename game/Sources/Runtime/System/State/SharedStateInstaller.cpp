@@ -5,19 +5,19 @@
 #include <string>
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameFieldEnterSourceState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/PlaybackSpeedStates.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
 #include "game/Sources/Runtime/Configuration/DebugLoadLevelId.h"
 #include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
-#include "game/Sources/Runtime/System/Ads/AdBreakSceneLoadingBlocked.h"
+#include "game/Sources/Runtime/System/State/ActivityStates.h"
+#include "game/Sources/Runtime/System/State/AdBreakSceneLoadingBlocked.h"
 #include "game/Sources/Runtime/System/State/AnyLevelWasPassedState.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 #include "game/Sources/Runtime/System/State/ExitToLobbySourceState.h"
+#include "game/Sources/Runtime/System/State/GameFieldEnterSourceState.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "game/Sources/Runtime/System/State/InitCallSucceeded.h"
 #include "game/Sources/Runtime/System/State/LTEAutoShowNumberState.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
+#include "game/Sources/Runtime/System/State/PlaybackSpeedStates.h"
 
 namespace Client::Runtime {
 

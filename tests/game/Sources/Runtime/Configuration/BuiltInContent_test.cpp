@@ -17,10 +17,10 @@
 #include "engine/Json/Json.h"
 #include "engine/Storage/DataFolders.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandConstants.h"
 #include "game/Sources/Runtime/Configuration/AdBreakConfiguration.h"
 #include "game/Sources/Runtime/Configuration/AnalyticsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/BankStackInjectionsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Board/InvisibleHandConstants.h"
 #include "game/Sources/Runtime/Configuration/CellConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/CellUnlockScoreTableConfiguration.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
@@ -39,6 +39,7 @@
 #include "game/Sources/Runtime/Configuration/GameServerConfigurationURLs.h"
 #include "game/Sources/Runtime/Configuration/GameplayMechanicsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfiguration.h"
+#include "game/Sources/Runtime/Configuration/HapticConfig.h"
 #include "game/Sources/Runtime/Configuration/InvisibleHandsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelsLoadingConfiguration.h"
@@ -47,7 +48,6 @@
 #include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/ShopConfiguration.h"
 #include "game/Sources/Runtime/Configuration/StackGenerationConfiguration.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticConfig.h"
 
 // The content the game ships: every built-in resource read by its own reader, with no key
 // its reader ignores, and the values checked against each other.

@@ -10,8 +10,8 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GenericLevelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelConfig.h"

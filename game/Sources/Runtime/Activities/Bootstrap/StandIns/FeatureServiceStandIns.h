@@ -4,10 +4,10 @@
 #include <string>
 
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
-#include "game/Sources/Runtime/Configuration/VersionCheck/ICreateLeagueCommand.h"
-#include "game/Sources/Runtime/Configuration/VersionCheck/IRaceService.h"
-#include "game/Sources/Runtime/Configuration/VersionCheck/IStreakService.h"
-#include "game/Sources/Runtime/Configuration/VersionCheck/IWeeklyQuestsService.h"
+#include "game/Sources/Runtime/System/VersionCheck/ICreateLeagueCommand.h"
+#include "game/Sources/Runtime/System/VersionCheck/IRaceService.h"
+#include "game/Sources/Runtime/System/VersionCheck/IStreakService.h"
+#include "game/Sources/Runtime/System/VersionCheck/IWeeklyQuestsService.h"
 
 namespace Engine {
 class DiContainer;

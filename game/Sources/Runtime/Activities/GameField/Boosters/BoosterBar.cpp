@@ -4,8 +4,8 @@
 
 #include "engine/Core/Enum.h"
 #include "engine/Ui/RectTransform.h"
-#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "packages/effects/Wait/WaitEffect.h"
 
 namespace Client::Runtime {

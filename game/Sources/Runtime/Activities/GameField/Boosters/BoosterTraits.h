@@ -3,12 +3,12 @@
 #include <memory>
 #include <string_view>
 
-#include "game/Sources/Runtime/Activities/GameField/States/BoosterType.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileExtensions.h"
 #include "game/Sources/Runtime/Configuration/BoosterConfiguration.h"
+#include "game/Sources/Runtime/Configuration/BoosterType.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
+#include "game/Sources/Runtime/Configuration/HapticConfig.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileExtensions.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticConfig.h"
 
 namespace Client::Runtime {
 

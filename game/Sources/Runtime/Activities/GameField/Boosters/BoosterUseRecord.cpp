@@ -4,7 +4,7 @@
 
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/Boosters/BoosterTraits.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 
 namespace Client::Runtime::BoosterUseRecord {

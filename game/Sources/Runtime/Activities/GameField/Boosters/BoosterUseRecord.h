@@ -4,16 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "game/Sources/Runtime/Activities/GameField/States/BoosterType.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
-#include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/Configuration/BoosterType.h"
+#include "game/Sources/Runtime/Configuration/HapticConfig.h"
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendItemTransactionAnalyticsEventCommands.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticConfig.h"
+#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
+#include "game/Sources/Runtime/System/State/LevelUsageStates.h"
 #include "packages/behaviortree/Core/Nodes/INode.h"
 #include "packages/commands/Commands/INoResponseCommand.h"
 

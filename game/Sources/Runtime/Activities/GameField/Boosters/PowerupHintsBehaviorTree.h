@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/GameField/States/BoosterType.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/BoosterType.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/IConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "packages/effects/Core/Effect.h"

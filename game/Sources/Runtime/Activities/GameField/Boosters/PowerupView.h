@@ -5,7 +5,7 @@
 #include "engine/Scenes/Behaviour.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/Activities/GameField/States/BoosterType.h"
+#include "game/Sources/Runtime/Configuration/BoosterType.h"
 
 namespace Client::Runtime {
 

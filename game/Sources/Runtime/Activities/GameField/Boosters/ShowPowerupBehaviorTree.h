@@ -4,9 +4,9 @@
 
 #include "engine/Ui/Button.h"
 #include "game/Sources/Runtime/Activities/GameField/Boosters/PowerupView.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/IConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

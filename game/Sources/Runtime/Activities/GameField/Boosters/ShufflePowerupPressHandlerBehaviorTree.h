@@ -6,8 +6,8 @@
 #include "engine/Ui/Button.h"
 #include "game/Sources/Runtime/Activities/GameField/Boosters/BoosterPress.h"
 #include "game/Sources/Runtime/Activities/GameField/Boosters/BoosterUseRecord.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/UpdateBanksBehaviorTree.h"
+#include "game/Sources/Runtime/System/State/InvisibleHandStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

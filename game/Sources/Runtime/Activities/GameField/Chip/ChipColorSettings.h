@@ -8,7 +8,7 @@
 #include "engine/Math/Color.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 
 namespace Client::Runtime {
 

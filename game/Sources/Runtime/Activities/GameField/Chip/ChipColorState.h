@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "packages/behaviortree-engine/Core/State/ComponentStateProperty.h"
 
 namespace Client::Runtime {

@@ -15,10 +15,10 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SetChipModelLayerCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SleepingTileChipView.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/effects/Decorators/ParallelEffect.h"
 #include "packages/effects/Wait/WaitEffect.h"
-#include "game/Sources/Runtime/System/Look/Look.h"
 
 namespace Client::Runtime::ChipTemplates {
 namespace {

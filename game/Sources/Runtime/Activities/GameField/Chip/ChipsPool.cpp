@@ -5,8 +5,8 @@
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 
 namespace Client::Runtime {
 

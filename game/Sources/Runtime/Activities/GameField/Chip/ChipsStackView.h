@@ -8,7 +8,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipView.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsStackState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 #include "packages/behaviortree-engine/Core/Commands/ComponentCommand.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentCommand.h"
 #include "packages/behaviortree-engine/Core/State/ComponentStateProperty.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
 #include "game/Sources/Runtime/Activities/GameField/ReadonlyFieldModel.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 #include "game/Sources/Runtime/Configuration/OrderedMap.h"
 
 namespace Client::Runtime {

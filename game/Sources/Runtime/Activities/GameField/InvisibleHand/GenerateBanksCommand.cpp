@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Core/Errors.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/StackGenerators.h"
+#include "game/Sources/Runtime/Configuration/Board/InvisibleHandConstants.h"
 #include "game/Sources/Runtime/System/RandomUtils.h"
 
 namespace Client::Runtime {

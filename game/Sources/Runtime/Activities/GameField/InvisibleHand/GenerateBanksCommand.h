@@ -8,9 +8,9 @@
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/BankStackInjectCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/CalculateFieldFitnessCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/HandAlgorithms.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
+#include "game/Sources/Runtime/System/State/InvisibleHandStates.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 
 namespace Client::Runtime {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Math/Random.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/InvisibleHandConstants.h"
 #include "game/Sources/Runtime/System/RandomUtils.h"
 
 namespace Client::Runtime {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/CalculateFieldFitnessCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/StackGenerators.h"
+#include "game/Sources/Runtime/System/State/InvisibleHandStates.h"
 
 // The ten hand algorithms: each turns the board's fitness into three stacks, bottom
 // chip first, in slot order, and (except "new_color") lists the kind of each stack

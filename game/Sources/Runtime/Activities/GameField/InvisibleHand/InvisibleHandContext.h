@@ -6,11 +6,11 @@
 
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/InvisibleHandConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 
 namespace Client::Runtime {

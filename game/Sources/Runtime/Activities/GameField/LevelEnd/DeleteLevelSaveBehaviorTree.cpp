@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 
 namespace Client::Runtime {
 

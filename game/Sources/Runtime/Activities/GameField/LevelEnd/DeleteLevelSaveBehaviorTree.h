@@ -4,7 +4,7 @@
 
 #include "engine/Di/DiContainer.h"
 
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

@@ -1,7 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 
 namespace Client::Runtime {
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/Di/DiContainer.h"
-#include "engine/Scenes/Behaviour.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/ShowFieldChangesCommand.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelQuitHandler.h"
 
 namespace Client::Runtime {
 
@@ -14,7 +14,7 @@ namespace Client::Runtime {
 // activates it, the win sequence deactivates it). Nothing on a full board (the game-over
 // popup is up) or with every target met; otherwise focus lost sends Game_End Discontinue
 // and focus regained Game_Start Continue "Game_resume".
-class GameSceneApplicationQuitHandler final : public Engine::Behaviour {
+class GameSceneApplicationQuitHandler final : public LevelQuitHandler {
 public:
     Engine::Ref<GameFieldView> m_gameFieldView;
     Engine::Ref<ShowFieldChangesCommand> m_showFieldChangesCommand; // the counters and the level

@@ -6,11 +6,11 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/Selectable.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
+#include "game/Sources/Runtime/System/Haptic/PlayOneShotHaptic.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
 #include "game/Sources/Runtime/System/State/AnyLevelWasPassedState.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/commands/Commands/INoResponseCommand.h"
 #include "packages/effects/Core/Effect.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/Behaviour.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
 
 namespace Client::Runtime {
 

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/SaveGameStateCommand.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/SavePlayerProfileCommand.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
+#include "game/Sources/Runtime/System/PlayerProfile/SavePlayerProfileCommand.h"
 
 namespace Engine {
 class DiContainer;

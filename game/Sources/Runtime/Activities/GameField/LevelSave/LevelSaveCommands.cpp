@@ -4,8 +4,8 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelSave/SavedLevel.h"
 #include "game/Sources/Runtime/Configuration/LevelConfigurationExtensions.h"
+#include "game/Sources/Runtime/Configuration/LevelSave/SavedLevel.h"
 #include "game/Sources/Runtime/System/GlobalConstants.h"
 
 namespace Client::Runtime {

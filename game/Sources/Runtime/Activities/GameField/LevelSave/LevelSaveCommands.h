@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/ILoadGameSaveCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "packages/commands/Commands/ICommand.h"
 
 namespace Engine {

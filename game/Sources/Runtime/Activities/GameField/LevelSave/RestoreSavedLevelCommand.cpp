@@ -6,7 +6,7 @@
 #include "engine/Core/Enum.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/System/ClampedArithmetic.h"
+#include "game/Sources/Runtime/Configuration/ClampedArithmetic.h"
 
 namespace Client::Runtime {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
 #include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
+#include "game/Sources/Runtime/System/State/InvisibleHandStates.h"
+#include "game/Sources/Runtime/System/State/LevelCounterStates.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
+#include "game/Sources/Runtime/System/State/LevelUsageStates.h"
 #include "packages/commands/Commands/ICommand.h"
 
 namespace Engine {

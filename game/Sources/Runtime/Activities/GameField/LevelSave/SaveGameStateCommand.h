@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/SavedLevelConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
 #include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
+#include "game/Sources/Runtime/System/State/InvisibleHandStates.h"
+#include "game/Sources/Runtime/System/State/LevelCounterStates.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
+#include "game/Sources/Runtime/System/State/LevelUsageStates.h"
 #include "packages/commands/Commands/ICommand.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "game/Sources/Runtime/Activities/GameField/LevelSave/SavedLevel.h"
+#include "game/Sources/Runtime/Configuration/LevelSave/SavedLevel.h"
 
 #include <system_error>
 

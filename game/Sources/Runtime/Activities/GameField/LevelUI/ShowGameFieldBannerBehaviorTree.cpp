@@ -1,7 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/ShowGameFieldBannerBehaviorTree.h"
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileExtensions.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileExtensions.h"
 #include "game/Sources/Runtime/System/Ads/AdsBT.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"

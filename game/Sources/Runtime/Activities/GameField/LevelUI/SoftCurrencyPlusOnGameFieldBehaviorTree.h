@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyView.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 

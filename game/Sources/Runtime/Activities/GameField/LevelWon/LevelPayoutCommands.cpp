@@ -7,9 +7,9 @@
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
+#include "game/Sources/Runtime/Configuration/ClampedArithmetic.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
-#include "game/Sources/Runtime/System/ClampedArithmetic.h"
 
 namespace Client::Runtime {
 

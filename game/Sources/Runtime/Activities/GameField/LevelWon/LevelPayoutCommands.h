@@ -5,17 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonServices.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
-#include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelsOrderConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendCurrencyTransactionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendLiveEventAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
+#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 
 namespace Engine {
 class DiContainer;

@@ -6,8 +6,8 @@
 
 #include "engine/Core/Enum.h"
 #include "engine/Tasks/Task.h"
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
 #include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 
 namespace Client::Runtime {
 

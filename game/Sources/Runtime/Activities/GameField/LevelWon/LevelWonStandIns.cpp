@@ -1,7 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonStandIns.h"
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Client::Runtime {
 

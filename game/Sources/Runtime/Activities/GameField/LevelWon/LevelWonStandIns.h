@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonServices.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndStandIns.h"
 
 namespace Client::Runtime {
 

@@ -5,14 +5,14 @@
 
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonServices.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/PlayNextLevelPopupView.h"
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/effects/Core/PlayableEffect.h"
 

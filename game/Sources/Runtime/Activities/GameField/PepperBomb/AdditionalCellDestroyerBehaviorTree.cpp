@@ -4,12 +4,12 @@
 
 #include "engine/Di/DiContainer.h"
 #include "engine/Tasks/TaskCompletionSource.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombExplosionRunner.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsRemoveCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombsLaunchCommand.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"

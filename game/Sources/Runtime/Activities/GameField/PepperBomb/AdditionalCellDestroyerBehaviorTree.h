@@ -9,11 +9,11 @@
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsTargetsState.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/SelectPepperBombTargetCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/ClearedCellCommands.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Targets/LevelTargetViews.h"
-#include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
+#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/State/LevelCounterStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 
 namespace Client::Runtime {
 

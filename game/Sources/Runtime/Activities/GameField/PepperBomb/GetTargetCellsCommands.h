@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/Sources/Runtime/Activities/GameField/CellLockType.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/IGetTargetCellsCommand.h"
+#include "game/Sources/Runtime/Configuration/Board/CellLockType.h"
 
 // The pepper-bomb target filters. Each family has one guard, checked first:
 // - Tile: an empty input keeps nothing;

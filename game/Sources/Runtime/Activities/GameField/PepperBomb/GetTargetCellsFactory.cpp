@@ -1,41 +1,18 @@
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/GetTargetCellsFactory.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "engine/Core/Enum.h"
 #include "engine/Core/Errors.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/GetTargetCellsCommands.h"
+#include "game/Sources/Runtime/Configuration/PepperTargetFilterSyntax.h"
 
 namespace Client::Runtime {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::optional<int> TryNumber(std::string_view text) {
-    text = Trim(text);
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-    return value;
-}
-
-int Number(std::string_view key, std::string_view value) {
-    if (std::optional<int> n = TryNumber(value)) return *n;
-    std::string message = "Wrong target value for ";
-    message.append(key).append(": '").append(value).append("' is not a whole number");
-    throw Engine::FormatError(message);
-}
+using PepperTargetFilterSyntax::Number;
 
 template <typename Plain, typename WithNumber>
 std::shared_ptr<const IGetTargetCellsCommand> PlainOrNumber(std::string_view key, std::string_view value) {
@@ -80,11 +57,8 @@ std::shared_ptr<const IGetTargetCellsCommand> GetTargetCellsFactory::GetTargetCe
 }
 
 std::shared_ptr<const IGetTargetCellsCommand> GetTargetCellsFactory::Parse(std::string_view filter) {
-    const std::size_t first = filter.find(RangeMinSeparator);
-    if (first == std::string_view::npos) return GetTargetCellsCommand(filter, {});
-    std::string_view value = filter.substr(first + 1);
-    value = value.substr(0, value.find(RangeMinSeparator));
-    return GetTargetCellsCommand(filter.substr(0, first), value);
+    const PepperTargetFilterSyntax::Filter parts = PepperTargetFilterSyntax::Split(filter);
+    return GetTargetCellsCommand(parts.Key, parts.Value);
 }
 
 TargetCellsTable GetTargetCellsFactory::Build(const GameplayMechanicsConfiguration& configuration) {

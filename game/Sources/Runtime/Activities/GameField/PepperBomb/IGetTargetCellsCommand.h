@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/Sources/Runtime/Activities/GameField/FieldCellsMap.h"
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 
 namespace Client::Runtime {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/Tasks/TaskCompletionSource.h"
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

@@ -1,7 +1,7 @@
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombPlay.h"
 
-#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombRockets.h"
+#include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 
 namespace Client::Runtime {

@@ -10,11 +10,11 @@
 #include "engine/Render/Sprite.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
-#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/DisplayPepperBombsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombsRemoveCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombsLaunchCommand.h"
+#include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "packages/effects/Decorators/SequenceEffect.h"
 #include "packages/effects/SceneObject/ActivationEffect.h"
 

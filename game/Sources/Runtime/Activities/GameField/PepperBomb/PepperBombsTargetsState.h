@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 #include "packages/behaviortree/Core/State/Collection/StateList.h"
 
 namespace Client::Runtime {

@@ -4,9 +4,9 @@
 
 #include "engine/Di/DiContainer.h"
 #include "engine/Tasks/Delay.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SleepingTileChipView.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 
 namespace Client::Runtime {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Targets/LevelTargetViews.h"
+#include "game/Sources/Runtime/System/State/LevelCounterStates.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentCommand.h"
 #include "packages/commands/Commands/INoResponseCommand.h"
 

@@ -8,21 +8,21 @@
 
 #include "engine/App/FrameTime.h"
 #include "engine/Core/Errors.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Tasks/Delay.h"
 #include "engine/Tasks/TaskCompletionSource.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipFlipCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SleepingTileChipView.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
-#include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombExplosionRunner.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombsLaunchCommand.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
+#include "game/Sources/Runtime/System/Haptic/PlayOneShotHaptic.h"
 
 namespace Client::Runtime {
 namespace {

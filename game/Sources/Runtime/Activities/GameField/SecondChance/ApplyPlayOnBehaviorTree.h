@@ -4,7 +4,7 @@
 
 #include "game/Sources/Runtime/Activities/GameField/SecondChance/GetPlayOnCellCoordinatesCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/SecondChance/SecondChanceSteps.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
+#include "game/Sources/Runtime/System/State/LevelUsageStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 
 namespace Client::Runtime {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/CalculateFieldFitnessCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 
 namespace Client::Runtime {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Math/Random.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 
 namespace Client::Runtime::SecondChanceCells {
 

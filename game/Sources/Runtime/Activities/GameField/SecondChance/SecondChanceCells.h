@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/Sources/Runtime/Activities/GameField/CellModel.h"
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
 #include "game/Sources/Runtime/Activities/GameField/ReadonlyFieldModel.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 
 // The cells a revive or a play-on may empty, and the random part of their choice.
 namespace Client::Runtime::SecondChanceCells {

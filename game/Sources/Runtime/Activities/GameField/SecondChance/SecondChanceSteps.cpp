@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandConstants.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
+#include "game/Sources/Runtime/Configuration/Board/InvisibleHandConstants.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsEventBuilder.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"

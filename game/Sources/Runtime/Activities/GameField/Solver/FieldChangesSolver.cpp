@@ -8,8 +8,8 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/OverrideLevelConfiguration.h"
 

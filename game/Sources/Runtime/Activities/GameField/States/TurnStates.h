@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChanges.h"
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 #include "packages/behaviortree/Core/State/Collection/StateList.h"
 
 namespace Client::Runtime {

@@ -10,7 +10,7 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
 #include "game/Sources/Runtime/Activities/GameField/GameLayers.h"
 #include "game/Sources/Runtime/System/Camera/CameraExtensions.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
+#include "game/Sources/Runtime/System/Haptic/PlayOneShotHaptic.h"
 #include "game/Sources/Runtime/_FuturePackages/BehaviorTreeEngine/SceneObjectExtensions.h"
 
 namespace Client::Runtime {

@@ -8,11 +8,11 @@
 #include "engine/Render/Camera.h"
 #include "engine/Scenes/Behaviour.h"
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
+#include "game/Sources/Runtime/Configuration/HapticConfig.h"
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticConfig.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/commands/Commands/INoResponseCommand.h"
 
 namespace Client::Runtime {

@@ -4,11 +4,11 @@
 
 #include "engine/Render/Camera.h"
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/BankStackInputHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
 #include "game/Sources/Runtime/Configuration/OverrideLevelConfiguration.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree-engine/Core/Commands/ComponentCommand.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentCommand.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"

@@ -10,8 +10,8 @@
 #include "game/Sources/Runtime/Activities/GameField/GameLayers.h"
 #include "game/Sources/Runtime/Activities/GameField/TryToUnlockCellBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
+#include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
-#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 
 namespace Client::Runtime {
 namespace {

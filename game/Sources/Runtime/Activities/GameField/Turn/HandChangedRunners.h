@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStateRunners.h"
 #include "game/Sources/Runtime/Activities/GameField/States/CurrentFieldModeState.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
+#include "game/Sources/Runtime/System/State/InvisibleHandStates.h"
 #include "packages/behaviortree-engine/Core/Runners/BaseRunner.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 

@@ -6,7 +6,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/Input/ScriptedInputSource.h"
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 
 namespace Client::Runtime {
 

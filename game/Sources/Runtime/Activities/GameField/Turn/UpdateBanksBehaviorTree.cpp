@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/Core/Log.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
-#include "game/Sources/Runtime/System/ClampedArithmetic.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
+#include "game/Sources/Runtime/Configuration/ClampedArithmetic.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
-#include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
+#include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"

@@ -6,9 +6,9 @@
 
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/GenerateBanksCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
+#include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileExtensions.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileExtensions.h"
+#include "game/Sources/Runtime/System/Haptic/PlayOneShotHaptic.h"
 #include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"

@@ -10,12 +10,12 @@
 #include "engine/Tasks/CancellationToken.h"
 #include "engine/Tasks/Task.h"
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
-#include "game/Sources/Runtime/Activities/GameField/FieldCoordinates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/FieldCoordinates.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/IConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Client::Runtime {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
 #include "game/Sources/Runtime/Configuration/LevelsLoadingConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/API/Chapters/DownloadChaptersCommand.h"
+#include "game/Sources/Runtime/System/AssetBundle/ChapterAssetStates.h"
 #include "game/Sources/Runtime/System/Audio/BackgroundMusicInputs.h"
 #include "game/Sources/Runtime/System/SDK/IGetCachedInitCallResponseCommand.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityStates.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersBehaviorTree.h"
 #include "game/Sources/Runtime/System/AssetBundle/LoadAssetBundlesBehaviorTree.h"
+#include "game/Sources/Runtime/System/State/ActivityStates.h"
 
 namespace Client::Runtime {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/effects/Core/Effect.h"
 

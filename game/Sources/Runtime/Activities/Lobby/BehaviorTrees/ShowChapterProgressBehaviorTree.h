@@ -4,7 +4,7 @@
 
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/Slider.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 #include "game/Sources/Runtime/_FuturePackages/Effects/SliderFillEffect.h"
 #include "game/Sources/Runtime/_FuturePackages/Effects/TextCounterEffect.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"

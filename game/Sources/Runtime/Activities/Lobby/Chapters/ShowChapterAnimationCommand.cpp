@@ -2,7 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/Lobby/Shared/BackgroundLayers.h"
+#include "game/Sources/Runtime/Activities/Shared/Background/BackgroundLayers.h"
 
 namespace Client::Runtime {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
+#include "game/Sources/Runtime/System/State/BackgroundStates.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentCommand.h"
 
 namespace Client::Runtime {

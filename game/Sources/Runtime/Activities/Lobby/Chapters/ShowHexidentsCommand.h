@@ -6,10 +6,10 @@
 #include "engine/Scenes/Transform.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowParatroopersCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentCommand.h"
 
 namespace Client::Runtime {

@@ -4,7 +4,7 @@
 
 #include "engine/Scenes/Ref.h"
 #include "engine/Scenes/Transform.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/Commands/ComponentCommand.h"
 
 namespace Client::Runtime {

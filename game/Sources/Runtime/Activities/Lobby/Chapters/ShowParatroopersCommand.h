@@ -7,8 +7,8 @@
 #include "engine/Scenes/Ref.h"
 #include "engine/Scenes/Transform.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/HexidentView.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/Commands/ComponentCommand.h"
 #include "packages/effects/Core/Effect.h"
 

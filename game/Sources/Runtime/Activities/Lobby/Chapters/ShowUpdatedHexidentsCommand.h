@@ -7,7 +7,7 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scenes/Ref.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/HexidentView.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentCommand.h"
 
 namespace Client::Runtime {

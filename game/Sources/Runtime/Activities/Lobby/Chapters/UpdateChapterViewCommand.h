@@ -5,8 +5,8 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentCommand.h"
 
 namespace Client::Runtime {

@@ -1,9 +1,9 @@
 #include "game/Sources/Runtime/Activities/Lobby/Entry/LobbyEntryRules.h"
 
-#include "game/Sources/Runtime/Activities/Lobby/AvatarsCollection.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/State/AnyLevelWasPassedState.h"
 
 namespace Client::Runtime::LobbyEntryRules {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/Core/Errors.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/OpenScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyTutorialTrees.h"
+#include "game/Sources/Runtime/System/Scenes/OpenScenes.h"
 
 namespace Client::Runtime {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 #include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/LobbyFeaturesAppearanceBehaviorTree.h"
+#include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 
 namespace Client::Runtime::FeaturesAppearanceScenePart {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Scenes/SceneRegistry.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyCounterViewState.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
 #include "game/Sources/Runtime/Activities/Lobby/NewAvatar/NewAvatarCheckBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewState.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyView.h"
 
 // The lobby's header on a canvas of its own above the map ("LobbyHeaderCanvas"): the profile
 // button with the avatar, the name, the lives (count or infinite-lives countdown, the

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/GameField/States/GameModeState.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 

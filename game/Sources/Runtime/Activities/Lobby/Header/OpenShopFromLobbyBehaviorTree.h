@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/Scenes/Behaviour.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerAvatarCommand.h"
+#include "game/Sources/Runtime/Activities/Shared/Avatars/ShowPlayerAvatarCommand.h"
 
 namespace Client::Runtime {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/Runners/EventSubscription.h"
 #include "packages/behaviortree-engine/Core/Runners/PlainTreeRunner.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerNameView.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyView.h"
 #include "packages/behaviortree-engine/Core/Runners/EventSubscription.h"
 #include "packages/behaviortree-engine/Core/Runners/PlainTreeRunner.h"
 

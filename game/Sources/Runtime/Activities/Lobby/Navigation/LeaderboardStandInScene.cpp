@@ -1,9 +1,9 @@
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LeaderboardStandInScene.h"
 
 #include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/ButtonTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/CloseLeaderboardStandInBehaviorTree.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Trees/ButtonTree.h"
 
 namespace Client::Runtime::LeaderboardStandInScene {
 

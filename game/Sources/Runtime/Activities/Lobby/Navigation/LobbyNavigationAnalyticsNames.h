@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 
 // The analytics names of the lobby's tabs; any other value gives empty text.
 namespace Client::Runtime::LobbyNavigationAnalyticsNames {

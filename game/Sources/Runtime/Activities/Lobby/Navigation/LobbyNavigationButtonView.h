@@ -5,7 +5,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/Button.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 
 namespace Client::Runtime {
 

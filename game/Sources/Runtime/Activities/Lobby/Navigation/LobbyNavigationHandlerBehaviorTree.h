@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
 #include "game/Sources/Runtime/System/Analytics/SendShopOpenAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace BehaviorTree::Engine::Assets {

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/Core/Log.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Client::Runtime::LobbyNavigationLocks {
 

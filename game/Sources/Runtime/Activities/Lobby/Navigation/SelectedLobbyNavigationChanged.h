@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/Sources/Runtime/Activities/Lobby/Shared/StateChangedRunner.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 
 namespace Client::Runtime {
 

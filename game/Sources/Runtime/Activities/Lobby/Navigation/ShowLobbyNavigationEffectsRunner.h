@@ -4,7 +4,7 @@
 
 #include "engine/Core/Errors.h"
 #include "game/Sources/Runtime/Activities/Lobby/Shared/StateChangedRunner.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 
 namespace Client::Runtime {
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/Scenes/Transform.h"
-#include "game/Sources/Runtime/Activities/Lobby/AvatarsCollection.h"
 #include "game/Sources/Runtime/Activities/Lobby/NewAvatar/NewAvatarView.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {

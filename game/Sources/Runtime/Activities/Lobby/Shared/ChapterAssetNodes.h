@@ -5,9 +5,9 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
 #include "game/Sources/Runtime/Configuration/ChapterConfiguration.h"
 #include "game/Sources/Runtime/System/Audio/BackgroundMusicInputs.h"
+#include "game/Sources/Runtime/System/State/BackgroundStates.h"
 #include "packages/behaviortree/Core/Nodes/INode.h"
 
 // Chapter themes and islands as the lobby's chapter trees use them.

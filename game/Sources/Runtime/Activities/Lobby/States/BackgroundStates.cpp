@@ -1,4 +1,4 @@
-#include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
+#include "game/Sources/Runtime/System/State/BackgroundStates.h"
 
 #include <algorithm>
 #include <vector>

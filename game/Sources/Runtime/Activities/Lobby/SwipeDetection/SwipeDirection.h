@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/Core/Enum.h"
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 
 namespace Client::Runtime {
 

@@ -9,10 +9,10 @@
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/ButtonTree.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/OpenScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/AssetSceneTrees.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Scenes/OpenScenes.h"
+#include "game/Sources/Runtime/System/Trees/ButtonTree.h"
 
 namespace Client::Runtime::FeatureStandIns {
 

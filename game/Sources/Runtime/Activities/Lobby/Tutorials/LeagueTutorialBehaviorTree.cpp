@@ -9,8 +9,8 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Time/DateTime.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyTutorialTrees.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 

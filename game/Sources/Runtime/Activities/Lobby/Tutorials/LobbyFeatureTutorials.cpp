@@ -7,10 +7,10 @@
 #include "engine/Math/Quaternion.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/ButtonTree.h"
-#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Scenes/ChildObject.h"
+#include "game/Sources/Runtime/System/Trees/ButtonTree.h"
 
 namespace Client::Runtime::LobbyFeatureTutorials {
 

@@ -5,8 +5,8 @@
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LoggedStep.h"
 #include "game/Sources/Runtime/Activities/Lobby/Shared/LobbyNodes.h"
+#include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 #include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 

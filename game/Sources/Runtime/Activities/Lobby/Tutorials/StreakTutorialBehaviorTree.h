@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyTutorialBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Client::Runtime {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Storage/Resources.h"
-#include "game/Sources/Runtime/System/Pictures/PixelPicture.h"
+#include "game/Sources/Runtime/Configuration/Pictures/PixelPicture.h"
 
 namespace Client::Runtime {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/Sources/Runtime/Activities/Lobby/AwardIds.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/AwardIds.h"
 #include "game/Sources/Runtime/System/UI/TimeFormatterExtension.h"
 #include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"

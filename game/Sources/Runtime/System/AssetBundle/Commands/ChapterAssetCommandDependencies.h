@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/Lobby/States/ChapterAssetStates.h"
+#include "game/Sources/Runtime/System/AssetBundle/ChapterAssetStates.h"
 #include "game/Sources/Runtime/System/AssetBundle/IAssetBundleManager.h"
 
 namespace Client::Runtime {

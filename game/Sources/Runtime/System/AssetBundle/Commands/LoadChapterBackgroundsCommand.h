@@ -5,10 +5,10 @@
 #include "engine/Assets/ObjectTemplate.h"
 #include "engine/Scenes/Ref.h"
 #include "engine/Scenes/Transform.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
 #include "game/Sources/Runtime/Configuration/ChapterConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
 #include "game/Sources/Runtime/System/Audio/BackgroundMusicInputs.h"
+#include "game/Sources/Runtime/System/State/BackgroundStates.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentAsyncCommand.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
 

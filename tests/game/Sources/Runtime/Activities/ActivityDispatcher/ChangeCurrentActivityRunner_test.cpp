@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ChangeCurrentActivityRunner.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "tests/game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherTest.h"

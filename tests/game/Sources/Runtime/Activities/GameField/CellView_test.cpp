@@ -4,9 +4,9 @@
 
 #include "game/Sources/Runtime/Activities/GameField/CellViewExtensions.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsStackExtensions.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
-#include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
+#include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 
 namespace Client::Runtime {

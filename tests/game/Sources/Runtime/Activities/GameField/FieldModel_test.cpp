@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Core/Errors.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 
 namespace Client::Runtime {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/Scenes/Behaviour.h"
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/LockCellCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/SolverDocument.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "game/Sources/Runtime/System/UI/FindExtensions.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 

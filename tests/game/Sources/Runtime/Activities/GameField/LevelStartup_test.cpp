@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Sources/Runtime/Activities/Lobby/ResetBackgroundsCommand.h"
+#include "game/Sources/Runtime/Activities/Shared/Background/ResetBackgroundsCommand.h"
 
 #include <climits>
 
 #include "engine/Core/Errors.h"
-#include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelStartupBehaviorTree.h"
 #include "packages/effects/Wait/WaitEffect.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndRecorders.h"

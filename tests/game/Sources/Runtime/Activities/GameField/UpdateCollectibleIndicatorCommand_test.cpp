@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "engine/Tasks/Task.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 
 namespace Client::Runtime {

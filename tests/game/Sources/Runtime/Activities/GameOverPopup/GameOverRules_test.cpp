@@ -10,8 +10,8 @@
 #include "game/Sources/Runtime/Activities/GameOverPopup/FadeGameOverPopupHandler.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupCloseBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPrices.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
 
 namespace Client::Runtime::Testing {

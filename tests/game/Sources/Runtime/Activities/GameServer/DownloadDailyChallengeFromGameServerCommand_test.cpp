@@ -1,9 +1,9 @@
 #include "engine/Io/AtomicFile.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadDailyChallengeFromGameServerCommand.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/DailyChallengeData.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeGeneralConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/DailyChallengeData.h"
 #include "tests/game/Sources/Runtime/Activities/GameServer/ConfigurationDownloadTest.h"
 
 namespace Client::Runtime::Testing {

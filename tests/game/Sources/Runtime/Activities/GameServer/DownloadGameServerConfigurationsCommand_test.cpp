@@ -7,6 +7,7 @@
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/HandConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
+#include "game/Sources/Runtime/System/Haptic/DefaultHapticClipsLibrary.h"
 #include "tests/game/Sources/Runtime/Activities/GameServer/ConfigurationDownloadTest.h"
 #include "tests/game/Sources/Runtime/System/Notifications/NotificationsTest.h"
 

@@ -1,13 +1,14 @@
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
+#include "game/Sources/Runtime/System/Haptic/DefaultHapticClipsLibrary.h"
 
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuState.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
-#include "game/Sources/Runtime/Configuration/GameConfigurationInstaller.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/System/Configuration/GameConfigurationInstaller.h"
 #include "game/Sources/Runtime/System/SDK/CacheInitCallResponseCommand.h"
+#include "game/Sources/Runtime/System/State/EnableDebugMenuState.h"
 #include "tests/game/Sources/Runtime/Activities/GameServer/ConfigurationDownloadTest.h"
 #include "tests/game/Sources/Runtime/Configuration/LevelFilesTest.h"
 

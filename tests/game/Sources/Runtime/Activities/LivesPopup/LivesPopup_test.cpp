@@ -9,7 +9,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/RectTransform.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopup.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
 

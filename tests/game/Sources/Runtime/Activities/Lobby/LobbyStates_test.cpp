@@ -5,7 +5,7 @@
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 
 namespace Client::Runtime {
 namespace {

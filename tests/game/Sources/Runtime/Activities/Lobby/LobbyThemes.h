@@ -8,10 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/App/FrameTime.h"
 #include "engine/Assets/AssetBundle.h"
 #include "engine/Assets/BundleFile.h"
-#include "engine/App/FrameTime.h"
 #include "engine/Tasks/TaskCompletionSource.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
 #include "game/Sources/Runtime/System/Audio/BackgroundMusicInputs.h"
 
@@ -23,7 +24,10 @@ namespace Client::Runtime::Testing {
 struct LobbyThemes {
     std::map<std::string, std::shared_ptr<ChapterAsset>> themes;
 
-    LobbyThemes() { ChapterAsset::RegisterRecordType(); }
+    LobbyThemes() {
+        ChapterAsset::RegisterRecordType();
+        ThemeComponents::Register();
+    }
     ~LobbyThemes() { Engine::AssetBundle::UnloadAllAssetBundles(false); }
 
     std::shared_ptr<ChapterAsset> Add(const std::string& key, int hexidents = 10) {

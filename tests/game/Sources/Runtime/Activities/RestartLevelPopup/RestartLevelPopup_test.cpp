@@ -7,10 +7,10 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/RectTransform.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopup.h"
-#include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakMilestoneSegment.h"
+#include "game/Sources/Runtime/Activities/Shared/Streak/StreakMilestoneSegment.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
 
 namespace Client::Runtime::Testing {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
-#include "game/Sources/Runtime/Activities/Shop/BundleItemView.h"
-#include "game/Sources/Runtime/Activities/Shop/ShopItemView.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/BundleItemView.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemView.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/behaviortree-engine/Assets/LoadedScenesState.h"
 #include "packages/behaviortree-engine/Assets/SceneAsAssetCommands.h"

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/RaceData.h"
 #include "game/Sources/Runtime/Configuration/Features/BotsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/DailyRewardsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
@@ -11,6 +10,7 @@
 #include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/WeeklyQuestsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/RaceData.h"
 #include "tests/game/Sources/Runtime/Configuration/Features/FeatureTest.h"
 
 namespace Client::Runtime {

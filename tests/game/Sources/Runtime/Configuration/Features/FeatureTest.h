@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "packages/behaviortree/Core/State/Collection/Seq.h"
-#include "tests/game/Sources/Runtime/Activities/PlayerProfile/ProfileTest.h"
+#include "tests/game/Sources/Runtime/Configuration/PlayerProfile/ProfileTest.h"
 
 namespace Client::Runtime::Testing {
 

@@ -11,8 +11,8 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Scenes/Transform.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsFpsDispatcher.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
 

@@ -6,29 +6,29 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/packages/liveops/ShopItems.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelUsageStates.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsInstaller.h"
+#include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
+#include "game/Sources/Runtime/System/Analytics/ScreenInteractionEventData.h"
 #include "game/Sources/Runtime/System/Analytics/SendConfigurationResetAnalyticsEventCommand.h"
+#include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendItemTransactionAnalyticsEventCommands.h"
 #include "game/Sources/Runtime/System/Analytics/SendObjectiveAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/Analytics/SendPurchaseAnalyticsCommands.h"
 #include "game/Sources/Runtime/System/Analytics/SendRewardsAnalyticsCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendShopOpenAnalyticsEventCommand.h"
-#include "game/Sources/Runtime/System/Analytics/SendPurchaseAnalyticsCommands.h"
-#include "game/Sources/Runtime/System/Analytics/ScreenInteractionEventData.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
+#include "game/Sources/Runtime/System/State/LevelUsageStates.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Analytics/AnalyticsTracker.h"
-#include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
-#include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
-#include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "tests/game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherTest.h"
+#include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
 #include "tests/packages/liveops/Popup/CreativeFixture.h"
+#include "tests/packages/liveops/ShopItems.h"
 
 namespace Client::Runtime::Testing {
 namespace {

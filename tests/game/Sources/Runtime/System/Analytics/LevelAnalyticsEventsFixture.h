@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandStates.h"
+#include "game/Sources/Runtime/Activities/GameField/Analytics/SendGameEndAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfiguration.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
@@ -14,8 +14,8 @@
 #include "game/Sources/Runtime/System/Analytics/AlarmCountState.h"
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
 #include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
-#include "game/Sources/Runtime/System/Analytics/SendGameEndAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendGameStartAnalyticsCommand.h"
+#include "game/Sources/Runtime/System/State/InvisibleHandStates.h"
 #include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
 
 namespace Client::Runtime::Analytics::Testing {

@@ -7,8 +7,8 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/GameField/Analytics/LevelEndAnalytics.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
-#include "game/Sources/Runtime/System/Analytics/LevelEndAnalytics.h"
 #include "game/Sources/Runtime/System/Analytics/SendGameCompleteAnalyticsCommand.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"

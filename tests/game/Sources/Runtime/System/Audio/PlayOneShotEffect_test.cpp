@@ -9,13 +9,13 @@
 #include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Audio/GeneratedClips.h"
 #include "game/Sources/Runtime/System/Audio/LevelStartSounds.h"
-#include "game/Sources/Runtime/System/Audio/SettingsState.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/HapticService.h"
-#include "game/Sources/Runtime/_FuturePackages/Haptic/PlayOneShotHaptic.h"
-#include "packages/platform/GameServer/GameServer.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
+#include "game/Sources/Runtime/System/Audio/SettingsState.h"
+#include "game/Sources/Runtime/System/Haptic/HapticService.h"
+#include "game/Sources/Runtime/System/Haptic/PlayOneShotHaptic.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "packages/effects/Nodes/EffectExtensions.h"
+#include "packages/platform/GameServer/GameServer.h"
 #include "tests/game/Sources/Runtime/System/Audio/AudioTest.h"
 
 namespace Client::Runtime::Testing {

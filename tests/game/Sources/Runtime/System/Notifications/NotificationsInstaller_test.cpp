@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/Di/DiContainer.h"
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
-#include "game/Sources/Runtime/Activities/Race/OpenRaceFromNotificationState.h"
 #include "game/Sources/Runtime/System/Lifecycle/AppLifecycleHelper.h"
 #include "game/Sources/Runtime/System/Notifications/NotificationsInstaller.h"
 #include "game/Sources/Runtime/System/Notifications/RecordingLocalNotifications.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
+#include "game/Sources/Runtime/System/State/OpenRaceFromNotificationState.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/System/Notifications/NotificationsTest.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/CurrentActivityState.h"
-#include "game/Sources/Runtime/Activities/Race/OpenRaceFromNotificationState.h"
 #include "game/Sources/Runtime/System/Lifecycle/AppLifecycleHelper.h"
 #include "game/Sources/Runtime/System/Notifications/NotificationsScheduler.h"
 #include "game/Sources/Runtime/System/Notifications/RecordingLocalNotifications.h"
+#include "game/Sources/Runtime/System/State/CurrentActivityState.h"
+#include "game/Sources/Runtime/System/State/OpenRaceFromNotificationState.h"
 #include "tests/game/Sources/Runtime/System/Notifications/NotificationsTest.h"
 
 namespace Client::Runtime::Testing {

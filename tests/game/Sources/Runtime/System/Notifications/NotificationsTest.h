@@ -10,11 +10,11 @@
 
 #include "engine/Time/Clock.h"
 #include "engine/Time/FakeClock.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfiguration.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Notifications/PrepareDailyChallengeNotificationCommand.h"
 #include "game/Sources/Runtime/System/Notifications/PrepareDailyNotificationsCommand.h"
 #include "game/Sources/Runtime/System/Notifications/PrepareDailyRewardsNotificationCommand.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/effects/Wait/WaitEffect.h"
-#include "game/Sources/Runtime/Activities/GameField/ChildObject.h"
 
 namespace Client::Runtime {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/Lobby/Shared/LobbyNodes.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"

@@ -6,8 +6,8 @@
 #include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationLocks.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/Core/Log.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardSave.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Client::Runtime::LeaguePlace {
 

@@ -2,18 +2,18 @@
 
 #include <chrono>
 
+#include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/GoldCoinCollectEffect.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/MoveChipsStackEffect.h"
-#include "game/Sources/Runtime/Activities/GameField/Chip/ShowFlyChipsEffectCommand.h"
-#include "tests/support/ScopedScriptedRandom.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipFlipCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/ShowChipCollectCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+#include "game/Sources/Runtime/Activities/GameField/Chip/ShowFlyChipsEffectCommand.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 #include "packages/effects/Decorators/ParallelEffect.h"
 #include "packages/effects/Decorators/SequenceEffect.h"
-#include "engine/Scenes/SceneManager.h"
 #include "tests/engine/App/EngineTest.h"
+#include "tests/support/ScopedScriptedRandom.h"
 
 namespace Client::Runtime {
 namespace {

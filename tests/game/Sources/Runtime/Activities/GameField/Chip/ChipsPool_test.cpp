@@ -6,8 +6,8 @@
 
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipFlipCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 
 namespace Client::Runtime {

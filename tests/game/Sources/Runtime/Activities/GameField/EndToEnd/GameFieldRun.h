@@ -12,9 +12,9 @@
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Render/Screen.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
-#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/DrawnDrops.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/ScriptedDrops.h"
 
 namespace Client::Runtime::Testing {

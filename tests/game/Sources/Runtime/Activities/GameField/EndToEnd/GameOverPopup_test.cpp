@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseStandIns.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"

@@ -5,7 +5,7 @@
 
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ChangeNamePopupScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/LobbyFeaturesAppearanceBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 
 namespace Client::Runtime::Testing {

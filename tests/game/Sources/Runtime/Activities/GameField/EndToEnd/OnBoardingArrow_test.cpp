@@ -5,7 +5,7 @@
 
 #include "engine/Render/Screen.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/CreateOnBoardingTutorialLineCommand.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 
 namespace Client::Runtime::Testing {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 
 namespace Client::Runtime::Testing {

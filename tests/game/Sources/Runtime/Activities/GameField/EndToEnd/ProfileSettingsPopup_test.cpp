@@ -6,10 +6,10 @@
 
 #include "engine/Input/KeyCode.h"
 #include "engine/Ui/TextInputField.h"
-#include "game/Sources/Runtime/Activities/Lobby/AvatarsCollection.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerAvatarView.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsTrees.h"
+#include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/App/Application.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsPopupScene.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsPopupTrees.h"
 #include "game/Sources/Runtime/Activities/RateUs/SelectStarBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RateUs/StoreReview/RequestStoreReview.h"
 #include "game/Sources/Runtime/Activities/RateUs/StoreReview/ScriptedReviewManager.h"
 #include "game/Sources/Runtime/Activities/RateUs/StoreReview/StoreReviewService.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityCommands.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndStandIns.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/IDailyChallengeLevelChoice.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/System/Activities/ActivityCommands.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndStandIns.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 
 namespace Client::Runtime::Testing {

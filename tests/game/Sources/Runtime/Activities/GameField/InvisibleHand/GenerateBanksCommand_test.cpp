@@ -8,7 +8,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Math/Random.h"
 #include "engine/Storage/Resources.h"
-#include "game/Sources/Runtime/Activities/GameField/InvisibleHand/InvisibleHandConstants.h"
+#include "game/Sources/Runtime/Configuration/Board/InvisibleHandConstants.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/InvisibleHand/HandFixture.h"
 
 namespace Client::Runtime {

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/GenerateBanksCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/States/LevelCounterStates.h"
+#include "game/Sources/Runtime/System/State/LevelCounterStates.h"
 
 namespace Client::Runtime::HandTest {
 

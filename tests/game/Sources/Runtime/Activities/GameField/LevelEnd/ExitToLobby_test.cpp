@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Tasks/TaskCompletionSource.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/ExitToLobbyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/LevelEnd/ExitToLobbyBehaviorTree.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherTest.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/DangerEffectBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelWinBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
-#include "tests/game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndRecorders.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
 #include "packages/effects/Wait/WaitEffect.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndRecorders.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Turn/TurnFixture.h"
 
 namespace Client::Runtime::Testing {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityCommands.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndServices.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/ProfileAnalytics.h"
+#include "game/Sources/Runtime/System/Activities/ActivityCommands.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
+#include "game/Sources/Runtime/System/PlayerProfile/ProfileAnalytics.h"
 
 namespace Client::Runtime::Testing {
 

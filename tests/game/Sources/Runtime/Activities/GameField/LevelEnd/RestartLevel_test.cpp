@@ -7,7 +7,7 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelEnd/RestartLevelBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/LevelEnd/RestartLevelBehaviorTree.h"
 #include "game/Sources/Runtime/System/Ads/AdsBT.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/engine/App/EngineTest.h"

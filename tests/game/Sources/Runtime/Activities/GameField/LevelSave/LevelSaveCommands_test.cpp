@@ -13,8 +13,8 @@
 #include "engine/Core/Log.h"
 #include "engine/Io/AtomicFile.h"
 #include "engine/Storage/SqliteSettingsStore.h"
+#include "game/Sources/Runtime/Configuration/LevelSave/SavedLevel.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelSave/TempDataFolder.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelSave/SavedLevel.h"
 
 namespace Client::Runtime {
 namespace {

@@ -23,13 +23,13 @@
 #include "engine/Io/AtomicFile.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/SqliteSettingsStore.h"
-#include "tests/game/Sources/Runtime/Activities/GameField/LevelSave/TempDataFolder.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
 #include "engine/Time/Clock.h"
 #include "engine/Time/FakeClock.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelSave/SavedLevel.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
+#include "game/Sources/Runtime/Configuration/LevelSave/SavedLevel.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/LevelSave/TempDataFolder.h"
 
 namespace Client::Runtime {
 namespace {

@@ -17,8 +17,8 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelPayoutCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonStandIns.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileJson.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfileProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileJson.h"
+#include "game/Sources/Runtime/System/PlayerProfile/PlayerProfileProvider.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelSave/TempDataFolder.h"
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
 

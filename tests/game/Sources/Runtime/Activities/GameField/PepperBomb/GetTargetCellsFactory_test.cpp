@@ -7,6 +7,7 @@
 #include "engine/Core/Errors.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/GetTargetCellsExtension.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/GetTargetCellsFactory.h"
+#include "game/Sources/Runtime/Configuration/PepperTargetFilterSyntax.h"
 
 namespace Client::Runtime {
 namespace {
@@ -174,6 +175,18 @@ TEST(GetTargetCellsGrammar, ReadsKeyAndValueOrFails) {
         {"", nullptr, "Wrong target key "},
     };
     for (const GrammarCase& c : cases) {
+        // The configuration's check, made without a board, refuses exactly what the build refuses.
+        const auto throws = [](auto&& f) {
+            try {
+                f();
+            } catch (const Engine::Error&) {
+                return true;
+            }
+            return false;
+        };
+        EXPECT_EQ(throws([&] { PepperTargetFilterSyntax::Check(c.filter); }),
+                  throws([&] { (void)GetTargetCellsFactory::Parse(c.filter); }))
+            << c.filter;
         if (c.sameAs) {
             EXPECT_EQ(board.Run(c.filter, {0, 0}), board.Run(c.sameAs, {0, 0})) << c.filter;
             continue;

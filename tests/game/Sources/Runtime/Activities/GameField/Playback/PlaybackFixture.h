@@ -12,8 +12,8 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombRockets.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/ShowFieldChangesCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/States/ValueState.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 #include "tests/engine/App/EngineTest.h"
 
 namespace Client::Runtime::Testing {

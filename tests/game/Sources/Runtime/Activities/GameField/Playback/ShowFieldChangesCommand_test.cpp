@@ -7,10 +7,10 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
-#include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombsLaunchCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "packages/effects/Wait/WaitEffect.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Playback/PlaybackFixture.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 
 namespace Client::Runtime::Testing {
 

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/FieldModel.h"
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 
 namespace Client::Runtime::Testing {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scenes/SceneManager.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Solver/WorkerWaits.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Turn/TurnFixture.h"
 

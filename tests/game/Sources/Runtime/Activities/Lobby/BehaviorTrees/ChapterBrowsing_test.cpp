@@ -10,7 +10,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/SelectedChapterState.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetection.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 
 namespace Client::Runtime::Testing {

@@ -8,15 +8,15 @@
 #include "engine/Core/Log.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Ui/Image.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/BackgroundStates.h"
-#include "packages/effects/Tween/ColorTweenEffect.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/CheckChapterCompleteBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowParatroopersCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
+#include "game/Sources/Runtime/System/State/BackgroundStates.h"
+#include "packages/effects/Tween/ColorTweenEffect.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 
 namespace Client::Runtime::Testing {

@@ -10,9 +10,9 @@
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerAvatarView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ProfileChangedRunners.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerAvatarBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerAvatarCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerLivesTimerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowSoftCurrencyBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/Avatars/ShowPlayerAvatarCommand.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "tests/game/Sources/Runtime/Activities/Lobby/Header/ProfileTreeTest.h"
 

@@ -5,14 +5,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/LobbyHeader.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/NoAdsButton/NoAdsLobbyButtonHandlerBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyView.h"
-#include "game/Sources/Runtime/Activities/Lobby/States/LobbyStates.h"
-#include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyView.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/State/LobbyStates.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 
 namespace Client::Runtime::Testing {

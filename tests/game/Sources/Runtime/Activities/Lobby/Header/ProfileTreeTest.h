@@ -10,10 +10,10 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/Resources.h"
 #include "engine/Time/DateTime.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
-#include "game/Sources/Runtime/Activities/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendItemTransactionAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/Trees/StartedTree.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
 

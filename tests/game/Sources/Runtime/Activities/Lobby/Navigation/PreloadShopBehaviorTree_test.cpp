@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Di/Installer.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StartedTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/PreloadShopBehaviorTree.h"
 #include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/Trees/StartedTree.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 
 namespace Client::Runtime::Testing {

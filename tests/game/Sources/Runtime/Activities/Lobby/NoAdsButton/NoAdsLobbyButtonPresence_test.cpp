@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Sources/Runtime/Activities/Lobby/NoAdsButton/NoAdsLobbyButtonPresenceBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/SoftCurrency/SoftCurrencyPlusBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyPlusBehaviorTree.h"
 #include "tests/game/Sources/Runtime/Activities/Lobby/Header/ProfileTreeTest.h"
 
 namespace Client::Runtime::Testing {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Media/Animator.h"
-#include "game/Sources/Runtime/Activities/GameField/ChipText.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "game/Sources/Runtime/System/Camera/CameraExtensions.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Turn/TurnFixture.h"
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
+
+namespace Client::Runtime {
+
+// The level-end services the game field binds until the streak and race exist. Each
+// records what it was asked, in order ("SaveLevel", "GameEnd:Win", ...), so tools and tests
+// can read it.
+class LevelEndCallLog {
+public:
+    const std::vector<std::string>& Calls() const noexcept { return m_calls; }
+
+protected:
+    void Record(std::string call) { m_calls.push_back(std::move(call)); }
+
+private:
+    std::vector<std::string> m_calls;
+};
+
+class StreakProgressStandIn final : public IStreakProgress, public LevelEndCallLog {
+public:
+    void ResetStreakProgress() override { Record("ResetStreakProgress"); }
+    void AddStreakProgress() override { Record("AddStreakProgress"); }
+};
+
+// Hides at once.
+class JoinRaceNoticeStandIn final : public IJoinRaceNotice, public LevelEndCallLog {
+public:
+    Engine::Task<> HideAsync() override {
+        Record("HideJoinRaceNotice");
+        return Engine::Task<>::CompletedTask();
+    }
+};
+
+} // namespace Client::Runtime
