@@ -10,6 +10,7 @@
 #include "engine/Assets/AssetComponentRegistry.h"
 #include "engine/Assets/BundleFile.h"
 #include "engine/Storage/DataFolders.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
 #include "game/Sources/Runtime/System/AssetBundle/AssetBundlesConst.h"
 #include "game/Sources/Runtime/System/AssetBundle/Commands/GetChapterAssetCommand.h"
 #include "game/Sources/Runtime/System/AssetBundle/Commands/GetLocalChapterAssetCommand.h"
@@ -205,6 +206,7 @@ namespace {
 TEST(ShippedChapterBundlesTest, TheShippedThemeIsCompleteAndTheSharedBundleLoads) {
     Engine::ScopedLogCapture log;
     ChapterAsset::RegisterRecordType();
+    ThemeComponents::Register(); // the shipped theme names the lobby's components
     const auto resources = Engine::DataFolders::DefaultResources();
     auto theme = Engine::AssetBundle::LoadFromFile(ShippedChapterBundles::LocalChapterAssetPath(resources));
     auto shared = Engine::AssetBundle::LoadFromFile(ShippedChapterBundles::SharedChapterAssetsPath(resources));
