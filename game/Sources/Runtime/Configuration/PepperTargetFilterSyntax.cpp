@@ -1,6 +1,7 @@
 #include "game/Sources/Runtime/Configuration/PepperTargetFilterSyntax.h"
 
 #include <charconv>
+#include <initializer_list>
 #include <string>
 
 #include "engine/Core/Enum.h"
