@@ -9,6 +9,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/ShowFieldChangesCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/Settings/SettingsButton.h"
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
@@ -273,6 +274,18 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     auto& hide = trees.AddComponent<HideLevelUIBehaviorTree>();
     auto& init = trees.AddComponent<InitLevelUIBehaviorTree>();
     BuildTargets(parts, hud, init, *play.Level);
+    // The playback moves the counters the player sees as it reaches each removal and collect.
+    if (ShowFieldChangesCommand* playback = play.Playback.Get()) {
+        playback->m_scoreTargetView = parts.ScoreView;
+        playback->m_coinsTargetView = parts.CoinsView;
+        playback->m_woodTargetView = init.m_woodTargetView;
+        playback->m_eggsTargetView = init.m_eggsTargetView;
+        playback->m_eggsBrownTargetView = init.m_eggsBrownTargetView;
+        playback->m_gemsTargetView = init.m_gemsTargetView;
+        playback->m_heartGemsTargetView = init.m_heartGemsTargetView;
+        playback->m_starGemsTargetView = init.m_starGemsTargetView;
+        playback->m_sleepingTileTargetView = init.m_sleepingTileTargetView;
+    }
     hide.m_levelScore = parts.LevelScore;
     init.m_levelConfiguration = play.Level;
     parts.HideLevelUi = hide;
