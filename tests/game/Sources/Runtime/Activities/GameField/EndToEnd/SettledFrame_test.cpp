@@ -186,5 +186,47 @@ TEST_F(SettledFrameTest, TheScoreCounterCountsEachClearedRun) {
     ExpectNoErrorLogged();
 }
 
+// The alarm_count of the loss's Game_End.
+std::optional<std::string> AlarmCount(const AnalyticsTrace& trace) {
+    for (const auto& event : trace.outlets->platform) {
+        if (event.name != "Game_End" || !event.payload) continue;
+        for (const auto& [key, value] : *event.payload)
+            if (key == "alarm_count") return Analytics::SendGenericAnalyticsEventCommand::TextOf(value);
+    }
+    return std::nullopt;
+}
+
+// With two free cells left, then one, the danger warning is drawn (a red frame around the
+// screen, taking no presses); the full board's loss takes it away and counts one alarm.
+TEST_F(SettledFrameTest, TheDangerWarningIsDrawnWhileTwoCellsOrFewerAreFreeAndTheLossCountsItsAlarm) {
+    PlayLevelOne(RowLevel(40));
+    const int hint = root->Parts.Danger->m_gameConfiguration->EmptyCellsToAlarmHint;
+    ASSERT_EQ(hint, 2);
+    Settle();
+    EXPECT_TRUE(eye.DrawnBy("DangerEdge").empty()) << "the warning is drawn on an empty board";
+    int drops = 0;
+    bool warned = false;
+    while (!Ended() && drops < 10) {
+        ASSERT_TRUE(DrawnDrops::DropOnFreeCell(eye, *root->Play, root->Board));
+        ++drops;
+        Settle();
+        if (Ended()) break;
+        EXPECT_TRUE(SettledFrame(eye, *root).Check()) << "after drop " << drops;
+        const bool danger = EmptyOpenCells() <= hint;
+        EXPECT_EQ(eye.DrawnBy("DangerEdge").size(), danger ? 4u : 0u) << EmptyOpenCells() << " free cells after drop " << drops;
+        if (danger) {
+            warned = true;
+            for (const Engine::DrawCommand* edge : eye.DrawnBy("DangerEdge")) EXPECT_EQ(edge->camera, "") << "an overlay";
+            ExpectScreenIsUsable();
+        }
+    }
+    ASSERT_TRUE(root->Play->Lost->Value());
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(AlarmCount(analytics), std::optional<std::string>("1"));
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_TRUE(eye.DrawnBy("DangerEdge").empty()) << "the loss takes the warning away";
+    ExpectNoErrorLogged();
+}
+
 } // namespace
 } // namespace Client::Runtime::Testing
