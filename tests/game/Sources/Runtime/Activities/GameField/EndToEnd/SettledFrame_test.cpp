@@ -228,5 +228,50 @@ TEST_F(SettledFrameTest, TheDangerWarningIsDrawnWhileTwoCellsOrFewerAreFreeAndTh
     ExpectNoErrorLogged();
 }
 
+// A drag as a player aims it: the stack as drawn (its whole drawn area) moved over a free
+// cell as drawn. While it is held there that cell alone is lit; released, the cell takes it.
+TEST_F(SettledFrameTest, TheCellUnderTheDrawnStackIsLitAndTakesTheDrop) {
+    PlayLevelOne(WideLevel());
+    Settle();
+    int drops = 0;
+    for (int turn = 0; turn < 6 && !Ended(); ++turn) {
+        const ChipsBankView* slot = nullptr;
+        for (const Engine::Ref<ChipsBankView>& s : root->Play->Slots)
+            if (!slot && s && s->ChipsStackView()->ChipsCount() > 0) slot = s.Get();
+        ASSERT_NE(slot, nullptr);
+        // A free cell away from the hand: the top row of the board's free cells.
+        CellView* target = nullptr;
+        for (const auto& [coordinates, cell] : root->Board.fieldView->FieldCells())
+            if (cell && Free(*cell) && (!target || cell->GetTransform().Position().y > target->GetTransform().Position().y))
+                target = cell.Get();
+        ASSERT_NE(target, nullptr);
+        const std::optional<Engine::Rect> stack = eye.DrawnArea(slot->GetGameObject());
+        const std::optional<Engine::Rect> cell = eye.DrawnArea(target->GetGameObject());
+        ASSERT_TRUE(stack && cell);
+        const Engine::Vector2 press = DrawnDrops::BottomChip(eye, slot->GetGameObject())->center();
+        eye.Press(press);
+        ASSERT_TRUE(slot->StackDraggedState()->Value()) << "the press picked nothing up";
+        const std::optional<Engine::Rect> lifted = eye.DrawnArea(slot->GetGameObject());
+        ASSERT_TRUE(lifted);
+        const Engine::Vector2 release = press + (cell->center() - lifted->center());
+        eye.MoveTo(release, 6);
+        eye.Wait(); // held still: the light follows the last move
+        const std::optional<Engine::Rect> held = eye.DrawnArea(slot->GetGameObject());
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(cell->Contains(held->center())) << "the stack is drawn over its cell";
+        for (const auto& [coordinates, c] : root->Board.fieldView->FieldCells())
+            EXPECT_EQ(c->IsHighlighted(), c.Get() == target) << "cell " << coordinates.ToString() << " under the stack held over "
+                                                              << target->FieldCoordinates().ToString();
+        const int moves = root->Play->Moves->Value();
+        eye.Release(release);
+        Settle();
+        EXPECT_EQ(root->Play->Moves->Value(), moves + 1)
+            << "the drop on " << target->FieldCoordinates().ToString() << ", lit while the stack was drawn over it, was refused";
+        ++drops;
+    }
+    EXPECT_GE(drops, 3);
+    ExpectNoErrorLogged();
+}
+
 } // namespace
 } // namespace Client::Runtime::Testing
