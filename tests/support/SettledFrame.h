@@ -5,31 +5,32 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
 
 #include "engine/Render/Camera.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
-#include "tests/support/PlayerEye.h"
 
 namespace Client::Runtime::Testing {
 
 // What the last frame drew of a level once a turn's playback has settled, compared with the
-// model (PlayerEye's draw list against the scene's views and states):
+// model (a headless renderer's draw list against the scene's views and states; the tests and
+// autoplay --check-frames use it):
 // - every chip of a stack on a cell or in the hand drawn once, face over its rim, standing in
 //   its stack's column, the bottom chip inside its cell's hexagon (over its slot in the hand),
 //   each chip above and drawn after the one beneath it;
 // - the count of a stack's top run on its top chip while the run has two chips or more, and
 //   no count otherwise;
 // - the score label reading "score/target" and every counted target's label the amount left.
-// A failure lists every difference, named by cell, chip and label.
+// Report lists every difference, named by cell, chip and label (empty: none).
 class SettledFrame {
 public:
     // `frame`: the renderer's last frame (a headless renderer's list stays the same object).
     SettledFrame(const Engine::DrawList& frame, GameFieldSceneRoot& root) : m_frame(frame), m_root(root) {}
-    SettledFrame(const Engine::Testing::PlayerEye& eye, GameFieldSceneRoot& root) : SettledFrame(eye.LastFrame(), root) {}
+    // A player's eye (tests/support/PlayerEye.h): its last frame.
+    template <typename Eye>
+    SettledFrame(const Eye& eye, GameFieldSceneRoot& root) : SettledFrame(eye.LastFrame(), root) {}
 
     // Every difference, one a line.
     std::vector<std::string> Differences() const {
@@ -43,11 +44,6 @@ public:
         std::string report;
         for (const std::string& fault : Differences()) report += (report.empty() ? "the settled frame differs from the level:" : "") + std::string("\n  ") + fault;
         return report;
-    }
-    ::testing::AssertionResult Check() const {
-        const std::string report = Report();
-        if (report.empty()) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << report;
     }
 
     // Whether `p` lies inside the convex outline `polygon` (either winding).

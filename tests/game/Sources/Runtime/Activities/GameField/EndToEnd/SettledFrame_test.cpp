@@ -115,12 +115,12 @@ struct SettledFrameTest : GameFieldRunTest {
             }
             Settle();
             if (!Ended()) {
-                EXPECT_TRUE(SettledFrame(eye, *root).Check()) << "after drop " << played + 1;
+                EXPECT_EQ(SettledFrame(eye, *root).Report(), "") << "after drop " << played + 1;
             }
         }
         if (quick) {
             Settle();
-            EXPECT_TRUE(SettledFrame(eye, *root).Check()) << "after " << played << " quick drops";
+            EXPECT_EQ(SettledFrame(eye, *root).Report(), "") << "after " << played << " quick drops";
         }
         return played;
     }
@@ -144,7 +144,7 @@ TEST_P(SettledBoardTest, ChipsRestOnTheirCellsInStackOrderOnceATurnIsPlayedBack)
     frameLength = GetParam().frame;
     PlayLevelOne(GetParam().level());
     Settle();
-    EXPECT_TRUE(SettledFrame(eye, *root).Check()) << "as the level appeared";
+    EXPECT_EQ(SettledFrame(eye, *root).Report(), "") << "as the level appeared";
     EXPECT_GE(PlayAndCheck(6, GetParam().quick), 3);
     // Drops during the playback start the hand's refresh while it runs, which logs
     // "BehaviorTreeYieldInstruction: currently running!"; only the frame is checked there.
@@ -175,7 +175,7 @@ TEST_F(SettledFrameTest, TheScoreCounterCountsEachClearedRun) {
         const int before = root->Play->States.Score->Value();
         Settle();
         if (Ended()) break; // the end takes the board and the header away
-        EXPECT_TRUE(SettledFrame(eye, *root).Check()) << "after drop " << drops;
+        EXPECT_EQ(SettledFrame(eye, *root).Report(), "") << "after drop " << drops;
         const int score = root->Play->States.Score->Value();
         if (score > before) {
             ExpectHudShows("Score", std::to_string(score) + "/30");
@@ -211,7 +211,7 @@ TEST_F(SettledFrameTest, TheDangerWarningIsDrawnWhileTwoCellsOrFewerAreFreeAndTh
         ++drops;
         Settle();
         if (Ended()) break;
-        EXPECT_TRUE(SettledFrame(eye, *root).Check()) << "after drop " << drops;
+        EXPECT_EQ(SettledFrame(eye, *root).Report(), "") << "after drop " << drops;
         const bool danger = EmptyOpenCells() <= hint;
         EXPECT_EQ(eye.DrawnBy("DangerEdge").size(), danger ? 4u : 0u) << EmptyOpenCells() << " free cells after drop " << drops;
         if (danger) {
