@@ -32,7 +32,7 @@ using namespace Client::Runtime;
 constexpr const char* Usage =
     "usage: autoplay (--levels FILE --id ID | --journey N | --document FILE | --shipped)\n"
     "                [--player random|greedy] [--seed N] [--runs N] [--moves N] [--frames N]\n"
-    "                [--check] [--play-ons N] [--json] [--resources DIR] [--jobs N] [--min-wins N]\n"
+    "                [--check] [--check-frames] [--play-ons N] [--json] [--resources DIR] [--jobs N] [--min-wins N]\n"
     "                [--invisible-hand FILE] [--stack-generation FILE] [--injections FILE]\n";
 
 class UsageError final : public std::runtime_error {
@@ -83,6 +83,7 @@ Options Parse(int argc, char** argv) {
         else if (arg == "--moves") o.run.MaxMoves = ToInt(value(), "--moves");
         else if (arg == "--frames") o.run.FrameBound = ToInt(value(), "--frames");
         else if (arg == "--check") o.run.CheckTurns = true;
+        else if (arg == "--check-frames") o.run.CheckFrames = true;
         else if (arg == "--play-ons") o.run.PlayOns = ToInt(value(), "--play-ons");
         else if (arg == "--json") o.json = true;
         else if (arg == "--player") {
@@ -164,6 +165,7 @@ int RunShipped(const Options& o) {
         .append(" --frames ").append(std::to_string(o.run.FrameBound))
         .append(" --json");
     if (o.run.CheckTurns) common.append(" --check");
+    if (o.run.CheckFrames) common.append(" --check-frames");
     if (!o.hands.empty()) common.append(" --invisible-hand ").append(Quoted(o.hands));
     if (!o.patterns.empty()) common.append(" --stack-generation ").append(Quoted(o.patterns));
     if (!o.injections.empty()) common.append(" --injections ").append(Quoted(o.injections));
@@ -268,8 +270,11 @@ int Run(const Options& o) {
                     report.HandsGenerated, report.SolverSeconds);
         for (const auto& [name, count] : report.HandAlgorithms) std::printf("  %s %d", name.c_str(), count);
         if (report.CheckedTurns > 0) std::printf("  checked %d, mismatches %zu", report.CheckedTurns, report.Mismatches.size());
+        if (report.CheckedFrames > 0)
+            std::printf("  frames checked %d, mismatches %zu", report.CheckedFrames, report.FrameMismatches.size());
         std::printf("\n");
         for (const auto& m : report.Mismatches) std::printf("  %s\n", m.c_str());
+        for (const auto& m : report.FrameMismatches) std::printf("  %s\n", m.c_str());
     }
     std::printf("win share %.3f  median moves %.1f\n", summary["win_share"].get<double>(), summary["median_moves"].get<double>());
     return 0;

@@ -51,6 +51,26 @@ TEST(Autoplay, SeededRandomRunsKeepTheViewsEqualToTheSolverAndRepeat) {
     }
 }
 
+// The whole level drawn: after every turn the frame shows each chip on its cell in stack
+// order and the counters as the level has them.
+TEST(Autoplay, TheSettledFrameOfEveryTurnShowsTheLevel) {
+    const HandRecords records = HandRecords::Load();
+    const auto levels = TestLevels();
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        SCOPED_TRACE("level " + std::to_string(l));
+        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+            RunOptions options;
+            options.Seed = seed;
+            options.MaxMoves = 20;
+            options.CheckFrames = true;
+            const RunReport report = PlayOnce(levels[l], records, options);
+            EXPECT_NE(report.Outcome, "stuck") << "seed " << seed;
+            EXPECT_GT(report.CheckedFrames, 0) << "seed " << seed;
+            EXPECT_TRUE(report.FrameMismatches.empty()) << "seed " << seed << ": " << report.FrameMismatches.front();
+        }
+    }
+}
+
 // Rockets aimed at planks and nests in range hit them, and once none is left they find no
 // target and stay on their cells: either way the views keep to the solver's board.
 TEST(Autoplay, TurnsThatLaunchRocketsAreChecked) {

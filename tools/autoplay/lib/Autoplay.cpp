@@ -12,6 +12,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Input/ScriptedInputSource.h"
 #include "engine/Math/Random.h"
+#include "engine/Render/HeadlessRenderer.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
@@ -24,6 +25,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Solver/FieldChangesSolver.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
+#include "tests/support/SettledFrame.h"
 
 namespace Autoplay {
 namespace {
@@ -134,6 +136,10 @@ nlohmann::ordered_json RunReport::ToJson() const {
         j["rocket_turns"] = RocketTurns;
         j["mismatches"] = Mismatches;
     }
+    if (CheckedFrames > 0) {
+        j["checked_frames"] = CheckedFrames;
+        j["frame_mismatches"] = FrameMismatches;
+    }
     return j;
 }
 
@@ -149,6 +155,11 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
     Engine::FrameDriver driver(runtime, *clock);
     auto input = std::make_shared<Engine::ScriptedInputSource>();
     runtime.SetInputSource(input);
+    std::shared_ptr<Engine::HeadlessRenderer> renderer;
+    if (options.CheckFrames) {
+        renderer = std::make_shared<Engine::HeadlessRenderer>();
+        runtime.SetRenderer(renderer);
+    }
     Engine::Screen::SetSize(720, 1280);
 
     auto level = std::make_shared<const LevelConfiguration>(document.Level);
@@ -302,6 +313,13 @@ RunReport PlayOnce(const SolverDocument::Document& document, const HandRecords& 
             break;
         }
         report.Moves = play->Moves->Value();
+        if (renderer && settled && !play->Won->Value() && !play->Lost->Value()) {
+            // What stays on the screen: the frame a second and a half after the turn.
+            for (int i = 0; i < 94; ++i) frame();
+            ++report.CheckedFrames;
+            const std::string differences = Client::Runtime::Testing::SettledFrame(renderer->LastFrame(), *root).Report();
+            if (!differences.empty()) report.FrameMismatches.push_back("move " + std::to_string(report.Moves) + ": " + differences);
+        }
         // The playback stops at the step that meets the last target, so a winning turn is
         // not played to its end.
         // A later turn that stored no result (nothing left to solve) leaves the views as the

@@ -25,6 +25,9 @@ struct RunOptions {
     int MaxMoves = 300;
     int FrameBound = 20000;  // frames without progress before a run is stuck
     bool CheckTurns = false; // compare the views with the solver's final board after each turn
+    // Draw every frame (a headless renderer) and, 1.5 s after each turn, compare what the last
+    // frame drew with the level (tests/support/SettledFrame.h).
+    bool CheckFrames = false;
     // Play-ons the game-over popup grants a run (a full board then empties four cells and the
     // run goes on); 0: a full board is the loss.
     int PlayOns = 0;
@@ -47,6 +50,8 @@ struct RunReport {
     int CheckedTurns = 0;
     int RocketTurns = 0; // with --check: solved turns that launched pepper-bomb rockets
     std::vector<std::string> Mismatches; // turns whose views differ from the solver's board
+    int CheckedFrames = 0;
+    std::vector<std::string> FrameMismatches; // turns whose settled frame differs from the level
 
     nlohmann::ordered_json ToJson() const;
     friend bool operator==(const RunReport&, const RunReport&) = default;

@@ -6,9 +6,11 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Render/LayerMask.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/ShowFieldChangesCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/Settings/SettingsButton.h"
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
@@ -16,7 +18,10 @@
 #include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "game/Sources/Runtime/_FuturePackages/Effects/SliderFillEffect.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/effects/Decorators/LoopedEffect.h"
 #include "packages/effects/Decorators/ParallelEffect.h"
+#include "packages/effects/Decorators/SequenceEffect.h"
+#include "packages/effects/SceneObject/ActivationEffect.h"
 #include "packages/effects/Tween/CanvasGroupFadeEffect.h"
 #include "packages/effects/Wait/WaitEffect.h"
 
@@ -204,6 +209,50 @@ Effects::Tween::CanvasGroupFadeEffect& Fade(GameObject& owner, const std::string
     return fade;
 }
 
+// The nearly-full warning: a red frame around the screen on its own canvas under the level's
+// interface, taking no presses. The show effect turns it on and pulses it until it is
+// completed; the hide effect fades it out and turns it off.
+struct DangerWarning {
+    Engine::Ref<GameObject> canvas;
+    Engine::Ref<Effects::Effect<>> show;
+    Engine::Ref<Effects::Effect<>> hide;
+};
+
+DangerWarning BuildDangerWarning(GameObject& root, GameObject& effects) {
+    GameObject& canvas = Look::Canvas("DangerCanvas", &root.GetTransform(), 5);
+    GameObject& frame = Ui("DangerWarning", canvas.GetTransform(), false);
+    Look::Fill(frame);
+    auto& group = frame.AddComponent<Engine::CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    group.SetInteractable(false);
+    constexpr float edge = 0.035f;
+    const std::pair<Engine::Vector2, Engine::Vector2> edges[] = {
+        {{0, 1 - edge * 0.5625f}, {1, 1}}, {{0, 0}, {1, edge * 0.5625f}}, {{0, 0}, {edge, 1}}, {{1 - edge, 0}, {1, 1}}};
+    for (const auto& [min, max] : edges) Look::Shape(Look::Stretched("DangerEdge", frame.GetTransform(), min, max), Look::Shapes::Box(), Look::Palette::Bomb);
+
+    auto fade = [&](GameObject& owner, const std::string& name, float from, float to, float seconds) -> Effects::EffectRef {
+        auto& effect = Fade(owner, name, from, to, seconds);
+        effect.m_canvasGroup = group;
+        return Effects::EffectRef(&effect);
+    };
+    GameObject& showObject = GameObject::Create("Show", &effects.GetTransform());
+    auto& on = showObject.AddComponent<Effects::ActivationEffect>();
+    on.m_target = frame;
+    auto& pulse = showObject.AddComponent<Effects::SequenceEffect>();
+    pulse.Add(fade(showObject, "PulseIn", 0.35f, 1.0f, 0.5f)).Add(fade(showObject, "PulseOut", 1.0f, 0.35f, 0.5f));
+    auto& loop = showObject.AddComponent<Effects::LoopedEffect>();
+    loop.m_successor = pulse;
+    auto& show = showObject.AddComponent<Effects::SequenceEffect>();
+    show.Add(on).Add(loop);
+
+    GameObject& hideObject = GameObject::Create("Hide", &effects.GetTransform());
+    auto& off = hideObject.AddComponent<Effects::DeactivationEffect>();
+    off.m_target = frame;
+    auto& hide = hideObject.AddComponent<Effects::SequenceEffect>();
+    hide.Add(fade(hideObject, "FadeOut", 1.0f, 0.0f, 0.3f)).Add(off);
+    return {canvas, Engine::Ref<Effects::Effect<>>(&show), Engine::Ref<Effects::Effect<>>(&hide)};
+}
+
 // The level's appearance and the background's effects, linked into the start-up and the
 // level-end trees.
 void BuildAppearance(GameFieldSceneParts& parts, GameObject& root, GameFieldPlay& play, GameFieldBoard& board,
@@ -273,6 +322,18 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     auto& hide = trees.AddComponent<HideLevelUIBehaviorTree>();
     auto& init = trees.AddComponent<InitLevelUIBehaviorTree>();
     BuildTargets(parts, hud, init, *play.Level);
+    // The playback moves the counters the player sees as it reaches each removal and collect.
+    if (ShowFieldChangesCommand* playback = play.Playback.Get()) {
+        playback->m_scoreTargetView = parts.ScoreView;
+        playback->m_coinsTargetView = parts.CoinsView;
+        playback->m_woodTargetView = init.m_woodTargetView;
+        playback->m_eggsTargetView = init.m_eggsTargetView;
+        playback->m_eggsBrownTargetView = init.m_eggsBrownTargetView;
+        playback->m_gemsTargetView = init.m_gemsTargetView;
+        playback->m_heartGemsTargetView = init.m_heartGemsTargetView;
+        playback->m_starGemsTargetView = init.m_starGemsTargetView;
+        playback->m_sleepingTileTargetView = init.m_sleepingTileTargetView;
+    }
     hide.m_levelScore = parts.LevelScore;
     init.m_levelConfiguration = play.Level;
     parts.HideLevelUi = hide;
@@ -300,8 +361,9 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     parts.OnboardingLoader = onboarding;
     GameObject& danger = GameObject::Create("Danger", &root.GetTransform());
     auto& dangerTree = danger.AddComponent<DangerEffectBehaviorTree>();
-    dangerTree.m_showDangerEffect = WaitChild(danger, "Show", 500.0f);
-    dangerTree.m_hideDangerEffect = WaitChild(danger, "Hide", 300.0f);
+    const DangerWarning warning = BuildDangerWarning(root, danger);
+    dangerTree.m_showDangerEffect = warning.show;
+    dangerTree.m_hideDangerEffect = warning.hide;
     dangerTree.m_gameFieldView = board.fieldView;
     dangerTree.m_playerProfile = services.Profile;
     dangerTree.m_gameConfiguration = services.Game;
@@ -362,6 +424,7 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     }
 
     BuildWin(parts, root, play, board);
+    parts.WinSequence->m_gameFieldUIObjects.push_back(warning.canvas);
     plusTree.m_playNextLevelPopup = parts.WonPopup.View->GetGameObject();
     BuildAppearance(parts, root, play, board, services.Background);
 

@@ -19,11 +19,16 @@ void ChipHeightLook::LateUpdate() {
     if (!view || !model) return;
     // The depth within the stack the chip stands in: a whole stack lifted towards the camera
     // (a dragged hand stack) keeps its look, so its chips are drawn where the stack is.
-    const Engine::Transform* stack = GetTransform().Parent();
+    const Engine::Transform& root = GetTransform();
+    const Engine::Transform* stack = root.Parent();
     const float lift = LiftAt(view->Position().z - (stack ? stack->Position().z : 0.0f));
-    Engine::Vector3 local = model->LocalPosition();
-    if (local.y == lift) return;
-    local.y = lift;
+    // Up is the chip's own up (its stack's), not the view's: a flip leaves the view under a
+    // rotator turned towards the flip's direction, and a lift along that turned axis would
+    // draw the stack fanned out towards the neighbour it came from.
+    Engine::Vector3 at = root.InverseTransformPoint(view->Position());
+    at.y += lift;
+    const Engine::Vector3 local = view->InverseTransformPoint(root.TransformPoint(at));
+    if ((local - model->LocalPosition()).sqrMagnitude() < 1e-12f) return;
     model->SetLocalPosition(local);
 }
 

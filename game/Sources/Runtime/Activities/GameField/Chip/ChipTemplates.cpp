@@ -114,7 +114,9 @@ void AddEffects(Engine::GameObject& root, Engine::GameObject& rotator, Engine::G
 
     auto& curve = effects.AddComponent<MoveChipByCurveEffect>();
     curve.m_target = view.GetTransform();
-    auto& roll = Tween<RotationEffect>(effects, model, {0, 0, 0}, {180, 0, 0}, 0.3f);
+    // A whole turn: the flat chip lands face up, its rim beneath it again.
+    auto& roll = Tween<RotationEffect>(effects, model, {0, 0, 0}, {360, 0, 0}, 0.3f);
+    roll.SetRotateMode(Engine::RotateMode::Beyond360);
     auto& flip = root.AddComponent<PlayChipFlipCommand>();
     flip.m_chipView = chip;
     flip.m_mainRotator = rotator.GetTransform();

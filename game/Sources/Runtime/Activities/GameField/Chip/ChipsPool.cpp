@@ -4,6 +4,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
+#include "engine/Math/Quaternion.h"
 #include "engine/Scenes/GameObject.h"
 #include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "game/Sources/Runtime/Configuration/Board/ChipText.h"
@@ -75,7 +76,11 @@ Engine::Ref<ChipView> ChipsPool::Spawn(Chip symbol) {
     }
     if (!chip) chip = Create(symbol);
     if (chip->m_chipHidingState) chip->m_chipHidingState->SetValue(false);
-    if (chip->m_model) chip->m_model->GetTransform().SetLocalScale({1, 1, 1});
+    if (chip->m_model) {
+        // A hide or a flip may have left the model turned.
+        chip->m_model->GetTransform().SetLocalScale({1, 1, 1});
+        chip->m_model->GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
+    }
     if (chip->m_view) chip->m_view->GetTransform().SetLocalPosition({0, 0, 0});
     chip->GetGameObject().SetActive(true);
     return chip;

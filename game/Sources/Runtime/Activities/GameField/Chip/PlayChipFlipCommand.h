@@ -46,6 +46,12 @@ public:
         map.Remap(m_soundEffect);
         map.Remap(m_chipParent);
     }
+
+private:
+    // The flip's task; once it ends, the rotator turned back unless a newer flip started.
+    static Engine::Task<> TurnBackAfter(Engine::Task<> flip, Engine::Ref<PlayChipFlipCommand> self, unsigned play);
+
+    unsigned m_plays = 0; // flips started
 };
 
 // A component on chips that can move between board stacks; a chip without it jumps.

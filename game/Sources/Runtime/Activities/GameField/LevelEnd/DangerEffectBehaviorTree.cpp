@@ -1,5 +1,6 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/DangerEffectBehaviorTree.h"
 
+#include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 
@@ -9,6 +10,12 @@ void DangerEffectBehaviorTree::Hide(const Engine::Ref<Effects::Effect<>>& show, 
     if (!show || !show->IsPlaying()) return;
     show->Complete();
     if (hide) hide->Play();
+}
+
+void DangerEffectBehaviorTree::Inject(Engine::DiContainer& container) {
+    ComponentBehaviorTree::Inject(container);
+    Engine::ResolveIfUnset(m_alarmCountState, container);
+    Engine::ResolveIfUnset(m_playerProfile, container);
 }
 
 BehaviorTree::NodePtr DangerEffectBehaviorTree::Build() {

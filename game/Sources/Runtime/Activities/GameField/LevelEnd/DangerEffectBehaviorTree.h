@@ -37,6 +37,9 @@ public:
         map.Remap(m_gameFieldView);
     }
 
+    // The alarm count and the profile left unset come from the scene.
+    void Inject(Engine::DiContainer& container) override;
+
 protected:
     BehaviorTree::NodePtr Build() override;
 };

@@ -144,12 +144,14 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         InstallGame();
     }
 
-    // One frame of 10 ms; while a transfer is open the loopback answer gets a little real time.
+    // The virtual length of a frame (a slow machine's window draws long frames).
+    std::chrono::milliseconds frameLength{10};
+    // One frame of frameLength; while a transfer is open the loopback answer gets a little real time.
     void Frame() {
         using namespace std::chrono_literals;
         Engine::WebClient& web = Game().Local<Engine::WebClient>();
         if (web.OpenCount() > 0) web.Wait(2ms);
-        (m_nextDriver ? *m_nextDriver : driver).Step(1, 10ms);
+        (m_nextDriver ? *m_nextDriver : driver).Step(1, frameLength);
     }
     // Frames until `done` holds (at most `frames`); whether it did.
     bool RunUntil(const std::function<bool()>& done, int frames = 6000) {
