@@ -75,14 +75,17 @@ function(hex_library name)
   endif()
 endfunction()
 
-# hex_tests(NAME DIRS <dir>... DEPS <target>... [LABELS <label>...] [TSAN_TESTS <regex>])
+# hex_tests(NAME DIRS <dir>... DEPS <target>... [LABELS <label>...] [TSAN_TESTS <regex>] [TIMEOUT <s>])
 # One GoogleTest executable from every *_test.cpp under DIRS (plus any other
 # .cpp there, for fixtures). Nothing is made while the folders hold no test.
 # TSAN_TESTS labels only the tests whose names match the regex "tsan" (the suite is then
 # built for the ThreadSanitizer step, which runs just those). TSAN_SOURCES (a regex on the
 # source paths) keeps the ThreadSanitizer build of such a suite to the files that hold them.
 function(hex_tests name)
-  cmake_parse_arguments(ARG "" "TSAN_TESTS;TSAN_SOURCES" "DIRS;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TSAN_TESTS;TSAN_SOURCES;TIMEOUT" "DIRS;DEPS;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
@@ -112,7 +115,7 @@ function(hex_tests name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${name}_TESTS
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   # gtest_discover_tests flattens PROPERTIES into one list, so a list value such as
   # LABELS "a;b" reaches set_tests_properties as separate words. The labels are set
   # instead by a script ctest includes after the discovered tests.
