@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/Core/Errors.h"
+#include "packages/liveops/LiveOps/LogText.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -29,7 +30,8 @@ Engine::Task<std::shared_ptr<ILiveOpsFile>> LiveOpsQueuedDownloader::DownloadFil
     Remove(ticket);
     if (error) std::rethrow_exception(error);
     if (!file)
-        m_logger->LogError("[SVDLiveOps][DownloadFileModel] Failed to download DownloadFileModel " + model.AssetBundle.AssetBundleUrl);
+        m_logger->LogError("[SVDLiveOps][DownloadFileModel] Failed to download DownloadFileModel " +
+                           LogText::Escaped(model.AssetBundle.AssetBundleUrl));
     co_return file;
 }
 

@@ -11,9 +11,9 @@
 #include "engine/Core/Log.h"
 #include "engine/Json/StrictJsonReading.h"
 #include "engine/Net/Http/EngineHttpClient.h"
-#include "engine/Net/Http/LogRedaction.h"
 #include "engine/Tasks/Delay.h"
 #include "engine/Time/Clock.h"
+#include "packages/liveops/LiveOps/LogText.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -94,7 +94,7 @@ Engine::Task<> EngineHttpClient::SendCallAsync(std::string path, HttpMethod meth
         co_return;
     }
     if (m_logger->Enabled())
-        m_logger->Log(fmt::format("[SVDLiveOps][Http] Request {} \"{}\"\n{}\n", verb, url, Engine::RedactTokens(json)));
+        m_logger->Log(fmt::format("[SVDLiveOps][Http] Request {} \"{}\"\n{}\n", verb, url, LogText::Excerpt(json)));
 
     Engine::WebRequest request;
     request.method = verb;
@@ -110,7 +110,7 @@ Engine::Task<> EngineHttpClient::SendCallAsync(std::string path, HttpMethod meth
         const double elapsed = std::chrono::duration<double, std::milli>(Engine::Clock::Get().Monotonic() - began).count();
         m_logger->Log(fmt::format("[SVDLiveOps][Http] Response {} \"{}\" {} isDone: {} isError: {} time: {} ms\n{}\n", verb, url,
                                   response.responseCode, TrueFalse(response.isDone), TrueFalse(isError), elapsed,
-                                  Engine::RedactTokens(response.body)));
+                                  LogText::Excerpt(response.body)));
     }
     result.HttpStatusCode = static_cast<std::int32_t>(response.responseCode);
     if (isError) {
@@ -136,8 +136,9 @@ Engine::Task<> EngineHttpClient::SendCallAsync(std::string path, HttpMethod meth
         if (unreadable) {
             m_logger->LogError(fmt::format("[SVDLiveOps][Http] Failed to deserialize response {} \"{}\" {} isDone: {} isError: {}\n{}\n",
                                            verb, url, response.responseCode, TrueFalse(response.isDone), TrueFalse(isError),
-                                           Engine::RedactTokens(response.body)));
-            Engine::Log::Exception(unreadable);
+                                           LogText::Excerpt(response.body)));
+            // The reader's message may quote the answer (a parse error its last token): cut too.
+            Engine::Log::Write(Engine::LogLevel::Error, LogText::Excerpt(Engine::DescribeException(unreadable)), true);
             co_return;
         }
         co_await Engine::Delay(std::chrono::milliseconds(1));

@@ -235,6 +235,18 @@ TEST_F(DownloadChainTest, AManifestNameThatCouldLeaveTheCacheGivesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(folder.path / "x"));
 }
 
+// A name with a NUL or a line break once cut the line there; the line shows it escaped, then
+// the rest of the line.
+TEST_F(DownloadChainTest, ARefusedManifestNameIsLoggedEscapedAndWhole) {
+    const Engine::Hash128 hash = Engine::Hash128::Of(Bytes("/bundles/creative_offer"));
+    const std::string name("offer\0x\n[Error] forged", 22);
+    ServeManifest("/nul.manifest", {{name, hash}});
+    EXPECT_EQ(Run(chain.queued->DownloadFileAsync(Model("/nul"))), nullptr);
+    ASSERT_FALSE(logger->errors.empty());
+    EXPECT_EQ(logger->errors[0], "[SVDLiveOps][AssetBundles] Refused the bundle name \"offer\\0x\\n[Error] forged\" or its hash of the manifest " +
+                                     Url("/nul.manifest"));
+}
+
 TEST_F(DownloadChainTest, AFailedRequestLetsTheNextQueuedOneProceed) {
     struct Case {
         const char* name;

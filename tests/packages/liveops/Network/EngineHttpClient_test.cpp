@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/Crypto/Crypto.h"
 #include "engine/Json/JsonFields.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
@@ -302,6 +303,35 @@ TEST_F(HttpClientTest, NoLoggedLineHoldsAJwt) {
         EXPECT_EQ(line.find("INTENT-SECRET"), std::string::npos) << line;
     }
     EXPECT_NE(server.Requests()[0].body.find("CHEST-SECRET"), std::string::npos); // only the log is redacted
+}
+
+// A hostile answer of 15 MiB that does not read: every line it causes stays a few KiB, with
+// the answer's size and the start of its hash.
+TEST_F(HttpClientTest, AHugeUnreadableAnswerIsLoggedCutWithItsSizeAndHash) {
+    const std::string body = R"({"value":"broken)" + std::string(15u << 20, 'x');
+    server.Script("POST", "/api/v2/init", Answer::Reply(200, body));
+    const Result result = Send();
+    EXPECT_EQ(result.StatusCode, StatusCode::Failed);
+    EXPECT_EQ(result.HttpStatusCode, 200);
+    ASSERT_EQ(logger->errors.size(), 1u);
+    const std::string& line = logger->errors[0];
+    EXPECT_LT(line.size(), 8u * 1024u);
+    EXPECT_EQ(line.rfind("[SVDLiveOps][Http] Failed to deserialize response POST", 0), 0u);
+    const std::string tail = std::to_string(body.size()) + " bytes, sha256 " + Engine::Crypto::ToHex(Engine::Crypto::Sha256(body)).substr(0, 16) + ")";
+    EXPECT_NE(line.find(tail), std::string::npos) << line.substr(line.size() - 100);
+    ASSERT_EQ(logger->lines.size(), 2u);
+    EXPECT_LT(logger->lines[1].size(), 8u * 1024u);
+    EXPECT_NE(logger->lines[1].find(tail), std::string::npos);
+    ASSERT_EQ(log->ExceptionCount(), 1u);
+    for (const auto& entry : log->Entries()) EXPECT_LT(entry.message.size(), 8u * 1024u) << entry.message.substr(0, 200);
+}
+
+TEST_F(HttpClientTest, ControlCharactersOfAnAnswerShowEscaped) {
+    server.Script("POST", "/api/v2/init", Answer::Reply(404, std::string("Not\0Found\n[Error] forged", 24), "text/plain"));
+    Send();
+    ASSERT_EQ(logger->errors.size(), 1u);
+    EXPECT_TRUE(logger->errors[0].ends_with("\nNot\\0Found\\n[Error] forged\n")) << logger->errors[0];
+    EXPECT_TRUE(logger->lines[1].ends_with(" ms\nNot\\0Found\\n[Error] forged\n")) << logger->lines[1];
 }
 
 TEST_F(HttpClientTest, TheSignatureKeyKeepsItsBytes) {
