@@ -38,7 +38,6 @@ Engine::Task<std::shared_ptr<ILiveOpsFile>> LiveOpsQueuedDownloader::DownloadFil
     Engine::TaskCompletionSource<> turn;
     std::deque<Ticket>& queue = m_lanes[lane];
     queue.push_back({ticket, turn});
-    ++m_queued;
     if (queue.size() == 1) turn.TrySetResult();
     co_await turn.Task();
 
@@ -57,6 +56,12 @@ Engine::Task<std::shared_ptr<ILiveOpsFile>> LiveOpsQueuedDownloader::DownloadFil
     co_return file;
 }
 
+std::size_t LiveOpsQueuedDownloader::QueueLength() const noexcept {
+    std::size_t length = 0;
+    for (const auto& [lane, queue] : m_lanes) length += queue.size();
+    return length;
+}
+
 void LiveOpsQueuedDownloader::Remove(const std::string& lane, std::uint64_t ticket) {
     const auto found = m_lanes.find(lane);
     if (found == m_lanes.end()) return;
@@ -65,7 +70,6 @@ void LiveOpsQueuedDownloader::Remove(const std::string& lane, std::uint64_t tick
     if (it == queue.end()) return;
     const bool wasHead = it == queue.begin();
     queue.erase(it);
-    --m_queued;
     if (queue.empty())
         m_lanes.erase(found);
     else if (wasHead)

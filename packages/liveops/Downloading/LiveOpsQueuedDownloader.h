@@ -31,7 +31,7 @@ public:
     Engine::Task<std::shared_ptr<ILiveOpsFile>> DownloadFileAsync(DownloadFileModel model) override;
 
     // Calls waiting or running, in every lane.
-    std::size_t QueueLength() const noexcept { return m_queued; }
+    std::size_t QueueLength() const noexcept;
 
 private:
     struct Ticket {
@@ -40,8 +40,7 @@ private:
     };
     void Remove(const std::string& lane, std::uint64_t ticket);
 
-    std::map<std::string, std::deque<Ticket>, std::less<>> m_lanes;
-    std::size_t m_queued = 0;
+    std::map<std::string, std::deque<Ticket>> m_lanes;
     std::uint64_t m_nextTicket = 1;
     std::shared_ptr<ILiveOpsFileDownloader> m_fileDownloader;
     std::shared_ptr<ILiveOpsLogger> m_logger;

@@ -18,10 +18,11 @@ inline constexpr std::size_t kBodyBytes = 2048;
 std::string Escaped(std::string_view text);
 
 // A request or answer body (or any outside text of any length) for a line: its tokens
-// redacted (Engine::RedactTokens), then escaped. A body longer than `maxBytes` shows its first `maxBytes` at most (cut before a
-// character, never inside one), then "... (<size> bytes, sha256 <16 hex digits>)": its whole
-// size and the start of its SHA-256, so that two logged answers can be told apart. Apart from
-// that hash (one pass over the body) the work is bounded by `maxBytes`.
+// redacted (Engine::RedactTokens), then escaped. A body longer than `maxBytes` shows its
+// first `maxBytes` at most (cut before a character, never inside one; a token cut short is
+// still redacted), then "... (<size> bytes, sha256 <16 hex digits>)": its whole size and the
+// start of its SHA-256, so that two logged answers can be told apart. Apart from that hash
+// (one pass over the body) the work is bounded by `maxBytes`.
 std::string Excerpt(std::string_view body, std::size_t maxBytes = kBodyBytes);
 
 } // namespace SolVendar::LiveOpsSdk::LogText
