@@ -3,6 +3,7 @@
 #include <cctype>
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/Json/StrictJsonReading.h"
 #include "engine/Net/Http/EngineHttpClient.h"
 #include "engine/Tasks/Delay.h"
+#include "engine/Tasks/TaskCompletionSource.h"
 #include "engine/Tasks/WorkerPool.h"
 #include "engine/Time/Clock.h"
 #include "packages/liveops/LiveOps/LogText.h"
@@ -156,7 +158,14 @@ Engine::Task<> EngineHttpClient::SendCallAsync(std::string path, HttpMethod meth
         request.body = std::move(json);
         request.headers.emplace_back("Content-Type", "application/json");
     }
-    Engine::WebResponse response = co_await m_web.SendAsync(std::move(request));
+    // The answer comes by pointer: co_await hands each awaiter a copy of a copyable result,
+    // and an answer may be megabytes.
+    Engine::TaskCompletionSource<std::shared_ptr<Engine::WebResponse>> answered;
+    m_web.Send(std::move(request), [answered](Engine::WebResponse answer) {
+        answered.TrySetResult(std::make_shared<Engine::WebResponse>(std::move(answer)));
+    });
+    const std::shared_ptr<Engine::WebResponse> answer = co_await answered.Task();
+    Engine::WebResponse& response = *answer;
     const bool isError = response.result == Engine::WebResult::ConnectionError;
     const bool logged = m_logger->Enabled();
     const double elapsed = std::chrono::duration<double, std::milli>(Engine::Clock::Get().Monotonic() - began).count();
