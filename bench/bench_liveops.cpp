@@ -9,10 +9,14 @@
 // with 200 waiting requests costs at most 20 us a frame while the head's download is in flight;
 // a creative processor with 100 waiting turns costs at most 20 us a frame; a cached 512 x 512
 // picture is loaded from its file in at most 8 ms; the client's Init (the whole composition, up
-// to the started init call) in at most 2 ms of CPU.
+// to the started init call) in at most 2 ms of CPU; once a 15 MiB answer has arrived, no
+// frame's main-thread stretch longer than 4 ms until the handler awaiting it resumes (met by a
+// broken answer; a campaigns answer is not there yet: co_await hands the handler a copy of its
+// records, made on the main thread).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -50,6 +54,7 @@
 #include "packages/liveops/User/LiveOpsUser.h"
 #include "engine/Storage/MemorySettingsStore.h"
 #include "tests/engine/Storage/TemporaryFolder.h"
+#include "tools/fakes/harness/FakeServer.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace {
@@ -479,5 +484,56 @@ void BM_Init(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Init)->Unit(benchmark::kMicrosecond);
+
+// The call awaited as a request handler awaits it.
+Engine::Task<bool> CallLikeAHandler(EngineHttpClient& client) {
+    const auto answer = co_await client.SendAsync<Engine::Json, LiveOpsCampaignsResponse, ErrorResponse>("/api/v1/campaigns", HttpMethod::Post,
+                                                                                                       Engine::Json::object());
+    co_return answer.IsSuccessful();
+}
+
+// The longest main-thread stretch of a frame (its web poll and dispatcher drain; the wait for
+// the network in between is idle) once a 15 MiB answer has arrived, until the coroutine
+// awaiting the call resumes: broken JSON (0) or a campaigns answer (1). The parse, the read
+// into records and the log excerpt run on the compute worker; what is left is the copy of the
+// records that co_await hands the awaiting coroutine. The counter "receiving_ms" is the
+// longest stretch while the answer still arrives: the engine's web poll taking in the bytes,
+// which on loopback come in bursts of megabytes (on a device's network, a frame's share of
+// the bandwidth).
+void BM_LongestMainThreadStretchWhileA15MiBAnswerIsRead(benchmark::State& state) {
+    Engine::Log::SetLevel(Engine::LogLevel::None);
+    const std::size_t size = 15u << 20;
+    const std::string body = state.range(0) == 0 ? R"({"creatives":[{"internal_name":")" + std::string(size, 'x') : CampaignsText(size);
+    Fakes::FakeServer server;
+    server.Default("POST", "/api/v1/campaigns", Fakes::Answer::Reply(200, body));
+    server.Start();
+    {
+        Engine::ScopedMainThreadDispatcher dispatcher;
+        Engine::WebClient web;
+        EngineHttpClient client(web, server.BaseUrl(), std::make_shared<EngineLiveOpsLogger>(false));
+        std::chrono::steady_clock::duration receiving{};
+        for (auto _ : state) {
+            Engine::Task<bool> task = CallLikeAHandler(client);
+            std::chrono::steady_clock::duration reading{};
+            const auto end = std::chrono::steady_clock::now() + 30s;
+            while (!task.IsCompleted() && std::chrono::steady_clock::now() < end) {
+                web.Wait(1ms);
+                const bool arrived = web.OpenCount() == 0;
+                const auto begin = std::chrono::steady_clock::now();
+                web.Poll();
+                dispatcher.Drain();
+                auto& longest = arrived ? reading : receiving;
+                longest = std::max(longest, std::chrono::steady_clock::now() - begin);
+            }
+            if (!task.IsCompleted() || (state.range(0) == 1) != task.Result()) {
+                state.SkipWithError("the call did not end as expected");
+                break;
+            }
+            state.SetIterationTime(std::chrono::duration<double>(reading).count());
+        }
+        state.counters["receiving_ms"] = std::chrono::duration<double, std::milli>(receiving).count();
+    }
+}
+BENCHMARK(BM_LongestMainThreadStretchWhileA15MiBAnswerIsRead)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/Core/Errors.h"
+#include "packages/liveops/LiveOps/LogText.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -40,7 +41,7 @@ Engine::Task<> CreativeProcessor::DownloadCreativeModelAsync(std::shared_ptr<Cre
             HandleCreativeModel(creativeModel, std::move(file));
             created = true;
         } else {
-            m_logger->LogError("[SVDLiveOps][Creative] Failed to download creative " + creativeModel->InternalName);
+            m_logger->LogError("[SVDLiveOps][Creative] Failed to download creative " + LogText::Escaped(creativeModel->InternalName));
         }
     } catch (...) {
         error = std::current_exception();

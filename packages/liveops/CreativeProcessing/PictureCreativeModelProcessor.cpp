@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Core/Errors.h"
+#include "packages/liveops/LiveOps/LogText.h"
 
 namespace SolVendar::LiveOpsSdk {
 namespace {
@@ -34,7 +35,7 @@ Engine::Task<> PictureCreativeModelProcessor::ProcessCreativeModelAsync(std::sha
             continue;
         }
         if (m_logger->Enabled())
-            m_logger->Log("[SVDLiveOps][Pictures] Picture data not found in cache " + url + " and will be downloaded.");
+            m_logger->Log("[SVDLiveOps][Pictures] Picture data not found in cache " + LogText::Escaped(url) + " and will be downloaded.");
         auto texture = co_await m_pictureLoader->LoadPictureAsync(url);
         if (!texture) continue;
         picture->Value.PictureTexture = texture;

@@ -8,17 +8,17 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Json/Json.h"
-#include "engine/Net/Http/LogRedaction.h"
 #include "packages/liveops/DataCaching/IDataCache.h"
 #include "packages/liveops/Json/JSON.h"
 #include "packages/liveops/LiveOps/ILiveOpsLogger.h"
+#include "packages/liveops/LiveOps/LogText.h"
 
 namespace SolVendar::LiveOpsSdk {
 
 // One record kept as one JSON file. Never throws: a missing, unreadable or broken file loads
 // as T's default (null for a nullable record), a failed write is logged by JSON and leaves
 // the previous file whole. Both operations log a line with the value's compact text (empty
-// for null; tokens redacted) and the path.
+// for null; tokens redacted, cut past a few KiB: LogText::Excerpt) and the path.
 template <typename T>
 class FileDataCache final : public IDataCache<T> {
 public:
@@ -46,7 +46,7 @@ private:
     static std::string TextOf(const T& value) {
         try {
             const Engine::Json json(value);
-            return json.is_null() ? std::string() : Engine::RedactTokens(Engine::DumpJson(json));
+            return json.is_null() ? std::string() : LogText::Excerpt(Engine::DumpJson(json));
         } catch (const std::exception& error) {
             return std::string("<unwritable: ") + error.what() + ">";
         }

@@ -3,6 +3,7 @@
 #include "engine/Assets/AssetBundleCache.h"
 #include "engine/Core/Errors.h"
 #include "packages/liveops/Downloading/AssetBundleLiveOpsFile.h"
+#include "packages/liveops/LiveOps/LogText.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -17,8 +18,8 @@ Engine::Task<std::shared_ptr<ILiveOpsFile>> FileModelAssetBundleDownloader::Down
     const AssetBundleInformation information = co_await m_assetBundleDownloader->LoadAssetBundleInformationAsync(bundle.AssetBundleManifestUrl);
     if (!information.name) co_return nullptr;
     if (!Engine::AssetBundleCache::IsValidName(*information.name) || information.hash.IsZero()) {
-        m_logger->LogError("[SVDLiveOps][AssetBundles] Refused the bundle name \"" + *information.name + "\" or its hash of the manifest " +
-                           bundle.AssetBundleManifestUrl);
+        m_logger->LogError("[SVDLiveOps][AssetBundles] Refused the bundle name \"" + LogText::Escaped(*information.name) +
+                           "\" or its hash of the manifest " + LogText::Escaped(bundle.AssetBundleManifestUrl));
         co_return nullptr;
     }
     auto request = co_await m_assetBundleDownloader->DownloadAssetBundleAsync(bundle.AssetBundleUrl, information.hash, *information.name);

@@ -2,6 +2,7 @@
 
 #include "engine/Assets/AssetBundleCache.h"
 #include "engine/Core/Errors.h"
+#include "packages/liveops/LiveOps/LogText.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -19,17 +20,17 @@ Engine::Task<AssetBundleInformation> ManifestCachingAssetBundleDownloaderProxy::
     if (const auto kept = entries.find(manifestUrl); kept != entries.end()) {
         const auto hash = Engine::Hash128::Parse(kept->second.AssetBundleHash);
         if (hash && Engine::AssetBundleCache::IsValidName(kept->second.AssetBundleName)) {
-            if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][AssetBundles] Manifest loaded from cache " + manifestUrl);
+            if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][AssetBundles] Manifest loaded from cache " + LogText::Escaped(manifestUrl));
             co_return AssetBundleInformation{kept->second.AssetBundleName, *hash};
         }
-        m_logger->LogError("[SVDLiveOps][AssetBundles] Ignored the unusable cached manifest " + manifestUrl);
+        m_logger->LogError("[SVDLiveOps][AssetBundles] Ignored the unusable cached manifest " + LogText::Escaped(manifestUrl));
         entries.erase(kept);
     }
     AssetBundleInformation information = co_await m_assetBundleDownloader->LoadAssetBundleInformationAsync(manifestUrl);
     if (!information.name) co_return information;
     entries[manifestUrl] = ManifestCache{*information.name, information.hash.ToString()};
     m_manifestsDataCache->CacheData(m_cachedManifests);
-    if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][AssetBundles] Manifest cached " + manifestUrl);
+    if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][AssetBundles] Manifest cached " + LogText::Escaped(manifestUrl));
     co_return information;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Net/WebClient.h"
 #include "engine/Render/PixelImage.h"
+#include "packages/liveops/LiveOps/LogText.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -22,9 +23,9 @@ Engine::Task<PictureWebRequest> PictureDownloader::DownloadPictureAsync(std::str
     finished.response = co_await m_web.SendAsync(std::move(request));
     if (finished.response.result == Engine::WebResult::Success) finished.texture = Decode(url, finished.response.body);
     if (finished.Succeeded()) {
-        if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Pictures] Picture data downloaded: " + url);
+        if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Pictures] Picture data downloaded: " + LogText::Escaped(url));
     } else {
-        m_logger->LogError("[SVDLiveOps][Pictures] Picture data download failed: " + url);
+        m_logger->LogError("[SVDLiveOps][Pictures] Picture data download failed: " + LogText::Escaped(url));
     }
     co_return finished;
 }
@@ -34,7 +35,7 @@ std::shared_ptr<Engine::Texture2D> PictureDownloader::Decode(const std::string& 
     const auto size = Engine::ImageCodec::ReadSize(bytes);
     if (!size) return nullptr;
     if (size->width > MaxPictureDimension || size->height > MaxPictureDimension) {
-        Engine::Log::Error("Picture {}: refused an image of {}x{} pixels.", url, size->width, size->height);
+        Engine::Log::Error("Picture {}: refused an image of {}x{} pixels.", LogText::Escaped(url), size->width, size->height);
         return nullptr;
     }
     auto texture = std::make_shared<Engine::Texture2D>(2, 2, url);

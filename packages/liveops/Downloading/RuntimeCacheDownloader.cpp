@@ -1,6 +1,7 @@
 #include "packages/liveops/Downloading/RuntimeCacheDownloader.h"
 
 #include "engine/Core/Errors.h"
+#include "packages/liveops/LiveOps/LogText.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -21,14 +22,14 @@ RuntimeCacheDownloader::RuntimeCacheDownloader(Private, std::shared_ptr<ILiveOps
 Engine::Task<std::shared_ptr<ILiveOpsFile>> RuntimeCacheDownloader::DownloadFileAsync(DownloadFileModel model) {
     const std::string address = model.AssetBundle.AssetBundleUrl;
     if (const auto held = m_cache.find(address); held != m_cache.end()) {
-        if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Files] Load cache (" + address + ")");
+        if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Files] Load cache (" + LogText::Escaped(address) + ")");
         co_return held->second;
     }
-    if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Files] Not found cache (" + address + ")");
+    if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Files] Not found cache (" + LogText::Escaped(address) + ")");
     const auto self = shared_from_this();
     std::shared_ptr<ILiveOpsFile> file = co_await m_liveOpsFileDownloader->DownloadFileAsync(model);
     if (!file) co_return nullptr;
-    if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Files] Create cache (" + address + ")");
+    if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Files] Create cache (" + LogText::Escaped(address) + ")");
     auto cached = std::make_shared<CachedLiveOpsFile>(std::move(file), m_liveOpsFilesInUse, self);
     m_cache[address] = cached;
     co_return cached;
@@ -37,7 +38,7 @@ Engine::Task<std::shared_ptr<ILiveOpsFile>> RuntimeCacheDownloader::DownloadFile
 void RuntimeCacheDownloader::RemoveCache(const ILiveOpsFile& liveOpsFile) {
     for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
         if (it->second.get() != &liveOpsFile) continue;
-        if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Files] Remove cache (" + it->first + ")");
+        if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][Files] Remove cache (" + LogText::Escaped(it->first) + ")");
         m_cache.erase(it);
         return;
     }

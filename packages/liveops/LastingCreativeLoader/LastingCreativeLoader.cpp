@@ -11,13 +11,14 @@
 #include "packages/liveops/CreativeContainers/LastingCreativeDataCacheProxy.h"
 #include "packages/liveops/LastingCreativeLoader/LastingCreativeCacheDistributor.h"
 #include "packages/liveops/LastingCreativeLoader/LastingCreativeModelCompilers.h"
+#include "packages/liveops/LiveOps/LogText.h"
 #include "packages/liveops/RequestHandling/CompositeResponseDistributor.h"
 
 namespace SolVendar::LiveOpsSdk {
 namespace {
 
 std::string Quoted(const std::shared_ptr<Creative>& creative) {
-    return "\"" + (creative ? creative->Model().InternalName : std::string("NONE")) + "\"";
+    return "\"" + (creative ? LogText::Escaped(creative->Model().InternalName) : std::string("NONE")) + "\"";
 }
 
 LastingCreativeList LoadedOnly(const LastingCreativeList& lastingCreatives) {

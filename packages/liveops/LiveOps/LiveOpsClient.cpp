@@ -11,6 +11,7 @@
 #include "packages/liveops/DataLoading/RepeatUntilNotNullDataLoader.h"
 #include "packages/liveops/LiveOps/ForwardingProcessDelegate.h"
 #include "packages/liveops/LiveOps/LiveOpsComposition.h"
+#include "packages/liveops/LiveOps/LogText.h"
 #include "packages/liveops/Network/ServerAccessMonitor.h"
 #include "packages/liveops/Popup/CreativeInstantiateTemplateFactory.h"
 #include "packages/liveops/RequestHandling/Campaigns/CampaignCreativesReceivedTriggerDistributor.h"
@@ -191,12 +192,13 @@ void LiveOpsClient::SetProcessDelegate(std::shared_ptr<ILiveOpsProcessDelegate> 
 
 void LiveOpsClient::LiveOpsUserOnCreativeReceived(const std::shared_ptr<Creative>& creative) {
     if (m_logger->Enabled())
-        m_logger->Log("[SVDLiveOps] creative received \"" + (creative ? creative->Model().InternalName : std::string()) + "\"");
+        m_logger->Log("[SVDLiveOps] creative received \"" + (creative ? LogText::Escaped(creative->Model().InternalName) : std::string()) +
+                      "\"");
     CreativeReceived.Invoke(*this, creative);
 }
 
 void LiveOpsClient::OnAppLinkInvokerOnAppLinkInvoked(const std::string& link) {
-    if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][AppLink] app_link invoked \"" + link + "\"");
+    if (m_logger->Enabled()) m_logger->Log("[SVDLiveOps][AppLink] app_link invoked \"" + LogText::Escaped(link) + "\"");
     AppLinkInvoked.Invoke(*this, link);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,9 +23,14 @@ namespace SolVendar::LiveOpsSdk {
 // - a connection error is Failed with the transport's code (0); any answer is Completed
 //   unless its non-empty body, below 500, does not read as its record (below 400 the success
 //   record, 400 to 499 the error record), which is Failed with the code set. The read runs
-//   between two 1 ms delays.
+//   between two 1 ms delays;
+// - an answer past 64 KiB, and every answer that arrives while one is there, is read (with
+//   its excerpt for the lines) on the compute worker (Engine::WorkerPool::Compute), so that no
+//   frame waits on its parse; the answers come back on the main thread in the order they
+//   arrived. A read the pool drops at shutdown ends the call cancelled.
 // Request and answer lines go through the logger's Log, built only while it is enabled; the
-// unreadable-answer line through LogError. Logged texts have their tokens redacted.
+// unreadable-answer line through LogError. Logged bodies are LogText::Excerpt's: tokens
+// redacted, control characters escaped, cut past 2 KiB.
 class EngineHttpClient final : public IHttpClient {
 public:
     // The current runtime's web client.
@@ -53,6 +59,7 @@ private:
     std::shared_ptr<ILiveOpsLogger> m_logger;
     std::optional<std::string> m_baseUri;
     std::optional<std::vector<unsigned char>> m_signatureKey;
+    std::size_t m_readsOnWorker = 0; // answers on the worker now (main thread only)
 };
 
 } // namespace SolVendar::LiveOpsSdk

@@ -3,6 +3,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Scenes/GameObject.h"
+#include "packages/liveops/LiveOps/LogText.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -66,7 +67,8 @@ Engine::Task<> Creative::PreLoad(std::shared_ptr<Creative> self) {
 
 void Creative::LogFailure(const char* what, const std::exception_ptr& error) {
     if (m_services.logger)
-        m_services.logger->LogError("[SVDLiveOps] Failed to " + std::string(what) + " popup \"" + m_model->InternalName + "\"");
+        m_services.logger->LogError("[SVDLiveOps] Failed to " + std::string(what) + " popup \"" + LogText::Escaped(m_model->InternalName) +
+                                    "\"");
     Engine::Log::Exception(error);
 }
 

@@ -35,7 +35,7 @@ Engine::Task<> CacheProxyShopLoader::LoadShopAsync() {
     if (logger->Enabled()) logger->Log("[SVDLiveOps] Init request was successful, request shop from server.");
     const auto loader = m_shopLoader;
     co_await loader->LoadShopAsync();
-    cache->CacheShop(user->Shop());
+    if (user->LastShopRequestWasSuccessful && user->Shop()) cache->CacheShop(user->Shop());
 }
 
 } // namespace SolVendar::LiveOpsSdk

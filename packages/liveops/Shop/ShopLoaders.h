@@ -27,8 +27,9 @@ private:
 };
 
 // While the init call runs (its token busy): the stored catalogue into the user, the flag
-// false, no call. Otherwise the call, then whatever catalogue the user holds is stored (also
-// after a failed call). An error raised by the call passes out and nothing is stored.
+// false, no call. Otherwise the call; the file is replaced only when that call succeeded with
+// a catalogue. A failed, cancelled or unsent call, or an answer without "catalog", leaves it
+// as it is, and an error raised by the call passes out with nothing stored.
 class CacheProxyShopLoader final : public IShopLoader {
 public:
     CacheProxyShopLoader(std::shared_ptr<IShopLoader> shopLoader, std::shared_ptr<RequestToken> initRequestToken,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -19,7 +20,8 @@
 #include "engine/Time/DateTime.h"
 
 // Members of the service's answer records. Like Engine::JsonFields::Read, with one more rule:
-// an integer beyond its member's range fails the record (FormatError) instead of wrapping.
+// a number that is no integer in its integer member's range fails the record (FormatError)
+// instead of wrapping or keeping the default.
 //
 //   LIVEOPS_DATA_FIELDS(RankedRewardsModel, (Rank, "rank"), (Rewards, "rewards"));
 //
@@ -36,9 +38,22 @@ struct IntegerVector : std::false_type {};
 template <Integer T>
 struct IntegerVector<std::vector<T>> : std::true_type {};
 
-// The JSON integer as T; FormatError when it lies outside T's range.
+// The JSON number as T; FormatError when it is no integer in T's range. A number written
+// with a fraction or an exponent counts when its value is a whole number in range ("5.0",
+// "1e2"); a fraction, or a number past the range ("1e300", "18446744073709551616", which the
+// parser can only hold as a double), fails instead of becoming 0 or wrapping.
 template <Integer T, Engine::JsonReadSource J>
 T CheckedInteger(const J& value, std::string_view record, std::string_view key) {
+    if (value.is_number_float()) {
+        const double number = value.template get<double>();
+        // max + 1 is a power of two, so exact as a double: every double below it converts.
+        const bool whole = std::trunc(number) == number && number >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                           number < static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
+        if (!whole)
+            throw Engine::FormatError("Json: " + std::string(record) + "." + std::string(key) + ": " + value.dump() +
+                                      " is no integer in the member's range");
+        return static_cast<T>(number);
+    }
     bool fits = false;
     if (value.is_number_unsigned())
         fits = value.template get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
@@ -57,7 +72,7 @@ void Field(const J& object, const char* key, T& target, std::string_view record)
     using Value = typename Engine::JsonFields::ValueOf<T>::type;
     if constexpr (Integer<Value>) {
         const auto it = object.find(key);
-        if (it != object.end() && it->is_number_integer()) {
+        if (it != object.end() && it->is_number()) {
             target = CheckedInteger<Value>(*it, record, key);
             return;
         }
@@ -66,7 +81,7 @@ void Field(const J& object, const char* key, T& target, std::string_view record)
         if (it != object.end() && it->is_array()) {
             T values;
             for (const auto& entry : *it) {
-                if (!entry.is_number_integer()) break; // the general reader reports it
+                if (!entry.is_number()) break; // the general reader reports it
                 values.push_back(CheckedInteger<typename T::value_type>(entry, record, key));
             }
             if (values.size() == it->size()) {

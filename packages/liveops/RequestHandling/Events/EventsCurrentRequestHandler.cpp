@@ -19,7 +19,7 @@ Engine::Task<> EventsCurrentRequestHandler::HandleAsync() {
     auto answer = co_await Client()->SendAsync<LiveOpsRequest, EventsCurrentResponse, ErrorResponse>(
         "/api/v2/events/current", HttpMethod::Post, request);
     if (answer.IsSuccessful()) {
-        m_dataCache->CacheData(answer.Data);
+        if (answer.Data->Events) m_dataCache->CacheData(answer.Data);
         Notify(std::move(answer.Data));
     } else {
         Notify(m_dataCache->LoadData());

@@ -10,8 +10,9 @@
 
 namespace SolVendar::LiveOpsSdk {
 
-// "/api/v2/events/current": a successful answer is cached and goes to the mediator; on a
-// failure the cached events (none when empty) go there instead.
+// "/api/v2/events/current": a successful answer goes to the mediator, and is cached when it
+// holds "events" (one without them leaves the cache); on a failure the cached events (none
+// when empty) go there instead.
 class EventsCurrentRequestHandler final : public BaseRequestHandler, public IEventsCurrentReceiver {
 public:
     EventsCurrentRequestHandler(bool completed, RequestOrder requestOrder, std::shared_ptr<ILiveOpsLogger> liveOpsLogger,

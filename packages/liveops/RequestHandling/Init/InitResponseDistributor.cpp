@@ -23,10 +23,7 @@ InitResponseEventsDistributor::InitResponseEventsDistributor(
 
 void InitResponseEventsDistributor::Distribute(const InitResponseWithRequest& response) {
     const auto& events = response.InitResponse().EventModels;
-    if (events)
-        m_dataCache->CacheData(EventsCurrentResponse{*events});
-    else
-        m_dataCache->CacheData(std::nullopt);
+    if (events) m_dataCache->CacheData(EventsCurrentResponse{*events});
 }
 
 } // namespace SolVendar::LiveOpsSdk

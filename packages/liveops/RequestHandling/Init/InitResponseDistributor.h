@@ -21,7 +21,8 @@ private:
     std::shared_ptr<LiveOpsUser> m_liveOpsUser;
 };
 
-// The answer's events, or the JSON null when it has none, into the events cache.
+// The answer's events into the events cache. An answer without "events" (a 200 "{}", say)
+// leaves the cache as it is: it tells nothing about the events, so the last ones known stand.
 class InitResponseEventsDistributor final : public IResponseDistributor<InitResponseWithRequest> {
 public:
     explicit InitResponseEventsDistributor(std::shared_ptr<IDataCache<std::optional<EventsCurrentResponse>>> dataCache);

@@ -235,6 +235,18 @@ TEST_F(DownloadChainTest, AManifestNameThatCouldLeaveTheCacheGivesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(folder.path / "x"));
 }
 
+// A name with a NUL or a line break once cut the line there; the line shows it escaped, then
+// the rest of the line.
+TEST_F(DownloadChainTest, ARefusedManifestNameIsLoggedEscapedAndWhole) {
+    const Engine::Hash128 hash = Engine::Hash128::Of(Bytes("/bundles/creative_offer"));
+    const std::string name("offer\0x\n[Error] forged", 22);
+    ServeManifest("/nul.manifest", {{name, hash}});
+    EXPECT_EQ(Run(chain.queued->DownloadFileAsync(Model("/nul"))), nullptr);
+    ASSERT_FALSE(logger->errors.empty());
+    EXPECT_EQ(logger->errors[0], "[SVDLiveOps][AssetBundles] Refused the bundle name \"offer\\0x\\n[Error] forged\" or its hash of the manifest " +
+                                     Url("/nul.manifest"));
+}
+
 TEST_F(DownloadChainTest, AFailedRequestLetsTheNextQueuedOneProceed) {
     struct Case {
         const char* name;
@@ -274,6 +286,61 @@ TEST_F(DownloadChainTest, AFailedRequestLetsTheNextQueuedOneProceed) {
     // Twenty attempts at each of the two gone files.
     EXPECT_EQ(server.Count("/failing2.manifest"), 20u);
     EXPECT_EQ(server.Count("/failing3"), 20u);
+}
+
+// A second file host whose manifest never answers; it outlives the runtime's web client.
+struct DeadFileHost {
+    DeadFileHost() {
+        dead.Default("GET", "/gone/offer.manifest", Answer::NeverReply());
+        dead.Start();
+    }
+    Fakes::FakeServer dead;
+};
+
+struct DeadHostTest : DeadFileHost, DownloadChainTest {
+    DownloadFileModel Gone() const {
+        DownloadFileModel model;
+        model.AssetBundle.AssetBundleUrl = dead.Url("/gone/offer");
+        model.AssetBundle.AssetBundleManifestUrl = dead.Url("/gone/offer.manifest");
+        return model;
+    }
+    // One attempt that ends at a short time-out, so that the test can wait for its end.
+    Chain deadChain = MakeChain({1, 500ms, 2s});
+};
+
+// The dead host's file is being tried while a healthy host's file, asked for after it, is
+// fetched within a few frames; once the dead file's attempts end, it gives no file.
+TEST_F(DeadHostTest, AHostThatNeverAnswersHoldsUpOnlyItsOwnFiles) {
+    FileTask gone = deadChain.queued->DownloadFileAsync(Gone());
+    for (int i = 0; i < 100 && dead.Count("/gone/offer.manifest") == 0; ++i) Frames(1);
+    ASSERT_EQ(dead.Count("/gone/offer.manifest"), 1u) << "the manifest request is held by the dead host";
+    FileTask healthy = deadChain.queued->DownloadFileAsync(Model("/bundles/creative_wheel"));
+    EXPECT_EQ(deadChain.queued->QueueLength(), 2u);
+    int frames = 0;
+    for (; frames < 100 && !healthy.IsCompleted(); ++frames) Frames(1);
+    ASSERT_TRUE(healthy.IsCompleted()) << "the healthy file waited for the dead host";
+    EXPECT_NE(healthy.Result(), nullptr);
+    EXPECT_FALSE(gone.IsCompleted());
+    EXPECT_EQ(deadChain.queued->QueueLength(), 1u);
+
+    RunAll(std::vector<FileTask>{gone});
+    EXPECT_EQ(gone.Result(), nullptr);
+    EXPECT_EQ(dead.Count("/gone/offer.manifest"), 1u);
+    EXPECT_EQ(deadChain.queued->QueueLength(), 0u);
+}
+
+// Files of one host still go one at a time, in the order asked.
+TEST_F(DeadHostTest, ASecondFileOfTheDeadHostWaitsForTheFirst) {
+    Chain quick = MakeChain({1, 500ms, 500ms});
+    FileTask first = quick.queued->DownloadFileAsync(Gone());
+    FileTask second = quick.queued->DownloadFileAsync(Gone());
+    for (int i = 0; i < 100 && dead.Count("/gone/offer.manifest") == 0; ++i) Frames(1);
+    Frames(20);
+    EXPECT_EQ(dead.Count("/gone/offer.manifest"), 1u) << "the second waits in its lane";
+    RunAll(std::vector<FileTask>{first, second});
+    EXPECT_EQ(dead.Count("/gone/offer.manifest"), 2u);
+    EXPECT_EQ(first.Result(), nullptr);
+    EXPECT_EQ(second.Result(), nullptr);
 }
 
 } // namespace

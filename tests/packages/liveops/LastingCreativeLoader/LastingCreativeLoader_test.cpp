@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Io/AtomicFile.h"
 #include "packages/liveops/LastingCreativeLoader/LastingCreativeLoader.h"
 #include "packages/liveops/LastingCreativeLoader/LastingCreativeLoaderQueue.h"
 #include "packages/liveops/Mediators/CreativeModelReceivedMediator.h"
@@ -183,6 +184,33 @@ TEST_F(LastingLoaderTest, TheStoredAnswerServesARunThatHasReceivedNothing) {
     auto load = queue->LoadLastingCreatives();
     processor->ReadyAll();
     EXPECT_EQ(Ids(Run(load)), (std::vector<std::int64_t>{4}));
+}
+
+// Only an answer that carries the set replaces the stored one; the client's own
+// "creative_received" follow-up, answered without it (absent or null), leaves the file, so the
+// set comes back after a restart.
+TEST_F(LastingLoaderTest, AnAnswerWithoutLastingCreativesLeavesTheStoredSet) {
+    const auto file = folder.path / "LiveOps" / "LastingCreatives.json";
+    Receive({Lasting(4, "kept", false)});
+    const std::string stored = Engine::AtomicFile::Read(file).content;
+    for (const char* followUp : {R"({"creatives":[],"lasting_creatives":null})", R"({"creatives":[{"id":5}]})", "{}"}) {
+        SCOPED_TRACE(followUp);
+        loader->CampaignsResponseDistributor()->Distribute(Json::parse(followUp).get<LiveOpsCampaignsResponse>());
+        EXPECT_EQ(Engine::AtomicFile::Read(file).content, stored);
+    }
+
+    // The restart: a new loader reads the file.
+    auto restarted = std::make_shared<LastingCreativeLoader>(logger, folder.path);
+    auto restartedQueue = std::make_shared<LastingCreativeLoaderQueue>(restarted, logger);
+    auto restartedProcessor = std::make_shared<HeldPartsProcessor>(restarted->LastingCreativeContainer());
+    const auto restartedMediator = CreativeModelReceivedProcessorMediator::Create(restartedProcessor, restarted->CreativeReceiver());
+    auto load = restartedQueue->LoadLastingCreatives();
+    restartedProcessor->ReadyAll();
+    EXPECT_EQ(Ids(Run(load)), (std::vector<std::int64_t>{4}));
+
+    // An answer with the set, an empty one too, replaces it.
+    Receive({});
+    EXPECT_EQ(Json::parse(Engine::AtomicFile::Read(file).content).at("lasting_creatives"), Json::array());
 }
 
 } // namespace

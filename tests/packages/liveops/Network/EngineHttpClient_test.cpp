@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "engine/Crypto/Crypto.h"
 #include "engine/Json/JsonFields.h"
+#include "engine/Tasks/WorkerPool.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
 #include "tools/fakes/harness/FakeServer.h"
@@ -302,6 +308,117 @@ TEST_F(HttpClientTest, NoLoggedLineHoldsAJwt) {
         EXPECT_EQ(line.find("INTENT-SECRET"), std::string::npos) << line;
     }
     EXPECT_NE(server.Requests()[0].body.find("CHEST-SECRET"), std::string::npos); // only the log is redacted
+}
+
+// A hostile answer of 15 MiB that does not read: every line it causes stays a few KiB, with
+// the answer's size and the start of its hash.
+TEST_F(HttpClientTest, AHugeUnreadableAnswerIsLoggedCutWithItsSizeAndHash) {
+    const std::string body = R"({"value":"broken)" + std::string(15u << 20, 'x');
+    server.Script("POST", "/api/v2/init", Answer::Reply(200, body));
+    const Result result = Send();
+    EXPECT_EQ(result.StatusCode, StatusCode::Failed);
+    EXPECT_EQ(result.HttpStatusCode, 200);
+    ASSERT_EQ(logger->errors.size(), 1u);
+    const std::string& line = logger->errors[0];
+    EXPECT_LT(line.size(), 8u * 1024u);
+    EXPECT_EQ(line.rfind("[SVDLiveOps][Http] Failed to deserialize response POST", 0), 0u);
+    const std::string tail = std::to_string(body.size()) + " bytes, sha256 " + Engine::Crypto::ToHex(Engine::Crypto::Sha256(body)).substr(0, 16) + ")";
+    EXPECT_NE(line.find(tail), std::string::npos) << line.substr(line.size() - 100);
+    ASSERT_EQ(logger->lines.size(), 2u);
+    EXPECT_LT(logger->lines[1].size(), 8u * 1024u);
+    EXPECT_NE(logger->lines[1].find(tail), std::string::npos);
+    ASSERT_EQ(log->ExceptionCount(), 1u);
+    for (const auto& entry : log->Entries()) EXPECT_LT(entry.message.size(), 8u * 1024u) << entry.message.substr(0, 200);
+}
+
+TEST_F(HttpClientTest, ControlCharactersOfAnAnswerShowEscaped) {
+    server.Script("POST", "/api/v2/init", Answer::Reply(404, std::string("Not\0Found\n[Error] forged", 24), "text/plain"));
+    Send();
+    ASSERT_EQ(logger->errors.size(), 1u);
+    EXPECT_TRUE(logger->errors[0].ends_with("\nNot\\0Found\\n[Error] forged\n")) << logger->errors[0];
+    EXPECT_TRUE(logger->lines[1].ends_with(" ms\nNot\\0Found\\n[Error] forged\n")) << logger->lines[1];
+}
+
+// Which thread read the last Probe.
+std::atomic<std::thread::id> g_probeReadOn;
+
+struct Probe {
+    std::string pad;
+};
+template <typename BasicJsonType>
+void from_json(const BasicJsonType& j, Probe& value) {
+    g_probeReadOn = std::this_thread::get_id();
+    Engine::JsonFields::Read(j, "pad", value.pad, "Probe");
+}
+
+// Holds the compute worker until opened (at the latest when it goes, so that no test leaves
+// the worker stuck).
+struct WorkerGate {
+    WorkerGate() : blocker(Engine::WorkerPool::Compute()->Run([opened = opened] { opened.wait(); })) {}
+    ~WorkerGate() { Open(); }
+    void Open() {
+        if (!open) promise.set_value();
+        open = true;
+    }
+    std::promise<void> promise;
+    std::shared_future<void> opened = promise.get_future().share();
+    Engine::Task<> blocker;
+    bool open = false;
+};
+
+// A large answer is read on the compute worker: frames go on while it waits there, and an
+// answer arriving meanwhile comes back after it, in the order they arrived. A small answer
+// with none on the worker is read on the main thread, as before.
+TEST_F(HttpClientTest, ALargeAnswerIsReadOnTheWorkerWhileFramesGoOn) {
+    using ProbeResult = ResponseMessage<Probe, ErrorResponse>;
+    const auto mainThread = std::this_thread::get_id();
+    const auto arrived = [this] {
+        for (int i = 0; i < 500 && (web.OpenCount() > 0 || server.Requests().empty()); ++i) Frames(1);
+        Frames(20);
+    };
+    std::vector<std::string> order;
+    WorkerGate gate;
+
+    server.Script("POST", "/api/v1/campaigns", Answer::Reply(200, R"({"pad":")" + std::string(1u << 20, 'x') + R"("})"));
+    auto large = client.SendAsync<Body, Probe, ErrorResponse>("/api/v1/campaigns", HttpMethod::Post, Body{});
+    large.OnCompleted([&order] { order.emplace_back("large"); });
+    arrived();
+    EXPECT_FALSE(large.IsCompleted()) << "its read waits for the worker; the frames went on";
+
+    server.Script("POST", "/api/v1/catalog", Answer::Reply(200, R"({"pad":"small"})"));
+    auto small = client.SendAsync<Body, Probe, ErrorResponse>("/api/v1/catalog", HttpMethod::Post, Body{});
+    small.OnCompleted([&order] { order.emplace_back("small"); });
+    arrived();
+    EXPECT_FALSE(small.IsCompleted()) << "behind the large answer";
+
+    gate.Open();
+    const ProbeResult first = Run(std::move(large));
+    EXPECT_NE(g_probeReadOn.load(), mainThread);
+    const ProbeResult second = Run(std::move(small));
+    EXPECT_EQ(order, (std::vector<std::string>{"large", "small"}));
+    ASSERT_TRUE(first.IsSuccessful() && second.IsSuccessful());
+    EXPECT_EQ(first.Data->pad.size(), 1u << 20);
+    EXPECT_EQ(second.Data->pad, "small");
+    ASSERT_EQ(logger->lines.size(), 4u);
+    EXPECT_LT(logger->lines[1].size(), 8u * 1024u) << "the large answer's line is cut";
+
+    server.Script("POST", "/api/v1/catalog", Answer::Reply(200, R"({"pad":"alone"})"));
+    EXPECT_EQ(Run(client.SendAsync<Body, Probe, ErrorResponse>("/api/v1/catalog", HttpMethod::Post, Body{})).Data->pad, "alone");
+    EXPECT_EQ(g_probeReadOn.load(), mainThread);
+}
+
+// A large answer that does not read gives the same lines as a small one, from the worker.
+TEST_F(HttpClientTest, ALargeUnreadableAnswerReadOnTheWorkerGivesItsLines) {
+    const std::string body = std::string(100 * 1024, '[');
+    server.Script("POST", "/api/v2/init", Answer::Reply(404, body, "text/plain"));
+    const Result result = Send();
+    EXPECT_EQ(result.StatusCode, StatusCode::Failed);
+    EXPECT_EQ(result.HttpStatusCode, 404);
+    ASSERT_EQ(logger->lines.size(), 2u);
+    EXPECT_EQ(logger->lines[1].rfind("[SVDLiveOps][Http] Response POST", 0), 0u);
+    ASSERT_EQ(logger->errors.size(), 1u);
+    EXPECT_NE(logger->errors[0].find(std::to_string(body.size()) + " bytes, sha256 "), std::string::npos);
+    EXPECT_EQ(log->ExceptionCount(), 1u);
 }
 
 TEST_F(HttpClientTest, TheSignatureKeyKeepsItsBytes) {

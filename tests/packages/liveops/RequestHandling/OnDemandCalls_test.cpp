@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Io/AtomicFile.h"
+#include "engine/Net/WebClient.h"
 #include "packages/liveops/RequestHandling/HttpStatusName.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
 #include "tests/packages/liveops/LiveOpsWiring.h"
@@ -43,6 +45,29 @@ TEST_F(OnDemandCallsTest, EventsComeFromTheServiceElseFromTheCache) {
     fake.Http().Script("POST", "/api/v2/events/current", Answer::Reply(503, "{}"));
     Run(w.eventsCurrent->InvokeAsync());
     EXPECT_FALSE(w.eventsMediator->EventsCurrentResponse());
+}
+
+// Only an answer that holds "events" replaces the cache: not a 200 "{}", nor a call that the
+// shutdown cancelled before it was sent.
+TEST_F(OnDemandCallsTest, AnAnswerWithoutEventsOrACancelledCallLeavesTheEventsCache) {
+    const auto file = w.eventsCache->FileCachePath();
+    const std::string stored = Engine::AtomicFile::Read(file).content;
+    ASSERT_NE(stored.find("\"event_id\":3"), std::string::npos);
+
+    fake.Http().Script("POST", "/api/v2/events/current", Answer::Reply(200, "{}"));
+    Run(w.eventsCurrent->InvokeAsync());
+    ASSERT_TRUE(w.eventsMediator->EventsCurrentResponse()) << "the answer itself goes on";
+    EXPECT_FALSE(w.eventsMediator->EventsCurrentResponse()->Events);
+    EXPECT_EQ(Engine::AtomicFile::Read(file).content, stored);
+
+    auto ownWeb = std::make_unique<Engine::WebClient>();
+    auto http = std::make_shared<EngineHttpClient>(*ownWeb, fake.BaseUrl(), logger);
+    auto handler = std::make_shared<EventsCurrentRequestHandler>(true, RequestOrder::Waiting, logger, http, w.eventsCache, w.locator);
+    auto call = handler->InvokeAsync();
+    ownWeb.reset(); // the shutdown before the first poll: the transfer ends cancelled, unsent
+    Run(call);
+    EXPECT_EQ(fake.Http().Count("/api/v2/events/current"), 1u);
+    EXPECT_EQ(Engine::AtomicFile::Read(file).content, stored);
 }
 
 TEST_F(OnDemandCallsTest, AFailedChestOpeningIsLoggedByNameAndGivesNone) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Io/AtomicFile.h"
+#include "engine/Net/WebClient.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
 #include "packages/liveops/DeviceUniqueIdentifier/DeviceUniqueIdentifier.h"
 #include "packages/liveops/LiveOps/LiveOpsVersion.h"
@@ -97,24 +98,51 @@ TEST_F(ShopLoadersTest, AfterInitTheCallRunsAndTheFileHoldsTheNewCatalogue) {
     EXPECT_TRUE(logger->Has("[SVDLiveOps] Init request was successful, request shop from server."));
 }
 
-TEST_F(ShopLoadersTest, AFailedCallKeepsTheOldCatalogueAndStoresItAgain) {
+TEST_F(ShopLoadersTest, AFailedCallKeepsTheOldCatalogueAndLeavesTheFile) {
+    cache->CacheShop(Catalogue(5));
     user->SetShop(Catalogue(3));
     fake.Http().Script("POST", "/api/v1/catalog", Fakes::Answer::Reply(500, "{}"));
     Run(loader.LoadShopAsync());
     EXPECT_FALSE(user->LastShopRequestWasSuccessful);
     EXPECT_EQ(user->Shop()->Id, 3);
-    EXPECT_EQ(StoredFile()["id"], 3);
+    EXPECT_EQ(StoredFile()["id"], 5);
 }
 
-TEST_F(ShopLoadersTest, NoCatalogueIsStoredAsNullAndALaterBusyLoadGivesNone) {
-    fake.Http().Script("POST", "/api/v1/catalog", Fakes::Answer::Reply(503, ""));
-    Run(loader.LoadShopAsync());
-    EXPECT_TRUE(StoredFile().is_null());
+// Only an answer that holds a catalogue replaces the file: an empty answer, one without
+// "catalog" or a failed one leaves the stored catalogue, which a later busy load serves.
+TEST_F(ShopLoadersTest, AnAnswerWithoutACatalogueLeavesTheStoredOne) {
+    cache->CacheShop(Catalogue(5));
+    const std::string stored = Engine::AtomicFile::Read(cache->FilePath()).content;
+    for (const auto& answer : {Fakes::Answer::Reply(200, "{}"), Fakes::Answer::Reply(200, R"({"catalog":null})"),
+                               Fakes::Answer::Reply(503, "")}) {
+        SCOPED_TRACE(answer.body + " " + std::to_string(answer.status));
+        fake.Http().Script("POST", "/api/v1/catalog", answer);
+        Run(loader.LoadShopAsync());
+        EXPECT_EQ(Engine::AtomicFile::Read(cache->FilePath()).content, stored);
+    }
     user->SetShop(Catalogue(4));
     initToken->SetBusy();
     Run(loader.LoadShopAsync());
-    EXPECT_EQ(user->Shop(), nullptr);
-    EXPECT_TRUE(logger->Has("[SVDLiveOps][Files] Load shop from cache ."));
+    ASSERT_NE(user->Shop(), nullptr);
+    EXPECT_EQ(user->Shop()->Id, 5);
+}
+
+// At shutdown the web client ends its open transfers as cancelled: a call that was never
+// answered writes nothing.
+TEST_F(ShopLoadersTest, ACancelledCallLeavesTheStoredCatalogue) {
+    cache->CacheShop(Catalogue(5));
+    const std::string stored = Engine::AtomicFile::Read(cache->FilePath()).content;
+    auto ownWeb = std::make_unique<Engine::WebClient>();
+    auto cancelledHttp = std::make_shared<EngineHttpClient>(*ownWeb, fake.BaseUrl(), logger);
+    auto cancelledHandler = std::make_shared<LoadShopRequestHandler>(true, RequestOrder::Waiting, logger, cancelledHttp, user, locator);
+    CacheProxyShopLoader cancelledLoader{std::make_shared<LiveOpsShopLoader>(cancelledHandler), initToken, user, cache, logger};
+
+    auto load = cancelledLoader.LoadShopAsync();
+    ownWeb.reset(); // the shutdown before the first poll: the transfer ends cancelled, unsent
+    Run(load);
+    EXPECT_EQ(CatalogCalls(), 0u);
+    EXPECT_FALSE(user->LastShopRequestWasSuccessful);
+    EXPECT_EQ(Engine::AtomicFile::Read(cache->FilePath()).content, stored);
 }
 
 TEST_F(ShopLoadersTest, AnErrorOfTheCallPassesOutAndNothingIsStored) {

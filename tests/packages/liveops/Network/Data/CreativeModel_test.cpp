@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Core/Log.h"
 #include "packages/liveops/Json/JSON.h"
 #include "packages/liveops/Network/Data/CreativeModel.h"
+#include "packages/liveops/Network/Data/Responses.h"
 #include "tests/packages/liveops/Network/Data/DataFixtures.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
@@ -115,6 +119,59 @@ TEST(CreativeRecords, AMalformedMemberFailsTheCreative) {
         R"({"file":{"asset_bundle":{"url":3}}})",
     };
     for (const char* text : cases) EXPECT_THROW(Creative(text), Engine::FormatError) << text;
+}
+
+// A number that is no integer in its member's range fails its record, as a negative variant
+// does; it no longer reads as 0 with a warning. A whole number written with a fraction or an
+// exponent reads as that integer.
+TEST(CreativeRecords, ANumberThatIsNoIntegerInItsMembersRangeFailsItsRecord) {
+    struct Case {
+        const char* member; // the text after {"
+        std::optional<std::int64_t> id; // what "id" reads as; none: the record fails
+    };
+    const Case cases[] = {
+        {R"("id":1e300)", std::nullopt},
+        {R"("id":-1e300)", std::nullopt},
+        {R"("id":18446744073709551616)", std::nullopt},
+        {R"("id":9223372036854775808.0)", std::nullopt},
+        {R"("id":1.5)", std::nullopt},
+        {R"("id":-0.25)", std::nullopt},
+        {R"("id":12)", 12},
+        {R"("id":12.0)", 12},
+        {R"("id":1.2e1)", 12},
+        {R"("id":-9.2e18)", -9200000000000000000},
+        {R"("variant_id":1e300)", std::nullopt},
+        {R"("variant_id":18446744073709551616)", std::nullopt},
+        {R"("variant_id":4294967296.0)", std::nullopt},
+        {R"("variant_id":2.5)", std::nullopt},
+        {R"("variant_id":4.0)", 0},
+        {R"("layout":[{"type":"piggy_bank_container","value":{"max_amount":1e300}}])", std::nullopt},
+        {R"("layout":[{"type":"offer_container_group","value":{"current_position":18446744073709551616}}])", std::nullopt},
+        {R"("layout":[{"type":"timer","value":{"timer":1e300}}])", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("{") + c.member + "}";
+        SCOPED_TRACE(text);
+        Engine::ScopedLogCapture log;
+        if (!c.id) {
+            EXPECT_THROW(Creative(text), Engine::FormatError);
+            continue;
+        }
+        EXPECT_EQ(Creative(text).Id, *c.id);
+        EXPECT_EQ(log.Sink().Count(Engine::LogLevel::Warning), 0u);
+    }
+    EXPECT_EQ(Creative(R"({"variant_id":4.0})").VariantId, 4u);
+}
+
+// The same for the lasting creative and the piggy bank around the creatives.
+TEST(CreativeRecords, AnIdOutOfRangeFailsTheLastingCreativeAndThePiggyBank) {
+    for (const char* id : {"1e300", "18446744073709551616", "-1e300", "0.5"}) {
+        SCOPED_TRACE(id);
+        EXPECT_THROW(JSON::Deserialize<LiveOpsCampaignsResponse>(std::string(R"({"lasting_creatives":[{"id":)") + id + "}]}"),
+                     Engine::FormatError);
+        EXPECT_THROW(JSON::Deserialize<PiggyBankResponse>(std::string(R"({"piggy_bank":{"id":)") + id + "}}"), Engine::FormatError);
+    }
+    EXPECT_EQ(JSON::Deserialize<LiveOpsCampaignsResponse>(R"({"lasting_creatives":[{"id":7.0}]})").LastingCreativeModels->at(0).Id, 7);
 }
 
 } // namespace

@@ -177,6 +177,27 @@ TEST_F(CampaignsTest, TheLastingFileKeepsTheServersPositionsWhileTheModelsCarryT
     EXPECT_EQ(notified->Value.CurrentOfferPosition, 2u);
 }
 
+// The client acknowledges the creatives with "creative_received"; the service's answer to
+// that follow-up carries no lasting creatives, and the stored ones still load after a restart.
+TEST_F(CampaignsTest, TheFollowUpAnswerLeavesTheStoredLastingCreativesForTheNextRun) {
+    Json first = LastingAnswer({LastingWithChain(7, "big")});
+    first["creatives"] = Json::parse(R"([{"id":11,"internal_name":"first"}])");
+    fake.Http().Script("POST", "/api/v1/campaigns",
+                       {Answer::Reply(200, first.dump()), Answer::Reply(200, R"({"creatives":[],"lasting_creatives":null})")});
+    w.triggers->SendTrigger("level_won", std::nullopt);
+    Run(w.campaigns->RequestToken()->Task());
+    ASSERT_EQ(Calls().size(), 2u);
+    EXPECT_EQ(Keys(Calls()[1]), (std::vector<std::string>{"creative_received"}));
+
+    LastingCreativeLoader restarted(logger, folder.path);
+    auto processor = std::make_shared<RecordingModelProcessor>();
+    const auto mediator = CreativeModelReceivedProcessorMediator::Create(processor, restarted.CreativeReceiver());
+    restarted.LoadLastingCreatives().Forget(); // its parts are recorded, never made ready
+    std::vector<std::string> parts;
+    for (const auto& model : processor->models) parts.push_back(model->InternalName);
+    EXPECT_EQ(parts, (std::vector<std::string>{"big_icon", "big_offer", "big_shop"}));
+}
+
 TEST_F(CampaignsTest, ALastingCreativesOwnIdentityOverwritesThatOfItsParts) {
     Rule("shop_opened", LastingAnswer({LastingWithChain(7, "big")}));
     w.triggers->SendTrigger("shop_opened", std::nullopt);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Io/AtomicFile.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
 #include "tests/packages/liveops/LiveOpsWiring.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
@@ -123,14 +124,17 @@ TEST_F(InitRequestHandlerTest, TheAnswerFillsTheCatalogueAndTheEventsCache) {
     ASSERT_EQ(events->Events->size(), 1u);
     EXPECT_EQ((*events->Events)[0].Id, 3);
 
-    // An answer without events or catalogue empties both.
-    fake.LoadWorld(Json::parse(R"({"catalog":null})"));
-    fake.Http().Script("POST", "/api/v2/init", Answer::Reply(200, R"({"catalog":null})"));
-    RunInit();
-    EXPECT_FALSE(w.user->Shop());
-    EXPECT_FALSE(w.eventsCache->LoadData());
-    std::ifstream file(w.eventsCache->FileCachePath());
-    EXPECT_EQ(Json::parse(file), Json(nullptr)) << "the JSON null is written";
+    // An answer without events says nothing of them: the events file stays as it was (the
+    // catalogue in memory follows the answer).
+    const std::string stored = Engine::AtomicFile::Read(w.eventsCache->FileCachePath()).content;
+    for (const char* answer : {"{}", R"({"catalog":null})", R"({"events":null})"}) {
+        SCOPED_TRACE(answer);
+        fake.Http().Script("POST", "/api/v2/init", Answer::Reply(200, answer));
+        RunInit();
+        EXPECT_FALSE(w.user->Shop());
+        EXPECT_EQ(Engine::AtomicFile::Read(w.eventsCache->FileCachePath()).content, stored);
+        ASSERT_TRUE(w.eventsCache->LoadData());
+    }
 }
 
 struct OverrideCase {
