@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,26 @@ TEST_F(LobbyLivesPopupTest, TheCounterOpensThePopupWhoseRefillShortOfCoinsOpensT
     EXPECT_NE(trace.find("Screen_Interaction screen_element=RestoreLivesPaid game=Journey screen=Lives_Popup"), std::string::npos) << trace;
     EXPECT_NE(trace.find("Screen_Shown game=Journey screen=Shop"), std::string::npos) << trace;
     EXPECT_NE(trace.find("Screen_Interaction screen_element=close game=Journey screen=Lives_Popup"), std::string::npos) << trace;
+}
+
+// No life left and no infinite lives: Play opens the lives popup and no level; a second press
+// while it is up opens nothing more. Closed, with one life back, Play opens the level.
+TEST_F(LobbyLivesPopupTest, PlayWithoutLivesOpensTheLivesPopupInsteadOfTheLevel) {
+    EnterLobby();
+    App<PlayerProfile>()->SetPlayerLives(0);
+    App<PlayerProfile>()->SetHasInfiniteLives(false);
+    PressPlay();
+    ASSERT_TRUE(RunUntil([&] { return PopupDrawn(); }, 200)) << "Play without lives showed no lives popup";
+    RunUntil([] { return false; }, 20);
+    EXPECT_TRUE(Loaded("Lobby"));
+    EXPECT_FALSE(Loaded("Activity_Main")) << "a level started without a life";
+    EXPECT_TRUE(LoadedActivities() == std::vector<std::string>{"Lobby"});
+    EXPECT_TRUE(eye.ShowsAt("RestoreAmountText", "+5"));
+
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(RunUntil([&] { return !Loaded(LivesPopupSceneName); }, 200)) << "close left the popup open";
+    App<PlayerProfile>()->SetPlayerLives(1);
+    PlayFromLobby();
 }
 
 } // namespace
