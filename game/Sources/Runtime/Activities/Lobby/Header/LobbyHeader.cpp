@@ -14,7 +14,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerAvatarView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerLivesView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerNameView.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ProfileChangedRunners.h"
+#include "game/Sources/Runtime/Activities/Shared/Profile/ProfileChangedRunners.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerAvatarBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerLivesBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerLivesTimerBehaviorTree.h"
