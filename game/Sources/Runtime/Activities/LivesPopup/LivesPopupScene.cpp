@@ -17,6 +17,7 @@ void Build(Engine::SceneBuildContext&) {
     Engine::GameObject& trees = *popup.Trees;
     auto& refill = Child("RefillFromLobby", trees).AddComponent<RestoreLivesFromLobbyBehaviorTree>();
     refill.m_restoreLivesBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(popup.Refill.Get());
+    refill.m_livesPopupBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(popup.Fill.Get());
     popup.AddRefillButton(refill);
     auto& close = Child("Close", trees).AddComponent<HideLivesPopupBehaviorTree>();
     Engine::GameObject& closeObject = Look::Box("CloseButton", popup.Window->GetTransform(), {0.5f, 0.5f}, {0, -400}, {380, 120});

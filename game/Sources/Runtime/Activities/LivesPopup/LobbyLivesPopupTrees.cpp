@@ -7,6 +7,7 @@
 #include "game/Sources/Runtime/System/Trees/RunTree.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
+#include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Decorators/Inverter.h"
@@ -79,10 +80,13 @@ NodePtr RestoreLivesFromLobbyBehaviorTree::Build() {
     return std::make_shared<BehaviorTree::Sequence>(NodeList{
         TreeNodes::RunTree(m_restoreLivesBehaviorTree, "The refill tree"),
         Analytics::ScreenNodes::Interaction(m_sendScreenInteractionAnalyticsEventCommand, Analytics::Screens::LivesPopup, "RestoreLivesPaid"),
-        std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::Sequence>(NodeList{
-            TreeNodes::Condition([shop = m_shopActiveState] { return shop && shop->Value(); }),
-            Loaded(),
-            Unload(m_assetSceneLoader),
+        std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::Selector>(NodeList{
+            std::make_shared<BehaviorTree::Sequence>(NodeList{
+                TreeNodes::Condition([shop = m_shopActiveState] { return shop && shop->Value(); }),
+                Loaded(),
+                Unload(m_assetSceneLoader),
+            }),
+            TreeNodes::RunTree(m_livesPopupBehaviorTree, "The lives popup's fill"),
         })),
     });
 }

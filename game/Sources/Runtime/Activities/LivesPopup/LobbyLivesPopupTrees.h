@@ -44,17 +44,21 @@ protected:
 };
 
 // The lobby popup's refill: the refill tree, Screen_Interaction "Lives_Popup" /
-// "RestoreLivesPaid", and when the refill opened the shop the popup unloaded (after a paid
-// refill it stays open).
+// "RestoreLivesPaid", and when the refill opened the shop the popup unloaded; after a paid
+// refill it stays open and is filled again with the new lives.
 class RestoreLivesFromLobbyBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:
     Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>> m_restoreLivesBehaviorTree;
+    Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>> m_livesPopupBehaviorTree;
     std::shared_ptr<ShopActiveState> m_shopActiveState;
     std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> m_assetSceneLoader;
     std::shared_ptr<Analytics::SendScreenInteractionAnalyticsEventCommand> m_sendScreenInteractionAnalyticsEventCommand;
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<RestoreLivesFromLobbyBehaviorTree>(*this); }
-    void RemapReferences(const Engine::CloneMap& map) override { map.Remap(m_restoreLivesBehaviorTree); }
+    void RemapReferences(const Engine::CloneMap& map) override {
+        map.Remap(m_restoreLivesBehaviorTree);
+        map.Remap(m_livesPopupBehaviorTree);
+    }
 
 protected:
     void Inject(Engine::DiContainer& container) override;

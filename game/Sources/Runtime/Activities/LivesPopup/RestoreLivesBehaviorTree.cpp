@@ -105,6 +105,8 @@ NodePtr RestoreLivesBehaviorTree::Build() {
         }),
     });
 
+    // Nothing missing: nothing to buy, charge or report.
+    if (refill.Missing <= 0) return Action([] {});
     NodeList steps;
     if (inLevel) steps.push_back(Analytics::ScreenNodes::Interaction(m_sendScreenInteractionAnalyticsEventCommand, "OutOfLives", "RestoreLivesPaid"));
     steps.push_back(std::make_shared<BehaviorTree::Selector>(NodeList{std::make_shared<BehaviorTree::Sequence>(std::move(pay)), std::move(shop)}));

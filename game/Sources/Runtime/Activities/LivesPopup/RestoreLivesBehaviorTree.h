@@ -21,7 +21,7 @@ namespace Client::Runtime {
 
 // The refill of every missing life for coins. Built at every run: the count is
 // max(0, MaxLivesAmount - lives) and the price count x LifePrice as they are at the press.
-// A sequence:
+// Nothing missing: nothing at all (no charge, no shop, no analytics). Else a sequence:
 //  1. in "Activity_Main": Screen_Interaction "OutOfLives" / "RestoreLivesPaid";
 //  2. coins at least the price: the coins charged, the hearts of the missing slots flown side
 //     by side (slot i after m_flyHeartDelay x i ms, each to its effect's end), the currency

@@ -35,6 +35,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Entry/LobbyEntryStandIns.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/LobbyHeader.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
+#include "game/Sources/Runtime/Activities/Lobby/Shared/LobbyControlsOverScreens.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetection.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetectionBehaviorTree.h"
@@ -516,6 +517,8 @@ void Build(Engine::SceneBuildContext& context) {
     swipeRunner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&chapterSwipe.AddComponent<BTE::BehaviorTreeYieldInstruction>());
 
     const LobbyFeatureTutorials::Parts tutorials = LobbyFeatureTutorials::Build(context);
+    context.CreateGameObject("LobbyControlsOverScreens").AddComponent<LobbyControlsOverScreens>().m_groups = {tutorials.column,
+                                                                                                             header.controls};
     entry.m_featuresAppearanceTree = FeaturesAppearanceScenePart::Build(context, tutorials, header.newAvatarCheck, entry.m_inputBlocker);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Ui/TextGraphic.h"
 #include "engine/Ui/TextInputField.h"
 #include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsTrees.h"
+#include "game/Sources/Runtime/Activities/Shared/Profile/ProfileChangedRunners.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerNameRule.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Scenes/ChildObject.h"
@@ -90,6 +91,13 @@ void Build(Engine::SceneBuildContext& context) {
     view.NameText = Look::Label(Box(at, "NameText", {0, 180}, {880, 90}), Look::FontSize::Heading);
     auto& show = Child("Show", trees).AddComponent<ShowPlayerProfileSettingsPopupBehaviorTree>();
     show.m_view = view;
+    // The avatar and the name follow every change while the popup is open.
+    show.m_disableCache = true;
+    for (BTE::PlainTreeRunner* runner : std::initializer_list<BTE::PlainTreeRunner*>{
+             &show.GetGameObject().AddComponent<PlayerNameChangedRunner>(), &show.GetGameObject().AddComponent<PlayerAvatarIdChangedRunner>()}) {
+        runner->m_tree = Ref<BTE::ComponentBehaviorTree<>>(&show);
+        runner->m_runInstruction = Ref<BTE::BehaviorTreeRunInstruction>(&show.GetGameObject().AddComponent<BTE::BehaviorTreeYieldInstruction>());
+    }
 
     // The name field: its end of edit stores the name and checks its colour.
     Look::Label(Box(at, "NameCaption", {0, 70}, {880, 70}), Look::FontSize::Small, Look::Palette::TextDim).SetText("Your name");

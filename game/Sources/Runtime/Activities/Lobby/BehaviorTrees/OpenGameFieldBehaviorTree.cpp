@@ -27,6 +27,9 @@
 #include "game/Sources/Runtime/System/State/LobbyStates.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
+#include "engine/Scenes/SceneManager.h"
+#include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
+#include "packages/behaviortree/Core/Decorators/Inverter.h"
 #include "packages/behaviortree/Core/Decorators/ReturnFailure.h"
 #include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTree.h"
 
@@ -81,6 +84,7 @@ void OpenGameFieldBehaviorTree::Inject(Engine::DiContainer& container) {
     if (!m_levelsOrderConfiguration) m_levelsOrderConfiguration = container.TryResolve<LevelsOrderConfiguration>();
     if (!m_chaptersConfiguration) m_chaptersConfiguration = container.TryResolve<ChaptersConfiguration>();
     if (!m_levelsLoadingConfiguration) m_levelsLoadingConfiguration = container.TryResolve<LevelsLoadingConfiguration>();
+    if (!m_assetSceneLoader) m_assetSceneLoader = container.TryResolve<BehaviorTree::Engine::Assets::AssetSceneLoader>();
 }
 
 NodePtr OpenGameFieldBehaviorTree::SendAnalytics() const {
@@ -168,7 +172,24 @@ NodePtr OpenGameFieldBehaviorTree::Build() {
         }),
     });
 
+    // Without a life the level cannot start: the lives popup instead.
+    NodeList livesPopup;
+    if (m_assetSceneLoader) {
+        livesPopup.push_back(std::make_shared<BehaviorTree::Inverter>(m_assetSceneLoader->IsSceneLoaded(LivesPopupScene)));
+        livesPopup.push_back(m_assetSceneLoader->LoadSceneAsync(LivesPopupScene));
+        livesPopup.push_back(Action([] {
+            Engine::SceneManager& scenes = Engine::SceneManager::Current();
+            scenes.SetActiveScene(scenes.GetSceneByName(LivesPopupScene));
+        }));
+    } else {
+        livesPopup.push_back(Action([] { Engine::Log::Error("The lives popup cannot open: no asset-scene loader"); }));
+    }
+
     return std::make_shared<BehaviorTree::Selector>(NodeList{
+        std::make_shared<BehaviorTree::Sequence>(NodeList{
+            Condition([profile] { return profile && !profile->HasInfiniteLives() && profile->PlayerLives() <= 0; }),
+            std::make_shared<BehaviorTree::AlwaysSuccess>(std::make_shared<BehaviorTree::Sequence>(std::move(livesPopup))),
+        }),
         std::make_shared<BehaviorTree::Sequence>(NodeList{
             Condition([=] { return !localBundlesOnly && !bundleAvailable(); }),
             ShowPopup(m_loadMoreChaptersPopup, m_loadMoreChaptersAppearPopupEffect),

@@ -6,6 +6,7 @@
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/GraphicRaycaster.h"
+#include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 #include "packages/effects/Core/Effect.h"
 
@@ -33,6 +34,8 @@ class SendScreenInteractionAnalyticsEventCommand;
 
 // The lobby's Play. Fixed when built: the last chapter's LevelTo (L), whether there is more
 // than one chapter, the number of ordered levels (N) and UseLocalBundlesOnly. A selector:
+// 0. no lives and no infinite lives: the asset scene "LivesPopup" loaded (unless it is) and
+//    made the active scene; nothing else happens;
 // 1. the current chapter's bundle missing ("bundle_<key>" not above 0, checked at each run;
 //    chapter 0 always has it) and bundles not local only: the load-more-chapters popup;
 // 2. the current level at least N − 1: new-levels-coming-soon when it is L with several
@@ -67,6 +70,7 @@ public:
     std::shared_ptr<LevelsOrderConfiguration> m_levelsOrderConfiguration;
     std::shared_ptr<ChaptersConfiguration> m_chaptersConfiguration;
     std::shared_ptr<LevelsLoadingConfiguration> m_levelsLoadingConfiguration;
+    std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> m_assetSceneLoader;
     // The stored settings (none: the runtime's).
     std::shared_ptr<Engine::ISettingsStore> m_settings;
 
@@ -84,6 +88,8 @@ public:
 
     // The analytics step, its subtree made when the node starts.
     BehaviorTree::NodePtr SendAnalytics() const;
+
+    static constexpr const char* LivesPopupScene = "LivesPopup";
 
 protected:
     void Inject(Engine::DiContainer& container) override;

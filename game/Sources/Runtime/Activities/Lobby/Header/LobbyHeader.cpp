@@ -14,7 +14,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerAvatarView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerLivesView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerNameView.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ProfileChangedRunners.h"
+#include "game/Sources/Runtime/Activities/Shared/Profile/ProfileChangedRunners.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerAvatarBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerLivesBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerLivesTimerBehaviorTree.h"
@@ -136,7 +136,7 @@ Parts AddCoins(Engine::GameObject& header) {
     auto& pressed = AddRunner<SoftCurrencyViewPressedRunner>(root, shop);
     pressed.m_softCurrencyView = viewRef;
     StartedTree<SoftCurrencyPlusBehaviorTree>(Engine::GameObject::Create("SoftCurrencyPlus", &root.GetTransform())).m_softCurrencyView = viewRef;
-    return {view, counter, {}};
+    return {view, counter, {}, {}};
 }
 
 void AddNoAdsButton(Engine::GameObject& canvas) {
@@ -189,8 +189,10 @@ Parts Build(Engine::SceneBuildContext&) {
     AddName(header);
     AddLives(header);
     Parts parts = AddCoins(header);
-    AddNoAdsButton(canvas);
-    SettingsButton::Add(canvas.GetTransform(), {0, 1}, {130, -285});
+    Engine::GameObject& controls = Look::Stretched("HeaderControls", canvas.GetTransform(), {0, 0}, {1, 1});
+    parts.controls = Engine::Ref<Engine::CanvasGroup>(&controls.AddComponent<Engine::CanvasGroup>());
+    AddNoAdsButton(controls);
+    SettingsButton::Add(controls.GetTransform(), {0, 1}, {130, -285});
     parts.newAvatarCheck = AddNewAvatarPopup(canvas);
     return parts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scenes/SceneRegistry.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "game/Sources/Runtime/Activities/Lobby/NewAvatar/NewAvatarCheckBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewState.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyView.h"
@@ -24,6 +25,8 @@ struct Parts {
     SoftCurrencyView& softCurrencyView;
     SoftCurrencyCounterViewState& coinsCounter;
     Engine::Ref<NewAvatarCheckBehaviorTree> newAvatarCheck;
+    // No Ads and Settings, hidden while the shop or the leaderboard is shown.
+    Engine::Ref<Engine::CanvasGroup> controls;
 };
 
 Parts Build(Engine::SceneBuildContext& context);

@@ -75,6 +75,7 @@ Parts Build(Engine::SceneBuildContext& context) {
     // In the order of FeatureStandIns::Features.
     GameObject& host = context.CreateGameObject("FeatureTutorials");
     Parts parts;
+    parts.column = Engine::Ref<Engine::CanvasGroup>(&canvas.AddComponent<Engine::CanvasGroup>());
     parts.weeklyQuests = AddTutorial<WeeklyQuestsTutorialBehaviorTree>(host, "WeeklyQuestsTutorial", controls[0]);
     parts.dailyChallenge = AddTutorial<DailyChallengeTutorialBehaviorTree>(host, "DailyChallengeTutorial", controls[1]);
     parts.league = AddTutorial<LeagueTutorialBehaviorTree>(host, "LeagueTutorial", controls[2]);

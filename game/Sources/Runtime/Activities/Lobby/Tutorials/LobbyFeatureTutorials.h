@@ -2,6 +2,7 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneRegistry.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LeagueTutorialBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyTutorialTrees.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/StreakTutorialBehaviorTree.h"
@@ -23,6 +24,8 @@ struct Parts {
     Engine::Ref<StreakTutorialBehaviorTree> streak;
     Engine::Ref<RaceTutorialBehaviorTree> race;
     Engine::Ref<WinnersWheelTutorialBehaviorTree> winnersWheel;
+    // The feature column's canvas group.
+    Engine::Ref<Engine::CanvasGroup> column;
 };
 
 // The button of a feature scene ("WeeklyQuestsPopup", ...) and the name of its pointer.

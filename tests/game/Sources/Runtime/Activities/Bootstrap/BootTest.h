@@ -153,6 +153,7 @@ struct BootWorld {
         auto profile = provider.GetPlayerProfile();
         profile->SetCurrentLevel(level);
         profile->SessionsCount = sessions;
+        profile->SetPlayerLives(5); // a returning player with full lives
         SavePlayerProfileCommand save(profile, data.path);
         save.Execute();
         ASSERT_TRUE(save.WaitUntilWritten(5s));

@@ -43,6 +43,7 @@
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/engine/App/EngineTest.h"
@@ -109,6 +110,8 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         runtime.SetRenderer(renderer);
         runtime.SetInputSource(input);
         InstallGame();
+        // A new player's lives, which the start-up (not run here) would give.
+        App<PlayerProfile>()->SetPlayerLives(5);
         site.Default("HEAD", "/", Fakes::Answer::Reply(200, ""));
         site.Start();
         CheckInternetConnectionCommand::CheckedUrl = site.Url("/");

@@ -149,5 +149,22 @@ TEST_F(GameOverTest, APlayOnShortOfCoinsOpensTheShop) {
     EXPECT_EQ(Count(lines, "Currency_Transaction"), 0);
 }
 
+// Short of coins before any catalogue was fetched: Store_Open cannot be built, which is logged,
+// and the play-on goes on to open the shop all the same.
+TEST_F(GameOverTest, APlayOnShortOfCoinsOpensTheShopWithNoCatalogueFetched) {
+    App<ShopState>()->SetValue(nullptr);
+    LoseLevelOne(PlayOnCost - 1);
+    ASSERT_TRUE(eye.TapText("Play on"));
+    ASSERT_TRUE(RunUntil([&] { return App<ShopActiveState>()->Value(); }, 20)) << "the shop was not opened";
+    EXPECT_EQ(App<PlayerProfile>()->SoftCurrency(), PlayOnCost - 1);
+    bool logged = false;
+    for (const auto& entry : log->Entries())
+        logged = logged || entry.message.find("[Analytics] Store_Open: The shop has not been fetched.") != std::string::npos;
+    EXPECT_TRUE(logged) << "the event that could not be built is not logged";
+    const std::vector<std::string> lines = analytics.Take();
+    EXPECT_EQ(Count(lines, "Store_Open"), 0);
+    EXPECT_EQ(Count(lines, "Screen_Shown game=Journey screen=Shop {source=Game_Over_Revive}"), 1);
+}
+
 } // namespace
 } // namespace Client::Runtime::Testing

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,67 @@ TEST_F(LobbyLivesPopupTest, TheCounterOpensThePopupWhoseRefillShortOfCoinsOpensT
     EXPECT_NE(trace.find("Screen_Interaction screen_element=RestoreLivesPaid game=Journey screen=Lives_Popup"), std::string::npos) << trace;
     EXPECT_NE(trace.find("Screen_Shown game=Journey screen=Shop"), std::string::npos) << trace;
     EXPECT_NE(trace.find("Screen_Interaction screen_element=close game=Journey screen=Lives_Popup"), std::string::npos) << trace;
+}
+
+// Two lives of five and 1000 coins: a paid refill charges 300 and the popup, still open, shows
+// the full lives at once, with no refill left to press; the refill run again with nothing
+// missing charges nothing, opens no shop and sends no transaction.
+TEST_F(LobbyLivesPopupTest, APaidRefillShowsTheNewLivesAndARefillOfNothingSendsNothing) {
+    EnterLobby();
+    App<PlayerProfile>()->SetPlayerLives(2);
+    App<PlayerProfile>()->SetSoftCurrency(1000);
+    OpenFromTheLobby();
+    ASSERT_TRUE(RunUntil([&] { return PopupDrawn(); }, 200)) << "the lives popup never showed";
+    ASSERT_TRUE(eye.ShowsAt("RestoreAmountText", "+3"));
+    analytics.Take();
+
+    ASSERT_TRUE(eye.TapText("Refill"));
+    ASSERT_TRUE(RunUntil([&] { return App<PlayerProfile>()->PlayerLives() == 5 && eye.Shows("Your lives are full"); }, 200))
+        << "the popup kept the old lives";
+    EXPECT_EQ(App<PlayerProfile>()->SoftCurrency(), 700);
+    EXPECT_TRUE(Loaded(LivesPopupSceneName)) << "a paid refill keeps the popup open";
+    EXPECT_TRUE(eye.TextsReading("Refill").empty()) << "a refill is still offered with full lives";
+    EXPECT_TRUE(eye.TextsReading("+3").empty());
+    const auto count = [](const std::vector<std::string>& lines, const std::string& start) {
+        int n = 0;
+        for (const std::string& line : lines) n += line.rfind(start, 0) == 0 ? 1 : 0;
+        return n;
+    };
+    std::vector<std::string> lines = analytics.Take();
+    EXPECT_EQ(count(lines, "Currency_Transaction"), 1);
+    EXPECT_EQ(count(lines, "Item_Transaction"), 1);
+
+    const auto refill = Scenes().FindObjectOfType<RestoreLivesFromLobbyBehaviorTree>();
+    ASSERT_TRUE(refill);
+    auto& run = refill->GetGameObject().AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
+    run.Run(refill->Execute());
+    RunUntil([] { return false; }, 20);
+    EXPECT_EQ(App<PlayerProfile>()->SoftCurrency(), 700);
+    EXPECT_FALSE(App<ShopActiveState>()->Value());
+    lines = analytics.Take();
+    EXPECT_EQ(count(lines, "Currency_Transaction"), 0);
+    EXPECT_EQ(count(lines, "Item_Transaction"), 0);
+    EXPECT_EQ(count(lines, "Store_Open"), 0);
+}
+
+// No life left and no infinite lives: Play opens the lives popup and no level; a second press
+// while it is up opens nothing more. Closed, with one life back, Play opens the level.
+TEST_F(LobbyLivesPopupTest, PlayWithoutLivesOpensTheLivesPopupInsteadOfTheLevel) {
+    EnterLobby();
+    App<PlayerProfile>()->SetPlayerLives(0);
+    App<PlayerProfile>()->SetHasInfiniteLives(false);
+    PressPlay();
+    ASSERT_TRUE(RunUntil([&] { return PopupDrawn(); }, 200)) << "Play without lives showed no lives popup";
+    RunUntil([] { return false; }, 20);
+    EXPECT_TRUE(Loaded("Lobby"));
+    EXPECT_FALSE(Loaded("Activity_Main")) << "a level started without a life";
+    EXPECT_TRUE(LoadedActivities() == std::vector<std::string>{"Lobby"});
+    EXPECT_TRUE(eye.ShowsAt("RestoreAmountText", "+5"));
+
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(RunUntil([&] { return !Loaded(LivesPopupSceneName); }, 200)) << "close left the popup open";
+    App<PlayerProfile>()->SetPlayerLives(1);
+    PlayFromLobby();
 }
 
 } // namespace

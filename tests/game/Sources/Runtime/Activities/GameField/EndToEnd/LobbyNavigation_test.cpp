@@ -88,6 +88,40 @@ TEST_F(LobbyNavigationTest, TheLockedLeaderboardTabShowsItsTooltipWhenPressed) {
     EXPECT_FALSE(Button(LobbyNavigation::Leaderboard)->SelectButton()->IsInteractable());
 }
 
+// The lobby's controls drawn on canvases above the shop and the league (the feature column,
+// Settings, No Ads): while either screen is shown none of them is drawn, and a tap where each
+// was drawn opens nothing; back on Home they are drawn and usable again.
+TEST_F(LobbyNavigationTest, NoLobbyControlIsDrawnOrPressableOverTheShopOrTheLeague) {
+    UnlockLeagues();
+    App<GameConfigurationProvider>()->Editable()->NoAdsUnlockLevel = 0;
+    App<ShopState>()->SetValue(std::make_shared<SolVendar::LiveOpsSdk::Shop>());
+    EnterLobby();
+    RunUntil([] { return false; }, 30);
+    const std::vector<std::string> controls{"Quests", "Daily", "Streak", "Race", "Wheel", "Settings", "No Ads"};
+    std::vector<Engine::Vector2> places;
+    for (const std::string& text : controls) {
+        const auto drawn = eye.TextsReading(text);
+        ASSERT_EQ(drawn.size(), 1u) << text << " is not drawn in the lobby";
+        places.push_back({drawn[0].rect.x + drawn[0].rect.width / 2, drawn[0].rect.y + drawn[0].rect.height / 2});
+    }
+    for (const char* tab : {"Shop", "Leaderboard"}) {
+        TapTab(tab);
+        ASSERT_TRUE(std::string(tab) == "Shop" ? App<ShopActiveState>()->Value() : eye.Shows("League")) << tab;
+        const LobbyNavigation selected = Tab();
+        TakeTrace();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            EXPECT_FALSE(eye.Shows(controls[i])) << controls[i] << " is drawn over " << tab;
+            eye.Tap(places[i]);
+            RunUntil([] { return false; }, 20);
+            EXPECT_TRUE(TakeTrace().empty()) << "a tap where " << controls[i] << " was drawn did something over " << tab;
+            EXPECT_EQ(Tab(), selected);
+        }
+    }
+    TapTab("Home");
+    for (const std::string& text : controls) EXPECT_TRUE(eye.Shows(text)) << text << " is not drawn again on Home";
+    ExpectScreenIsUsable();
+}
+
 // Home selected: pressed again, nothing. Shop: its two screen events and Store_Open "Lobby",
 // the shop on, the block released. Leaderboard: the league scene loaded before the shop goes
 // off. Home: the league unloaded before the shop flag clears, "Lobby" the active scene again.

@@ -8,6 +8,7 @@
 #include "engine/Ui/TextInputField.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerAvatarView.h"
 #include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsTrees.h"
+#include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsViews.h"
 #include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
@@ -146,6 +147,26 @@ TEST_F(ProfileSettingsPopupTest, TheNameFieldRefusesBadWordsAndEmptyNames) {
     EXPECT_EQ(App<PlayerProfile>()->PlayerName(), std::string(20, 'b'));
     EXPECT_EQ(*events, 1);
     EXPECT_TRUE(eye.Shows(std::string(20, 'b')) || field->GetText() == std::string(20, 'b'));
+}
+
+// The popup's large avatar and its name at the top follow a change made in the open popup,
+// without closing and opening it again.
+TEST_F(ProfileSettingsPopupTest, TheLargeAvatarAndTheNameFollowAChange) {
+    Open();
+    const Engine::Ref<ProfileSettingsPopupView> popup = Scenes().FindObjectOfType<ProfileSettingsPopupView>();
+    ASSERT_TRUE(popup);
+    const ShowPlayerAvatarCommand& large = *popup->ShowAvatarCommand;
+    ASSERT_EQ(large.m_avatarImage->GetSprite(), large.m_avatarsCollection->Find("avatar_01")->AvatarSprite);
+    EXPECT_TRUE(eye.ShowsAt("NameText", "Ann"));
+
+    ASSERT_TRUE(eye.TapObject(Cell("avatar_03")->GetGameObject()));
+    RunUntil([] { return false; }, 5);
+    ASSERT_EQ(App<PlayerProfile>()->AvatarId(), std::optional<std::string>("avatar_03"));
+    EXPECT_EQ(large.m_avatarImage->GetSprite(), large.m_avatarsCollection->Find("avatar_03")->AvatarSprite) << "the large avatar stayed";
+
+    TypeName("Bob");
+    ASSERT_EQ(App<PlayerProfile>()->PlayerName(), "Bob");
+    EXPECT_TRUE(eye.ShowsAt("NameText", "Bob")) << "the name at the top stayed";
 }
 
 } // namespace

@@ -88,6 +88,7 @@ struct OpenGameFieldTest : Engine::Testing::EngineTest {
     Engine::Ref<Engine::Button> button;
 
     void SetUp() override {
+        profile->SetPlayerLives(5);
         block->SetValue(false);
         runtime.Scenes().Registry().Register("Lobby", [this](Engine::SceneBuildContext& context) {
             Engine::GameObject& canvas = context.CreateGameObject("Canvas");

@@ -6,7 +6,7 @@
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerLivesView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerNameView.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ProfileChangedRunners.h"
+#include "game/Sources/Runtime/Activities/Shared/Profile/ProfileChangedRunners.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerLivesBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerNameBehaviorTree.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"

@@ -8,7 +8,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerAvatarView.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ProfileChangedRunners.h"
+#include "game/Sources/Runtime/Activities/Shared/Profile/ProfileChangedRunners.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerAvatarBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerLivesTimerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowSoftCurrencyBehaviorTree.h"
