@@ -65,7 +65,7 @@ struct HexgameLobbyVisitInTheWindow : XGameRun {
 TEST_F(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatures) {
     const fs::path& shots = Shots();
     constexpr int Coins = 200;
-    std::ofstream(Data() / "player_profile") << R"({"CurrentLevel":11,"SessionsCount":4,"OnBoardingTutorialPassCount":1,"SoftCurrency":)"
+    std::ofstream(Data() / "player_profile") << R"({"CurrentLevel":11,"SessionsCount":4,"OnBoardingTutorialPassCount":1,"PlayerLives":5,"SoftCurrency":)"
                                              << Coins << "}";
     std::vector<nlohmann::json> levels;
     for (int i = 1; i <= 23; ++i) levels.push_back(Level("w_" + std::to_string(i), 7));
