@@ -95,11 +95,15 @@ TEST(HttpStatusName, StandardNamesElseTheNumber) {
 
 TEST_F(OnDemandCallsTest, TwoChestOpeningsRunInTurnEachWithItsOwnChests) {
     const auto aggregator = w.locator->GetService<IChestsRequestsAggregator>();
-    fake.Http().Script("POST", "/api/v2/events/open_chests", Answer::Reply(200, R"({"events":[]})").After(300ms));
+    // The first answer is held long enough that a loaded machine still sees the second waiting.
+    fake.Http().Script("POST", "/api/v2/events/open_chests", Answer::Reply(200, R"({"events":[]})").After(2s));
     aggregator->AddChestRequest({"jwt-a", 1});
     auto first = w.openChests->InvokeAsync();
     aggregator->AddChestRequest({"jwt-b", 2}); // the first body is already built
     auto second = w.openChests->InvokeAsync();
+    // Frames until the first request has reached the server (bounded), then a few more.
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (fake.Http().Count("/api/v2/events/open_chests") == 0 && std::chrono::steady_clock::now() < end) Frames(1);
     Frames(3);
     EXPECT_EQ(fake.Http().Count("/api/v2/events/open_chests"), 1u) << "the second waits for the first";
     Run(first);
