@@ -59,8 +59,8 @@ struct LiveOpsTest : ::testing::Test {
     }
 
     template <typename T>
-    T Run(Engine::Task<T> task) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
+    T Run(Engine::Task<T> task, std::chrono::seconds bound = 10s) {
+        const auto end = std::chrono::steady_clock::now() + bound;
         while (!task.IsCompleted() && std::chrono::steady_clock::now() < end) {
             web.Wait(2ms);
             driver.Step();

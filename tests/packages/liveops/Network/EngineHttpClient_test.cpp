@@ -315,7 +315,8 @@ TEST_F(HttpClientTest, NoLoggedLineHoldsAJwt) {
 TEST_F(HttpClientTest, AHugeUnreadableAnswerIsLoggedCutWithItsSizeAndHash) {
     const std::string body = R"({"value":"broken)" + std::string(15u << 20, 'x');
     server.Script("POST", "/api/v2/init", Answer::Reply(200, body));
-    const Result result = Send();
+    // 15 MiB sent, parsed and hashed take many seconds in the sanitizer builds.
+    const Result result = Run(client.SendAsync<Body, Reply, ErrorResponse>("/api/v2/init", HttpMethod::Post, Body{}), 120s);
     EXPECT_EQ(result.StatusCode, StatusCode::Failed);
     EXPECT_EQ(result.HttpStatusCode, 200);
     ASSERT_EQ(logger->errors.size(), 1u);
