@@ -15,12 +15,6 @@ namespace Client::Runtime {
 using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
 
-namespace {
-
-NodePtr Sequence(NodeList steps) { return std::make_shared<BehaviorTree::Sequence>(std::move(steps)); }
-
-} // namespace
-
 namespace SettingsPopupNodes {
 
 NodePtr Unload(const std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader>& loader) {
@@ -44,7 +38,7 @@ NodePtr ExitToLobby(std::shared_ptr<ExitToLobbySourceState> state, LevelExitSour
             Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(exit.Get())));
     else
         steps.push_back(TreeNodes::Action([] { Engine::Log::Error("The way home has no exit tree"); }));
-    return Sequence(std::move(steps));
+    return std::make_shared<BehaviorTree::Sequence>(std::move(steps));
 }
 
 } // namespace SettingsPopupNodes
