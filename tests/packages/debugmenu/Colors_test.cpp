@@ -4,6 +4,7 @@
 #include "packages/debugmenu/Core/Items/BaseDebugValue.h"
 #include "packages/debugmenu/Core/Members/MemberInfoExtension.h"
 #include "packages/debugmenu/Core/Registry/DebugItemFactory.h"
+#include "tests/packages/debugmenu/ItemOf.h"
 #include "tests/packages/debugmenu/TestPages.h"
 
 namespace Velostra::DebugMenu {
@@ -16,9 +17,7 @@ const Engine::Color yellow{1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
 
 TEST(DebugColors, TheFrameRateRulesAreAskedInOrder) {
     auto page = std::make_shared<FpsDebugClass>();
-    const MemberPtr fps = FpsDebugClass::Describe().Find("Fps");
-    const auto item = std::dynamic_pointer_cast<IColorable>(
-        DebugItemFactory::Create(MemberInfoExtension::GetCustomAttribute<DebugValue>(fps.get()), fps, page));
+    const auto item = Testing::ItemOf<IColorable>(page, "Fps");
     struct Case {
         Value value;
         Engine::Color expected;

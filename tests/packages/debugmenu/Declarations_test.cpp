@@ -4,6 +4,7 @@
 #include "packages/debugmenu/Core/Items/BaseDebugValue.h"
 #include "packages/debugmenu/Core/Members/MemberInfoExtension.h"
 #include "packages/debugmenu/Core/Registry/DebugItemFactory.h"
+#include "tests/packages/debugmenu/ItemOf.h"
 #include "tests/packages/debugmenu/TestPages.h"
 
 namespace Velostra::DebugMenu {
@@ -15,14 +16,6 @@ std::vector<std::string> Names(const std::vector<MemberPtr>& members) {
     std::vector<std::string> names;
     for (const auto& member : members) names.push_back(member->DeclaringType + "." + member->Name);
     return names;
-}
-
-template <typename Page>
-std::shared_ptr<IDebugItem> ItemOf(const std::shared_ptr<Page>& page, std::string_view member) {
-    const MemberPtr found = page->Descriptor().Find(member);
-    if (found->Kind == MemberKind::Method)
-        return DebugItemFactory::Create(MemberInfoExtension::GetCustomAttribute<DebugMethod>(found.get(), false), found, page);
-    return DebugItemFactory::Create(MemberInfoExtension::GetCustomAttribute<DebugValue>(found.get(), false), found, page);
 }
 
 TEST(DebugDeclarations, TheFrameRatePageGivesItsPinnedReadOnlyValue) {

@@ -5,6 +5,7 @@
 #include "packages/debugmenu/Core/Items/DebugMethodItem.h"
 #include "packages/debugmenu/Core/Members/MemberInfoExtension.h"
 #include "packages/debugmenu/Core/Registry/DebugItemFactory.h"
+#include "tests/packages/debugmenu/ItemOf.h"
 #include "tests/packages/debugmenu/TestPages.h"
 
 namespace Velostra::DebugMenu {
@@ -13,9 +14,7 @@ namespace {
 using namespace Testing;
 
 std::shared_ptr<IDebugMethod> Action(const std::shared_ptr<ActionsPage>& page, std::string_view name) {
-    const MemberPtr method = ActionsPage::Describe().Find(name);
-    return std::dynamic_pointer_cast<IDebugMethod>(
-        DebugItemFactory::Create(MemberInfoExtension::GetCustomAttribute<DebugMethod>(method.get(), false), method, page));
+    return ItemOf<IDebugMethod>(page, name);
 }
 
 TEST(DebugMethods, ParametersAreMatchedByName) {

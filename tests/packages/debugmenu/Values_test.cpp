@@ -7,6 +7,7 @@
 #include "packages/debugmenu/Core/Items/ObservableValue.h"
 #include "packages/debugmenu/Core/Members/MemberInfoExtension.h"
 #include "packages/debugmenu/Core/Registry/DebugItemFactory.h"
+#include "tests/packages/debugmenu/ItemOf.h"
 #include "tests/packages/debugmenu/TestPages.h"
 
 namespace Velostra::DebugMenu {
@@ -15,9 +16,7 @@ namespace {
 using namespace Testing;
 
 std::shared_ptr<BaseDebugValue> ValueItem(const std::shared_ptr<ValuesPage>& page, std::string_view member) {
-    const MemberPtr found = ValuesPage::Describe().Find(member);
-    return std::dynamic_pointer_cast<BaseDebugValue>(
-        DebugItemFactory::Create(MemberInfoExtension::GetCustomAttribute<DebugValue>(found.get(), false), found, page));
+    return ItemOf<BaseDebugValue>(page, member);
 }
 
 TEST(DebugValues, EqualityByKindAndValue) {
@@ -187,9 +186,7 @@ TEST(DebugValues, ObservableValuesKeepTheirMemberInStep) {
     EXPECT_EQ(titles, 2);
     EXPECT_EQ(page->m_titleBacking, "3");
 
-    const MemberPtr member = ObservingPage::Describe().Find("m_observed");
-    const auto item =
-        DebugItemFactory::Create(MemberInfoExtension::GetCustomAttribute<DebugValue>(member.get(), false), member, page);
+    const auto item = ItemOf(page, "m_observed");
     const auto value = std::dynamic_pointer_cast<IDebugValue>(item);
     EXPECT_FALSE(std::dynamic_pointer_cast<IColorable>(item)) << "an observable item has no colour rules";
     EXPECT_EQ(value->ValueType(), &TypeOf<int>());

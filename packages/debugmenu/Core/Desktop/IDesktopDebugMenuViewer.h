@@ -1,15 +1,10 @@
 #pragma once
 
+#include "packages/debugmenu/Core/Registry/IDebugMenuViewer.h"
+
 namespace Velostra::DebugMenu {
 
 class DesktopDebugMenu;
-
-// What the pinned overlay asks of the screen that shows it.
-class IDesktopDebugMenuViewer {
-public:
-    virtual ~IDesktopDebugMenuViewer() = default;
-    virtual void Show(DesktopDebugMenu& menu) = 0;
-    virtual void Hide(bool actuallyHide) = 0;
-};
+using IDesktopDebugMenuViewer = IDebugMenuViewer<DesktopDebugMenu>;
 
 } // namespace Velostra::DebugMenu

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "packages/debugmenu/Core/Registry/IDebugMenuViewer.h"
+
 namespace Velostra::DebugMenu {
 
 class MainDebugMenu;
-
-// What the main menu asks of the screen that shows it.
-class IMainDebugMenuViewer {
-public:
-    virtual ~IMainDebugMenuViewer() = default;
-    virtual void Show(MainDebugMenu& menu) = 0;
-    virtual void Hide(bool actuallyHide) = 0;
-};
+using IMainDebugMenuViewer = IDebugMenuViewer<MainDebugMenu>;
 
 } // namespace Velostra::DebugMenu
