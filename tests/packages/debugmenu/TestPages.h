@@ -64,6 +64,7 @@ public:
 
     int Lives() const { return m_lives; }
     int Stars() const { return m_lives * 2; }
+    static int Revision() { return s_launches + 100; }
 
     static const PageDescriptor& Describe() {
         static const PageDescriptor descriptor =
@@ -79,6 +80,7 @@ public:
                 .StaticField(HEX_DEBUG_MEMBER(ValuesPage::s_launches), DebugValue("Launches", "", "Values"))
                 .Property(HEX_DEBUG_MEMBER(ValuesPage::Lives), DebugValue("lives", "", "Values"))
                 .Property(HEX_DEBUG_MEMBER(ValuesPage::Stars), DebugValue("Stars", "", "Values", "", "v", false))
+                .Property(HEX_DEBUG_MEMBER(ValuesPage::Revision), DebugValue("Revision", "", "Values"))
                 .Build();
         return descriptor;
     }

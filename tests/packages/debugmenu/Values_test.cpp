@@ -129,6 +129,7 @@ TEST(DebugValues, AReleasedPageReadsNoneWhileStaticMembersStillWork) {
     page->m_level = 8;
     const auto level = ValueItem(page, "m_level");
     const auto launches = ValueItem(page, "s_launches");
+    const auto revision = ValueItem(page, "Revision");
     page.reset();
     EXPECT_EQ(level->Value(), Value());
     level->SetValue(3);
@@ -136,6 +137,7 @@ TEST(DebugValues, AReleasedPageReadsNoneWhileStaticMembersStillWork) {
     launches->SetValue("17");
     EXPECT_EQ(ValuesPage::s_launches, 17);
     EXPECT_EQ(launches->Value(), Value(17));
+    EXPECT_EQ(revision->Value(), Value(117)) << "a static property";
     ValuesPage::s_launches = 0;
 }
 
