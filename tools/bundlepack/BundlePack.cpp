@@ -8,6 +8,7 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Enum.h"
 #include "engine/Core/Log.h"
+#include "engine/Crypto/Crypto.h"
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
@@ -104,6 +105,17 @@ Engine::BundleFile ManifestFor(const Engine::BundleFile& bundle, const std::vect
     const std::string record = Engine::AssetBundleManifest::ToRecordJson({{bundle.name, Engine::Hash128::Of(bundleBytes)}});
     manifest.entries.push_back({Engine::BundleAssetKind::Record, "AssetBundleManifest", {record.begin(), record.end()}});
     return manifest;
+}
+
+std::string TextManifestFor(const Engine::BundleFile& bundle, const std::vector<std::uint8_t>& bundleBytes) {
+    const std::uint32_t crc = Engine::Crypto::Crc32(std::string_view(reinterpret_cast<const char*>(bundleBytes.data()), bundleBytes.size()));
+    std::string text = "ManifestFileVersion: 0\n";
+    text += "CRC: " + std::to_string(crc) + "\n";
+    text += "Bundle: " + bundle.name + "\n";
+    text += "Assets: " + std::to_string(bundle.entries.size()) + "\n";
+    text += "Hashes:\n";
+    text += "  Hash: " + Engine::Hash128::Of(bundleBytes).ToString() + "\n";
+    return text;
 }
 
 std::optional<std::vector<std::string>> List(const std::filesystem::path& path, std::string& error) {
