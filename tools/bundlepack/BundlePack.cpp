@@ -8,9 +8,9 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Enum.h"
 #include "engine/Core/Log.h"
-#include "engine/Crypto/Crypto.h"
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
+#include "packages/assetbundles/AssetBundles/AssetBundleManifest.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
 #include "packages/liveops/Popup/PopupComponents/PopupComponentTypes.h"
 
@@ -108,14 +108,8 @@ Engine::BundleFile ManifestFor(const Engine::BundleFile& bundle, const std::vect
 }
 
 std::string TextManifestFor(const Engine::BundleFile& bundle, const std::vector<std::uint8_t>& bundleBytes) {
-    const std::uint32_t crc = Engine::Crypto::Crc32(std::string_view(reinterpret_cast<const char*>(bundleBytes.data()), bundleBytes.size()));
-    std::string text = "ManifestFileVersion: 0\n";
-    text += "CRC: " + std::to_string(crc) + "\n";
-    text += "Bundle: " + bundle.name + "\n";
-    text += "Assets: " + std::to_string(bundle.entries.size()) + "\n";
-    text += "Hashes:\n";
-    text += "  Hash: " + Engine::Hash128::Of(bundleBytes).ToString() + "\n";
-    return text;
+    return SolVendar::AssetBundles::ManifestTextFor(bundle.name,
+                                                    std::string_view(reinterpret_cast<const char*>(bundleBytes.data()), bundleBytes.size()));
 }
 
 std::optional<std::vector<std::string>> List(const std::filesystem::path& path, std::string& error) {

@@ -16,6 +16,8 @@
 #include "game/Sources/Runtime/System/AssetBundle/Commands/GetLocalChapterAssetCommand.h"
 #include "game/Sources/Runtime/System/AssetBundle/ShippedChapterBundles.h"
 #include "game/Sources/Runtime/System/AssetBundle/ZorvikAssetBundleManager.h"
+#include "packages/assetbundles/AssetBundles/AssetBundleManifest.h"
+#include "packages/platform/GameServer/InitCallResponse.h"
 #include "tests/packages/platform/Downloader/DownloaderTest.h"
 
 namespace Client::Runtime {
@@ -51,7 +53,7 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 struct ChapterAssetCommandsTest : SolVendar::Testing::DownloaderTest {
     ChapterAssetCommandsTest() {
         ChapterAsset::RegisterRecordType();
-        platform->SetResourcesPath(resources.path);
+        platform->AutoDownload = false;
         WriteFile(ShippedChapterBundles::LocalChapterAssetPath(resources.path), ChapterBundle("forest_island_30"));
         WriteFile(ShippedChapterBundles::SharedChapterAssetsPath(resources.path), ChapterBundle("chapters_shared", false));
         dependencies.manager = manager;
@@ -61,10 +63,19 @@ struct ChapterAssetCommandsTest : SolVendar::Testing::DownloaderTest {
     }
     ~ChapterAssetCommandsTest() override { Engine::AssetBundle::UnloadAllAssetBundles(true); }
 
-    // "k" served at /k, configured for the platform manager.
+    // "k" served at /k with its manifest, configured for the platform manager.
     void Serve(const std::string& key, const std::vector<std::uint8_t>& bytes) {
-        files.Put("/" + key, std::string(bytes.begin(), bytes.end()));
-        platform->Config[key] = files.Url("/" + key);
+        const std::string body(bytes.begin(), bytes.end());
+        files.Put("/" + key, body);
+        files.Put("/" + key + ".manifest", SolVendar::AssetBundles::ManifestTextFor(key, body));
+        Configure(key);
+    }
+    // "k" configured at /k, through an init call naming every key configured so far.
+    void Configure(const std::string& key) {
+        configured[key] = {{"url", files.Url("/" + key)}};
+        SolVendar::GameServer::InitCallResponse response;
+        response.customSections["asset_bundle_config"] = configured;
+        platform->HandleInitCall(response);
     }
     std::shared_ptr<ChapterAsset> Get(const std::string& key) { return Run(command.Execute(key, Engine::CancellationToken::None())); }
     std::string CellOf(const std::shared_ptr<ChapterAsset>& asset) {
@@ -72,7 +83,9 @@ struct ChapterAssetCommandsTest : SolVendar::Testing::DownloaderTest {
     }
     bool Marked(const std::string& key) { return settings->GetInt(AssetBundlesConst::MarkerKey(key)) == 1; }
 
-    std::shared_ptr<SolVendar::AssetBundles::AssetBundleManager> platform = std::make_shared<SolVendar::AssetBundles::AssetBundleManager>();
+    Engine::Json configured = Engine::Json::object();
+    std::shared_ptr<SolVendar::AssetBundles::AssetBundleManager> platform =
+        std::make_shared<SolVendar::AssetBundles::AssetBundleManager>(SolVendar::AssetBundles::AssetBundleLoaderOptions{{}, {}, resources.path, {}});
     std::shared_ptr<ZorvikAssetBundleManager> manager = std::make_shared<ZorvikAssetBundleManager>(platform, settings.get());
     std::shared_ptr<SharedChaptersAssetsState> shared = std::make_shared<SharedChaptersAssetsState>();
     std::shared_ptr<FirstChapterState> first = std::make_shared<FirstChapterState>();
@@ -89,7 +102,8 @@ struct ChapterAssetCommandsTest : SolVendar::Testing::DownloaderTest {
 
 TEST_F(ChapterAssetCommandsTest, ACachedBundleGivesItsAssetWithoutMarkerOrRequest) {
     Serve("k", ChapterBundle("k"));
-    ASSERT_TRUE(Run(downloader->DownloadFile(files.Url("/k"))));
+    ASSERT_TRUE(Run(platform->DownloadBundle("k")));
+    ASSERT_TRUE(platform->IsBundleCached("k"));
     const std::size_t requests = files.Count("/k");
     const auto asset = Get("k");
     EXPECT_EQ(CellOf(asset), "k_cell");
@@ -110,7 +124,7 @@ TEST_F(ChapterAssetCommandsTest, ADownloadedBundleIsMarkedAndGivesItsAsset) {
 // Each way a chapter's bundle cannot be had ends in the shipped first chapter's theme.
 TEST_F(ChapterAssetCommandsTest, ABundleThatCannotBeHadGivesTheShippedTheme) {
     Serve("empty", ChapterBundle("empty", false));
-    platform->Config["gone"] = files.Url("/gone");
+    Configure("gone");
     const struct {
         std::string key;
         const char* line;
