@@ -32,7 +32,7 @@ std::optional<std::filesystem::path> AssetBundleCache::PathOf(std::string_view n
 bool AssetBundleCache::IsCached(std::string_view name, const Hash128& hash) const {
     const auto path = PathOf(name, hash);
     std::error_code code;
-    return path && std::filesystem::is_regular_file(*path, code);
+    return path && std::filesystem::exists(*path, code);
 }
 
 bool AssetBundleCache::Store(std::string_view name, const Hash128& hash, std::span<const std::uint8_t> bytes) const {

@@ -86,7 +86,9 @@ bool AssetBundleLoader::IsQueued(const BundleInfo& entry) const {
 Engine::Task<bool> AssetBundleLoader::LoadAssetBundleToCache(std::string url) {
     if (IsBundleCached(url)) return Engine::Task<bool>::FromResult(true);
     auto& entry = m_loadedBundles[url];
-    if (!entry || entry->IsFailed) {
+    // An ended attempt whose version is no longer the cached one gets a fresh entry too: its
+    // completed task would tell the caller it was done before anything was downloaded.
+    if (!entry || entry->IsFailed || entry->LoadedToCache.Task().IsCompleted()) {
         entry = std::make_shared<BundleInfo>();
         entry->Name = GetBundleNameFromUrl(url);
         entry->Url = url;

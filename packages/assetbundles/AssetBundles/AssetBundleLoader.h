@@ -35,8 +35,8 @@ struct AssetBundleLoaderOptions {
 //   empty, "." or ".."): cached while its file is there, loaded from it, never downloaded
 //   or deleted.
 // - LoadAssetBundleToCache: a cached bundle completes at once; otherwise the URL's entry (a
-//   fresh one when it has none or its entry failed) is queued once and its LoadedToCache task
-//   returned. The first queued entry downloads; one worker takes them in order.
+//   fresh one when it has none or its entry failed or ended) is queued once and its
+//   LoadedToCache task returned. The first queued entry downloads; one worker takes them in order.
 // - One download: the manifest ("Failed to load manifest" when there is none), then the
 //   engine's cache request with the manifest's hash and CRC; a success clears the name's other
 //   versions. A Name the cache refuses fails the entry ("Invalid bundle name"), nothing
