@@ -157,8 +157,10 @@ Engine::Task<> AssetBundleLoader::Download(std::shared_ptr<BundleInfo> entry) {
         co_return;
     }
     Logger::Log("[SVDSDK][AssetBundles] Starting to load asset bundle data \"{}\" hash: {} crc: {}", entry->Url, manifest->Hash, manifest->CRC);
-    const std::shared_ptr<Engine::WebClient> web = WebClientOf(m_options.web);
+    std::shared_ptr<Engine::WebClient> web = WebClientOf(m_options.web);
+    const std::weak_ptr<Engine::WebClient> client = web;
     auto request = Engine::AssetBundleWebRequest::Get(*web, entry->Url, cache, entry->Name, *hash, manifest->CRC);
+    web.reset(); // not kept while the transfer runs: closing the client ends it
     Engine::WebRequestLimits limits = m_options.limits;
     limits.totalTimeout = std::chrono::milliseconds(0);
     limits.maxAnswerBytes = static_cast<std::size_t>(Engine::AssetBundle::MaxFileBytes);
@@ -166,6 +168,12 @@ Engine::Task<> AssetBundleLoader::Download(std::shared_ptr<BundleInfo> entry) {
     const std::chrono::nanoseconds start = Engine::Clock::Get().Monotonic();
     request->SendWebRequest();
     while (!request->IsDone()) {
+        if (client.expired()) {
+            Logger::LogError("[SVDSDK][AssetBundles] Failed to load asset bundle data \"{}\" error: the web client closed", entry->Url);
+            Fail(*entry, "the web client closed", MillisecondsSince(start));
+            entry->LoadedToCache.TrySetResult(true);
+            co_return;
+        }
         entry->Progress = request->DownloadProgress();
         co_await NextFrame();
     }

@@ -34,11 +34,12 @@ Engine::Task<std::optional<ManifestData>> AssetBundleManifestManager::GetManifes
 }
 
 Engine::Task<std::optional<ManifestData>> AssetBundleManifestManager::DownloadManifest(std::string url) {
-    const std::shared_ptr<Engine::WebClient> web = WebClientOf(m_web);
     Engine::WebRequest request;
     request.url = url + ".manifest";
     request.limits = m_limits;
-    const Engine::WebResponse response = co_await web->SendAsync(std::move(request));
+    // The client is not kept while the answer is awaited: closing it ends the request.
+    Engine::Task<Engine::WebResponse> sent = WebClientOf(m_web)->SendAsync(std::move(request));
+    const Engine::WebResponse response = co_await sent;
     if (response.result == Engine::WebResult::ConnectionError || response.result == Engine::WebResult::ProtocolError ||
         response.cancelled)
         co_return std::nullopt;
