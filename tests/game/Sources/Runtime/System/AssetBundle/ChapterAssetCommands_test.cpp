@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "game/Sources/Runtime/System/AssetBundle/ShippedChapterBundles.h"
 #include "game/Sources/Runtime/System/AssetBundle/ZorvikAssetBundleManager.h"
 #include "packages/assetbundles/AssetBundles/AssetBundleManifest.h"
+#include "packages/platform/GameServer/GameServer.h"
 #include "packages/platform/GameServer/InitCallResponse.h"
+#include "packages/platform/RemoteConfig/RemoteConfig.h"
 #include "tests/packages/platform/Downloader/DownloaderTest.h"
 
 namespace Client::Runtime {
@@ -28,7 +31,7 @@ using Engine::BundleFile;
 
 // A chapter bundle of `name`: a theme record first (unless `withTheme` is false), then a cell
 // template and a clip.
-std::vector<std::uint8_t> ChapterBundle(const std::string& name, bool withTheme = true) {
+std::vector<std::uint8_t> ChapterBundle(const std::string& name, bool withTheme = true, const std::string& cell = "") {
     BundleFile file;
     file.name = name;
     const auto add = [&file](BundleAssetKind kind, std::string asset, const std::string& text) {
@@ -37,7 +40,7 @@ std::vector<std::uint8_t> ChapterBundle(const std::string& name, bool withTheme 
     if (withTheme)
         add(BundleAssetKind::Record, name + "_theme",
             R"({"type": "ChapterAsset", "ChapterCellTemplate": "Cell", "LobbyAmbientSoundEffect": "Ambience"})");
-    add(BundleAssetKind::Template, "Cell", R"({"name": ")" + name + R"(_cell"})");
+    add(BundleAssetKind::Template, "Cell", R"({"name": ")" + (cell.empty() ? name + "_cell" : cell) + R"("})");
     auto clip = Engine::AudioClip::Create("Ambience", 100, 1, 8000);
     file.entries.push_back({BundleAssetKind::Clip, "Ambience", BundleFile::EncodeClip(*clip)});
     return file.Serialize();
@@ -148,6 +151,42 @@ TEST_F(ChapterAssetCommandsTest, ABundleThatCannotBeHadGivesTheShippedTheme) {
     }
     EXPECT_FALSE(settings->HasKey("bundle_../x")) << "no key is written for a refused key";
     EXPECT_EQ(files.Count("/x") + files.Count("/../x"), 0u) << "a refused key fetches nothing";
+}
+
+// The server names a theme that is not shipped and a new address for a shipped one: both are
+// downloaded; the next run, offline, serves both from the cache with what was stored.
+TEST_F(ChapterAssetCommandsTest, AnInitCallsThemesAreServedOfflineOnTheNextRun) {
+    const auto serve = [this](const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        const std::string body(bytes.begin(), bytes.end());
+        const std::string name = path.substr(path.rfind('/') + 1);
+        files.Put(path, body);
+        files.Put(path + ".manifest", SolVendar::AssetBundles::ManifestTextFor(name, body));
+    };
+    serve("/jungle", ChapterBundle("jungle"));
+    serve("/v2/forest_island_30", ChapterBundle("forest_island_30", true, "forest_v2_cell"));
+    SolVendar::GameServer::GameServer server(*settings);
+    SolVendar::RemoteConfig::RemoteConfig remote;
+    platform->Init(server, remote);
+    SolVendar::GameServer::InitCallResponse response;
+    response.customSections["asset_bundle_config"] = {{"jungle", {{"url", files.Url("/jungle")}}},
+                                                      {"forest_island_30", {{"url", files.Url("/v2/forest_island_30")}}}};
+    server.InitCallCompleted.Invoke(response);
+    EXPECT_EQ(CellOf(Run(manager->GetAsset("jungle"))), "jungle_cell");
+    EXPECT_EQ(CellOf(Run(manager->GetAsset("forest_island_30"))), "forest_v2_cell");
+    platform->AddPersistentBundle("jungle");
+
+    Engine::AssetBundle::UnloadAllAssetBundles(true);
+    files.Stop();
+    auto again = std::make_shared<SolVendar::AssetBundles::AssetBundleManager>(
+        SolVendar::AssetBundles::AssetBundleLoaderOptions{{}, {}, resources.path, {}});
+    again->AutoDownload = false;
+    again->Init(server, remote);
+    ZorvikAssetBundleManager offline(again, settings.get());
+    EXPECT_EQ(again->PersistentBundleIds(), std::set<std::string>{"jungle"});
+    EXPECT_TRUE(again->IsBundleCached("jungle"));
+    EXPECT_EQ(CellOf(Run(offline.GetAsset("jungle"))), "jungle_cell");
+    EXPECT_EQ(CellOf(Run(offline.GetAsset("forest_island_30"))), "forest_v2_cell");
+    EXPECT_EQ(files.Count("/jungle"), 1u);
 }
 
 TEST_F(ChapterAssetCommandsTest, AMissingShippedBundleGivesNone) {
