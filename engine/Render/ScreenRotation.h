@@ -4,6 +4,7 @@ namespace Engine {
 
 // The orientations the screen may turn to while it rotates by itself, and the orientation
 // asked for (AutoRotation: any allowed one). Kept only: the desktop window never turns.
+// Main thread only.
 class ScreenRotation final {
 public:
     enum class Orientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };

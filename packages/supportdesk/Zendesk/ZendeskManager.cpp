@@ -27,6 +27,8 @@ struct State {
     Engine::Connection supportOpened;
     Engine::Connection canvasInitialized;
     Engine::Task<> lastOpen;
+    // The status the live instance is awaited for; ended with none when it goes first.
+    std::optional<Engine::TaskCompletionSource<std::optional<ZendeskInitializationStatus>>> pendingStatus;
 };
 
 State& S() {
@@ -57,6 +59,7 @@ std::shared_ptr<ISupportDeskInstance> ZendeskManager::Instance() { return S().in
 Engine::Task<> ZendeskManager::LastOpen() { return S().lastOpen; }
 
 void ZendeskManager::ResetForTests() {
+    if (S().pendingStatus) S().pendingStatus->TrySetResult(std::nullopt);
     if (S().instance) S().instance->Destroy();
     S() = State{};
     ForcePortraitOrientation = false;
@@ -118,10 +121,12 @@ Engine::Task<std::shared_ptr<ISupportDeskInstance>> ZendeskManager::InstantiateZ
 }
 
 Engine::Task<bool> ZendeskManager::InitializeZendesk(std::shared_ptr<ISupportDeskInstance> instance) {
-    Engine::TaskCompletionSource<ZendeskInitializationStatus> announced;
+    Engine::TaskCompletionSource<std::optional<ZendeskInitializationStatus>> announced;
+    S().pendingStatus = announced;
     instance->OnInitializationStatus([announced](ZendeskInitializationStatus status) { announced.TrySetResult(status); });
-    const ZendeskInitializationStatus status = co_await announced.Task();
-    if (instance != S().instance) co_return false; // replaced by a later open
+    const std::optional<ZendeskInitializationStatus> announcement = co_await announced.Task();
+    if (!announcement || instance != S().instance) co_return false; // replaced by a later open, or closed
+    const ZendeskInitializationStatus status = *announcement;
     if (status != ZendeskInitializationStatus::Initialized)
         Engine::Log::Error("[SVD][Zendesk] Failed to initialize zendesk. Current status is {}", ToString(status));
     S().closed = instance->Closed.Connect([] { DestroyZendesk(); });
@@ -151,6 +156,8 @@ std::map<std::int64_t, std::string> ZendeskManager::ParseCustomFields(const Zend
 
 void ZendeskManager::DestroyZendesk() {
     State& state = S();
+    if (state.pendingStatus) state.pendingStatus->TrySetResult(std::nullopt);
+    state.pendingStatus.reset();
     state.closed.Disconnect();
     state.supportOpened.Disconnect();
     if (ForcePortraitOrientation) {
