@@ -30,9 +30,11 @@ class StandInInstance final : public SolVendar::Zendesk::ISupportDeskInstance,
                               public std::enable_shared_from_this<StandInInstance> {
 public:
     explicit StandInInstance(const Engine::Json& root) {
-        const int status = root.value("status", 2);
-        m_status = status >= 0 && status <= 3 ? static_cast<ZendeskInitializationStatus>(status) : ZendeskInitializationStatus::Failed;
-        m_authenticatedBefore = root.value("authenticatedBefore", false);
+        const auto status = root.find("status");
+        const int value = status != root.end() && status->is_number_integer() ? status->get<int>() : 2;
+        m_status = value >= 0 && value <= 3 ? static_cast<ZendeskInitializationStatus>(value) : ZendeskInitializationStatus::Failed;
+        const auto before = root.find("authenticatedBefore");
+        m_authenticatedBefore = before != root.end() && before->is_boolean() && before->get<bool>();
         if (const auto table = root.find("customFields"); table != root.end() && table->is_string()) m_table = table->get<std::string>();
         m_root = Engine::Ref<Engine::GameObject>(&Look::Canvas("Zendesk", nullptr, SupportDeskSdkStandIn::SortingOrder));
         m_root->AddComponent<SupportDeskView>();
@@ -49,10 +51,14 @@ public:
     void SetUserCredentials(const std::string& email, const std::string& name) override { m_credentials = {email, name}; }
     void SetCustomFields(std::map<std::int64_t, std::string> fields) override {
         m_fields = std::move(fields);
-        if (!m_fieldsLabel) return;
-        std::string text;
-        for (const auto& [id, value] : m_fields) text += fmt::format("{}: {}\n", id, value);
-        m_fieldsLabel->SetText(text.empty() ? std::string("No fields to send") : text);
+        if (!m_fieldsBox) return;
+        if (m_fields.empty()) Look::Label(Look::Box("NoFields", m_fieldsBox->GetTransform(), {0.5f, 1}, {0, -40}, {940, 70})).SetText("No fields to send");
+        float y = -40;
+        for (const auto& [id, value] : m_fields) {
+            Look::Label(Look::Box("Field" + std::to_string(id), m_fieldsBox->GetTransform(), {0.5f, 1}, {0, y}, {940, 66}), Look::FontSize::Body)
+                .SetText(fmt::format("{}: {}", id, value));
+            y -= 72;
+        }
     }
     std::optional<std::string> CustomFieldsTable() const override { return m_table; }
     void FitIntoSafeArea() override {}
@@ -62,7 +68,7 @@ public:
         m_tags = tags;
         Engine::GameObject& panel = Screen("SupportScreen");
         Look::Label(Look::Box("Title", panel.GetTransform(), {0.5f, 1}, {0, -200}, {900, 140}), Look::FontSize::Title).SetText("Support");
-        m_fieldsLabel = Engine::Ref<Engine::TextLabel>(&Look::Label(Look::Box("Fields", panel.GetTransform(), {0.5f, 0.5f}, {0, 60}, {940, 900}), Look::FontSize::Body));
+        m_fieldsBox = Engine::Ref<Engine::GameObject>(&Look::Box("Fields", panel.GetTransform(), {0.5f, 0.5f}, {0, -20}, {940, 700}));
         Engine::GameObject& send = Look::Box("SendButton", panel.GetTransform(), {0.5f, 0}, {-240, 200}, {420, 130});
         Look::Button(send, "Send", Look::Palette::Button, Look::FontSize::Heading).onClick.AddListener([weak = weak_from_this()] {
             if (const auto self = weak.lock()) self->Send();
@@ -83,7 +89,7 @@ public:
     void Destroy() override {
         if (m_root) Engine::Object::Destroy(m_root.Get());
         m_root = {};
-        m_fieldsLabel = {};
+        m_fieldsBox = {};
     }
 
 private:
@@ -122,7 +128,7 @@ private:
     std::map<std::int64_t, std::string> m_fields;
     std::string m_tags;
     Engine::Ref<Engine::GameObject> m_root;
-    Engine::Ref<Engine::TextLabel> m_fieldsLabel;
+    Engine::Ref<Engine::GameObject> m_fieldsBox;
 };
 
 } // namespace

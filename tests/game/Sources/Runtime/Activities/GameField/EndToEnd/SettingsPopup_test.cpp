@@ -21,6 +21,7 @@
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/pushnotifications/PushNotifications/PushNotifications.h"
+#include "packages/platform/Analytics/Analytics.h"
 #include "packages/supportdesk/Zendesk/ZendeskManager.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 
@@ -36,6 +37,11 @@ struct RecordingUrlOpener final : Engine::IUrlOpener {
 // control pressed where it is drawn.
 struct SettingsPopupTest : GameFieldRunTest {
     std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
+    // The support desk's screens report through the platform's analytics facade.
+    std::vector<std::string> deskEvents;
+    SolVendar::Analytics::ScopedAnalyticsSink deskSink{[this](const SolVendar::Analytics::AnalyticsEvent& event) {
+        if (event.name == "Screen_Interaction") deskEvents.push_back(event.argumentValue.value_or(""));
+    }};
 
     // The platform's game-server client is made over the runtime that first reads it: each test
     // gets its own.
@@ -151,12 +157,12 @@ TEST_F(SettingsPopupTest, OverTheLobbyEveryControlWorks) {
     ASSERT_TRUE(RunUntil([&] { return eye.Shows("Send"); }, 60)) << "no support form";
     EXPECT_FALSE(eye.Shows("Sound On")) << "the settings content stays hidden under the desk";
     EXPECT_TRUE(eye.Shows("360000000011: " + SolVendar::SDK::GameServer().ExternalId())) << "the fields to send are drawn";
-    EXPECT_TRUE(Holds(Lines(), "Screen_Interaction screen_element=support"));
+    EXPECT_EQ(deskEvents, std::vector<std::string>{"support"});
     ASSERT_TRUE(eye.TapText("Send"));
     ASSERT_TRUE(RunUntil([&] { return eye.Shows("Sound On"); }, 60)) << "the content never came back";
     EXPECT_FALSE(eye.Shows("Send"));
     EXPECT_FALSE(SolVendar::Zendesk::ZendeskManager::IsZendeskOpen());
-    EXPECT_TRUE(Holds(Lines(), "Screen_Interaction screen_element=support_send"));
+    EXPECT_EQ(deskEvents, (std::vector<std::string>{"support", "support_send"}));
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(requests)) files.push_back(entry.path());
     ASSERT_EQ(files.size(), 1u);
@@ -201,7 +207,7 @@ TEST_F(SettingsPopupTest, TheHelpCentreClosesAtItsClose) {
     analytics.Take();
     SolVendar::Zendesk::ZendeskManager::OpenHelpCenter();
     ASSERT_TRUE(RunUntil([&] { return eye.Shows("Help centre"); }, 60)) << "no help centre";
-    EXPECT_TRUE(Holds(Lines(), "Screen_Interaction screen_element=FAQ"));
+    EXPECT_EQ(deskEvents, std::vector<std::string>{"FAQ"});
     ASSERT_TRUE(eye.TapText("Close"));
     ASSERT_TRUE(RunUntil([&] { return !eye.Shows("Help centre"); }, 60));
     EXPECT_FALSE(SolVendar::Zendesk::ZendeskManager::IsZendeskOpen());
