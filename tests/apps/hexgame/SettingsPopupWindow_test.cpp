@@ -18,6 +18,7 @@
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/SDK/SupportDeskSdkStandIn.h"
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
+#include "packages/platform/SDK/SDK.h"
 #include "packages/supportdesk/Zendesk/ZendeskManager.h"
 #include "tests/apps/hexgame/WindowRun.h"
 
@@ -97,6 +98,7 @@ TEST(HexgameWindow, TheSupportFormIsDrawnLegibly) {
     HEX_REQUIRE_WINDOW();
     GameWindow run;
     ASSERT_TRUE(run.ok);
+    SolVendar::SDKCore::SetGameServer(nullptr); // the client of an earlier test's runtime is gone
     SolVendar::Zendesk::ZendeskManager::ResetForTests();
     SolVendar::Zendesk::ZendeskManager::SetSdk(std::make_shared<SupportDeskSdkStandIn>());
     SolVendar::Zendesk::ZendeskManager::OpenSupport();
@@ -108,6 +110,7 @@ TEST(HexgameWindow, TheSupportFormIsDrawnLegibly) {
         fields = fields || (c.kind == Engine::DrawCommand::Kind::Text && c.text.find("360000000013: ") != std::string::npos);
     EXPECT_TRUE(fields) << "the fields to send are drawn";
     SolVendar::Zendesk::ZendeskManager::ResetForTests();
+    SolVendar::SDKCore::SetGameServer(nullptr);
 }
 
 } // namespace

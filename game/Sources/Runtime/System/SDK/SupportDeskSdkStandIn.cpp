@@ -53,11 +53,11 @@ public:
         m_fields = std::move(fields);
         if (!m_fieldsBox) return;
         if (m_fields.empty()) Look::Label(Look::Box("NoFields", m_fieldsBox->GetTransform(), {0.5f, 1}, {0, -40}, {940, 70})).SetText("No fields to send");
-        float y = -40;
+        float y = -50;
         for (const auto& [id, value] : m_fields) {
-            Look::Label(Look::Box("Field" + std::to_string(id), m_fieldsBox->GetTransform(), {0.5f, 1}, {0, y}, {940, 66}), Look::FontSize::Body)
+            Look::Label(Look::Box("Field" + std::to_string(id), m_fieldsBox->GetTransform(), {0.5f, 1}, {0, y}, {1000, 100}), Look::FontSize::Small)
                 .SetText(fmt::format("{}: {}", id, value));
-            y -= 72;
+            y -= 104;
         }
     }
     std::optional<std::string> CustomFieldsTable() const override { return m_table; }
@@ -68,7 +68,7 @@ public:
         m_tags = tags;
         Engine::GameObject& panel = Screen("SupportScreen");
         Look::Label(Look::Box("Title", panel.GetTransform(), {0.5f, 1}, {0, -200}, {900, 140}), Look::FontSize::Title).SetText("Support");
-        m_fieldsBox = Engine::Ref<Engine::GameObject>(&Look::Box("Fields", panel.GetTransform(), {0.5f, 0.5f}, {0, -20}, {940, 700}));
+        m_fieldsBox = Engine::Ref<Engine::GameObject>(&Look::Box("Fields", panel.GetTransform(), {0.5f, 0.5f}, {0, 0}, {1000, 960}));
         Engine::GameObject& send = Look::Box("SendButton", panel.GetTransform(), {0.5f, 0}, {-240, 200}, {420, 130});
         Look::Button(send, "Send", Look::Palette::Button, Look::FontSize::Heading).onClick.AddListener([weak = weak_from_this()] {
             if (const auto self = weak.lock()) self->Send();
