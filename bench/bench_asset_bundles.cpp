@@ -9,9 +9,11 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "engine/App/Runtime.h"
 #include "engine/Assets/AssetBundle.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Assets/AssetBundleCache.h"
 #include "engine/Assets/BundleFile.h"
 #include "engine/Assets/Hash128.h"
@@ -58,7 +60,8 @@ void BM_LoadCached16MiBBundle(benchmark::State& state) {
     Folder folder;
     Engine::BundleFile file;
     file.name = "big";
-    file.entries.push_back({Engine::BundleAssetKind::Record, "Data", std::vector<std::uint8_t>(16u << 20, 'x')});
+    const auto clip = Engine::AudioClip::Create("Data", 4 << 20, 1, 44100); // 16 MiB of samples
+    file.entries.push_back({Engine::BundleAssetKind::Clip, "Data", Engine::BundleFile::EncodeClip(*clip)});
     const auto bytes = file.Serialize();
     const auto hash = Engine::Hash128::Of(bytes);
     const std::string url = "https://cdn.example/bundles/big";
@@ -71,9 +74,12 @@ void BM_LoadCached16MiBBundle(benchmark::State& state) {
     Configure(manager, {{"big", url}});
     for (auto _ : state) {
         auto bundle = manager.LoadCachedAssetBundle("big");
-        if (!bundle) state.SkipWithError("the cached bundle did not load");
+        if (!bundle) {
+            state.SkipWithError("the cached bundle did not load");
+            break;
+        }
         state.PauseTiming();
-        if (bundle) bundle->Unload(true);
+        bundle->Unload(true);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
@@ -89,15 +95,18 @@ void BM_Enqueue200Bundles(benchmark::State& state) {
     std::vector<std::pair<std::string, std::string>> bundles{{"a_running", "http://127.0.0.1:9/a_running"}};
     std::vector<std::string> ids;
     for (int i = 0; i < 200; ++i) {
-        ids.push_back("b" + std::to_string(1000 + i));
-        bundles.emplace_back(ids.back(), "http://127.0.0.1:9/" + ids.back());
+        ids.push_back(fmt::format("b{}", 1000 + i));
+        bundles.emplace_back(ids.back(), fmt::format("http://127.0.0.1:9/{}", ids.back()));
     }
     Configure(manager, bundles);
     manager.DownloadBundle("a_running").Forget();
     for (auto _ : state) {
         for (const std::string& id : ids) manager.DownloadBundle(id).Forget();
         state.PauseTiming();
-        if (manager.Loader().QueuedUrls().size() != 201) state.SkipWithError("not every bundle was queued");
+        if (manager.Loader().QueuedUrls().size() != 201) {
+            state.SkipWithError("not every bundle was queued");
+            break;
+        }
         manager.Loader().ClearQueue();
         state.ResumeTiming();
     }

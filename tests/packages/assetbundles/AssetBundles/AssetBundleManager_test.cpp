@@ -223,3 +223,26 @@ TEST_F(AssetBundlesTest, ProgressRisesFromZeroToOneUnderATrickle) {
 
 } // namespace
 } // namespace SolVendar::AssetBundles::Testing
+
+#ifdef ASSET_BUNDLE_FILES_DIR
+namespace SolVendar::AssetBundles::Testing {
+namespace {
+
+// A bundle and its text manifest as bundlepack writes them download and load.
+TEST_F(AssetBundlesTest, APackedBundleAndItsTextManifestDownloadAndLoad) {
+    const std::filesystem::path packed(ASSET_BUNDLE_FILES_DIR);
+    for (const char* file : {"theme_jungle", "theme_jungle.manifest"})
+        files.Put(std::string("/bundles/") + file, FileBytes(packed / file));
+    manager->AutoDownload = false;
+    InitCallWith({{"theme_jungle", {{"url", files.Url("/bundles/theme_jungle")}}}});
+    const auto bundle = Run(manager->LoadAssetBundle("theme_jungle"));
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->GetAllAssetNames(), std::vector<std::string>{"Root"});
+    const auto manifest = manager->Loader().Manifests().GetManifestCached(files.Url("/bundles/theme_jungle"));
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->CRC, Engine::Crypto::Crc32(FileBytes(packed / "theme_jungle")));
+}
+
+} // namespace
+} // namespace SolVendar::AssetBundles::Testing
+#endif

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,11 @@ inline std::string BundleBytes(const std::string& name, const std::string& marke
     file.entries.push_back({Engine::BundleAssetKind::Template, "Root", std::vector<std::uint8_t>(description.begin(), description.end())});
     const auto bytes = file.Serialize();
     return std::string(bytes.begin(), bytes.end());
+}
+
+inline std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The manager over the runtime of DownloaderTest, its cache in the persistent-data folder and
