@@ -1,4 +1,5 @@
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,28 @@ TEST_F(AssetBundlesTest, AHeldTransferFailsAndTheNextOneDownloads) {
     EXPECT_TRUE(manager->IsBundleFailed("held"));
     EXPECT_TRUE(manager->IsBundleCached("next"));
     EXPECT_TRUE(log->Contains("result: ConnectionError"));
+}
+
+// An unexpected error ends its entry, logged and failed; the queue goes on with the next.
+TEST_F(AssetBundlesTest, AnUnexpectedErrorFailsOnlyItsEntry) {
+    AssetBundleLoaderOptions options = Options(resources.path);
+    int calls = 0;
+    options.web = [this, &calls]() -> std::shared_ptr<Engine::WebClient> {
+        if (calls++ == 0) throw std::runtime_error("no client yet");
+        return runtime.LocalShared<Engine::WebClient>();
+    };
+    manager = std::make_unique<AssetBundleManager>(options);
+    manager->AutoDownload = false;
+    Serve("first");
+    Serve("second");
+    InitCall({"first", "second"});
+    auto first = manager->DownloadBundle("first");
+    auto second = manager->DownloadBundle("second");
+    EXPECT_TRUE(Run(second));
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(manager->IsBundleFailed("first"));
+    EXPECT_TRUE(manager->IsBundleCached("second"));
+    EXPECT_TRUE(log->Contains("Unexpected error while loading asset bundle"));
 }
 
 } // namespace
