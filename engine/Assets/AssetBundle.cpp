@@ -11,6 +11,7 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "engine/Crypto/Crypto.h"
 #include "engine/Render/Texture.h"
 
 namespace Engine {
@@ -105,6 +106,10 @@ std::vector<AssetBundle::Asset> MakeAssets(const BundleFile& file, const AssetBu
 AssetBundle::AssetBundle(std::string name, std::vector<Asset> assets) : Object(std::move(name)), m_assets(std::move(assets)) {}
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, Options options) {
+    return LoadFromFile(path, 0, options);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& path, std::uint32_t crc, Options options) {
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(path, code);
     if (code || !std::filesystem::is_regular_file(path, code)) {
@@ -119,6 +124,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
         Log::Error("Asset bundle '{}': the file cannot be read", path.string());
+        return nullptr;
+    }
+    if (crc != 0 && Crypto::Crc32(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) != crc) {
+        Log::Error("Asset bundle '{}': the file does not match its CRC {}", path.string(), crc);
         return nullptr;
     }
     return LoadFromMemory(bytes, path.string(), options);

@@ -38,6 +38,9 @@ public:
     static constexpr std::uintmax_t MaxFileBytes = 256u * 1024u * 1024u;
 
     static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path, Options options = {nullptr, nullptr});
+    // The same, when `crc` is 0 or the file's CRC-32; a file of another CRC loads nothing.
+    static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& path, std::uint32_t crc,
+                                                     Options options = {nullptr, nullptr});
     // `origin` names the bytes in the log.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::span<const std::uint8_t> bytes, std::string_view origin,
                                                        Options options = {nullptr, nullptr});

@@ -16,7 +16,7 @@ AssetBundleCache AssetBundleCache::InPersistentData() {
 }
 
 bool AssetBundleCache::IsValidName(std::string_view name) noexcept {
-    if (name.empty() || name.size() > 128 || name.find("..") != std::string_view::npos) return false;
+    if (name.empty() || name == "." || name.size() > 128 || name.find("..") != std::string_view::npos) return false;
     for (const char c : name) {
         const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
         if (!ok) return false;
@@ -32,7 +32,7 @@ std::optional<std::filesystem::path> AssetBundleCache::PathOf(std::string_view n
 bool AssetBundleCache::IsCached(std::string_view name, const Hash128& hash) const {
     const auto path = PathOf(name, hash);
     std::error_code code;
-    return path && std::filesystem::is_regular_file(*path, code);
+    return path && std::filesystem::exists(*path, code);
 }
 
 bool AssetBundleCache::Store(std::string_view name, const Hash128& hash, std::span<const std::uint8_t> bytes) const {
@@ -63,6 +63,44 @@ std::optional<std::vector<std::uint8_t>> AssetBundleCache::Load(std::string_view
         return std::nullopt;
     }
     return bytes;
+}
+
+bool AssetBundleCache::ClearAllCachedVersions(std::string_view name) const {
+    if (!IsValidName(name)) return false;
+    std::error_code code;
+    std::filesystem::remove_all(m_folder / std::string(name), code);
+    if (code) Log::Error("Asset bundle cache: cannot remove {}: {}", (m_folder / std::string(name)).string(), code.message());
+    return !code;
+}
+
+bool AssetBundleCache::ClearOtherCachedVersions(std::string_view name, const Hash128& keep) const {
+    if (!IsValidName(name)) return false;
+    const std::string kept = keep.ToString();
+    bool ok = true;
+    std::error_code code;
+    for (std::filesystem::directory_iterator entry(m_folder / std::string(name), code), end; !code && entry != end; entry.increment(code)) {
+        if (entry->path().filename() == kept) continue;
+        std::error_code removed;
+        std::filesystem::remove_all(entry->path(), removed);
+        if (removed) {
+            Log::Error("Asset bundle cache: cannot remove {}: {}", entry->path().string(), removed.message());
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+std::uint64_t AssetBundleCache::SizeBytes() const {
+    std::uint64_t total = 0;
+    std::error_code code;
+    for (std::filesystem::recursive_directory_iterator entry(m_folder, code), end; !code && entry != end; entry.increment(code)) {
+        std::error_code sized;
+        if (entry->is_regular_file(sized)) {
+            const auto size = entry->file_size(sized);
+            if (!sized) total += size;
+        }
+    }
+    return total;
 }
 
 } // namespace Engine

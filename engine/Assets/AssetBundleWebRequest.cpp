@@ -4,6 +4,7 @@
 
 #include "engine/Assets/AssetBundle.h"
 #include "engine/Core/Errors.h"
+#include "engine/Crypto/Crypto.h"
 #include "engine/Net/WebClient.h"
 
 namespace Engine {
@@ -17,12 +18,25 @@ std::shared_ptr<AssetBundleWebRequest> AssetBundleWebRequest::Get(WebClient& web
 }
 
 std::shared_ptr<AssetBundleWebRequest> AssetBundleWebRequest::Get(WebClient& web, std::string url, AssetBundleCache cache,
-                                                                  std::string name, Hash128 hash) {
+                                                                  std::string name, Hash128 hash, std::uint32_t crc) {
     auto request = Get(web, std::move(url));
     request->m_cache = std::move(cache);
     request->m_name = std::move(name);
     request->m_hash = hash;
+    request->m_crc = crc;
     return request;
+}
+
+WebRequestLimits AssetBundleWebRequest::BundleLimits() {
+    WebRequestLimits limits;
+    limits.maxAnswerBytes = static_cast<std::size_t>(AssetBundle::MaxFileBytes);
+    return limits;
+}
+
+float AssetBundleWebRequest::DownloadProgress() const {
+    if (m_done) return 1.0f;
+    if (!m_sent || m_id == 0) return 0.0f;
+    return m_web.DownloadProgress(m_id).value_or(0.0f);
 }
 
 void AssetBundleWebRequest::SetTimeout(std::chrono::milliseconds timeout) {
@@ -50,7 +64,7 @@ void AssetBundleWebRequest::SendWebRequest() {
     request.url = m_url;
     request.limits = m_limits;
     std::weak_ptr<AssetBundleWebRequest> self = weak_from_this();
-    m_web.Send(std::move(request), [self](WebResponse response) {
+    m_id = m_web.Send(std::move(request), [self](WebResponse response) {
         if (const auto request = self.lock()) request->Finish(std::move(response));
     });
 }
@@ -68,6 +82,11 @@ void AssetBundleWebRequest::Finish(WebResponse response) {
         if (Hash128::Of(m_bytes) != m_hash) {
             m_bytes.clear();
             Fail("the downloaded bundle does not match its hash", response.responseCode);
+            return;
+        }
+        if (m_crc != 0 && Crypto::Crc32(response.body) != m_crc) {
+            m_bytes.clear();
+            Fail("the downloaded bundle does not match its CRC", response.responseCode);
             return;
         }
         m_cache->Store(m_name, m_hash, m_bytes);

@@ -1,5 +1,6 @@
 #include "engine/Crypto/Crypto.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -158,6 +159,17 @@ std::optional<std::string> Inflate(std::string_view data, Compression format, st
     inflateEnd(&stream);
     if (result != Z_STREAM_END) return std::nullopt;
     return out;
+}
+
+std::uint32_t Crc32(std::string_view bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes at most a uInt per call.
+    for (std::size_t at = 0; at < bytes.size();) {
+        const uInt chunk = static_cast<uInt>(std::min<std::size_t>(bytes.size() - at, 1u << 30));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), chunk);
+        at += chunk;
+    }
+    return static_cast<std::uint32_t>(crc);
 }
 
 std::string Base64Encode(std::string_view bytes) {

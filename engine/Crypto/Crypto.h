@@ -40,6 +40,9 @@ std::string Compress(std::string_view data, Compression format);
 // more than `maxOutput` bytes (nothing is handed back then).
 std::optional<std::string> Inflate(std::string_view data, Compression format, std::size_t maxOutput);
 
+// The CRC-32 (zlib's, as in gzip and PNG) of the bytes.
+std::uint32_t Crc32(std::string_view bytes);
+
 std::string Base64Encode(std::string_view bytes);
 // Standard alphabet with padding; none for text that is not such base64.
 std::optional<std::string> Base64Decode(std::string_view text);

@@ -10,6 +10,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
+#include "packages/assetbundles/AssetBundles/AssetBundleManifest.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
 #include "packages/liveops/Popup/PopupComponents/PopupComponentTypes.h"
 
@@ -104,6 +105,11 @@ Engine::BundleFile ManifestFor(const Engine::BundleFile& bundle, const std::vect
     const std::string record = Engine::AssetBundleManifest::ToRecordJson({{bundle.name, Engine::Hash128::Of(bundleBytes)}});
     manifest.entries.push_back({Engine::BundleAssetKind::Record, "AssetBundleManifest", {record.begin(), record.end()}});
     return manifest;
+}
+
+std::string TextManifestFor(const Engine::BundleFile& bundle, const std::vector<std::uint8_t>& bundleBytes) {
+    return SolVendar::AssetBundles::ManifestTextFor(bundle.name,
+                                                    std::string_view(reinterpret_cast<const char*>(bundleBytes.data()), bundleBytes.size()));
 }
 
 std::optional<std::vector<std::string>> List(const std::filesystem::path& path, std::string& error) {

@@ -21,6 +21,10 @@ std::optional<Engine::BundleFile> Pack(const std::filesystem::path& folder, std:
 // "AssetBundleManifest" listing the bundle's name with the content hash of `bundleBytes`.
 Engine::BundleFile ManifestFor(const Engine::BundleFile& bundle, const std::vector<std::uint8_t>& bundleBytes);
 
+// The text manifest of a packed bundle file: line 1 "CRC: <CRC-32 in decimal>", line 5
+// "Hash: <content hash>", the other lines descriptive.
+std::string TextManifestFor(const Engine::BundleFile& bundle, const std::vector<std::uint8_t>& bundleBytes);
+
 // The asset names of a bundle file in order; none (and the reason) when it does not load.
 std::optional<std::vector<std::string>> List(const std::filesystem::path& file, std::string& error);
 

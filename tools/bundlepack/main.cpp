@@ -7,12 +7,19 @@
 
 // bundlepack FOLDER OUTPUT   packs the folder's bundle.json into the bundle file OUTPUT, and
 //                            its manifest bundle into OUTPUT.manifest
+// bundlepack --text-manifest FOLDER OUTPUT
+//                            the same with a text manifest (CRC and hash lines) at OUTPUT.manifest
 // bundlepack --list FILE     prints the bundle's asset names, one a line
 int main(int argc, char** argv) {
     const auto usage = [] {
-        std::fprintf(stderr, "usage: bundlepack FOLDER OUTPUT | bundlepack --list FILE\n");
+        std::fprintf(stderr, "usage: bundlepack [--text-manifest] FOLDER OUTPUT | bundlepack --list FILE\n");
         return 2;
     };
+    const bool textManifest = argc == 4 && std::string_view(argv[1]) == "--text-manifest";
+    if (textManifest) {
+        ++argv;
+        --argc;
+    }
     if (argc != 3) return usage();
     std::string error;
     if (std::string_view(argv[1]) == "--list") {
@@ -38,7 +45,12 @@ int main(int argc, char** argv) {
     const auto bytes = file->Serialize();
     std::vector<std::uint8_t> manifest;
     try {
-        manifest = Tools::BundlePack::ManifestFor(*file, bytes).Serialize();
+        if (textManifest) {
+            const std::string text = Tools::BundlePack::TextManifestFor(*file, bytes);
+            manifest.assign(text.begin(), text.end());
+        } else {
+            manifest = Tools::BundlePack::ManifestFor(*file, bytes).Serialize();
+        }
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "bundlepack: no manifest for %s: %s\n", argv[2], failure.what());
         return 1;

@@ -349,7 +349,7 @@ void SDK::Init(std::optional<GameServer::GameServerConfig> gameServerConfig) {
     });
     run("Rewards", [] { Rewards().Init(); });
     run("PushNotifications", [] { PushNotifications().Init(); });
-    run("AssetBundles", [] { AssetBundles().Init(GameServer()); });
+    run("AssetBundles", [] { AssetBundles().Init(GameServer(), RemoteConfig()); });
     run("StartupAnalytics", [] { ::SolVendar::Analytics::AnalyticsExtensions::LogStartupEvents(Analytics(), Stats()); });
     run("CrashMetadata", [] { SetDefaultCrashMetadata(); });
 }

@@ -16,7 +16,10 @@
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/SDK/SupportDeskSdkStandIn.h"
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
+#include "packages/platform/SDK/SDK.h"
+#include "packages/supportdesk/Zendesk/ZendeskManager.h"
 #include "tests/apps/hexgame/WindowRun.h"
 
 namespace Hexgame {
@@ -43,6 +46,10 @@ struct GameWindow : Hexgame::Testing::WindowRun {
         runtime.Scenes().AssetCatalogue().LoadSceneAsync(name);
         driver.Step(10);
         ASSERT_TRUE(runtime.Scenes().GetSceneByName(name).IsLoaded());
+        CheckShot(png, texts);
+    }
+    // The frame drawn next kept as `png`; whether each of `texts` is drawn.
+    void CheckShot(const char* png, std::initializer_list<const char*> texts) {
         const std::filesystem::path folder(HEX_ARTIFACTS_DIR);
         std::error_code error;
         std::filesystem::create_directories(folder, error);
@@ -83,6 +90,27 @@ TEST(HexgameWindow, TheProfilePopupIsDrawnLegibly) {
     profile->SetPlayerName("Ann");
     profile->SetAvatarId(std::string("avatar_02"));
     run.ShootAndCheck(ProfileSettingsPopupSceneName, "profile_popup.png", {"Profile", "Your name", "LVL 10", "LVL 20", "Close"});
+}
+
+// The support desk's request form over the lobby's window: its title, the fields it sends and
+// its buttons are drawn, kept as a screenshot.
+TEST(HexgameWindow, TheSupportFormIsDrawnLegibly) {
+    HEX_REQUIRE_WINDOW();
+    GameWindow run;
+    ASSERT_TRUE(run.ok);
+    SolVendar::SDKCore::SetGameServer(nullptr); // the client of an earlier test's runtime is gone
+    SolVendar::Zendesk::ZendeskManager::ResetForTests();
+    SolVendar::Zendesk::ZendeskManager::SetSdk(std::make_shared<SupportDeskSdkStandIn>());
+    SolVendar::Zendesk::ZendeskManager::OpenSupport();
+    run.driver.Step(5);
+    ASSERT_TRUE(SolVendar::Zendesk::ZendeskManager::IsZendeskOpen());
+    run.CheckShot("support_form.png", {"Support", "Send", "Close"});
+    bool fields = false;
+    for (const Engine::DrawCommand& c : run.renderer->LastFrame().commands)
+        fields = fields || (c.kind == Engine::DrawCommand::Kind::Text && c.text.find("360000000013: ") != std::string::npos);
+    EXPECT_TRUE(fields) << "the fields to send are drawn";
+    SolVendar::Zendesk::ZendeskManager::ResetForTests();
+    SolVendar::SDKCore::SetGameServer(nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/Assets/AssetBundle.h"
 #include "engine/Assets/AssetBundleCache.h"
+#include "engine/Crypto/Crypto.h"
 #include "engine/Assets/AssetBundleManifest.h"
 #include "engine/Assets/Hash128.h"
 #include "engine/Core/Log.h"
@@ -90,7 +91,7 @@ TEST_F(AssetBundleCacheTest, ServesNoEntryWhoseFileWasDamaged) {
 }
 
 TEST_F(AssetBundleCacheTest, NamesThatCouldLeaveTheFolderNameNoEntry) {
-    for (const char* name : {"", "..", "../offer", "a..b", "a/b", "a\\b", "a b", "name\n", "/abs"}) {
+    for (const char* name : {"", ".", "..", "../offer", "a..b", "a/b", "a\\b", "a b", "name\n", "/abs"}) {
         EXPECT_FALSE(AssetBundleCache::IsValidName(name)) << name;
         EXPECT_FALSE(cache.Store(name, hash, bytes)) << name;
         EXPECT_FALSE(cache.IsCached(name, hash)) << name;
@@ -98,6 +99,35 @@ TEST_F(AssetBundleCacheTest, NamesThatCouldLeaveTheFolderNameNoEntry) {
     for (const char* name : {"offer", "Creative_01.v2", "a-b"}) EXPECT_TRUE(AssetBundleCache::IsValidName(name)) << name;
     EXPECT_FALSE(AssetBundleCache::IsValidName(std::string(129, 'a')));
     EXPECT_FALSE(std::filesystem::exists(folder.path / "offer"));
+}
+
+TEST_F(AssetBundleCacheTest, ClearsAllOrTheOtherVersionsOfANameAndCountsItsBytes) {
+    const auto other = BytesOf("other bundle bytes");
+    ASSERT_TRUE(cache.Store("offer", hash, bytes));
+    ASSERT_TRUE(cache.Store("offer", Hash128::Of(other), other));
+    ASSERT_TRUE(cache.Store("wheel", hash, bytes));
+    EXPECT_EQ(cache.SizeBytes(), 2 * bytes.size() + other.size());
+    EXPECT_TRUE(cache.ClearOtherCachedVersions("offer", hash));
+    EXPECT_TRUE(cache.IsCached("offer", hash));
+    EXPECT_FALSE(cache.IsCached("offer", Hash128::Of(other)));
+    EXPECT_TRUE(cache.ClearAllCachedVersions("offer"));
+    EXPECT_FALSE(cache.IsCached("offer", hash));
+    EXPECT_TRUE(cache.IsCached("wheel", hash)) << "another name keeps its versions";
+    EXPECT_EQ(cache.SizeBytes(), bytes.size());
+    for (const char* name : {".", "..", ""}) EXPECT_FALSE(cache.ClearAllCachedVersions(name)) << name;
+    EXPECT_TRUE(cache.IsCached("wheel", hash)) << "a refused name clears nothing";
+}
+
+TEST_F(AssetBundleCacheTest, AFileOfAnotherCrcLoadsNoBundle) {
+    const auto file = BundleWriter("crc").Template("Root", Json{{"name", "r"}}).Bytes();
+    const auto path = folder.path / "crc.bundle";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    const std::uint32_t crc = Crypto::Crc32(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+    EXPECT_FALSE(AssetBundle::LoadFromFile(path, crc ^ 1u));
+    const auto bundle = AssetBundle::LoadFromFile(path, crc);
+    ASSERT_TRUE(bundle);
+    bundle->Unload(true);
+    EXPECT_EQ(Crypto::Crc32("123456789"), 0xCBF43926u) << "the standard check value";
 }
 
 } // namespace

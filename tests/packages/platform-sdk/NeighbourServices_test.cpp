@@ -64,31 +64,36 @@ TEST_F(NeighbourServicesTest, AFailingProviderStartIsLoggedAndNeverReachesTheCal
 }
 
 TEST_F(NeighbourServicesTest, AssetBundlesReadTheirSavedListsAndListenToTheInitCall) {
-    Storage::Lifetime().Save(AssetBundles::AssetBundleManager::PersistentBundlesKey, std::vector<std::string>{"a", "b"});
-    Storage::Lifetime().Save(AssetBundles::AssetBundleManager::ConfigKey, Engine::Json{{"version", 3}});
+    using AssetBundles::AssetBundleManager;
+    Storage::Lifetime().Save(AssetBundleManager::PersistentBundleIdsStorageKey, std::vector<std::string>{"a", "b"});
+    Storage::Lifetime().Save(AssetBundleManager::ConfigStorageKey, Engine::Json::parse(R"({"base": {"url": "https://cdn.example/base"}})"));
     GameServer::GameServer server(*settings);
-    AssetBundles::AssetBundleManager bundles;
+    RemoteConfig::RemoteConfig config;
+    AssetBundleManager bundles;
     EXPECT_TRUE(bundles.AutoDownload);
-    bundles.Config["base"] = "kept";
-    bundles.Init(server);
-    EXPECT_EQ(bundles.PersistentBundleIds, (std::set<std::string>{"a", "b"}));
+    bundles.AutoDownload = false;
+    bundles.Init(server, config);
+    EXPECT_EQ(bundles.PersistentBundleIds(), (std::set<std::string>{"a", "b"}));
     // The shipped first chapter is always listed, beside what was saved.
-    const Engine::Json shipped{{AssetBundles::AssetBundleManager::ShippedFirstChapterId,
-                                AssetBundles::AssetBundleManager::ShippedFirstChapterUrl}};
-    Engine::Json expected = shipped;
-    expected["base"] = "kept";
-    expected["version"] = 3;
-    EXPECT_EQ(bundles.Config, expected);
-    server.InitCallCompleted.Invoke(GameServer::InitCallResponse{});
-    EXPECT_EQ(bundles.InitCallsSeen(), 1);
+    const auto urlOf = [](const AssetBundleManager& manager, std::string_view id) {
+        const auto* item = manager.GetAssetBundleConfig().GetItem(id);
+        return item ? item->Url : std::string("<none>");
+    };
+    EXPECT_EQ(urlOf(bundles, AssetBundleManager::ShippedFirstChapterId), AssetBundleManager::ShippedFirstChapterUrl);
+    EXPECT_EQ(urlOf(bundles, "base"), "https://cdn.example/base");
+    GameServer::InitCallResponse response;
+    response.customSections["asset_bundle_config"] = Engine::Json::parse(R"({"theme": {"url": "https://cdn.example/theme"}})");
+    server.InitCallCompleted.Invoke(response);
+    EXPECT_EQ(urlOf(bundles, "theme"), "https://cdn.example/theme");
+    EXPECT_EQ(urlOf(bundles, "base"), "<none>");
 
     // Nothing saved: empty lists; unreadable saved text: the default, logged.
-    Storage::Lifetime().Delete(AssetBundles::AssetBundleManager::PersistentBundlesKey);
-    std::ofstream(Storage::Lifetime().FilePathForKey(AssetBundles::AssetBundleManager::ConfigKey)) << "{not json";
-    AssetBundles::AssetBundleManager fresh;
-    fresh.Init(server);
-    EXPECT_TRUE(fresh.PersistentBundleIds.empty());
-    EXPECT_EQ(fresh.Config, shipped);
+    Storage::Lifetime().Delete(AssetBundleManager::PersistentBundleIdsStorageKey);
+    std::ofstream(Storage::Lifetime().FilePathForKey(AssetBundleManager::ConfigStorageKey)) << "{not json";
+    AssetBundleManager fresh;
+    fresh.Init(server, config);
+    EXPECT_TRUE(fresh.PersistentBundleIds().empty());
+    EXPECT_EQ(fresh.GetAssetBundleConfig().Items.size(), 1u);
 }
 
 TEST_F(NeighbourServicesTest, PushNotificationsNeedTheirConfiguration) {

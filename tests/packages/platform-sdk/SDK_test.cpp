@@ -38,11 +38,21 @@ std::string ServerConfigText(const std::string& url) {
     return text;
 }
 
+// The bundle manager, counting the init calls it is handed.
+struct CountingAssetBundles final : AssetBundles::AssetBundleManager {
+    void HandleInitCall(const GameServer::InitCallResponse& response) override {
+        ++initCallsSeen;
+        AssetBundleManager::HandleInitCall(response);
+    }
+    int initCallsSeen = 0;
+};
+
 // A fresh holder and fresh facade services over the runtime; the built-in game-server
 // configuration names a closed loopback port, and the push configuration exists.
 struct SDKTest : RuntimeTest {
     Engine::ScopedResourceCatalogue resources;
     std::vector<std::string> steps;
+    std::shared_ptr<CountingAssetBundles> bundles = std::make_shared<CountingAssetBundles>();
 
     SDKTest() {
         SDKCore::UnitTestCleanup();
@@ -53,7 +63,7 @@ struct SDKTest : RuntimeTest {
         SetAppIdPlugin::ResetForTests();
         SDK::SetAds(std::make_shared<Ads::AdManager>());
         SDK::SetPushNotifications(PushNotifications::PushNotificationsFactory::Create());
-        SDK::SetAssetBundles(std::make_shared<AssetBundles::AssetBundleManager>());
+        SDK::SetAssetBundles(bundles);
         resources.Set("GameServerConfig", ServerConfigText("http://127.0.0.1:9"));
         resources.Set("PushNotificationsConfig", "{}");
         SDK::StepStarted = [this](std::string_view step) { steps.emplace_back(step); };
@@ -150,7 +160,7 @@ TEST_F(SDKTest, InitRunsTheStepsInOrderOnce) {
     EXPECT_EQ(SDK::Ads().SettingsLoads(), 1);
     // The asset bundles listen to the client's init-call completion.
     SDK::GameServer().InitCallCompleted.Invoke(GameServer::InitCallResponse{});
-    EXPECT_EQ(SDK::AssetBundles().InitCallsSeen(), 1);
+    EXPECT_EQ(bundles->initCallsSeen, 1);
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 
     log->Clear();
@@ -199,7 +209,7 @@ TEST_F(SDKTest, MissingConfigurationsFailOnlyTheirServices) {
         if (entry.message.find("PushNotificationsConfig") != std::string::npos) ++errors;
     EXPECT_EQ(errors, 1u);
     EXPECT_NE(SDK::Ads().SceneObject(), nullptr);
-    EXPECT_EQ(SDK::AssetBundles().InitCallsSeen(), 0);
+    EXPECT_EQ(bundles->initCallsSeen, 0);
     EXPECT_FALSE(CrashReports::ServicePairs().empty());
 }
 
@@ -292,7 +302,7 @@ TEST_F(SDKServerTest, HeadlessInitSendsTheDeviceFactsWithoutAPoll) {
     // The answer's settings became the downloaded layer of the configuration in use.
     EXPECT_EQ(SDK::RemoteConfig().GetInt("ads/interval"), 45);
     EXPECT_TRUE(SDK::GameServer().DebugMode());
-    EXPECT_EQ(SDK::AssetBundles().InitCallsSeen(), 1);
+    EXPECT_EQ(bundles->initCallsSeen, 1);
 }
 
 // Plug-ins that never answer hold the first request for ten advertising-id polls and then the

@@ -10,7 +10,7 @@ namespace Client::Runtime {
 void SettingsPopupInstaller::InstallBindings(Engine::DiContainer& container) {
     if (!container.HasOwnBinding<SupportConfig>())
         container.Bind<SupportConfig>().FromInstance(std::make_shared<SupportConfig>(SupportConfig::LoadValues()));
-    if (!container.HasOwnBinding<ISupportDesk>()) container.Bind<ISupportDesk>().To<SupportDeskStandIn>().AsSingle();
+    if (!container.HasOwnBinding<ISupportDesk>()) container.Bind<ISupportDesk>().To<ZendeskSupportDesk>().AsSingle();
     if (!container.HasOwnBinding<IBadWordFilter>()) container.Bind<IBadWordFilter>().FromInstance(BadWordFilter::BuiltIn());
 }
 

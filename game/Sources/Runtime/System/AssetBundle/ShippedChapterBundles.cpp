@@ -2,6 +2,7 @@
 
 #include "engine/App/Application.h"
 #include "engine/App/Runtime.h"
+#include "packages/assetbundles/AssetBundles/AssetBundleManager.h"
 
 namespace Client::Runtime::ShippedChapterBundles {
 namespace {
@@ -20,10 +21,8 @@ std::filesystem::path LocalChapterAssetPath(const std::filesystem::path& resourc
     return Folder(resources) / LocalChapterAssetName;
 }
 
-void AddLaterChapters(Engine::Json& config) {
-    if (!config.is_object()) return;
-    for (const char* id : LaterChapterIds)
-        if (!config.contains(id)) config[id] = std::string("resources://AssetBundles/Android/") + id;
+void AddLaterChapters(SolVendar::AssetBundles::AssetBundleManager& manager) {
+    for (const char* id : LaterChapterIds) manager.AddShippedBundle(id, std::string("resources://AssetBundles/Android/") + id);
 }
 
 } // namespace Client::Runtime::ShippedChapterBundles

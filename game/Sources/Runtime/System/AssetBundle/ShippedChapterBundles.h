@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
-#include "engine/Json/Json.h"
+
+namespace SolVendar::AssetBundles {
+class AssetBundleManager;
+} // namespace SolVendar::AssetBundles
 
 namespace Client::Runtime {
 
@@ -17,9 +20,9 @@ inline constexpr const char* FirstChapterAssetName = "forest_island_30";
 // The later built-in chapters' themes, shipped beside the first one.
 inline constexpr const char* LaterChapterIds[] = {"chapter_farmyard", "chapter_orchard"};
 
-// Adds each later chapter's shipped bundle ("resources://AssetBundles/Android/<id>") to a bundle
-// manager's config that has no address for it (a config from the server keeps its own).
-void AddLaterChapters(Engine::Json& config);
+// Adds each later chapter's shipped bundle ("resources://AssetBundles/Android/<id>") to the bundle
+// manager: configured where the configuration has no address for it (a server's stays).
+void AddLaterChapters(SolVendar::AssetBundles::AssetBundleManager& manager);
 
 // `resources` empty: the current runtime's resources folder.
 std::filesystem::path SharedChapterAssetsPath(const std::filesystem::path& resources = {});

@@ -26,7 +26,7 @@ Engine::Task<std::shared_ptr<ChapterAsset>> ZorvikAssetBundleManager::GetAsset(s
         Engine::Log::Warning("Remote Asset bundle key is null or empty.");
         co_return nullptr;
     }
-    ShippedChapterBundles::AddLaterChapters(Platform().Config);
+    ShippedChapterBundles::AddLaterChapters(Platform());
     std::shared_ptr<Engine::AssetBundle> bundle;
     if (Platform().IsBundleCached(key)) {
         bundle = Platform().LoadCachedAssetBundle(key);

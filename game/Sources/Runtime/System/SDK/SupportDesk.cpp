@@ -1,27 +1,13 @@
 #include "game/Sources/Runtime/System/SDK/SupportDesk.h"
 
-#include "engine/Core/Log.h"
-#include "engine/Scenes/GameObject.h"
-#include "engine/Ui/Button.h"
-#include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/SDK/SupportDeskSdkStandIn.h"
+#include "packages/supportdesk/Zendesk/ZendeskManager.h"
 
 namespace Client::Runtime {
 
-void SupportDeskStandIn::OpenSupport() {
-    ++m_opened;
-    Engine::Log::Info("The support desk opens its new-request screen (stand-in)");
-    Engine::GameObject& canvas = Look::Canvas("SupportDesk", nullptr, SortingOrder);
-    canvas.AddComponent<SupportDeskView>();
-    Look::Shape(Look::Stretched("Backdrop", canvas.GetTransform(), {0, 0}, {1, 1}), nullptr, Look::Palette::Panel, true);
-    Look::Label(Look::Box("Title", canvas.GetTransform(), {0.5f, 1}, {0, -200}, {900, 140}), Look::FontSize::Title).SetText("Support");
-    Look::Label(Look::Box("Text", canvas.GetTransform(), {0.5f, 0.5f}, {0, 100}, {900, 300}), Look::FontSize::Body)
-        .SetText("Write to us from the support mail in the settings.");
-    Engine::GameObject& close = Look::Box("CloseButton", canvas.GetTransform(), {0.5f, 0}, {0, 200}, {420, 130});
-    Look::Button(close, "Close", Look::Palette::Button, Look::FontSize::Heading)
-        .onClick.AddListener([window = Engine::Ref<Engine::GameObject>(&canvas)] {
-            if (window) Engine::Object::Destroy(window.Get());
-        });
+void ZendeskSupportDesk::OpenSupport() {
+    if (!SolVendar::Zendesk::ZendeskManager::Sdk()) SolVendar::Zendesk::ZendeskManager::SetSdk(std::make_shared<SupportDeskSdkStandIn>());
+    SolVendar::Zendesk::ZendeskManager::OpenSupport();
 }
 
 } // namespace Client::Runtime

@@ -19,18 +19,11 @@ public:
     virtual void OpenSupport() = 0;
 };
 
-// Stands in for the vendor's desk: OpenSupport makes a window of its own (a canvas over
-// everything with "Support", a line saying that requests go by mail here, and a "Close" that
-// destroys the window) holding the SupportDeskView, and counts the calls.
-class SupportDeskStandIn final : public ISupportDesk {
+// The support-desk wrapper's OpenSupport. Without an SDK set, the desktop stand-in
+// (SupportDeskSdkStandIn) is the SDK.
+class ZendeskSupportDesk final : public ISupportDesk {
 public:
-    static constexpr int SortingOrder = 200;
-
     void OpenSupport() override;
-    int Opened() const noexcept { return m_opened; }
-
-private:
-    int m_opened = 0;
 };
 
 } // namespace Client::Runtime

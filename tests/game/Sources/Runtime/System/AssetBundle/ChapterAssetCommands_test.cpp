@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "game/Sources/Runtime/System/AssetBundle/Commands/GetLocalChapterAssetCommand.h"
 #include "game/Sources/Runtime/System/AssetBundle/ShippedChapterBundles.h"
 #include "game/Sources/Runtime/System/AssetBundle/ZorvikAssetBundleManager.h"
+#include "packages/assetbundles/AssetBundles/AssetBundleManifest.h"
+#include "packages/platform/GameServer/GameServer.h"
+#include "packages/platform/GameServer/InitCallResponse.h"
+#include "packages/platform/RemoteConfig/RemoteConfig.h"
 #include "tests/packages/platform/Downloader/DownloaderTest.h"
 
 namespace Client::Runtime {
@@ -26,7 +31,7 @@ using Engine::BundleFile;
 
 // A chapter bundle of `name`: a theme record first (unless `withTheme` is false), then a cell
 // template and a clip.
-std::vector<std::uint8_t> ChapterBundle(const std::string& name, bool withTheme = true) {
+std::vector<std::uint8_t> ChapterBundle(const std::string& name, bool withTheme = true, const std::string& cell = "") {
     BundleFile file;
     file.name = name;
     const auto add = [&file](BundleAssetKind kind, std::string asset, const std::string& text) {
@@ -35,7 +40,7 @@ std::vector<std::uint8_t> ChapterBundle(const std::string& name, bool withTheme 
     if (withTheme)
         add(BundleAssetKind::Record, name + "_theme",
             R"({"type": "ChapterAsset", "ChapterCellTemplate": "Cell", "LobbyAmbientSoundEffect": "Ambience"})");
-    add(BundleAssetKind::Template, "Cell", R"({"name": ")" + name + R"(_cell"})");
+    add(BundleAssetKind::Template, "Cell", R"({"name": ")" + (cell.empty() ? name + "_cell" : cell) + R"("})");
     auto clip = Engine::AudioClip::Create("Ambience", 100, 1, 8000);
     file.entries.push_back({BundleAssetKind::Clip, "Ambience", BundleFile::EncodeClip(*clip)});
     return file.Serialize();
@@ -51,7 +56,7 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 struct ChapterAssetCommandsTest : SolVendar::Testing::DownloaderTest {
     ChapterAssetCommandsTest() {
         ChapterAsset::RegisterRecordType();
-        platform->SetResourcesPath(resources.path);
+        platform->AutoDownload = false;
         WriteFile(ShippedChapterBundles::LocalChapterAssetPath(resources.path), ChapterBundle("forest_island_30"));
         WriteFile(ShippedChapterBundles::SharedChapterAssetsPath(resources.path), ChapterBundle("chapters_shared", false));
         dependencies.manager = manager;
@@ -61,10 +66,19 @@ struct ChapterAssetCommandsTest : SolVendar::Testing::DownloaderTest {
     }
     ~ChapterAssetCommandsTest() override { Engine::AssetBundle::UnloadAllAssetBundles(true); }
 
-    // "k" served at /k, configured for the platform manager.
+    // "k" served at /k with its manifest, configured for the platform manager.
     void Serve(const std::string& key, const std::vector<std::uint8_t>& bytes) {
-        files.Put("/" + key, std::string(bytes.begin(), bytes.end()));
-        platform->Config[key] = files.Url("/" + key);
+        const std::string body(bytes.begin(), bytes.end());
+        files.Put("/" + key, body);
+        files.Put("/" + key + ".manifest", SolVendar::AssetBundles::ManifestTextFor(key, body));
+        Configure(key);
+    }
+    // "k" configured at /k, through an init call naming every key configured so far.
+    void Configure(const std::string& key) {
+        configured[key] = {{"url", files.Url("/" + key)}};
+        SolVendar::GameServer::InitCallResponse response;
+        response.customSections["asset_bundle_config"] = configured;
+        platform->HandleInitCall(response);
     }
     std::shared_ptr<ChapterAsset> Get(const std::string& key) { return Run(command.Execute(key, Engine::CancellationToken::None())); }
     std::string CellOf(const std::shared_ptr<ChapterAsset>& asset) {
@@ -72,7 +86,9 @@ struct ChapterAssetCommandsTest : SolVendar::Testing::DownloaderTest {
     }
     bool Marked(const std::string& key) { return settings->GetInt(AssetBundlesConst::MarkerKey(key)) == 1; }
 
-    std::shared_ptr<SolVendar::AssetBundles::AssetBundleManager> platform = std::make_shared<SolVendar::AssetBundles::AssetBundleManager>();
+    Engine::Json configured = Engine::Json::object();
+    std::shared_ptr<SolVendar::AssetBundles::AssetBundleManager> platform =
+        std::make_shared<SolVendar::AssetBundles::AssetBundleManager>(SolVendar::AssetBundles::AssetBundleLoaderOptions{{}, {}, resources.path, {}});
     std::shared_ptr<ZorvikAssetBundleManager> manager = std::make_shared<ZorvikAssetBundleManager>(platform, settings.get());
     std::shared_ptr<SharedChaptersAssetsState> shared = std::make_shared<SharedChaptersAssetsState>();
     std::shared_ptr<FirstChapterState> first = std::make_shared<FirstChapterState>();
@@ -89,7 +105,8 @@ struct ChapterAssetCommandsTest : SolVendar::Testing::DownloaderTest {
 
 TEST_F(ChapterAssetCommandsTest, ACachedBundleGivesItsAssetWithoutMarkerOrRequest) {
     Serve("k", ChapterBundle("k"));
-    ASSERT_TRUE(Run(downloader->DownloadFile(files.Url("/k"))));
+    ASSERT_TRUE(Run(platform->DownloadBundle("k")));
+    ASSERT_TRUE(platform->IsBundleCached("k"));
     const std::size_t requests = files.Count("/k");
     const auto asset = Get("k");
     EXPECT_EQ(CellOf(asset), "k_cell");
@@ -110,7 +127,7 @@ TEST_F(ChapterAssetCommandsTest, ADownloadedBundleIsMarkedAndGivesItsAsset) {
 // Each way a chapter's bundle cannot be had ends in the shipped first chapter's theme.
 TEST_F(ChapterAssetCommandsTest, ABundleThatCannotBeHadGivesTheShippedTheme) {
     Serve("empty", ChapterBundle("empty", false));
-    platform->Config["gone"] = files.Url("/gone");
+    Configure("gone");
     const struct {
         std::string key;
         const char* line;
@@ -134,6 +151,42 @@ TEST_F(ChapterAssetCommandsTest, ABundleThatCannotBeHadGivesTheShippedTheme) {
     }
     EXPECT_FALSE(settings->HasKey("bundle_../x")) << "no key is written for a refused key";
     EXPECT_EQ(files.Count("/x") + files.Count("/../x"), 0u) << "a refused key fetches nothing";
+}
+
+// The server names a theme that is not shipped and a new address for a shipped one: both are
+// downloaded; the next run, offline, serves both from the cache with what was stored.
+TEST_F(ChapterAssetCommandsTest, AnInitCallsThemesAreServedOfflineOnTheNextRun) {
+    const auto serve = [this](const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        const std::string body(bytes.begin(), bytes.end());
+        const std::string name = path.substr(path.rfind('/') + 1);
+        files.Put(path, body);
+        files.Put(path + ".manifest", SolVendar::AssetBundles::ManifestTextFor(name, body));
+    };
+    serve("/jungle", ChapterBundle("jungle"));
+    serve("/v2/forest_island_30", ChapterBundle("forest_island_30", true, "forest_v2_cell"));
+    SolVendar::GameServer::GameServer server(*settings);
+    SolVendar::RemoteConfig::RemoteConfig remote;
+    platform->Init(server, remote);
+    SolVendar::GameServer::InitCallResponse response;
+    response.customSections["asset_bundle_config"] = {{"jungle", {{"url", files.Url("/jungle")}}},
+                                                      {"forest_island_30", {{"url", files.Url("/v2/forest_island_30")}}}};
+    server.InitCallCompleted.Invoke(response);
+    EXPECT_EQ(CellOf(Run(manager->GetAsset("jungle"))), "jungle_cell");
+    EXPECT_EQ(CellOf(Run(manager->GetAsset("forest_island_30"))), "forest_v2_cell");
+    platform->AddPersistentBundle("jungle");
+
+    Engine::AssetBundle::UnloadAllAssetBundles(true);
+    files.Stop();
+    auto again = std::make_shared<SolVendar::AssetBundles::AssetBundleManager>(
+        SolVendar::AssetBundles::AssetBundleLoaderOptions{{}, {}, resources.path, {}});
+    again->AutoDownload = false;
+    again->Init(server, remote);
+    ZorvikAssetBundleManager offline(again, settings.get());
+    EXPECT_EQ(again->PersistentBundleIds(), std::set<std::string>{"jungle"});
+    EXPECT_TRUE(again->IsBundleCached("jungle"));
+    EXPECT_EQ(CellOf(Run(offline.GetAsset("jungle"))), "jungle_cell");
+    EXPECT_EQ(CellOf(Run(offline.GetAsset("forest_island_30"))), "forest_v2_cell");
+    EXPECT_EQ(files.Count("/jungle"), 1u);
 }
 
 TEST_F(ChapterAssetCommandsTest, AMissingShippedBundleGivesNone) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,10 +16,13 @@
 #include "game/Sources/Runtime/Configuration/SupportConfig.h"
 #include "game/Sources/Runtime/System/Audio/SettingsState.h"
 #include "game/Sources/Runtime/System/SDK/SupportDesk.h"
+#include "game/Sources/Runtime/System/SDK/SupportDeskSdkStandIn.h"
 #include "game/Sources/Runtime/System/State/ExitToLobbySourceState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/pushnotifications/PushNotifications/PushNotifications.h"
+#include "packages/platform/Analytics/Analytics.h"
+#include "packages/supportdesk/Zendesk/ZendeskManager.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 
 namespace Client::Runtime::Testing {
@@ -32,11 +37,22 @@ struct RecordingUrlOpener final : Engine::IUrlOpener {
 // control pressed where it is drawn.
 struct SettingsPopupTest : GameFieldRunTest {
     std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
+    // The support desk's screens report through the platform's analytics facade.
+    std::vector<std::string> deskEvents;
+    SolVendar::Analytics::ScopedAnalyticsSink deskSink{[this](const SolVendar::Analytics::AnalyticsEvent& event) {
+        if (event.name == "Screen_Interaction") deskEvents.push_back(event.argumentValue.value_or(""));
+    }};
 
     // The platform's game-server client is made over the runtime that first reads it: each test
     // gets its own.
-    SettingsPopupTest() { SolVendar::SDKCore::SetGameServer(nullptr); }
-    ~SettingsPopupTest() override { SolVendar::SDKCore::SetGameServer(nullptr); }
+    SettingsPopupTest() {
+        SolVendar::SDKCore::SetGameServer(nullptr);
+        SolVendar::Zendesk::ZendeskManager::ResetForTests();
+    }
+    ~SettingsPopupTest() override {
+        SolVendar::Zendesk::ZendeskManager::ResetForTests();
+        SolVendar::SDKCore::SetGameServer(nullptr);
+    }
 
     // The audio scene the start-up loads (the switches' state and the mixer's apply tree).
     void LoadSystemAudio() {
@@ -135,14 +151,37 @@ TEST_F(SettingsPopupTest, OverTheLobbyEveryControlWorks) {
     EXPECT_TRUE(Holds(lines, "Screen_Interaction screen_element=copy_install_id game=Journey screen=Settings"));
     EXPECT_TRUE(Holds(lines, "Screen_Interaction screen_element=privacy game=Journey screen=Settings"));
 
-    // Support: the popup's content goes while the desk's window is up.
+    // Support: the desk's form replaces the popup's content; "Send" files the request.
+    const auto requests = Engine::Application::Current().PersistentDataPath() / SupportDeskSdkStandIn::RequestsFolder;
     ASSERT_TRUE(eye.TapText("Support"));
-    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Write to us from the support mail in the settings."); }, 60)) << "no support window";
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Send"); }, 60)) << "no support form";
     EXPECT_FALSE(eye.Shows("Sound On")) << "the settings content stays hidden under the desk";
-    EXPECT_EQ(std::dynamic_pointer_cast<SupportDeskStandIn>(App<ISupportDesk>())->Opened(), 1);
-    ASSERT_TRUE(eye.TapText("Close"));
+    EXPECT_TRUE(eye.Shows("360000000011: " + SolVendar::SDK::GameServer().ExternalId())) << "the fields to send are drawn";
+    EXPECT_EQ(deskEvents, std::vector<std::string>{"support"});
+    ASSERT_TRUE(eye.TapText("Send"));
     ASSERT_TRUE(RunUntil([&] { return eye.Shows("Sound On"); }, 60)) << "the content never came back";
+    EXPECT_FALSE(eye.Shows("Send"));
+    EXPECT_FALSE(SolVendar::Zendesk::ZendeskManager::IsZendeskOpen());
+    EXPECT_EQ(deskEvents, (std::vector<std::string>{"support", "support_send"}));
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(requests)) files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    std::ifstream in(files[0]);
+    const auto request = Engine::Json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(request["fields"]["360000000011"], SolVendar::SDK::GameServer().ExternalId());
+    EXPECT_EQ(request["fields"].size(), 9u) << request.dump();
+    EXPECT_FALSE(request.contains("credentials"));
+    // Again, closed without sending: no request.
+    ASSERT_TRUE(eye.TapText("Support"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Send"); }, 60));
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Sound On"); }, 60));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(requests), std::filesystem::directory_iterator()), 1);
     EXPECT_TRUE(Loaded(SettingsPopupNames::Scene));
+    ASSERT_TRUE(eye.TapText("Music On")) << "the settings content is usable again";
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Music Off"); }, 20));
+    ASSERT_TRUE(eye.TapText("Music Off"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Music On"); }, 20));
 
     // Notifications: the system's page, then the popup closes.
     auto& push = dynamic_cast<SolVendar::PushNotifications::PushNotifications&>(SolVendar::SDK::PushNotifications());
@@ -158,6 +197,20 @@ TEST_F(SettingsPopupTest, OverTheLobbyEveryControlWorks) {
     ASSERT_TRUE(eye.TapText("Close"));
     ASSERT_TRUE(Closed());
     EXPECT_TRUE(Holds(Lines(), "Screen_Interaction screen_element=Close game=Journey screen=Settings"));
+}
+
+// The help centre opens over the lobby, reports it and closes at its "Close".
+TEST_F(SettingsPopupTest, TheHelpCentreClosesAtItsClose) {
+    App<PlayerProfile>()->SetOnBoardingTutorialPassCount(1);
+    EnterLobby();
+    SolVendar::Zendesk::ZendeskManager::SetSdk(std::make_shared<SupportDeskSdkStandIn>());
+    analytics.Take();
+    SolVendar::Zendesk::ZendeskManager::OpenHelpCenter();
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Help centre"); }, 60)) << "no help centre";
+    EXPECT_EQ(deskEvents, std::vector<std::string>{"FAQ"});
+    ASSERT_TRUE(eye.TapText("Close"));
+    ASSERT_TRUE(RunUntil([&] { return !eye.Shows("Help centre"); }, 60));
+    EXPECT_FALSE(SolVendar::Zendesk::ZendeskManager::IsZendeskOpen());
 }
 
 // Over a level: home saves the level and leaves for the lobby, in the order of its steps.
