@@ -14,7 +14,10 @@
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsInstaller.h"
+#include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupInstaller.h"
+#include "game/Sources/Runtime/Activities/Streak/StreakServiceInstaller.h"
+#include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsInstaller.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
@@ -60,6 +63,14 @@ public:
     }
 };
 
+// The win streak's chest pictures, one set for every screen that draws a chest.
+class StreakChestIconsInstaller final : public Engine::IInstaller {
+public:
+    void InstallBindings(Engine::DiContainer& container) override {
+        container.Bind<StreakChestIcons>().FromMethod([](Engine::DiContainer&) { return StreakChestIcons::BuiltIn(); }).AsSingle();
+    }
+};
+
 class FeatureServicesInstaller final : public Engine::IInstaller {
 public:
     void InstallBindings(Engine::DiContainer& container) override { StandIns::BindFeatureServices(container); }
@@ -101,6 +112,9 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
                                                  return std::make_shared<StandIns::EmptyLeaderboardSaveProvider>();
                                              });
     LeaderboardConfigurationInstaller leaderboardConfiguration;
+    StreakServiceInstaller streak;
+    StreakChestIconsInstaller streakChestIcons;
+    WeeklyQuestsInstaller weeklyQuests;
     FeatureServicesInstaller featureServices;
     ConfigurationCoincidenceCheckerInstaller versionChecker;
     NotificationsInstaller notifications;
@@ -113,7 +127,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
                       &scenesInstaller, &debugInstaller, &liveOps,       &notifications,      &softCurrency,
                       &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
-                      &featureServices, &versionChecker, &ads, &settingsPopup, &rateUs};
+                      &streak, &streakChestIcons, &weeklyQuests, &featureServices, &versionChecker, &ads, &settingsPopup, &rateUs};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);
     runtime.ApplicationContext().Inject(unloader);

@@ -41,6 +41,8 @@
 #include "game/Sources/Runtime/Activities/RateUs/RateUsPopupScene.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupScene.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
+#include "game/Sources/Runtime/Activities/Streak/StreakDispatcherScene.h"
+#include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsDispatcherScene.h"
 #include "game/Sources/Runtime/System/Activities/ActivityScenes.h"
 #include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsFpsDispatcher.h"
@@ -157,6 +159,8 @@ void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     LivesCounterScene::AddBuilder(table);
     RateUsPopupScene::AddBuilder(table);
     table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
+    StreakDispatcherScene::AddBuilder(table);
+    WeeklyQuestsDispatcherScene::AddBuilder(table);
 }
 
 void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {

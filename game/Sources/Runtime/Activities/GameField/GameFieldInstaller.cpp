@@ -191,7 +191,6 @@ void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
         .FromInstance(std::make_shared<RestartLevelPopupOpener>(m_showRestartLevelPopupTree, m_showRestartLevelPopupInstruction))
         .AsSingle();
     container.Bind<IStreakBrokenWarningPopup>().To<StreakBrokenWarningPopupStandIn>().AsSingle();
-    container.Bind<IStreakProgress>().To<StreakProgressStandIn>().AsSingle();
     container.Bind<IJoinRaceNotice>().To<JoinRaceNoticeStandIn>().AsSingle();
     LevelWonBindings::BindPopupServices(container);
     if (m_exitToLobbyBehaviorTree) container.Bind<ExitToLobbyBehaviorTree>().FromInstance(m_exitToLobbyBehaviorTree).AsSingle();

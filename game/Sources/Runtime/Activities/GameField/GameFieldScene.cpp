@@ -25,7 +25,9 @@
 #include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
 #include "game/Sources/Runtime/System/Connection/ICheckInternetConnectionCommand.h"
 #include "game/Sources/Runtime/System/Haptic/PlayOneShotHaptic.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/Activities/Shared/WeeklyQuests/PlayTimerBehaviorTree.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Trees/StartedTree.h"
 #include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "game/Sources/Runtime/System/State/LevelUsageStates.h"
@@ -165,7 +167,7 @@ void Build(Engine::SceneBuildContext& context, const Options& options) {
     if (!services.Configuration)
         if (const auto provider = parent.TryResolve<GameConfigurationProvider>())
             services.Configuration = provider->Configuration();
-    services.Quests = parent.TryResolve<WeeklyQuestsObserver>();
+    services.Quests = parent.TryResolve<IWeeklyQuestsObserver>();
     if (!services.Profile)
         services.Profile = parent.TryResolve<PlayerProfile>();
     services.GameMode = parent.TryResolve<GameModeState>();
@@ -207,6 +209,8 @@ void Build(Engine::SceneBuildContext& context, const Options& options) {
     runner.m_tree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(play.Startup.Get());
     runner.m_runInstruction = play.StartupInstruction;
     root.StartupRunner = runner;
+    // Counts the minutes played, from the level's appearance to the scene's end.
+    StartedTree<PlayTimerBehaviorTree>(context.CreateGameObject("PlayTimer"));
 
     GameFieldInstaller& installer = *root.Board.installer;
     installer.m_play = root.Play;

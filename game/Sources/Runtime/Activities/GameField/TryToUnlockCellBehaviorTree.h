@@ -6,7 +6,7 @@
 #include "game/Sources/Runtime/Activities/GameField/CellView.h"
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/State/LevelCounterStates.h"
 #include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
@@ -25,7 +25,7 @@ class TryToUnlockCellBehaviorTree : public BehaviorTree::Engine::ComponentBehavi
 public:
     std::shared_ptr<MergeCheckRequestedState> m_mergeCheckRequestedState;
     std::shared_ptr<StacksDropCoordinates> m_stacksDropCoordinates;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
     Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> m_playOneShotEffect;
     Engine::Ref<CellView> m_cellView;
 

@@ -13,7 +13,7 @@
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
 #include "game/Sources/Runtime/System/Connection/ICheckInternetConnectionCommand.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "game/Sources/Runtime/System/State/LevelUsageStates.h"
@@ -45,7 +45,7 @@ public:
     static constexpr const char* Source = "adtile_rv";
 
     Engine::Ref<CellView> m_cellView;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
     std::shared_ptr<ICheckInternetConnectionCommand> m_checkInternetConnectionCommand;
     std::shared_ptr<ConnectionLostState> m_connectionLostState;
     std::shared_ptr<PlayerProfile> m_playerProfile;

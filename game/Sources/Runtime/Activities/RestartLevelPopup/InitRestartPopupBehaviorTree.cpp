@@ -77,7 +77,10 @@ NodePtr InitRestartPopupBehaviorTree::Build() {
                 }
                 if (segment.Length > static_cast<int>(strip->Items.size()))
                     Engine::Log::Warning("The streak strip has {} items for a segment of {}", strip->Items.size(), segment.Length);
-                if (chest && strip->RewardImage) strip->RewardImage->SetSprite(chest);
+                if (chest && strip->RewardImage) {
+                    strip->RewardImage->SetSprite(chest);
+                    strip->RewardImage->SetColor(Engine::Color::white); // the picture's own colours
+                }
                 strip->GetGameObject().SetActive(true);
             }
             if (view->Title) view->Title->SetText(title);

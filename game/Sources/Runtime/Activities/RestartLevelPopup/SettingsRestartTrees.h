@@ -12,7 +12,7 @@
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/PlayerProfile/ProfileAnalytics.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "game/Sources/Runtime/System/State/LevelStates.h"
@@ -45,7 +45,7 @@ public:
     std::shared_ptr<IProfileAnalytics> m_profileAnalytics;
     std::shared_ptr<ILevelEndAnalytics> m_levelAnalytics;
     std::shared_ptr<IStreakProgress> m_streakProgress;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
     std::shared_ptr<Analytics::GameStartAnalyticsDataState> m_gameStartAnalyticsDataState;
     std::shared_ptr<ILevelFileCommands> m_levelFileCommands;
     std::shared_ptr<IReloadCurrentActivityCommand> m_reloadCurrentActivityCommand;

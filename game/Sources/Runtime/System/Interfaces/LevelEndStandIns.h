@@ -8,7 +8,7 @@
 
 namespace Client::Runtime {
 
-// The level-end services the game field binds until the streak and race exist. Each
+// The level-end services the game field binds until the race exists. Each
 // records what it was asked, in order ("SaveLevel", "GameEnd:Win", ...), so tools and tests
 // can read it.
 class LevelEndCallLog {
@@ -20,12 +20,6 @@ protected:
 
 private:
     std::vector<std::string> m_calls;
-};
-
-class StreakProgressStandIn final : public IStreakProgress, public LevelEndCallLog {
-public:
-    void ResetStreakProgress() override { Record("ResetStreakProgress"); }
-    void AddStreakProgress() override { Record("AddStreakProgress"); }
 };
 
 // Hides at once.

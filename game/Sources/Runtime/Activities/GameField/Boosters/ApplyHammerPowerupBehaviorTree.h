@@ -36,7 +36,7 @@ public:
     Engine::Ref<Effects::Effect<>> m_startHummerEffect;
     Engine::Ref<Effects::Effect<>> m_endHummerEffect;
     Engine::Ref<AdditionalCellDestroyerBehaviorTree> m_additionalCellDestroyerBehavior;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
     BoosterUseRecord::SoundPlayer m_playOneShotEffect;
     BoosterUseRecord::HapticPlayer m_playOneShotHaptic;
     std::shared_ptr<UsedPowerups> m_usedPowerups;

@@ -45,7 +45,7 @@ BehaviorTree::NodePtr SendUseTransaction(std::shared_ptr<Analytics::SendBoosterU
     });
 }
 
-BehaviorTree::NodePtr NotifyQuest(std::shared_ptr<WeeklyQuestsObserver> quests, BoosterType type) {
+BehaviorTree::NodePtr NotifyQuest(std::shared_ptr<IWeeklyQuestsObserver> quests, BoosterType type) {
     const std::string name(Boosters::Traits(type).QuestName);
     return Action([quests, name] {
         if (quests) quests->Notify(name, 1);

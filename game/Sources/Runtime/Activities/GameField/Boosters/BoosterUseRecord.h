@@ -10,7 +10,7 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendItemTransactionAnalyticsEventCommands.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "game/Sources/Runtime/System/State/LevelUsageStates.h"
@@ -33,7 +33,7 @@ BehaviorTree::NodePtr SendUseTransaction(std::shared_ptr<Analytics::SendBoosterU
                                          BoosterType type, std::shared_ptr<GameModeState> gameMode,
                                          std::shared_ptr<LevelMovesState> moves);
 // The weekly quests' "use_hammer", "use_shuffle" or "use_hand" with 1.
-BehaviorTree::NodePtr NotifyQuest(std::shared_ptr<WeeklyQuestsObserver> quests, BoosterType type);
+BehaviorTree::NodePtr NotifyQuest(std::shared_ptr<IWeeklyQuestsObserver> quests, BoosterType type);
 // UsedPowerups[type] + 1 (the entry made at the first use).
 BehaviorTree::NodePtr AddUsed(std::shared_ptr<UsedPowerups> used, BoosterType type);
 // The first haptics row of the kind's use (none when the table has no such row).

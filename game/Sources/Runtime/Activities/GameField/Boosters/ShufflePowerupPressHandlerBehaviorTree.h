@@ -31,7 +31,7 @@ public:
     std::shared_ptr<BanksRefreshCountState> m_banksRefreshCountState;
     Engine::Ref<SoftCurrencyCounterViewState> m_softCurrencyCounterViewState;
     std::shared_ptr<ShopActiveState> m_shopActiveState;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
     BoosterUseRecord::HapticPlayer m_playOneShotHaptic;
     BoosterUseRecord::SoundPlayer m_playOneShotEffect;
     std::shared_ptr<Analytics::SendBoosterUpdateAnalyticsEventCommand> m_sendBoosterUpdateAnalyticsEventCommand;

@@ -14,7 +14,7 @@
 #include "game/Sources/Runtime/System/Analytics/SendCurrencyTransactionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendLiveEventAnalyticsEventCommands.h"
 #include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/State/LevelStates.h"
 
 namespace Engine {
@@ -95,7 +95,7 @@ public:
     std::shared_ptr<LevelsOrderConfiguration> m_levelsOrderConfiguration;
     std::shared_ptr<IWinnersWheelConfigurations> m_winnersWheelConfigurations;
     std::shared_ptr<IStreakProgress> m_streakProgress;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
     std::shared_ptr<ShowLobbyWinnersWheelUpdateState> m_showLobbyWinnersWheelUpdateState;
     std::shared_ptr<Analytics::SendGenericAnalyticsEventCommand> m_sendGenericAnalyticsEventCommand;
     std::shared_ptr<Analytics::SendEventEndAnalyticsEventCommand> m_sendEventEndAnalyticsEventCommand;

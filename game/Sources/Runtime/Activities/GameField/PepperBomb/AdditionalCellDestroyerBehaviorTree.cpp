@@ -61,7 +61,7 @@ void Raise(const std::shared_ptr<T>& counter) {
 void AdditionalCellDestroyerBehaviorTree::Inject(Engine::DiContainer& container) {
     if (!m_stacksDropCoordinates) m_stacksDropCoordinates = container.TryResolve<StacksDropCoordinates>();
     if (!m_despawnChipsCommand) m_despawnChipsCommand = container.TryResolve<IDespawnChipsCommand>();
-    if (!m_weeklyQuestsObserver) m_weeklyQuestsObserver = container.TryResolve<WeeklyQuestsObserver>();
+    if (!m_weeklyQuestsObserver) m_weeklyQuestsObserver = container.TryResolve<IWeeklyQuestsObserver>();
     if (!m_mergeCheckRequestedState) m_mergeCheckRequestedState = container.TryResolve<MergeCheckRequestedState>();
     if (!m_numOfRemovedWoodenPlanksState) m_numOfRemovedWoodenPlanksState = container.TryResolve<NumOfRemovedWoodenPlanksState>();
     if (!m_collectEggsState) m_collectEggsState = container.TryResolve<CollectEggsState>();

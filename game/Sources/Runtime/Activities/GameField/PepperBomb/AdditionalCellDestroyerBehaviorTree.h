@@ -12,7 +12,7 @@
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Targets/LevelTargetViews.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/State/LevelCounterStates.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
@@ -51,7 +51,7 @@ public:
     Engine::Ref<BaseLevelTargetView> m_sleepingTileTargetView;
     Engine::Ref<TriggeringGemsCommand> m_triggeringGemsCommand;
     std::shared_ptr<IDespawnChipsCommand> m_despawnChipsCommand;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
     Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> m_playOneShotEffect;
     std::shared_ptr<MergeCheckRequestedState> m_mergeCheckRequestedState;
     std::shared_ptr<NumOfRemovedWoodenPlanksState> m_numOfRemovedWoodenPlanksState;

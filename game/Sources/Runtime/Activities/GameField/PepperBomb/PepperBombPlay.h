@@ -35,7 +35,7 @@ struct PepperBombPlay {
         FieldChangesPlaybackStates States;
         std::shared_ptr<StacksDropCoordinates> Drops;
         std::shared_ptr<MergeCheckRequestedState> MergeCheckRequested;
-        std::shared_ptr<WeeklyQuestsObserver> Quests{};
+        std::shared_ptr<IWeeklyQuestsObserver> Quests{};
         Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> Sounds{};
     };
 

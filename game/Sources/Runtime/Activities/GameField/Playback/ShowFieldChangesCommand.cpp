@@ -121,7 +121,7 @@ void ShowFieldChangesCommand::Inject(Engine::DiContainer& container) {
     if (!m_gameConfiguration) m_gameConfiguration = container.TryResolve<GameConfiguration>();
     if (!m_hapticsConfigurationProvider) m_hapticsConfigurationProvider = container.TryResolve<HapticsConfigurationProvider>();
     if (!m_playerProfile) m_playerProfile = container.TryResolve<PlayerProfile>();
-    if (!m_weeklyQuestsObserver) m_weeklyQuestsObserver = container.TryResolve<WeeklyQuestsObserver>();
+    if (!m_weeklyQuestsObserver) m_weeklyQuestsObserver = container.TryResolve<IWeeklyQuestsObserver>();
     if (!m_playOneShotHaptic) m_playOneShotHaptic = container.TryResolve<Haptic::PlayOneShotHaptic>();
     if (!m_selectPepperBombTargetCommand) m_selectPepperBombTargetCommand = container.TryResolve<SelectPepperBombTargetCommand>();
     if (!m_despawnChipsCommand) m_despawnChipsCommand = container.TryResolve<IDespawnChipsCommand>();

@@ -20,7 +20,7 @@
 #include "game/Sources/Runtime/Configuration/OverrideLevelConfiguration.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/State/LevelCounterStates.h"
 #include "game/Sources/Runtime/System/State/PlaybackSpeedStates.h"
 #include "packages/behaviortree-engine/Core/Commands/NoResponseComponentAsyncCommand.h"
@@ -106,7 +106,7 @@ public:
     std::shared_ptr<HapticsConfigurationProvider> m_hapticsConfigurationProvider;
     std::shared_ptr<const OverrideLevelConfiguration> m_levelConfiguration;
     std::shared_ptr<PlayerProfile> m_playerProfile;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
     Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> m_playOneShotEffect;
     std::shared_ptr<Commands::INoResponseCommand<std::optional<Haptic::HapticConfig::HapticEntry>>> m_playOneShotHaptic;
     std::shared_ptr<SelectPepperBombTargetCommand> m_selectPepperBombTargetCommand;

@@ -14,7 +14,7 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendGameStartAnalyticsCommand.h"
 #include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "packages/behaviortree/Core/Nodes/INode.h"
@@ -32,7 +32,7 @@ struct Services {
     std::shared_ptr<LevelMovesState> m_levelMovesState;
     std::shared_ptr<OverrideNextHandState> m_overrideNextHandState;
     std::shared_ptr<IDespawnChipsCommand> m_despawnChipsCommand;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
     std::shared_ptr<ILevelFileCommands> m_levelFileCommands;
     Engine::Ref<UpdateBanksBehaviorTree> m_updateBanksBehaviorTree;
     std::shared_ptr<Commands::INoResponseCommand<Analytics::GameStartAnalyticsEventData>> m_sendGameStartAnalyticsCommand;

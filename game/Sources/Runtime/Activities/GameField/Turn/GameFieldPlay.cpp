@@ -170,7 +170,7 @@ std::unique_ptr<GameFieldPlay> GameFieldPlay::Build(GameFieldBoard& board, Servi
     board.Wire(services.Level);
     p.Level = services.Level;
     p.States = FieldChangesPlaybackStates::Fresh(services.Level);
-    p.Quests = services.Quests ? services.Quests : std::make_shared<WeeklyQuestsObserver>();
+    p.Quests = services.Quests;
     const auto hapticsTable = services.HapticsTable ? services.HapticsTable : std::make_shared<HapticsConfigurationProvider>();
     const StackFeedback feedback{services.Sounds, services.Haptics, hapticsTable};
     p.FieldModel = std::make_shared<CurrentFieldModeState>([field = board.fieldView] {

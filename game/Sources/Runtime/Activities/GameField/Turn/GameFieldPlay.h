@@ -69,7 +69,7 @@ struct GameFieldPlay {
         Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> Sounds{};
         std::shared_ptr<Commands::INoResponseCommand<std::optional<Haptic::HapticConfig::HapticEntry>>> Haptics{};
         std::shared_ptr<HapticsConfigurationProvider> HapticsTable{}; // none: an empty table
-        std::shared_ptr<WeeklyQuestsObserver> Quests{};                // none: a recording one
+        std::shared_ptr<IWeeklyQuestsObserver> Quests{};                // none: no quest progress reported
         // Shared with the hand booster (none: fresh ones of its own).
         std::shared_ptr<PlayerProfile> Profile{};
         std::shared_ptr<UsedPowerups> Used{};
@@ -102,7 +102,7 @@ struct GameFieldPlay {
     std::shared_ptr<LastHandState> LastHand = std::make_shared<LastHandState>();
     std::shared_ptr<NextHandDebugInfoState> NextHandDebugInfo = std::make_shared<NextHandDebugInfoState>();
     std::shared_ptr<OverrideNextHandState> OverrideNextHand = std::make_shared<OverrideNextHandState>(NextHandDebugInfo);
-    std::shared_ptr<WeeklyQuestsObserver> Quests;
+    std::shared_ptr<IWeeklyQuestsObserver> Quests;
     std::shared_ptr<ReviveUsedState> ReviveUsed = std::make_shared<ReviveUsedState>();
     std::shared_ptr<PlayOnUsedState> PlayOnUsed = std::make_shared<PlayOnUsedState>();
     std::shared_ptr<UsedReviveState> UsedRevive = std::make_shared<UsedReviveState>();

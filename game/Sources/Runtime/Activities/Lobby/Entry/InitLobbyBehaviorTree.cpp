@@ -28,7 +28,7 @@
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendLiveEventAnalyticsEventCommands.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
 #include "game/Sources/Runtime/System/State/ActivityStates.h"
 #include "game/Sources/Runtime/System/State/AnyLevelWasPassedState.h"

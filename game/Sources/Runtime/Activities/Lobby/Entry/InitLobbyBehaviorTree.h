@@ -43,7 +43,7 @@ class RaceConfigurationProvider;
 class ShowLobbyNavigationEffectsState;
 class SwipeDetectionState;
 class SwitchedFromDifferentActivityState;
-class WeeklyQuestsObserver;
+class IWeeklyQuestsObserver;
 
 namespace Analytics {
 class SendEventStartAnalyticsEventCommand;
@@ -105,7 +105,7 @@ public:
     std::shared_ptr<RaceConfigurationProvider> m_raceConfigurationProvider;
     std::shared_ptr<AvatarsCollection> m_avatarsCollection;
     Engine::Ref<BackgroundView> m_backgroundView;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
 
     std::shared_ptr<NumOfLobbyVisitsState> m_numOfLobbyVisitsState;
     std::shared_ptr<ShowLobbyNavigationEffectsState> m_showLobbyNavigationEffectsState;

@@ -219,7 +219,7 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     EXPECT_NE(std::dynamic_pointer_cast<GameOverLevelEndPopups>(scene.Resolve<ILevelEndPopups>()), nullptr);
     EXPECT_NE(scene.TryResolve<IRestartLevelPopup>(), nullptr);
     EXPECT_NE(scene.TryResolve<IStreakBrokenWarningPopup>(), nullptr);
-    EXPECT_NE(scene.TryResolve<IStreakProgress>(), nullptr);
+    EXPECT_EQ(scene.TryResolve<IStreakProgress>(), nullptr) << "the level reaches the application's streak service";
     EXPECT_NE(scene.TryResolve<IJoinRaceNotice>(), nullptr);
     EXPECT_NE(scene.TryResolve<IProfileSaveCommand>(), nullptr);
     EXPECT_NE(scene.TryResolve<MultiplyLevelWinState>(), nullptr);

@@ -13,6 +13,7 @@
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 #include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
+#include "tests/game/Sources/Runtime/System/Interfaces/RecordingWeeklyQuestsObserver.h"
 
 namespace Client::Runtime {
 namespace {
@@ -57,7 +58,7 @@ protected:
 struct UnlockRVTest : GameFieldBoardTest, Analytics::Testing::TypedAnalyticsCommandsFixture {
     std::shared_ptr<ScriptedCheck> check = std::make_shared<ScriptedCheck>();
     std::shared_ptr<ConnectionLostState> lost = std::make_shared<ConnectionLostState>();
-    std::shared_ptr<WeeklyQuestsObserver> quests = std::make_shared<WeeklyQuestsObserver>();
+    std::shared_ptr<RecordingWeeklyQuestsObserver> quests = std::make_shared<RecordingWeeklyQuestsObserver>();
     std::shared_ptr<UsedRvUnlockState> used = std::make_shared<UsedRvUnlockState>();
     std::shared_ptr<LevelMovesState> moves = std::make_shared<LevelMovesState>();
     Engine::GameObject& services = Engine::GameObject::Create("Services");

@@ -11,14 +11,31 @@
 #include "game/Sources/Runtime/Activities/Shared/Streak/StreakMilestoneSegment.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
 TEST(StreakChestIcons, TheLastMilestoneHasTheBigChestAndFromFortyPercentTheMiddleOne) {
-    const std::vector<std::tuple<int, int, int>> cases{{0, 3, 0}, {1, 3, 1}, {2, 3, 2}, {0, 1, 2}, {1, 6, 0}, {2, 6, 1}, {4, 6, 1}, {5, 6, 2}};
-    for (const auto& [index, count, entry] : cases) EXPECT_EQ(StreakChestIcons::EntryOf(index, count), entry) << index << " of " << count;
+    const std::vector<std::tuple<int, int, int>> cases{{0, 3, 0}, {1, 3, 1}, {2, 3, 2}, {0, 1, 2}, {1, 6, 0}, {2, 6, 1}, {4, 6, 1}, {5, 6, 2},
+                                                         {0, 5, 0}, {1, 5, 0}, {2, 5, 1}, {3, 5, 1}, {4, 5, 2}};
+    for (const auto& [index, count, entry] : cases) EXPECT_EQ(StreakChestIcons::GetChestIndex(index, count), entry) << index << " of " << count;
+}
+
+struct StreakChestIconsTest : Engine::Testing::EngineTest {};
+
+TEST_F(StreakChestIconsTest, TheBuiltInChestsHaveAClosedAndAnOpenedPictureOfTheirOwnEach) {
+    const auto icons = StreakChestIcons::BuiltIn();
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
+    for (const auto& icon : icons->Icons) {
+        ASSERT_NE(icon.Closed, nullptr);
+        ASSERT_NE(icon.Opened, nullptr);
+        EXPECT_NE(icon.Closed, icon.Opened);
+    }
+    const auto broken = StreakChestIcons::Parse(R"({"Icons": [{"Closed": {"Pixels": ["a", "aa"]}}]})");
+    EXPECT_EQ(broken->Icons[0].Closed, nullptr) << "an unreadable picture stays empty";
+    EXPECT_EQ(StreakChestIcons::Parse("[")->Icons[2].Opened, nullptr);
 }
 
 TEST(StreakMilestoneSegment, TheSegmentRunsFromTheMilestoneReachedToTheNextOne) {

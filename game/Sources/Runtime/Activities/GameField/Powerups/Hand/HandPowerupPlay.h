@@ -29,7 +29,7 @@ struct HandPowerupPlay {
         Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> Sounds{};
         std::shared_ptr<Commands::INoResponseCommand<std::optional<Haptic::HapticConfig::HapticEntry>>> Haptics{};
         std::shared_ptr<HapticsConfigurationProvider> HapticsTable{};
-        std::shared_ptr<WeeklyQuestsObserver> Quests{};
+        std::shared_ptr<IWeeklyQuestsObserver> Quests{};
         std::shared_ptr<PlayerProfile> Profile{};
         std::shared_ptr<UsedPowerups> Used{};
         std::shared_ptr<GameModeState> GameMode{};

@@ -65,7 +65,7 @@ void HandPowerupStackDropHandlerBehaviorTree::Inject(Engine::DiContainer& contai
     if (!m_stacksDropCoordinates) m_stacksDropCoordinates = container.TryResolve<StacksDropCoordinates>();
     if (!m_previewStack) m_previewStack = container.TryResolve<HandPowerupStackPreviewCoordinatesState>();
     if (!m_playerProfile) m_playerProfile = container.TryResolve<PlayerProfile>();
-    if (!m_weeklyQuestsObserver) m_weeklyQuestsObserver = container.TryResolve<WeeklyQuestsObserver>();
+    if (!m_weeklyQuestsObserver) m_weeklyQuestsObserver = container.TryResolve<IWeeklyQuestsObserver>();
     if (!m_playOneShotEffect)
         if (auto player = container.TryResolve<PlayOneShotEffect>()) m_playOneShotEffect = Engine::Ref<PlayOneShotEffect>(player.get());
     if (!m_sendBoosterUpdateAnalyticsEventCommand)

@@ -14,7 +14,7 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendItemTransactionAnalyticsEventCommands.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "game/Sources/Runtime/System/State/LevelStates.h"
 #include "game/Sources/Runtime/System/State/LevelUsageStates.h"
@@ -53,7 +53,7 @@ public:
     Engine::Ref<BehaviorTree::Engine::BaseRunner> m_moveChipsRunner;
     std::shared_ptr<HandPowerupStackPreviewCoordinatesState> m_previewStack;
     std::shared_ptr<PlayerProfile> m_playerProfile;
-    std::shared_ptr<WeeklyQuestsObserver> m_weeklyQuestsObserver;
+    std::shared_ptr<IWeeklyQuestsObserver> m_weeklyQuestsObserver;
     Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> m_playOneShotEffect;
     std::shared_ptr<Commands::INoResponseCommand<Analytics::BoosterUpdateAnalyticsEventData>> m_sendBoosterUpdateAnalyticsEventCommand;
     std::shared_ptr<LevelMovesState> m_levelMovesState;

@@ -85,10 +85,24 @@ struct RvCellTest : EndToEndTest {
         return level;
     }
 
+    // A week holding the two cell quests, far from their targets.
+    void HoldCellQuests() {
+        OrderedMap<std::string, std::shared_ptr<WeeklyQuestData>> quests;
+        quests.Set("unlock_tiles", std::make_shared<WeeklyQuestData>("tiles", 100, 10, "Open {n} tiles"));
+        quests.Set("use_unlock_tile", std::make_shared<WeeklyQuestData>("rv_tiles", 100, 10, "Open {n} tiles by video"));
+        App<PlayerProfile>()->WeeklyQuests()->Set(std::move(quests), {}, Engine::DateTime::UtcNow().AddDays(7), 1, {}, 0);
+    }
+    // The progress of "unlock_tiles" and "use_unlock_tile".
+    std::pair<int, int> CellQuests() {
+        const WeeklyQuests& week = *App<PlayerProfile>()->WeeklyQuests();
+        return {(*week.Quests().Find("unlock_tiles"))->QuestProgress(), (*week.Quests().Find("use_unlock_tile"))->QuestProgress()};
+    }
+
     // The RV level written, Play in the lobby, run until the level has appeared and is idle.
     void EnterRvLevel() {
         WriteJourneyStartingWith(RvLevel());
         EnterLobby();
+        HoldCellQuests();
         PlayFromLobby();
         ASSERT_TRUE(RunUntil([&] {
             root = Scenes().FindObjectOfType<GameFieldSceneRoot>();
@@ -153,11 +167,11 @@ struct RvCellTest : EndToEndTest {
 // Tapping the two RV cells with the site up and the video watched to its end: each tap sends
 // the screen interaction ("ad_available"), checks the connection at the loopback site, plays
 // the video with the quit handler off (a focus loss and return around the video reports
-// nothing), opens the cell, tells the quests "unlock_tiles" then "use_unlock_tile", counts it
+// nothing), opens the cell, adds one to the week's "unlock_tiles" and "use_unlock_tile", counts it
 // and reports the RV cells left (balance 1, then 0). A tap on an open cell does nothing.
 TEST_F(RvCellTest, WatchedVideosOpenTheTappedCellsOneAfterTheOther) {
     EnterRvLevel();
-    const std::size_t questsBefore = root->Play->Quests->Notifications().size();
+    const std::pair<int, int> questsBefore = CellQuests();
     site.ClearRequests();
 
     Tap(Open);
@@ -196,10 +210,7 @@ TEST_F(RvCellTest, WatchedVideosOpenTheTappedCellsOneAfterTheOther) {
         EXPECT_EQ(call.custom->at("type"), Engine::Json("adtile_rv"));
     }
 
-    using Notes = std::vector<std::pair<std::string, int>>;
-    const Notes& notes = root->Play->Quests->Notifications();
-    const Notes expectedNotes{{"unlock_tiles", 1}, {"use_unlock_tile", 1}, {"unlock_tiles", 1}, {"use_unlock_tile", 1}};
-    EXPECT_EQ(Notes(notes.begin() + static_cast<std::ptrdiff_t>(questsBefore), notes.end()), expectedNotes);
+    EXPECT_EQ(CellQuests(), (std::pair<int, int>{questsBefore.first + 2, questsBefore.second + 2}));
     EXPECT_EQ(PayloadValues("Screen_Interaction", "details"), (std::vector<std::string>{"ad_available", "ad_available"}));
     EXPECT_EQ(PayloadValues("Item_Transaction", "balance"), (std::vector<std::string>{"1", "0"}));
     EXPECT_EQ(PayloadValues("Item_Transaction", "level"), (std::vector<std::string>{"1", "1"}));
@@ -214,7 +225,7 @@ TEST_F(RvCellTest, WatchedVideosOpenTheTappedCellsOneAfterTheOther) {
 TEST_F(RvCellTest, AVideoClosedEarlyKeepsTheLockUntilOneIsWatched) {
     EnterRvLevel();
     analytics.Take();
-    const std::size_t questsBefore = root->Play->Quests->Notifications().size();
+    const std::pair<int, int> questsBefore = CellQuests();
     Tap(FirstRv);
     ASSERT_TRUE(RunUntil([&] { return ads->Playing(); }, 300)) << "no video was shown";
     ads->Close(false);
@@ -222,7 +233,7 @@ TEST_F(RvCellTest, AVideoClosedEarlyKeepsTheLockUntilOneIsWatched) {
     for (int i = 0; i < 20; ++i) Frame();
     EXPECT_EQ(Cell(FirstRv)->LockType(), CellLockType::RV);
     EXPECT_EQ(App<UsedRvUnlockState>()->Value(), 0);
-    EXPECT_EQ(root->Play->Quests->Notifications().size(), questsBefore);
+    EXPECT_EQ(CellQuests(), questsBefore);
     EXPECT_FALSE(App<ConnectionLostState>()->Value());
     EXPECT_EQ(analytics.Take(), (std::vector<std::string>{"Screen_Interaction screen_element=rv_tile game=Journey screen=Game_Screen {details}"}));
     ExpectNoErrorBut({"ShowRewardedVideo failed"});

@@ -10,7 +10,10 @@
 
 #include "engine/App/Application.h"
 #include "engine/App/Clipboard.h"
+#include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsLivesPopupTrees.h"
+#include "game/Sources/Runtime/Activities/Streak/StreakService.h"
+#include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Activities/Shared/Settings/SettingsPopupNames.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/SupportConfig.h"
@@ -263,6 +266,41 @@ TEST_F(SettingsPopupTest, RetryOverALevelRestartsItWithALifeLess) {
     ASSERT_GE(end, 0) << ::testing::PrintToString(lines);
     EXPECT_LT(end, start) << ::testing::PrintToString(lines);
     EXPECT_EQ(PayloadOf("Game_Start", "source"), "Restart_Level");
+}
+
+// A joined streak holding a win past its first milestone (3 of 3, 5, 10): the retry warns that
+// the streak will be broken and shows the next milestone's chest where the reward is drawn; its
+// confirm drops the wins back to the milestone through the application's streak service.
+TEST_F(SettingsPopupTest, RetryDuringAStreakWarnsWithTheChestAndDropsTheWinsToTheMilestone) {
+    LoadSystemAudio();
+    PlayLevelOne(RowLevel(40));
+    App<PlayerProfile>()->SetPlayerLives(3);
+    App<GameConfigurationProvider>()->Editable()->StreakUnlockLevel = 0;
+    App<LiveOpsReadyState>()->SetValue(true);
+    StreakConfiguration offered;
+    offered.Id = "e2e_streak";
+    offered.Title = "Winning streak";
+    offered.Duration = 86400;
+    for (int target : {3, 5, 10}) offered.WinStreak.Set(target, RewardsMap{{"coins", target}});
+    App<StreaksConfigurationProvider>()->SetStreaksConfiguration(
+        std::make_shared<const StreaksConfiguration>(std::vector<StreakConfiguration>{offered}, 0));
+    App<StreakService>()->GenerateNewStreak();
+    Streak& streak = *App<PlayerProfile>()->Streak();
+    streak.Join();
+    streak.SetProgress(4);
+
+    OpenSettings();
+    ASSERT_TRUE(eye.TapText("Retry"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Winning streak will be broken!"); }, 60)) << eye.TextsDrawn();
+    const auto chest = App<StreakChestIcons>()->GetIconData(1, 3).Closed;
+    ASSERT_NE(chest, nullptr);
+    const auto drawn = eye.DrawnBy("Reward");
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const Engine::DrawCommand* c) {
+        return c->image && c->image == chest->GetTexture()->Pixels() && Engine::Testing::PlayerEye::Visible(*c);
+    })) << "the chest of milestone 5 is drawn";
+    ASSERT_TRUE(eye.TapText("Retry"));
+    WaitForTheRestartedLevel();
+    EXPECT_EQ(streak.Progress(), 3);
 }
 
 // Without lives the retry's confirm opens the lives popup, whose close leads back to the

@@ -40,7 +40,9 @@ struct LevelEndTest : TurnTest {
         context->StackGeneration = rig.Context->StackGeneration;
         context->BankStackInjections = rig.Context->BankStackInjections;
         configuration->EmptyCellsToAlarmHint = 3;
-        play = GameFieldPlay::Build(board, {level, configuration, context});
+        GameFieldPlay::Services services{level, configuration, context};
+        services.Quests = quests;
+        play = GameFieldPlay::Build(board, services);
 
         Engine::GameObject& effects = play->WinCheck->GetGameObject();
         show = effects.AddComponent<Effects::WaitEffect>().SetDuration(500);

@@ -12,6 +12,7 @@
 #include "packages/platform/SDK/SDK.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndRecorders.h"
+#include "tests/game/Sources/Runtime/System/Interfaces/RecordingWeeklyQuestsObserver.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -27,7 +28,7 @@ struct RestartTest : Engine::Testing::EngineTest {
     std::shared_ptr<GameModeState> mode = std::make_shared<GameModeState>();
     std::shared_ptr<DailyChallengeDateState> day = std::make_shared<DailyChallengeDateState>();
     std::shared_ptr<LevelMovesState> moves = std::make_shared<LevelMovesState>();
-    std::shared_ptr<WeeklyQuestsObserver> quests = std::make_shared<WeeklyQuestsObserver>();
+    std::shared_ptr<RecordingWeeklyQuestsObserver> quests = std::make_shared<RecordingWeeklyQuestsObserver>();
     std::shared_ptr<Analytics::GameStartAnalyticsDataState> start = std::make_shared<Analytics::GameStartAnalyticsDataState>();
     int scenes = 0;
     bool failingAnalytics = false; // both analytics throw

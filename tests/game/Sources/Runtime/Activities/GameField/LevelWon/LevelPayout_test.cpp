@@ -21,11 +21,23 @@
 #include "game/Sources/Runtime/System/PlayerProfile/PlayerProfileProvider.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelSave/TempDataFolder.h"
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
+#include "tests/game/Sources/Runtime/System/Interfaces/RecordingWeeklyQuestsObserver.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
 using Analytics::Testing::RecordingSender;
+
+// Records the streak calls in order.
+class StreakCalls final : public IStreakProgress {
+public:
+    void ResetStreakProgress() override { m_calls.push_back("ResetStreakProgress"); }
+    void AddStreakProgress() override { m_calls.push_back("AddStreakProgress"); }
+    const std::vector<std::string>& Calls() const noexcept { return m_calls; }
+
+private:
+    std::vector<std::string> m_calls;
+};
 
 // The wheels of a test.
 struct ScriptedWheels final : IWinnersWheelConfigurations {
@@ -69,8 +81,8 @@ struct PayoutTest : ::testing::Test {
     std::shared_ptr<RecordingSender> sender = std::make_shared<RecordingSender>();
     std::shared_ptr<LeagueScoreStandIn> league = std::make_shared<LeagueScoreStandIn>();
     std::shared_ptr<PiggyBankContributionStandIn> piggy = std::make_shared<PiggyBankContributionStandIn>();
-    std::shared_ptr<StreakProgressStandIn> streak = std::make_shared<StreakProgressStandIn>();
-    std::shared_ptr<WeeklyQuestsObserver> quests = std::make_shared<WeeklyQuestsObserver>();
+    std::shared_ptr<StreakCalls> streak = std::make_shared<StreakCalls>();
+    std::shared_ptr<RecordingWeeklyQuestsObserver> quests = std::make_shared<RecordingWeeklyQuestsObserver>();
     std::shared_ptr<ScriptedWheels> wheels = std::make_shared<ScriptedWheels>();
     std::shared_ptr<ShowLobbyWinnersWheelUpdateState> wheelShown = std::make_shared<ShowLobbyWinnersWheelUpdateState>();
     std::shared_ptr<DailyChallengeDateState> day = std::make_shared<DailyChallengeDateState>();

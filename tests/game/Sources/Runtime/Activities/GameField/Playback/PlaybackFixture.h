@@ -15,6 +15,7 @@
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 #include "tests/engine/App/EngineTest.h"
+#include "tests/game/Sources/Runtime/System/Interfaces/RecordingWeeklyQuestsObserver.h"
 
 namespace Client::Runtime::Testing {
 
@@ -36,7 +37,7 @@ struct PlaybackTest : Engine::Testing::EngineTest {
     GameFieldBoard board = GameFieldBoard::Build(colors, activity);
     std::shared_ptr<LevelConfiguration> level;
     std::shared_ptr<GameConfiguration> configuration = DefaultConfiguration();
-    std::shared_ptr<WeeklyQuestsObserver> quests = std::make_shared<WeeklyQuestsObserver>();
+    std::shared_ptr<RecordingWeeklyQuestsObserver> quests = std::make_shared<RecordingWeeklyQuestsObserver>();
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>("player");
     std::shared_ptr<RecordingHaptic> haptics = std::make_shared<RecordingHaptic>();
     Engine::Ref<Engine::CanvasGroup> boosters;

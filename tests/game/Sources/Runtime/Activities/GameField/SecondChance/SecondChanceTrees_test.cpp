@@ -67,7 +67,7 @@ TEST_F(SecondChanceTest, ARevivedEmptyHandEmptiesTheTwoPlainStacksOneChipPerTick
     EXPECT_EQ(analytics->events, ReviveEvents(7, 5));
     EXPECT_FALSE(play->ReviveUsed->Value());
     EXPECT_FALSE(play->Lost->Value());
-    EXPECT_EQ(play->Quests->Notifications().back(), (std::pair<std::string, int>{"use_revive", 1}));
+    EXPECT_EQ(quests->Notifications().back(), (std::pair<std::string, int>{"use_revive", 1}));
     EXPECT_EQ(alarms->Value(), 1); // the danger check saw the two free cells
     EXPECT_EQ(journal->calls, Calls{"DeleteLevel"});
     // The tree's own write of the flag reached the runner while it ran: refused, not restarted.
@@ -225,7 +225,7 @@ TEST_F(SecondChanceTest, APlayOnHidesTheFourCellsInTimeAndPoolsTheirChipsAfterTh
                                      ItemTransaction("1", "Daily_Challenge", 3, 9, "1", "in_game", "in_game"),
                                      ItemTransaction("-1", "Daily_Challenge", 3, 9, "0", "PlayOn", "in_game")}));
     EXPECT_EQ(play->OverrideNextHand->Value(), (OverrideNextHandOptions{"savior", false}));
-    EXPECT_EQ(play->Quests->Notifications().back(), (std::pair<std::string, int>{"use_revive", 1}));
+    EXPECT_EQ(quests->Notifications().back(), (std::pair<std::string, int>{"use_revive", 1}));
     // The hides still play: the chips wait for the maximum before going back to the pool.
     EXPECT_EQ(IdleChips(u"abcx"), idle);
     EXPECT_TRUE(play->PlayOnUsed->Value());

@@ -20,6 +20,7 @@
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/InvisibleHand/HandFixture.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Playback/PlaybackFixture.h"
+#include "tests/game/Sources/Runtime/System/Interfaces/RecordingWeeklyQuestsObserver.h"
 
 namespace Client::Runtime::Testing {
 
@@ -47,7 +48,7 @@ struct TurnTest : Engine::Testing::EngineTest {
     std::unique_ptr<ScriptedStackDrag> drag;
     Engine::Ref<RecordingSounds> sounds;
     std::shared_ptr<RecordingHaptic> haptics = std::make_shared<RecordingHaptic>();
-    std::shared_ptr<WeeklyQuestsObserver> quests = std::make_shared<WeeklyQuestsObserver>();
+    std::shared_ptr<RecordingWeeklyQuestsObserver> quests = std::make_shared<RecordingWeeklyQuestsObserver>();
     std::shared_ptr<Engine::WorkerPool> solveWorkers; // set before Start: the search runs there
 
     TurnTest() {
@@ -81,7 +82,7 @@ struct TurnTest : Engine::Testing::EngineTest {
         context->BankStackInjections = rig.Context->BankStackInjections;
         sounds = board.root->AddComponent<RecordingSounds>();
         haptics = std::make_shared<RecordingHaptic>();
-        quests = std::make_shared<WeeklyQuestsObserver>();
+        quests = std::make_shared<RecordingWeeklyQuestsObserver>();
         GameFieldPlay::Services services{level, PlaybackTest::DefaultConfiguration(), context, sounds, haptics, nullptr, quests};
         services.SolveWorkers = solveWorkers;
         play = GameFieldPlay::Build(board, std::move(services));

@@ -4,6 +4,7 @@
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/effects/Tween/BaseTweenEffect.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Turn/TurnFixture.h"
+#include "tests/game/Sources/Runtime/System/Interfaces/RecordingWeeklyQuestsObserver.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using Sound = PlayOneShotEffectIds::SoundEffect;
 using HapticType = Haptic::HapticConfig::EntryType;
 
-int Notified(const WeeklyQuestsObserver& quests, const std::string& quest) {
+int Notified(const RecordingWeeklyQuestsObserver& quests, const std::string& quest) {
     int count = 0;
     for (const auto& [type, amount] : quests.Notifications())
         if (type == quest) count += amount;

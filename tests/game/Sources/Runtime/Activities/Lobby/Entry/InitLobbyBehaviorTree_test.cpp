@@ -22,7 +22,7 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/SendLiveEventAnalyticsEventCommands.h"
-#include "game/Sources/Runtime/System/Interfaces/WeeklyQuestsObserver.h"
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
 #include "game/Sources/Runtime/System/State/ActivityStates.h"
 #include "game/Sources/Runtime/System/State/AnyLevelWasPassedState.h"
 #include "game/Sources/Runtime/System/State/ExitToLobbySourceState.h"
@@ -41,7 +41,7 @@ namespace {
 using BehaviorTree::NodeStatus;
 
 // Records the quests it is told of; one quest type throws.
-class QuestsObserver final : public WeeklyQuestsObserver {
+class QuestsObserver final : public IWeeklyQuestsObserver {
 public:
     std::vector<std::string> told;
     std::string throwing;

@@ -4,13 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "game/Sources/Runtime/System/Interfaces/IWeeklyQuestsObserver.h"
+
 namespace Client::Runtime {
 
-// Stand-in until the weekly quests are built: records every notification in order.
-class WeeklyQuestsObserver {
+// Records every notification in order.
+class RecordingWeeklyQuestsObserver final : public IWeeklyQuestsObserver {
 public:
-    virtual ~WeeklyQuestsObserver() = default;
-    virtual void Notify(const std::string& questType, int amount) { m_notifications.emplace_back(questType, amount); }
+    void Notify(const std::string& questId, int value) override { m_notifications.emplace_back(questId, value); }
     const std::vector<std::pair<std::string, int>>& Notifications() const noexcept { return m_notifications; }
 
 private:

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Di/Installer.h"
+
+namespace Client::Runtime {
+
+// One StreakService for the run, bound as itself, IStreakService (the progress resets) and
+// IStreakProgress (the level's win and restart), so every user shares it.
+class StreakServiceInstaller final : public Engine::IInstaller {
+public:
+    void InstallBindings(Engine::DiContainer& container) override;
+};
+
+} // namespace Client::Runtime
