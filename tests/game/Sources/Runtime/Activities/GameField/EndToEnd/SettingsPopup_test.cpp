@@ -2,12 +2,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/App/Application.h"
 #include "engine/App/Clipboard.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/LinkHandler.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsLivesPopupTrees.h"
 #include "game/Sources/Runtime/Activities/Shared/Settings/SettingsPopupNames.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
@@ -26,6 +28,12 @@ namespace {
 struct RecordingUrlOpener final : Engine::IUrlOpener {
     std::vector<std::string> opened;
     void Open(const std::string& url) override { opened.push_back(url); }
+};
+
+// A desktop where no browser opener can start.
+struct FailingUrlOpener final : Engine::IUrlOpener {
+    void Open(const std::string&) override {}
+    bool TryOpen(const std::string&) override { return false; }
 };
 
 // The settings popup opened by its button in the lobby's header and in the level, each
@@ -89,6 +97,34 @@ struct SettingsPopupTest : GameFieldRunTest {
     }
 };
 
+// Where no browser can open a link, the popup shows its address (copied to the clipboard)
+// until "OK"; the press is reported as usual.
+TEST_F(SettingsPopupTest, ALinkNoBrowserCanOpenShowsItsAddress) {
+    App<PlayerProfile>()->SetOnBoardingTutorialPassCount(1);
+    LoadSystemAudio();
+    EnterLobby();
+    Game().App().SetUrlOpener(std::make_shared<FailingUrlOpener>());
+    OpenSettings();
+    const std::vector<std::pair<std::string, std::string>> links{{"Privacy Policy", App<SupportConfig>()->PrivacyPolicyUrl()},
+                                                                 {"Terms of Use", App<SupportConfig>()->TermsAndConditionsUrl()}};
+    for (const auto& [button, address] : links) {
+        SCOPED_TRACE(button);
+        ASSERT_FALSE(address.empty());
+        analytics.Take();
+        ASSERT_TRUE(eye.TapText(button));
+        RunUntil([] { return false; }, 3);
+        EXPECT_TRUE(eye.Shows(LinkHandler::LinkFailedMessage[0]));
+        EXPECT_TRUE(eye.Shows(LinkHandler::LinkFailedMessage[1]));
+        EXPECT_TRUE(eye.Shows(address));
+        EXPECT_EQ(Game().Local<Engine::Clipboard>().Text(), address);
+        EXPECT_TRUE(Holds(Lines(), "Screen_Interaction screen_element=" + std::string(button == "Terms of Use" ? "t&c" : "privacy")));
+        ASSERT_TRUE(eye.TapText("OK"));
+        RunUntil([] { return false; }, 3);
+        EXPECT_FALSE(eye.Shows(address));
+        EXPECT_TRUE(eye.Shows("Support")) << "the popup stays";
+    }
+}
+
 // Over the lobby: the first lobby group (the links) and no level buttons; the ids as written;
 // the music switch, the copy, a link, the support desk and the notifications each used.
 TEST_F(SettingsPopupTest, OverTheLobbyEveryControlWorks) {
@@ -137,7 +173,9 @@ TEST_F(SettingsPopupTest, OverTheLobbyEveryControlWorks) {
 
     // Support: the popup's content goes while the desk's window is up.
     ASSERT_TRUE(eye.TapText("Support"));
-    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Write to us from the support mail in the settings."); }, 60)) << "no support window";
+    ASSERT_FALSE(App<SupportConfig>()->SupportEmail().empty());
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows("Write to us at " + App<SupportConfig>()->SupportEmail() + "."); }, 60))
+        << "no support window naming the support mail" << eye.TextsDrawn();
     EXPECT_FALSE(eye.Shows("Sound On")) << "the settings content stays hidden under the desk";
     EXPECT_EQ(std::dynamic_pointer_cast<SupportDeskStandIn>(App<ISupportDesk>())->Opened(), 1);
     ASSERT_TRUE(eye.TapText("Close"));
