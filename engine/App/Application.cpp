@@ -153,15 +153,18 @@ int SpawnProcess(const std::string& program, const std::vector<std::string>& arg
     return static_cast<int>(pid);
 }
 
-void SystemUrlOpener::Open(const std::string& url) {
+void SystemUrlOpener::Open(const std::string& url) { (void)TryOpen(url); }
+
+bool SystemUrlOpener::TryOpen(const std::string& url) {
     int pid = SpawnProcess("xdg-open", {url});
-    if (pid <= 0) return;
+    if (pid <= 0) return false;
     // Reap the handler without blocking the frame.
     std::thread([pid] {
         int status = 0;
         while (waitpid(static_cast<pid_t>(pid), &status, 0) < 0 && errno == EINTR) {
         }
     }).detach();
+    return true;
 }
 
 Application::Application(bool headless, std::filesystem::path persistentDataPath, std::filesystem::path resourcesPath)
@@ -176,8 +179,7 @@ bool Application::OpenURL(std::string_view url) {
         Log::Warning("OpenURL refused a URL that is neither http, https nor a mailto link to one address.");
         return false;
     }
-    if (m_urlOpener) m_urlOpener->Open(std::string(url));
-    return true;
+    return !m_urlOpener || m_urlOpener->TryOpen(std::string(url));
 }
 
 void Application::SetUrlOpener(std::shared_ptr<IUrlOpener> opener) {

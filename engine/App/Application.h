@@ -15,6 +15,12 @@ class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
     virtual void Open(const std::string& url) = 0;
+    // Open, and whether the URL reached something that opens it (false: nothing could start,
+    // logged); by default whatever Open does counts as opened.
+    virtual bool TryOpen(const std::string& url) {
+        Open(url);
+        return true;
+    }
 };
 
 // Only logs the URL (headless runs).
@@ -27,10 +33,12 @@ public:
 // entry, without a shell. Returns the child's process id, or -1 (logged) when it cannot start.
 int SpawnProcess(const std::string& program, const std::vector<std::string>& arguments);
 
-// Runs `xdg-open <url>` without a shell: the URL is one argument of its own.
+// Runs `xdg-open <url>` without a shell: the URL is one argument of its own. TryOpen is false
+// when xdg-open cannot start (not installed, say).
 class SystemUrlOpener final : public IUrlOpener {
 public:
     void Open(const std::string& url) override;
+    bool TryOpen(const std::string& url) override;
 };
 
 // The application as components see it: frame rate, focus and pause, quitting, folders and
@@ -64,7 +72,7 @@ public:
     // Accepts http and https URLs and "mailto:" links to one address with an optional subject
     // and body (percent-encoded; no other header, so no second address), schemes in any case,
     // no control characters; hands them to the URL opener. Anything else is refused with a
-    // warning. True when accepted.
+    // warning. True when accepted and handed to an opener that could start.
     bool OpenURL(std::string_view url);
     void SetUrlOpener(std::shared_ptr<IUrlOpener> opener);
 

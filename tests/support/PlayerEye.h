@@ -261,10 +261,12 @@ public:
         return false;
     }
 
-private:
+    // A screen rectangle as "(x0, y0)-(x1, y1)" for failure messages.
     static std::string Describe(const Rect& r) {
         return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", r.xMin(), r.yMin(), r.xMax(), r.yMax());
     }
+
+private:
 
     // The centre of `drawn` must be taken by its object or one above it, and a click
     // handler must answer there.

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -189,6 +190,21 @@ TEST_F(ApplicationTest, OpenUrlAcceptsWebUrlsAndMailtoLinksToOneAddress) {
 TEST_F(ApplicationTest, HeadlessOpenUrlOnlyLogs) {
     EXPECT_TRUE(runtime.App().OpenURL("https://example.com/terms"));
     EXPECT_TRUE(log->Contains("https://example.com/terms"));
+}
+
+// Where no browser opener can start (no xdg-open on the PATH), OpenURL says so: the caller
+// can show the address instead. An opener without TryOpen of its own counts as opened.
+TEST_F(ApplicationTest, OpenUrlIsFalseWhenNoOpenerCanStart) {
+    const char* path = std::getenv("PATH");
+    const std::string kept = path ? path : "";
+    setenv("PATH", "/nonexistent-hexgame-path", 1);
+    runtime.App().SetUrlOpener(std::make_shared<SystemUrlOpener>());
+    EXPECT_FALSE(runtime.App().OpenURL("https://example.com/privacy"));
+    setenv("PATH", kept.c_str(), 1);
+    EXPECT_TRUE(log->Contains("Cannot start 'xdg-open'"));
+
+    runtime.App().SetUrlOpener(std::make_shared<RecordingUrlOpener>());
+    EXPECT_TRUE(runtime.App().OpenURL("https://example.com/privacy"));
 }
 
 TEST(SpawnProcessTest, TheUrlIsOneArgumentAndNoShellSeesIt) {

@@ -58,8 +58,9 @@ public:
     const std::string& PrivacyPolicyUrl() const;
     const std::string& TermsAndConditionsUrl() const;
     bool SendEmailToSupport(const std::optional<std::string>& customTitle = std::nullopt) const;
-    void OpenPrivacyPolicyUrl() const;
-    void OpenTermsAndConditionsUrl() const;
+    // Whether the address reached a browser (false: refused or nothing could open it, logged).
+    bool OpenPrivacyPolicyUrl() const;
+    bool OpenTermsAndConditionsUrl() const;
 
 private:
     Values m_values;

@@ -14,6 +14,7 @@
 #include "engine/Ui/Canvas.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/EventSystem.h"
+#include "engine/Ui/GraphicRaycaster.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
@@ -80,17 +81,22 @@ void AddLobbyNavigationBuilders(BehaviorTree::Engine::Assets::GameSceneTable& ta
 
 } // namespace
 
-// The loading screen: a canvas with the bar (its track and fill) and, above the bar, the
-// percent label, faded out by a canvas group; the tree on its own object, started once.
+// The loading screen: a canvas over everything with its backdrop, the bar (its track and
+// fill) and, above the bar, the percent label, faded out by a canvas group; the tree on its
+// own object, started once.
 void BuildLoadingScreen(Engine::SceneBuildContext& context) {
     Engine::GameObject& canvasObject = context.CreateGameObject<Engine::RectTransform>("LoadingScreenCanvas");
-    canvasObject.AddComponent<Engine::Canvas>();
+    canvasObject.AddComponent<Engine::Canvas>().SetSortingOrder(LoadingScreenSortingOrder);
+    canvasObject.AddComponent<Engine::GraphicRaycaster>(); // the backdrop takes the presses meant for what is below
     auto& group = canvasObject.AddComponent<Engine::CanvasGroup>();
     auto& fade = canvasObject.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
     fade.m_canvasGroup = Engine::Ref<Engine::CanvasGroup>(&group);
     fade.m_from = 1.0f;
     fade.m_to = 0.0f;
     fade.SetDuration(0.3f);
+    Look::Stretched("LoadingBackdrop", canvasObject.GetTransform(), {0, 0}, {1, 1})
+        .AddComponent<Engine::Image>()
+        .SetColor(LoadingScreenBackdrop);
     Look::Stretched("ProgressTrack", canvasObject.GetTransform(), {0.15f, 0.18f}, {0.85f, 0.2f})
         .AddComponent<Engine::Image>()
         .SetColor({0.05f, 0.07f, 0.12f, 1.0f});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Math/Color.h"
+
 #include "engine/Scenes/SceneRegistry.h"
 #include "game/Sources/Runtime/System/Scenes/SceneNames.h"
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
@@ -14,6 +16,11 @@ namespace Client::Runtime::BootstrapScenes {
 void BuildBootstrap(Engine::SceneBuildContext& context);
 // The loading screen of "System_Bootstrap": the bar's track and fill, the percent label above
 // the bar (never under the fill), and the loader tree that fills and fades it.
+// The loading screen is drawn above every other canvas (the scene-load overlay included)
+// and, over the whole screen, in the frame's colour: nothing of the first activity shows or
+// takes a press until it has faded out.
+inline constexpr int LoadingScreenSortingOrder = 1100;
+inline constexpr Engine::Color LoadingScreenBackdrop{28.0f / 255, 41.0f / 255, 69.0f / 255, 1.0f};
 void BuildLoadingScreen(Engine::SceneBuildContext& context);
 // "StartActivityLoading": StartActivityLoadingBehaviorTree on a start runner, in the
 // dispatcher's context.

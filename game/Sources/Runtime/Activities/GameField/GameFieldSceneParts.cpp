@@ -342,7 +342,7 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     // The coins counter stays on screen over the level-won popup (the win hides the level's
     // interface), where Continue counts it up to the new balance.
     GameObject& coinsCanvas = Look::Canvas("CoinsCanvas", &root.GetTransform(), 35);
-    auto& coinCounter = SharedViewsLook::CoinsCounter(coinsCanvas, {1, 1}, {-170, -310});
+    auto& coinCounter = SharedViewsLook::CoinsCounter(coinsCanvas, {1, 1}, LevelWonPopup::CoinsCounterPosition);
     GameObject& coins = coinCounter.GetGameObject();
     coins.SetName("SoftCurrency");
     auto& coinView = coins.AddComponent<SoftCurrencyView>();

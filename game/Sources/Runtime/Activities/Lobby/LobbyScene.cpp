@@ -20,6 +20,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/OnLobbyNavigationSwitchBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/OpenGameFieldBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowChapterBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyLayout.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowChapterProgressBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowNextChapterBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowPreviousChapterBehaviorTree.h"
@@ -111,7 +112,7 @@ LobbyInterface AddLobbyInterface(Engine::Transform& canvas) {
     Look::LabelOver(badge, "Text", Look::FontSize::Small, Look::Palette::Text).SetText("Hard");
     badge.SetActive(false);
     ui.hardBadge = badge;
-    Engine::GameObject& play = Look::Stretched(PlayButtonName, root.GetTransform(), {0.2f, 0.12f}, {0.8f, 0.2f});
+    Engine::GameObject& play = Look::Stretched(PlayButtonName, root.GetTransform(), LobbyLayout::PlayButtonMin, LobbyLayout::PlayButtonMax);
     ui.play = Look::Button(play, "Play", PlayButton, Look::FontSize::Heading);
     return ui;
 }
@@ -251,6 +252,25 @@ Engine::Ref<Effects::Effect<>> MakeFade(Engine::GameObject& veil, float from, fl
     return Engine::Ref<Effects::Effect<>>(&AddFade(veil, veil.GetComponent<Engine::CanvasGroup>(), from, to, 0.15f));
 }
 
+// The island colour effects: a locked chapter's island dims, an unlocked one gets its own look
+// back (the command aims them and gives the unlocked effect its end colour); the fades take
+// the island's alpha in and out.
+SetLockedIslandGraphicsCommand& AddIslandGraphics(Engine::GameObject& map) {
+    auto& command = map.AddComponent<SetLockedIslandGraphicsCommand>();
+    const auto effect = [&map](Engine::Color to) {
+        auto& tween = map.AddComponent<Effects::Tween::ImageColorEffect>();
+        tween.m_to = to;
+        tween.SetDuration(0.25f);
+        return Engine::Ref<Effects::Tween::ImageColorEffect>(&tween);
+    };
+    command.m_unlockedEffect = effect(Engine::Color::white);
+    command.m_lockedEffect = effect(LockedIsland);
+    command.m_fadeInEffect = effect({1, 1, 1, 1});
+    command.m_fadeInEffect->m_from = {1, 1, 1, 0};
+    command.m_fadeOutEffect = effect({1, 1, 1, 0});
+    return command;
+}
+
 // An arrow button at one side of the map, running its tree when pressed.
 template <typename Tree>
 Tree& AddArrow(Engine::Transform& canvas, const std::string& name, const std::string& text, float x) {
@@ -286,6 +306,7 @@ struct ChapterPanel {
     Engine::Ref<ShowHexidentsCommand> showHexidents;
     Engine::Ref<ShowParatroopersCommand> paratroopers;
     Engine::Ref<ShowChapterAnimationCommand> animation;
+    Engine::Ref<SetLockedIslandGraphicsCommand> islandGraphics;
 };
 
 // A flash over the map (a glow fading out), played by the chapter check.
@@ -314,7 +335,7 @@ CheckChapterCompleteBehaviorTree& AddChapterCheck(const ChapterPanel& panel) {
     view.m_nextButton = panel.nextButton;
     view.m_islandsState = panel.islands;
     view.m_lobbyHexidentsFlyDelayState = panel.states.GetComponent<LobbyHexidentsFlyDelayState>();
-    view.m_setLockedIslandGraphicsCommand = panel.map.AddComponent<SetLockedIslandGraphicsCommand>();
+    view.m_setLockedIslandGraphicsCommand = panel.islandGraphics;
     view.m_showParatroopersCommand = panel.paratroopers;
     view.m_showHexidentsCommand = panel.showHexidents;
 
@@ -434,8 +455,12 @@ void Build(Engine::SceneBuildContext& context) {
     auto& show = map.AddComponent<ShowHexidentsCommand>();
     show.m_parent = hexidents.GetTransform();
     show.m_showParatroopersCommand = drop;
+    SetLockedIslandGraphicsCommand& islandGraphics = AddIslandGraphics(map);
     auto& chapterView = map.AddComponent<ShowChapterBehaviorTree>();
     chapterView.m_disableCache = true;
+    chapterView.m_setLockedIslandGraphicsCommand = islandGraphics;
+    chapterView.m_lockedEffect = islandGraphics.m_lockedEffect;
+    chapterView.m_unlockedEffect = islandGraphics.m_unlockedEffect;
     chapterView.m_chapterNameText = nameText;
     chapterView.m_chapterNameLockedText = lockedText;
     chapterView.m_chapterNameFinishedText = finishedText;
@@ -485,7 +510,7 @@ void Build(Engine::SceneBuildContext& context) {
     entry.m_initChapterButtonsBehaviorTree = buttons;
     entry.m_checkChapterCompleteBehaviorTree = AddChapterCheck({canvas, map, states, nameText, percentage, slider, progressBar,
                                                                 previous.GetGameObject(), next.GetGameObject(), hexidents.GetTransform(),
-                                                                islandsState, show, drop, animation});
+                                                                islandsState, show, drop, animation, islandGraphics});
 
     // The lobby's start: the chapters again after another activity, every theme, then the entry.
     Engine::GameObject& chaptersInLobby = context.CreateGameObject("LoadChaptersInLobby");

@@ -38,6 +38,8 @@ inline constexpr const char* ChapterFinishedName = "ChapterNameFinished";
 inline constexpr const char* ProgressBarName = "ChapterProgressBar";
 inline constexpr const char* PercentageName = "ChapterPercentage";
 inline constexpr Engine::Color PlayButton = Look::Palette::Button;
+// A locked chapter's island is dimmed to this colour.
+inline constexpr Engine::Color LockedIsland{0.32f, 0.34f, 0.38f, 1.0f};
 
 void Build(Engine::SceneBuildContext& context);
 void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table);

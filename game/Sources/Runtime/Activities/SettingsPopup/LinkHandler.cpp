@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/SettingsPopup/LinkHandler.h"
 
+#include "engine/App/Clipboard.h"
+#include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
@@ -14,15 +16,25 @@ void LinkHandler::Inject(Engine::DiContainer& container) {
 }
 
 void LinkHandler::OpenPrivacyPolicyUrl() {
-    if (m_supportConfig) m_supportConfig->OpenPrivacyPolicyUrl();
-    else Engine::Log::Error("The privacy link has no support configuration");
+    if (!m_supportConfig) Engine::Log::Error("The privacy link has no support configuration");
+    else if (!m_supportConfig->OpenPrivacyPolicyUrl()) ShowLinkFailed(m_supportConfig->PrivacyPolicyUrl());
     Send("privacy");
 }
 
 void LinkHandler::OpenTermsAndConditionsUrl() {
-    if (m_supportConfig) m_supportConfig->OpenTermsAndConditionsUrl();
-    else Engine::Log::Error("The terms link has no support configuration");
+    if (!m_supportConfig) Engine::Log::Error("The terms link has no support configuration");
+    else if (!m_supportConfig->OpenTermsAndConditionsUrl()) ShowLinkFailed(m_supportConfig->TermsAndConditionsUrl());
     Send("t&c");
+}
+
+void LinkHandler::HideLinkFailedNotice() {
+    if (m_linkFailedNotice) m_linkFailedNotice->SetActive(false);
+}
+
+void LinkHandler::ShowLinkFailed(const std::string& address) {
+    Engine::Runtime::Current().Local<Engine::Clipboard>().SetText(address);
+    if (m_linkFailedAddressText) m_linkFailedAddressText->SetText(address);
+    if (m_linkFailedNotice) m_linkFailedNotice->SetActive(true);
 }
 
 void LinkHandler::Send(const char* element) const {

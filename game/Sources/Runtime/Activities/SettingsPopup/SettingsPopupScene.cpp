@@ -203,6 +203,22 @@ Parts Build(Engine::SceneBuildContext& context) {
 
     TreeButton(at, "CloseButton", "Close", {0, -680}, {460, 130}, Look::Palette::Button, hide, Look::FontSize::Heading);
 
+    // Over the links, hidden: the address of a link no browser could open, with its "OK".
+    GameObject& notice = Box(at, "LinkFailedNotice", {0, 230}, {920, 460}, false);
+    Look::Panel(notice);
+    float y = 170;
+    for (const char* line : LinkHandler::LinkFailedMessage) {
+        Look::Label(Box(notice.GetTransform(), "Message", {0, y}, {860, 70}), Look::FontSize::Small).SetText(line);
+        y -= 70;
+    }
+    links.m_linkFailedAddressText =
+        Look::Label(Box(notice.GetTransform(), "Address", {0, y}, {860, 70}), Look::FontSize::Small, Look::Palette::Accent);
+    links.m_linkFailedNotice = notice;
+    GameObject& ok = Box(notice.GetTransform(), "OkButton", {0, -150}, {300, 110});
+    Look::Button(ok, "OK", Look::Palette::Button, Look::FontSize::Body).onClick.AddListener([handler = Ref<LinkHandler>(&links)] {
+        if (handler) handler->HideLinkFailedNotice();
+    });
+
     auto& start = trees.AddComponent<BehaviorTree::Engine::StartRunner>();
     start.m_tree = Ref<Tree>(&init);
     start.m_runInstruction = trees.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();

@@ -94,8 +94,10 @@ bool SupportConfig::SendEmailToSupport(const std::optional<std::string>& customT
     return SolVendar::EmailHelper::SendEmail(m_values.SupportEmail, subject, MailBody(m_facts ? m_facts() : SupportMailFacts{}));
 }
 
-void SupportConfig::OpenPrivacyPolicyUrl() const { Engine::Application::Current().OpenURL(m_values.PrivacyPolicyUrl); }
+bool SupportConfig::OpenPrivacyPolicyUrl() const { return Engine::Application::Current().OpenURL(m_values.PrivacyPolicyUrl); }
 
-void SupportConfig::OpenTermsAndConditionsUrl() const { Engine::Application::Current().OpenURL(m_values.TermsAndConditionsUrl); }
+bool SupportConfig::OpenTermsAndConditionsUrl() const {
+    return Engine::Application::Current().OpenURL(m_values.TermsAndConditionsUrl);
+}
 
 } // namespace Client::Runtime

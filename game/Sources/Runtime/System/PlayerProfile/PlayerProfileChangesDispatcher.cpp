@@ -21,8 +21,7 @@ void PlayerProfileChangesDispatcher::Awake() {
 void PlayerProfileChangesDispatcher::OnApplicationPause(bool) { Save(); }
 
 void PlayerProfileChangesDispatcher::OnApplicationQuit() {
-    Save();
-    if (m_profile && m_save) m_save->WaitUntilWritten(QuitWait);
+    if (m_profile && m_save) m_save->SaveForQuit(QuitWait);
 }
 
 void PlayerProfileChangesDispatcher::Save() {

@@ -11,8 +11,9 @@ class PlayerProfile;
 class SavePlayerProfileCommand;
 
 // Saves the profile when the application is paused, resumed and closed. On Awake it moves to
-// the root and survives scene changes. At quit, after its save request, it waits until the
-// queue is written (at most QuitWait; what is left is logged).
+// the root and survives scene changes. At quit it saves with SaveForQuit: at most the write
+// under way and the quit's own text are written (nothing when the file holds the profile
+// already), waited for at most QuitWait (what is left is logged).
 class PlayerProfileChangesDispatcher final : public Engine::Behaviour {
 public:
     static constexpr std::chrono::milliseconds QuitWait{2000};

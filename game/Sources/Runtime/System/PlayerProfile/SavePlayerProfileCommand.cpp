@@ -28,22 +28,43 @@ SavePlayerProfileCommand::~SavePlayerProfileCommand() {
     if (!m_queue.empty()) Engine::Log::Error("PlayerProfile: {} queued save(s) were never written", m_queue.size());
 }
 
-bool SavePlayerProfileCommand::Execute() {
+std::optional<std::string> SavePlayerProfileCommand::Snapshot() const {
     if (!m_profile) {
         Engine::Log::Error("Can't save Player Profile. It is null!");
-        return false;
+        return std::nullopt;
     }
     if (!m_held.empty()) {
         Engine::Log::Warning("PlayerProfile: not saved, the files are left as they are: {}", m_held);
-        return false;
+        return std::nullopt;
     }
-    std::string text = PlayerProfileJson::ToText(*m_profile);
+    return PlayerProfileJson::ToText(*m_profile);
+}
+
+bool SavePlayerProfileCommand::Execute() {
+    std::optional<std::string> text = Snapshot();
+    if (!text) return false;
     {
         std::lock_guard lock(m_mutex);
-        m_queue.push_back(std::move(text));
+        m_queue.push_back(std::move(*text));
     }
     (void)ExecuteAsync();
     return true;
+}
+
+bool SavePlayerProfileCommand::SaveForQuit(std::chrono::milliseconds timeout) {
+    std::optional<std::string> snapshot = Snapshot();
+    if (!snapshot) return false;
+    std::string text = std::move(*snapshot);
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_queue.empty() && m_writing == 0 && text == m_lastWritten) return true;
+        if (!m_queue.empty())
+            Engine::Log::Verbose("PlayerProfile: {} queued save(s) replaced by the save at quit", m_queue.size());
+        m_queue.clear();
+        m_queue.push_back(std::move(text));
+    }
+    (void)ExecuteAsync();
+    return WaitUntilWritten(timeout);
 }
 
 Engine::Task<void> SavePlayerProfileCommand::ExecuteAsync() {
@@ -68,6 +89,10 @@ void SavePlayerProfileCommand::WriteNext() noexcept {
                 failed = !written;
                 if (failed)
                     Engine::Log::Error("PlayerProfile: can't write {}: {}; this save is dropped", m_mainPath.string(), written.error);
+                else {
+                    std::lock_guard lock(m_mutex);
+                    m_lastWritten = text;
+                }
             }
         }
     } catch (...) {

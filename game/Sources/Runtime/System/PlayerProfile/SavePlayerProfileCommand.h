@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -53,6 +54,12 @@ public:
     // Blocks until every queued text is written or timeout passed; false (logged with the
     // number of texts left) on time-out.
     bool WaitUntilWritten(std::chrono::milliseconds timeout);
+    // The save at quit, bounded by the disk: the profile's text replaces the texts still
+    // queued (it holds everything they hold), so what is left to write is the write under way
+    // and this one; a text equal to the last one written, with nothing queued or under way,
+    // writes nothing (the file holds it). Then WaitUntilWritten(timeout). False as Execute, or
+    // on time-out.
+    bool SaveForQuit(std::chrono::milliseconds timeout);
     // Texts queued or being written.
     std::size_t Pending() const;
     // Texts dropped by a failed copy or write since the command was made.
@@ -62,6 +69,8 @@ public:
     const std::filesystem::path& BackupPath() const noexcept { return m_backupPath; }
 
 private:
+    // The profile's text now; none (logged) without a profile or while saves are held.
+    std::optional<std::string> Snapshot() const;
     void WriteNext() noexcept;
     bool CopyMainToBackup();
 
@@ -75,6 +84,7 @@ private:
     std::deque<std::string> m_queue;
     std::size_t m_writing = 0;
     std::size_t m_failed = 0;
+    std::string m_lastWritten; // the text the main file holds since the last write here
     std::unique_ptr<Engine::WorkerPool> m_writer; // one thread: one writer at a time, in order
 };
 

@@ -52,7 +52,7 @@ LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     root.SetActive(false); // nothing under it wakes before its references are set
     // The backdrop dims the board and takes the touches meant for it.
     Look::Shape(root, nullptr, {0, 0, 0, 0.6f}, true);
-    Engine::GameObject& panel = Box(root.GetTransform(), "Panel", {0, 80}, {900, 1160});
+    Engine::GameObject& panel = Look::Box("Panel", root.GetTransform(), {0.5f, 1}, {0, -PanelTop - PanelHeight / 2}, {900, PanelHeight});
     Look::Panel(panel);
     Engine::Transform& at = panel.GetTransform();
     PlayNextLevelPopupView& view = root.AddComponent<PlayNextLevelPopupView>();

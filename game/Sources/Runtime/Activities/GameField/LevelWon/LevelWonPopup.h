@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Math/Vector2.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/Button.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/MultiplyLevelWinBehaviorTree.h"
@@ -24,6 +25,13 @@ struct LevelWonPopup {
     static constexpr float ButtonHideMs = 200.0f;
     static constexpr float CoinsFlyMs = 900.0f;
     static constexpr float ExitMs = 400.0f;
+    // The level's coins counter, which stays drawn over the popup, at the screen's top right:
+    // its centre from that corner and its height. The popup's panel hangs from the screen's top
+    // below it, clear of it whatever the screen's shape.
+    static constexpr Engine::Vector2 CoinsCounterPosition{-170, -310};
+    static constexpr float CoinsCounterHeight = 96.0f;
+    static constexpr float PanelHeight = 1160.0f;
+    static constexpr float PanelTop = -CoinsCounterPosition.y + CoinsCounterHeight / 2 + 24.0f;
     static constexpr float SkinMs = 300.0f;
     static constexpr float HexidentsMs = 1500.0f;
 

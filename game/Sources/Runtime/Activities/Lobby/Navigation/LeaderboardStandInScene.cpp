@@ -1,13 +1,16 @@
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LeaderboardStandInScene.h"
 
+#include "engine/Scenes/GameObject.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/CloseLeaderboardStandInBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureShownMark.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Trees/ButtonTree.h"
 
 namespace Client::Runtime::LeaderboardStandInScene {
 
-void Build(Engine::SceneBuildContext&) {
+void Build(Engine::SceneBuildContext& context) {
+    context.CreateGameObject("LeagueShownMark").AddComponent<FeatureShownMark>().m_sceneName = Name;
     Engine::GameObject& canvas = Look::Canvas("LeagueCanvas", nullptr, 3);
     Engine::GameObject& panel = Look::Stretched(PanelName, canvas.GetTransform(), {0.05f, 0.14f}, {0.95f, 0.84f});
     Look::Panel(panel);

@@ -4,7 +4,8 @@
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 
 // "Activity_Leaderboard" until the league screen is built: a canvas between the map and the
-// navigation bar with a panel titled "League" and its "Close".
+// navigation bar with a panel titled "League" and its "Close". Opened, it marks the league's
+// tutorial as shown (FeatureShownMark), as the league screen will.
 namespace Client::Runtime::LeaderboardStandInScene {
 
 inline constexpr const char* Name = "Activity_Leaderboard";

@@ -7,7 +7,9 @@
 #include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Math/Quaternion.h"
+#include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyLayout.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/HideLobbyNavigationUiBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonLocationTooltipBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonProgressBehaviorTree.h"
@@ -95,9 +97,17 @@ Engine::Ref<Effects::Effect<>> FadeOf(Engine::GameObject& object, float from, fl
     return Engine::Ref<Effects::Effect<>>(&fade);
 }
 
-// A tooltip above the bar over the Leaderboard tab: a panel with its rich-text label, hidden.
-Engine::TextLabel& AddTooltip(Engine::Transform& panel, const std::string& name, float y) {
-    Engine::GameObject& tooltip = Look::Box(name, panel, {5.0f / 6, 1}, {-140, y}, {640, 120}, false);
+// A tooltip of the Leaderboard tab: a panel with its rich-text label, hidden. It lies on the
+// bar's canvas at the screen's right, inside its edge, just above the lobby's Play button, so
+// that it covers no control of the lobby whatever the screen's shape.
+Engine::TextLabel& AddTooltip(Engine::Transform& panel, const std::string& name) {
+    Engine::Transform& canvas = *panel.Parent();
+    const float bottom = LobbyLayout::PlayButtonMax.y + 0.005f;
+    Engine::GameObject& tooltip = Look::Stretched(name, canvas, {0.4f, bottom}, {0.98f, bottom});
+    auto& rect = dynamic_cast<Engine::RectTransform&>(tooltip.GetTransform());
+    rect.SetPivot({0.5f, 0});
+    rect.SetSizeDelta({0, 120});
+    tooltip.SetActive(false);
     Look::Panel(tooltip);
     auto& label = Look::LabelOver(tooltip, "Text", Look::FontSize::Small);
     label.SetRichTextEnabled(true);
@@ -121,7 +131,7 @@ BTE::ComponentBehaviorTree<>& AddLeaderboardPieces(LobbyNavigationButtonView& ta
     unlockRunner.m_runInstruction = Instruction(object);
 
     auto& tooltip = locked.AddComponent<LeaderboardNavigationButtonTooltipBehaviorTree>();
-    Engine::TextLabel& tooltipText = AddTooltip(panel, LockedTooltipName, 90);
+    Engine::TextLabel& tooltipText = AddTooltip(panel, LockedTooltipName);
     tooltip.m_tooltip = tooltipText.GetTransform().Parent()->GetGameObject();
     tooltip.m_tooltipText = tooltipText;
     auto& pressRunner = locked.AddComponent<BTE::ButtonRunner>();
@@ -151,7 +161,7 @@ BTE::ComponentBehaviorTree<>& AddLeaderboardPieces(LobbyNavigationButtonView& ta
     location.m_levelDownEffect = FadeOf(down, 0.0f, 1.0f, 0.4f);
     location.m_levelUpHideEffect = Engine::Ref<Effects::Effect<>>(&AddFade(up, *up.GetComponent<Engine::CanvasGroup>(), 1.0f, 0.0f));
     location.m_levelDownHideEffect = Engine::Ref<Effects::Effect<>>(&AddFade(down, *down.GetComponent<Engine::CanvasGroup>(), 1.0f, 0.0f));
-    Engine::TextLabel& bandText = AddTooltip(panel, LocationTooltipName, 90);
+    Engine::TextLabel& bandText = AddTooltip(panel, LocationTooltipName);
     location.m_tooltip = bandText.GetTransform().Parent()->GetGameObject();
     location.m_tooltipText = bandText;
     auto& hide = bar.AddComponent<HideLeaderboardNavigationButtonLocationTooltipBehaviorTree>();
@@ -176,10 +186,10 @@ BTE::ComponentBehaviorTree<>& AddLeaderboardPieces(LobbyNavigationButtonView& ta
 
     // The ended league: its reward or the new season, at the entry too.
     auto& reward = bar.AddComponent<LeaderboardNavigationButtonRewardTooltipBehaviorTree>();
-    Engine::TextLabel& rewardText = AddTooltip(panel, RewardTooltipName, 90);
+    Engine::TextLabel& rewardText = AddTooltip(panel, RewardTooltipName);
     rewardText.SetText("Your league reward is waiting!");
     reward.m_rewardTooltip = rewardText.GetTransform().Parent()->GetGameObject();
-    Engine::TextLabel& seasonText = AddTooltip(panel, NewSeasonTooltipName, 90);
+    Engine::TextLabel& seasonText = AddTooltip(panel, NewSeasonTooltipName);
     seasonText.SetText("A new league season has begun!");
     reward.m_newSeasonTooltip = seasonText.GetTransform().Parent()->GetGameObject();
     auto& rewardRunner = bar.AddComponent<ShowLobbyNavigationEffectsRunner>();

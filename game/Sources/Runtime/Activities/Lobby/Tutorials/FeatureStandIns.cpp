@@ -10,6 +10,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/AssetSceneTrees.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureShownMark.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Scenes/OpenScenes.h"
 #include "game/Sources/Runtime/System/Trees/ButtonTree.h"
@@ -24,7 +25,7 @@ constexpr int SortingOrder = 60; // over the lobby, its header and its popups
 
 Engine::SceneBuilder Builder(std::string scene, std::string title) {
     return [scene = std::move(scene), title = std::move(title)](Engine::SceneBuildContext& context) {
-        context.CreateGameObject(scene);
+        context.CreateGameObject(scene).AddComponent<FeatureShownMark>().m_sceneName = scene;
         Engine::GameObject& canvas = Look::Canvas(scene + "Canvas", nullptr, SortingOrder);
         Look::Shape(Look::Stretched("Dim", canvas.GetTransform(), {0, 0}, {1, 1}), nullptr, {0, 0, 0, 0.6f}, true);
         Engine::GameObject& panel = Look::Box("Panel", canvas.GetTransform(), {0.5f, 0.5f}, {0, 0}, {800, 500});

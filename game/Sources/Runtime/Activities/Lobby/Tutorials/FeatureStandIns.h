@@ -11,6 +11,7 @@
 
 // The lobby features whose scenes are not built yet, as stand-ins: each scene a titled panel
 // with a "Close" button that unloads it, opened by a button of the lobby's feature column.
+// Opened, a stand-in marks its feature as seen (FeatureShownMark).
 namespace Client::Runtime::FeatureStandIns {
 
 inline constexpr const char* CloseText = "Close";

@@ -1,6 +1,7 @@
 #include "game/Sources/Runtime/Activities/Shared/WeeklyQuests/InitWeeklyQuestItemBehaviorTree.h"
 
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Configuration/Features/WeeklyQuestDescription.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 
 namespace Client::Runtime {
@@ -14,7 +15,8 @@ BehaviorTree::NodePtr InitWeeklyQuestItemBehaviorTree::Build(std::string questId
     return std::make_shared<BehaviorTree::ActionNode>([view = m_view, profile = m_playerProfile, questId] {
         if (!view || !profile || !profile->WeeklyQuests() || !view->DescriptionText()) return;
         const auto* quest = profile->WeeklyQuests()->Quests().Find(questId);
-        if (quest && *quest) view->DescriptionText()->SetText((*quest)->Description);
+        if (quest && *quest)
+            view->DescriptionText()->SetText(WeeklyQuestDescription::Text((*quest)->Description, (*quest)->Target));
     });
 }
 

@@ -9,8 +9,8 @@
 
 namespace Client::Runtime {
 
-// Fills a quest row from the profile's quest of the given id: the description into the
-// row's description label; Success. An unknown id, or no row or profile, leaves the row as
+// Fills a quest row from the profile's quest of the given id: the description, its "{n}"
+// replaced by the target, into the row's description label; Success. An unknown id, or no row or profile, leaves the row as
 // it is and succeeds. Built anew for every id (the cache is off).
 class InitWeeklyQuestItemBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<std::string> {
 public:

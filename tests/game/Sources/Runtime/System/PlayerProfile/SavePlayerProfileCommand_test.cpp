@@ -157,6 +157,41 @@ TEST_F(PlayerProfileSaverTest, TheTextIsTheProfileAtTheMomentOfTheRequest) {
 }
 
 // The dispatcher in a running application: pause and resume each save; quit waits for the queue.
+// The save at quit behind slow writes: the write under way ends, the texts queued behind it
+// give way to the quit's own text (which holds everything they hold), so closing waits for two
+// writes, not four, and the file holds the last profile. A second quit with nothing changed
+// writes nothing; a change is written again.
+TEST_F(PlayerProfileSaverTest, TheSaveAtQuitWritesOnlyTheWriteUnderWayAndItsOwnText) {
+    recorder.delay = 40ms;
+    SavePlayerProfileCommand save(profile, folder.path, recorder.Writer());
+    for (const char* name : {"A", "B", "C"}) {
+        profile->SetPlayerName(name);
+        save.Execute();
+    }
+    profile->SetPlayerName("Quit");
+    ASSERT_TRUE(save.SaveForQuit(5s));
+    const auto mains = [&] {
+        std::vector<std::string> names;
+        for (const auto& write : recorder.Writes())
+            if (write.file == "main") names.push_back(write.name);
+        return names;
+    };
+    ASSERT_FALSE(mains().empty());
+    EXPECT_LE(mains().size(), 2u) << ::testing::PrintToString(mains());
+    EXPECT_EQ(mains().back(), "Quit");
+    EXPECT_EQ(LoadedName(Main()), "Quit");
+    EXPECT_EQ(save.Pending(), 0u);
+
+    const std::size_t written = recorder.Writes().size();
+    ASSERT_TRUE(save.SaveForQuit(5s));
+    EXPECT_EQ(recorder.Writes().size(), written) << "the file holds the profile already";
+    profile->SetPlayerName("Later");
+    ASSERT_TRUE(save.SaveForQuit(5s));
+    EXPECT_EQ(LoadedName(Main()), "Later");
+    EXPECT_EQ(LoadedName(Backup()), "Quit");
+    EXPECT_TRUE(Errors().empty());
+}
+
 struct PlayerProfileDispatcherTest : PlayerProfileSaverTest {
     Engine::ScopedMainThreadDispatcher dispatcher;
     Engine::Runtime runtime{Engine::RuntimeOptions{true, folder.path, {}, nullptr}};

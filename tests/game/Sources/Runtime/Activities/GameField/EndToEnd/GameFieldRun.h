@@ -133,11 +133,25 @@ struct GameFieldRunTest : EndToEndTest {
             << "the level-won popup never offered continue";
         Frame(); // drawn as it offers continue
         ExpectScreenIsUsable();
+        ExpectCoinsCounterClearOf(popup);
         if (level) {
             EXPECT_TRUE(eye.ShowsAt("LevelText", std::to_string(*level)));
             EXPECT_TRUE(eye.ShowsAt("WinCoinsText", std::to_string(root->Play->Level->CurrencyReward())));
         }
         ASSERT_TRUE(eye.TapText("Continue"));
+    }
+
+    // The coins counter, drawn over the level-won popup, lies beside its panel, not on it.
+    void ExpectCoinsCounterClearOf(const LevelWonPopup& popup) {
+        ASSERT_TRUE(root->Parts.CoinCounter);
+        const Engine::GameObject* panel = FindIn(popup.View->GetGameObject().GetTransform(), "Panel");
+        ASSERT_TRUE(panel);
+        const std::optional<Engine::Rect> counter = eye.DrawnArea(root->Parts.CoinCounter->GetGameObject());
+        const std::optional<Engine::Rect> drawn = eye.DrawnArea(*panel);
+        ASSERT_TRUE(counter) << "the coins counter is not drawn over the popup";
+        ASSERT_TRUE(drawn) << "the popup's panel is not drawn";
+        EXPECT_FALSE(counter->Overlaps(*drawn)) << "the coins counter at " << Engine::Testing::PlayerEye::Describe(*counter)
+                                                << " lies on the popup's panel at " << Engine::Testing::PlayerEye::Describe(*drawn);
     }
 
     void ExpectNoErrorLogged() {

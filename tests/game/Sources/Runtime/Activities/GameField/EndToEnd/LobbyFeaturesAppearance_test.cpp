@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/LobbyFeaturesAppearanceBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonUnlockBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonView.h"
+#include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureShownMark.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
@@ -203,6 +206,51 @@ TEST_F(LobbyFeaturesAppearanceTest, AVisitShowsWhatIsDueInItsOrder) {
         }
         EXPECT_FALSE(App<OpenRaceFromNotificationState>()->Value());
     }
+}
+
+// Winning visits with every feature due: each feature the player opens is marked as seen, so
+// the next visit goes on past the daily challenge's tutorial (which ends a visit) to the
+// league, the win streak and the winners wheel, and a third shows none of them again.
+TEST_F(LobbyFeaturesAppearanceTest, WinningVisitsGoOnThroughTheOrderAsEachFeatureIsSeen) {
+    // The Leaderboard tab unlocks for the player's level (it was set after the lobby came up).
+    Engine::Ref<LeaderboardNavigationButtonUnlockBehaviorTree> unlock =
+        Scenes().FindObjectOfType<LeaderboardNavigationButtonUnlockBehaviorTree>(true);
+    ASSERT_TRUE(unlock);
+    auto& unlockRun = Engine::GameObject::Create("Unlock").AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
+    unlockRun.Run(unlock->Execute());
+    RunUntil([&] { return unlockRun.Status() != NodeStatus::Running; }, 10);
+    ASSERT_TRUE(eye.Shows("Leaderboard"));
+    auto& p = *profile;
+    p.WeeklyQuests()->Unlocked = p.DailyChallengeData()->Unlocked = false;
+    p.LeagueTutorialShown = p.StreakTutorialShown = false;
+    p.WinnersWheelData()->Unlocked = false;
+    std::vector<Opened> visits;
+    for (int i = 0; i < 3; ++i) {
+        LevelWon();
+        visits.push_back(RunVisit().opened);
+    }
+    EXPECT_EQ(visits[0], (Opened{"WeeklyQuestsPopup", "DailyChallenge"}));
+    EXPECT_EQ(visits[1], (Opened{"Activity_Leaderboard", "StreakPopup", "WinnersWheel"}));
+    EXPECT_EQ(visits[2], Opened{});
+    EXPECT_TRUE(p.WeeklyQuests()->Unlocked);
+    EXPECT_TRUE(p.DailyChallengeData()->Unlocked);
+    EXPECT_TRUE(p.LeagueTutorialShown);
+    EXPECT_TRUE(p.Streak()->Unlocked);
+    EXPECT_TRUE(p.WinnersWheelData()->Unlocked);
+}
+
+// Below the weekly quests' tutorial level their stand-in opened from the column unlocks
+// nothing; a scene that is no feature marks nothing.
+TEST(FeatureShownMarkTest, TheWeeklyQuestsUnlockOnlyFromTheirTutorialLevel) {
+    PlayerProfile p("player");
+    p.SetCurrentLevel(4);
+    EXPECT_FALSE(FeatureShownMark::MarkShown("WeeklyQuestsPopup", p, 5));
+    EXPECT_FALSE(p.WeeklyQuests()->Unlocked);
+    p.SetCurrentLevel(5);
+    EXPECT_TRUE(FeatureShownMark::MarkShown("WeeklyQuestsPopup", p, 5));
+    EXPECT_TRUE(p.WeeklyQuests()->Unlocked);
+    EXPECT_FALSE(FeatureShownMark::MarkShown("WeeklyQuestsPopup", p, 5)) << "marked once";
+    EXPECT_FALSE(FeatureShownMark::MarkShown("Shop", p, 5));
 }
 
 // The automatic win-streak popup per run: 0 leaves it to the streak's counts (two per

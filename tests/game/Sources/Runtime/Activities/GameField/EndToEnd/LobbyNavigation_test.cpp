@@ -1,9 +1,15 @@
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/Render/Screen.h"
+
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LobbyLivesPopupTrees.h"
@@ -86,6 +92,44 @@ TEST_F(LobbyNavigationTest, TheLockedLeaderboardTabShowsItsTooltipWhenPressed) {
     RunUntil([&] { return !eye.Shows("Complete  LVL 18"); }, 100);
     EXPECT_FALSE(eye.Shows("Complete  LVL 18")) << "the tooltip hides after its time";
     EXPECT_FALSE(Button(LobbyNavigation::Leaderboard)->SelectButton()->IsInteractable());
+}
+
+// The locked tab's tooltip, on screens of several shapes: drawn inside the screen, over no
+// control (Play stays pressable where it is drawn, and the two never overlap).
+TEST_F(LobbyNavigationTest, TheLockedTabsTooltipStaysOnTheScreenAndCoversNoControl) {
+    struct ScreenKept {
+        int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+        ~ScreenKept() { Engine::Screen::SetSize(width, height); }
+    } kept;
+    EnterLobby();
+    RunUntil([] { return false; }, 30);
+    const Engine::Scene bar = Scenes().GetSceneByName(LobbyNavigationScene::Name);
+    Engine::GameObject* tooltip = nullptr;
+    for (const Engine::Ref<Engine::GameObject>& root : bar.GetRootGameObjects())
+        if (!tooltip) tooltip = FindIn(root->GetTransform(), LobbyNavigationScene::LockedTooltipName);
+    ASSERT_TRUE(tooltip);
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{1080, 1920}, {720, 1280}, {1080, 2400}, {1200, 1600}, {513, 912}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", w, h));
+        Engine::Screen::SetSize(w, h);
+        RunUntil([] { return false; }, 3);
+        ASSERT_TRUE(eye.TapText("LVL 18"));
+        RunUntil([] { return false; }, 5);
+        ASSERT_TRUE(eye.Shows("Complete  LVL 18"));
+        const std::optional<Engine::Rect> drawn = eye.DrawnArea(*tooltip);
+        ASSERT_TRUE(drawn);
+        EXPECT_GE(drawn->xMin(), 0.0f);
+        EXPECT_GE(drawn->yMin(), 0.0f);
+        EXPECT_LE(drawn->xMax(), static_cast<float>(w)) << "the tooltip runs off the right edge";
+        EXPECT_LE(drawn->yMax(), static_cast<float>(h));
+        Engine::Vector2 at;
+        EXPECT_TRUE(eye.FindTextControl("Play", at));
+        Engine::GameObject* play = InLobby(LobbyScene::PlayButtonName);
+        ASSERT_TRUE(play);
+        const std::optional<Engine::Rect> button = eye.DrawnArea(*play);
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(drawn->Overlaps(*button)) << "the tooltip covers Play";
+        RunUntil([&] { return !eye.Shows("Complete  LVL 18"); }, 300);
+    }
 }
 
 // The lobby's controls drawn on canvases above the shop and the league (the feature column,

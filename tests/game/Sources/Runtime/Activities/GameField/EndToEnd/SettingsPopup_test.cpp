@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/App/Application.h"
 #include "engine/App/Clipboard.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/LinkHandler.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsLivesPopupTrees.h"
 #include "game/Sources/Runtime/Activities/Streak/StreakService.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
@@ -34,6 +36,12 @@ namespace {
 struct RecordingUrlOpener final : Engine::IUrlOpener {
     std::vector<std::string> opened;
     void Open(const std::string& url) override { opened.push_back(url); }
+};
+
+// A desktop where no browser opener can start.
+struct FailingUrlOpener final : Engine::IUrlOpener {
+    void Open(const std::string&) override {}
+    bool TryOpen(const std::string&) override { return false; }
 };
 
 // The settings popup opened by its button in the lobby's header and in the level, each
@@ -107,6 +115,34 @@ struct SettingsPopupTest : GameFieldRunTest {
         return -1;
     }
 };
+
+// Where no browser can open a link, the popup shows its address (copied to the clipboard)
+// until "OK"; the press is reported as usual.
+TEST_F(SettingsPopupTest, ALinkNoBrowserCanOpenShowsItsAddress) {
+    App<PlayerProfile>()->SetOnBoardingTutorialPassCount(1);
+    LoadSystemAudio();
+    EnterLobby();
+    Game().App().SetUrlOpener(std::make_shared<FailingUrlOpener>());
+    OpenSettings();
+    const std::vector<std::pair<std::string, std::string>> links{{"Privacy Policy", App<SupportConfig>()->PrivacyPolicyUrl()},
+                                                                 {"Terms of Use", App<SupportConfig>()->TermsAndConditionsUrl()}};
+    for (const auto& [button, address] : links) {
+        SCOPED_TRACE(button);
+        ASSERT_FALSE(address.empty());
+        analytics.Take();
+        ASSERT_TRUE(eye.TapText(button));
+        RunUntil([] { return false; }, 3);
+        EXPECT_TRUE(eye.Shows(LinkHandler::LinkFailedMessage[0]));
+        EXPECT_TRUE(eye.Shows(LinkHandler::LinkFailedMessage[1]));
+        EXPECT_TRUE(eye.Shows(address));
+        EXPECT_EQ(Game().Local<Engine::Clipboard>().Text(), address);
+        EXPECT_TRUE(Holds(Lines(), "Screen_Interaction screen_element=" + std::string(button == "Terms of Use" ? "t&c" : "privacy")));
+        ASSERT_TRUE(eye.TapText("OK"));
+        RunUntil([] { return false; }, 3);
+        EXPECT_FALSE(eye.Shows(address));
+        EXPECT_TRUE(eye.Shows("Support")) << "the popup stays";
+    }
+}
 
 // Over the lobby: the first lobby group (the links) and no level buttons; the ids as written;
 // the music switch, the copy, a link, the support desk and the notifications each used.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/Io/AtomicFile.h"
+#include "engine/Storage/DataFolders.h"
 #include "engine/Ui/Slider.h"
+#include "game/Sources/Runtime/Configuration/Features/WeeklyQuestDescription.h"
+#include "game/Sources/Runtime/Configuration/Features/WeeklyQuestsConfiguration.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/InitLevelGoalPopup.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/InitLevelUIBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelUI/ShowGameFieldBannerBehaviorTree.h"
@@ -314,6 +318,44 @@ TEST_F(GoalPopupTest, JourneyGoalsQuestRowSoundsAndTrigger) {
     EXPECT_FALSE(popup->m_goalView->ActiveSelf()) << "the popup leaves once the tree ends";
     EXPECT_FALSE(coinsFly->GetGameObject().GetComponent<BehaviorTree::IRunInstruction>())
         << "the coin appearance plays only in the daily challenge";
+}
+
+// The quest row reads each shipped quest as a player should: its target in place of the
+// configuration's placeholder ("Collect 300 chips"), no brace left.
+TEST_F(GoalPopupTest, TheQuestRowShowsAShippedQuestWithItsTarget) {
+    const Engine::FileReadResult file = Engine::AtomicFile::Read(Engine::DataFolders::DefaultResources() / "WeeklyQuestsConfiguration.json");
+    ASSERT_TRUE(file.Ok()) << file.error;
+    const auto shipped = WeeklyQuestsConfiguration::Parse(file.content);
+    ASSERT_TRUE(shipped);
+    ASSERT_TRUE(shipped->WeeklyQuests.Find("collect_chips_easy"));
+    level = Level({"pos:0.0;stack:a", "pos:1.0"}, {{"TargetScore", 200}});
+    Build(level);
+    for (const auto& [id, quest] : shipped->WeeklyQuests) {
+        SCOPED_TRACE(id);
+        OrderedMap<std::string, std::shared_ptr<WeeklyQuestData>> map;
+        map.Set(id, std::make_shared<WeeklyQuestData>(id, quest.Objective, quest.Reward, quest.Description));
+        profile->WeeklyQuests()->Set(std::move(map), {}, Engine::DateTime(2027, 1, 3), 1, {}, 1);
+        Engine::Ref<InitLevelGoalPopup> popup = MakePopup();
+        ASSERT_EQ(RunToEnd(*popup), NodeStatus::Success);
+        const std::string shown = popup->m_questView->DescriptionText()->GetText();
+        EXPECT_NE(shown.find(std::to_string(quest.Objective)), std::string::npos) << shown;
+        EXPECT_EQ(shown.find_first_of("{}"), std::string::npos) << shown;
+        if (id == "collect_chips_easy") {
+            EXPECT_EQ(shown, "Collect 300 chips");
+        }
+    }
+}
+
+TEST(WeeklyQuestDescriptionTest, EveryPlaceholderTakesTheTargetAndOtherTextStays) {
+    const std::vector<std::tuple<std::string, int, std::string>> cases{
+        {"Collect {n} chips", 300, "Collect 300 chips"},
+        {"{n}", 0, "0"},
+        {"{n} of {n}", 12, "12 of 12"},
+        {"Play {0} and {n", 4, "Play {0} and {n"},
+        {"", 7, ""},
+        {"{n}{n}", -1, "-1-1"},
+    };
+    for (const auto& [description, target, text] : cases) EXPECT_EQ(WeeklyQuestDescription::Text(description, target), text) << description;
 }
 
 TEST_F(GoalPopupTest, RestoredFullBoardShowsNoPopupButStillChecksAndTriggers) {

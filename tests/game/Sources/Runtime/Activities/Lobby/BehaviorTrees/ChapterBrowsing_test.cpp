@@ -1,16 +1,20 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/Render/Screen.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowChapterBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeShape.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/UpdateActiveChapter.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/SelectedChapterState.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetection.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/System/State/BackgroundStates.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 
 namespace Client::Runtime::Testing {
@@ -42,6 +46,25 @@ struct ChapterBrowsingTest : EndToEndTest {
         return *view;
     }
     bool Drawn(const std::string& text) { return !eye.TextsReading(text).empty(); }
+    // Island `index` of the map and the colour its own shape (not its children) is drawn in.
+    Engine::GameObject& Island(int index) {
+        auto islands = Scenes().FindObjectOfType<IslandsState>(true);
+        if (!islands || !(*islands)[index]) throw Engine::InvalidOperationError("no island " + std::to_string(index));
+        return *(*islands)[index];
+    }
+    static Engine::Color OwnLook(Engine::GameObject& island) { return island.GetComponent<ThemeShape>()->m_color; }
+    ::testing::AssertionResult IslandDrawnIn(int index, Engine::Color color) {
+        const auto drawn = eye.DrawnBy(Island(index));
+        if (drawn.empty()) return ::testing::AssertionFailure() << "island " << index << " is not drawn";
+        return SameColor(drawn.front()->color, color);
+    }
+    static ::testing::AssertionResult SameColor(Engine::Color is, Engine::Color expected) {
+        const auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+        if (near(is.r, expected.r) && near(is.g, expected.g) && near(is.b, expected.b) && near(is.a, expected.a))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << fmt::format("colour ({:.2f}, {:.2f}, {:.2f}, {:.2f}), not ({:.2f}, {:.2f}, {:.2f}, {:.2f})",
+                                                           is.r, is.g, is.b, is.a, expected.r, expected.g, expected.b, expected.a);
+    }
     int Selected() { return Scenes().GetSceneByName(LobbyScene::Name).Container()->Resolve<SelectedChapterState>()->Value(); }
     void Swipe(float fromX, float toX) {
         const float height = static_cast<float>(Engine::Screen::Height()) * 0.5f;
@@ -98,6 +121,30 @@ TEST_F(ChapterBrowsingTest, ArrowsAndSwipesMoveBetweenChapters) {
                                         "Screen_Interaction screen_element=NextChapter game=Journey screen=Lobby {}",
                                         "Screen_Interaction screen_element=PreviousChapter game=Journey screen=Lobby {}",
                                         "Screen_Interaction screen_element=PreviousChapter game=Journey screen=Lobby {}"}));
+}
+
+// A locked chapter's island is drawn dimmed under its "2. ???"; back on the current chapter its
+// island is drawn in its own colours, and the locked island left behind has its own look back.
+TEST_F(ChapterBrowsingTest, ALockedChaptersIslandIsDrawnDimmedAndTheOthersInTheirOwnColours) {
+    EnterAt(3);
+    Frame();
+    EXPECT_TRUE(IslandDrawnIn(0, OwnLook(Island(0))));
+    const Engine::Color secondOwn = OwnLook(Island(1));
+    ASSERT_FALSE(SameColor(secondOwn, LobbyScene::LockedIsland)) << "the theme's island looks locked already";
+
+    ASSERT_TRUE(eye.TapText(">"));
+    ASSERT_TRUE(Settled());
+    Frame();
+    EXPECT_TRUE(Drawn("2. ???")) << eye.TextsDrawn();
+    EXPECT_TRUE(eye.DrawnBy(Island(0)).empty()) << "only the shown chapter's island is drawn";
+    EXPECT_TRUE(IslandDrawnIn(1, LobbyScene::LockedIsland));
+
+    ASSERT_TRUE(eye.TapText("<"));
+    ASSERT_TRUE(Settled());
+    Frame();
+    EXPECT_TRUE(Drawn("Meadow ")) << eye.TextsDrawn();
+    EXPECT_TRUE(IslandDrawnIn(0, OwnLook(Island(0))));
+    EXPECT_TRUE(SameColor(Island(1).GetComponent<Engine::Image>()->GetColor(), secondOwn));
 }
 
 // Looking back from the second chapter: the first one is completed, named in the finished label
