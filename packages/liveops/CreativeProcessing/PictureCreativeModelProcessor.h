@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "packages/liveops/CreativeProcessing/ICreativeModelProcessor.h"
@@ -13,11 +14,15 @@ namespace SolVendar::LiveOpsSdk {
 // - Each picture comes from the cache, else from the loader (logged "Picture data not found
 //   in cache <url> and will be downloaded.") and is then cached; one the loader cannot get
 //   leaves its element without a texture.
+// - The pictures of one creative hold at most MaxCreativePictureBytes decoded (4 bytes a
+//   pixel): a picture past it is released, logged, and leaves its element without a texture.
 // - ReleaseCreativeModel destroys every live picture texture of the layout (the references
 //   stay in place).
 // Holds no state between calls.
 class PictureCreativeModelProcessor final : public ICreativeModelProcessor {
 public:
+    static constexpr std::int64_t MaxCreativePictureBytes = std::int64_t{32} << 20;
+
     PictureCreativeModelProcessor(std::shared_ptr<ILiveOpsLogger> logger, std::shared_ptr<IPictureCache> pictureCache,
                                   std::shared_ptr<IPictureLoader> pictureLoader);
 
