@@ -18,8 +18,10 @@ ElementLayout<PictureLayoutValue>* PictureOf(const ElementLayoutPtr& element) no
 
 PictureCreativeModelProcessor::PictureCreativeModelProcessor(std::shared_ptr<ILiveOpsLogger> logger,
                                                              std::shared_ptr<IPictureCache> pictureCache,
-                                                             std::shared_ptr<IPictureLoader> pictureLoader)
-    : m_logger(std::move(logger)), m_pictureCache(std::move(pictureCache)), m_pictureLoader(std::move(pictureLoader)) {
+                                                             std::shared_ptr<IPictureLoader> pictureLoader,
+                                                             std::int64_t maxCreativePictureBytes)
+    : m_logger(std::move(logger)), m_pictureCache(std::move(pictureCache)), m_pictureLoader(std::move(pictureLoader)),
+      m_maxCreativePictureBytes(maxCreativePictureBytes) {
     if (!m_logger || !m_pictureCache || !m_pictureLoader)
         throw Engine::ArgumentNullError("The picture processor needs a logger, a picture cache and a picture loader.");
 }
@@ -33,13 +35,13 @@ Engine::Task<> PictureCreativeModelProcessor::ProcessCreativeModelAsync(std::sha
     // released at once.
     const auto fits = [&](const std::shared_ptr<Engine::Texture2D>& texture, const std::string& url) {
         const std::int64_t bytes = std::int64_t{texture->Width()} * std::int64_t{texture->Height()} * 4;
-        if (held + bytes <= MaxCreativePictureBytes) {
+        if (held + bytes <= m_maxCreativePictureBytes) {
             held += bytes;
             return true;
         }
         m_logger->LogError("[SVDLiveOps][Pictures] Picture " + LogText::Escaped(url) + " of " + std::to_string(texture->Width()) +
                            "x" + std::to_string(texture->Height()) + " pixels is left out: the creative's pictures would pass " +
-                           std::to_string(MaxCreativePictureBytes >> 20) + " MiB");
+                           std::to_string(m_maxCreativePictureBytes) + " bytes");
         if (!texture->IsDestroyed()) Engine::Object::DestroyImmediate(texture.get());
         return false;
     };

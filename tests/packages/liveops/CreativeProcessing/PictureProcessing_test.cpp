@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Io/AtomicFile.h"
-#include "engine/Render/PixelImage.h"
 #include "tests/packages/liveops/CreativeProcessing/CreativeProcessingTest.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
@@ -98,25 +97,24 @@ TEST_F(PictureProcessingTest, APictureThatCannotBeHadLeavesItsElementEmptyAndCac
 // pictures raised the process past 1.4 GB). Past the creative's bound a picture is released and
 // logged, its element left empty; the creative is still processed.
 TEST_F(PictureProcessingTest, PicturesPastTheCreativesBoundAreLeftOutAndLogged) {
-    const auto big = Engine::ImageCodec::EncodePng(Engine::PixelImage(2048, 2048, {10, 20, 30, 255}));
+    EXPECT_EQ(PictureCreativeModelProcessor::MaxCreativePictureBytes, std::int64_t{32} << 20);
+    // A bound of two 32 x 32 pictures (4 KiB each) and a little more.
+    pictures_ = NewPictureProcessor(9000);
     std::vector<std::string> urls;
     for (const char* name : {"/pictures/a.png", "/pictures/b.png", "/pictures/c.png"}) {
-        server.Put(name, std::string(big.begin(), big.end()));
+        server.Put(name, PngOf(Engine::Color::red, 32));
         urls.push_back(Url(name));
     }
     server.Put("/pictures/small.png", PngOf(Engine::Color::red, 8));
     urls.push_back(Url("/pictures/small.png"));
     const auto model = Process(urls);
-    std::int64_t held = 0;
-    for (std::size_t i = 0; i < urls.size(); ++i)
-        if (const auto texture = TextureOf(*model, i)) held += std::int64_t{texture->Width()} * texture->Height() * 4;
-    EXPECT_LE(held, PictureCreativeModelProcessor::MaxCreativePictureBytes);
     EXPECT_NE(TextureOf(*model, 0), nullptr);
     EXPECT_NE(TextureOf(*model, 1), nullptr);
     EXPECT_EQ(TextureOf(*model, 2), nullptr);
-    EXPECT_EQ(TextureOf(*model, 3), nullptr) << "the bound is full";
-    ASSERT_EQ(logger->errors.size(), 2u);
-    EXPECT_NE(logger->errors[0].find("Picture " + urls[2] + " of 2048x2048 pixels is left out"), std::string::npos) << logger->errors[0];
+    EXPECT_NE(TextureOf(*model, 3), nullptr) << "a picture that still fits is kept";
+    ASSERT_EQ(logger->errors.size(), 1u);
+    EXPECT_NE(logger->errors[0].find("Picture " + urls[2] + " of 32x32 pixels is left out"), std::string::npos) << logger->errors[0];
+    EXPECT_TRUE(std::filesystem::exists(PictureFile(urls[2]))) << "cached for a creative it fits";
 }
 
 } // namespace
