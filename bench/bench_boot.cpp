@@ -1,14 +1,17 @@
-// The offline start of the built hexgame, as a player starts it: a returning player at level 5,
-// no network reported, no server; the wall time from the start of main until the lobby is
-// ready, from `hexgame --headless --boot-report` (target 300 ms, the median of five runs), with
-// the CPU time and the frames until then as counters. The start runs in real time: every frame
-// is paced to the target frame rate of 60, so the frames are the larger part of the time.
+// The start of the built hexgame, as a player starts it: a returning player at level 5; the
+// wall time from the start of main until the lobby is ready, from `hexgame --headless
+// --boot-report` (the median of five runs), with the CPU time and the frames until then as
+// counters. Two cases: offline (no network reported, no server; target 300 ms), and a network
+// reported with both services refused on a loopback port (target 500 ms: a failure known at
+// once ends its wait). The start runs in real time: every frame is paced to the target frame
+// rate of 60, so the frames are the larger part of the time.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -22,26 +25,25 @@ namespace {
 #ifdef HEXGAME_EXECUTABLE
 
 // The report line of one run; null when the run printed none.
-nlohmann::json RunOnce(const std::filesystem::path& data) {
+nlohmann::json RunOnce(const std::filesystem::path& data, const std::vector<std::string>& network) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
     Hexgame::Testing::ChildOptions options = Hexgame::Testing::HeadlessHexgameOptions();
     options.discardErrors = true;
-    const std::string output =
-        Hexgame::Testing::RunChild(HEXGAME_EXECUTABLE,
-                                   {"--headless", "--boot-report", "--reachability", "none", "--data-dir", data.string()}, options)
-            .output;
+    std::vector<std::string> arguments{"--headless", "--boot-report", "--data-dir", data.string()};
+    arguments.insert(arguments.end(), network.begin(), network.end());
+    const std::string output = Hexgame::Testing::RunChild(HEXGAME_EXECUTABLE, arguments, options).output;
     return Hexgame::Testing::BootReportLine(output);
 }
 
-void BM_OfflineStartToLobby(benchmark::State& state) {
+void StartToLobby(benchmark::State& state, const std::vector<std::string>& network) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("bench_boot_" + std::to_string(::getpid()));
     double frames = 0;
     double cpu = 0;
     for (auto _ : state) {
-        const nlohmann::json report = RunOnce(data);
+        const nlohmann::json report = RunOnce(data, network);
         if (!report.is_object() || report.value("activity", "") != "Lobby") {
             state.SkipWithError("hexgame reached no lobby");
             break;
@@ -54,7 +56,20 @@ void BM_OfflineStartToLobby(benchmark::State& state) {
     state.counters["cpu_ms"] = cpu;
     std::filesystem::remove_all(data);
 }
+
+void BM_OfflineStartToLobby(benchmark::State& state) { StartToLobby(state, {"--reachability", "none"}); }
 BENCHMARK(BM_OfflineStartToLobby)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// Port 9 (discard) on loopback: nothing listens there, so both connections are refused.
+void BM_RefusedServicesStartToLobby(benchmark::State& state) {
+    StartToLobby(state, {"--reachability", "local", "--game-server-url", "http://127.0.0.1:9", "--liveops-url", "http://127.0.0.1:9"});
+}
+BENCHMARK(BM_RefusedServicesStartToLobby)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)

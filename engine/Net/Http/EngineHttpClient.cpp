@@ -6,6 +6,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Crypto/Crypto.h"
+#include "engine/Net/Http/LogText.h"
 #include "engine/Time/Clock.h"
 
 namespace Engine {
@@ -58,8 +59,8 @@ void IHttpClient::LogUnreadableAnswer(const HttpExchange& exchange, const std::s
                                       const std::exception& error) {
     if (Log::IsEnabled(LogLevel::Error)) {
         Log::Error("[SVDSDK][Http] Failed to deserialize response {} \"{}\" {} isDone: {} result: {}\n{}\n", exchange.verb,
-                   RedactTokens(exchange.uri), exchange.httpStatusCode, exchange.isDone ? "True" : "False",
-                   ToString(exchange.result), RedactTokens(body));
+                   LogText::Escaped(RedactTokens(exchange.uri)), exchange.httpStatusCode, exchange.isDone ? "True" : "False",
+                   ToString(exchange.result), LogText::Excerpt(body));
     }
     Log::Exception(ServerResponseDeserializationException(path, error));
 }
@@ -137,7 +138,8 @@ Task<HttpExchange> EngineHttpClient::TransferAsync(std::string path, HttpMethod 
     exchange.verb = ToHttpVerb(method);
     exchange.uri = BuildRequestUri(*baseUri, path, method == HttpMethod::Get ? GetQuery(postContent) : std::string());
     if (Log::IsEnabled(LogLevel::Info))
-        Log::Info("[SVDSDK][Http] Request {} \"{}\"\n{}\n", exchange.verb, RedactTokens(exchange.uri), RedactTokens(postContent));
+        Log::Info("[SVDSDK][Http] Request {} \"{}\"\n{}\n", exchange.verb, LogText::Escaped(RedactTokens(exchange.uri)),
+                  LogText::Excerpt(postContent));
 
     WebRequest request;
     request.method = exchange.verb.empty() ? "GET" : exchange.verb;
@@ -161,8 +163,8 @@ Task<HttpExchange> EngineHttpClient::TransferAsync(std::string path, HttpMethod 
     if (Log::IsEnabled(LogLevel::Info)) {
         const double elapsed = std::chrono::duration<double, std::milli>(Clock::Get().Monotonic() - began).count();
         Log::Info("[SVDSDK][Http] Response {} \"{}\" {} isDone: {} result: {} time: {} ms\n{}\n", exchange.verb,
-                  RedactTokens(exchange.uri), exchange.httpStatusCode, exchange.isDone ? "True" : "False", ToString(exchange.result),
-                  elapsed, RedactTokens(exchange.body));
+                  LogText::Escaped(RedactTokens(exchange.uri)), exchange.httpStatusCode, exchange.isDone ? "True" : "False",
+                  ToString(exchange.result), elapsed, LogText::Excerpt(exchange.body));
     }
     if (response.result == WebResult::ConnectionError) {
         if (Log::IsEnabled(LogLevel::Info))

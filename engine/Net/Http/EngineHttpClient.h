@@ -16,8 +16,9 @@ namespace Engine {
 // carries the body's members as its query (GetQuery) and no body. Every request has the
 // limits of `limits`: connect time-out 10 s, total time-out 30 s, answer cap 16 MiB; a
 // time-out or an oversize answer is a connection error (Failed, code 0). The Info lines
-// of each request and answer are written with every token value replaced (LogRedaction.h);
-// headers are never logged.
+// of each request and answer are written with every token value replaced (LogRedaction.h),
+// each body escaped and cut to a few KiB with its size and hash (LogText.h); headers are
+// never logged.
 class EngineHttpClient final : public IHttpClient {
 public:
     explicit EngineHttpClient(WebClient& web);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/Net/Http/LogText.h"
 #include "engine/Net/WebRequest.h"
 #include "engine/Time/DateTime.h"
 
@@ -40,11 +41,11 @@ struct ResponseMessage {
 };
 
 // An answer body that could not be read; written as an exception entry, never thrown to
-// callers.
+// callers. Its message is the reader's, cut and escaped as a logged body.
 class ServerResponseDeserializationException final : public std::runtime_error {
 public:
     ServerResponseDeserializationException(std::string_view endpoint, const std::exception& inner)
-        : std::runtime_error(inner.what()), m_stackTrace(std::string(endpoint)) {
+        : std::runtime_error(LogText::Excerpt(inner.what())), m_stackTrace(std::string(endpoint)) {
         m_stackTrace.append("\n").append(typeid(inner).name()).append("\n");
     }
     const std::string& StackTrace() const noexcept { return m_stackTrace; }

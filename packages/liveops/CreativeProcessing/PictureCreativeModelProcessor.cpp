@@ -1,5 +1,7 @@
 #include "packages/liveops/CreativeProcessing/PictureCreativeModelProcessor.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Core/Errors.h"
@@ -16,8 +18,10 @@ ElementLayout<PictureLayoutValue>* PictureOf(const ElementLayoutPtr& element) no
 
 PictureCreativeModelProcessor::PictureCreativeModelProcessor(std::shared_ptr<ILiveOpsLogger> logger,
                                                              std::shared_ptr<IPictureCache> pictureCache,
-                                                             std::shared_ptr<IPictureLoader> pictureLoader)
-    : m_logger(std::move(logger)), m_pictureCache(std::move(pictureCache)), m_pictureLoader(std::move(pictureLoader)) {
+                                                             std::shared_ptr<IPictureLoader> pictureLoader,
+                                                             std::int64_t maxCreativePictureBytes)
+    : m_logger(std::move(logger)), m_pictureCache(std::move(pictureCache)), m_pictureLoader(std::move(pictureLoader)),
+      m_maxCreativePictureBytes(maxCreativePictureBytes) {
     if (!m_logger || !m_pictureCache || !m_pictureLoader)
         throw Engine::ArgumentNullError("The picture processor needs a logger, a picture cache and a picture loader.");
 }
@@ -26,20 +30,36 @@ Engine::Task<> PictureCreativeModelProcessor::ProcessCreativeModelAsync(std::sha
     if (!model || !model->Layout) co_return;
     // A copy of the element list: the model's layout may be replaced while a download runs.
     const std::vector<ElementLayoutPtr> elements = *model->Layout;
+    std::int64_t held = 0;
+    // Whether `texture` fits what the creative's pictures may still hold; one that does not is
+    // released at once.
+    const auto fits = [&](const std::shared_ptr<Engine::Texture2D>& texture, const std::string& url) {
+        const std::int64_t bytes = std::int64_t{texture->Width()} * std::int64_t{texture->Height()} * 4;
+        if (held + bytes <= m_maxCreativePictureBytes) {
+            held += bytes;
+            return true;
+        }
+        m_logger->LogError("[SVDLiveOps][Pictures] Picture " + LogText::Escaped(url) + " of " + std::to_string(texture->Width()) +
+                           "x" + std::to_string(texture->Height()) + " pixels is left out: the creative's pictures would pass " +
+                           std::to_string(m_maxCreativePictureBytes) + " bytes");
+        if (!texture->IsDestroyed()) Engine::Object::DestroyImmediate(texture.get());
+        return false;
+    };
     for (const auto& element : elements) {
         auto* picture = PictureOf(element);
         if (!picture) continue;
         const std::string url = picture->Value.Url;
         if (auto texture = m_pictureCache->LoadTexture(url)) {
-            picture->Value.PictureTexture = std::move(texture);
+            if (fits(texture, url)) picture->Value.PictureTexture = std::move(texture);
             continue;
         }
         if (m_logger->Enabled())
             m_logger->Log("[SVDLiveOps][Pictures] Picture data not found in cache " + LogText::Escaped(url) + " and will be downloaded.");
         auto texture = co_await m_pictureLoader->LoadPictureAsync(url);
         if (!texture) continue;
-        picture->Value.PictureTexture = texture;
+        // Cached whether it fits this creative or not: it is a picture within the download's bounds.
         m_pictureCache->CacheTexture(url, texture);
+        if (fits(texture, url)) picture->Value.PictureTexture = texture;
     }
 }
 

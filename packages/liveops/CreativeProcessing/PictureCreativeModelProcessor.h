@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "packages/liveops/CreativeProcessing/ICreativeModelProcessor.h"
@@ -13,13 +14,18 @@ namespace SolVendar::LiveOpsSdk {
 // - Each picture comes from the cache, else from the loader (logged "Picture data not found
 //   in cache <url> and will be downloaded.") and is then cached; one the loader cannot get
 //   leaves its element without a texture.
+// - The pictures of one creative hold at most maxCreativePictureBytes decoded (4 bytes a
+//   pixel): a picture past it is released, logged, and leaves its element without a texture.
 // - ReleaseCreativeModel destroys every live picture texture of the layout (the references
 //   stay in place).
 // Holds no state between calls.
 class PictureCreativeModelProcessor final : public ICreativeModelProcessor {
 public:
+    static constexpr std::int64_t MaxCreativePictureBytes = std::int64_t{32} << 20;
+
     PictureCreativeModelProcessor(std::shared_ptr<ILiveOpsLogger> logger, std::shared_ptr<IPictureCache> pictureCache,
-                                  std::shared_ptr<IPictureLoader> pictureLoader);
+                                  std::shared_ptr<IPictureLoader> pictureLoader,
+                                  std::int64_t maxCreativePictureBytes = MaxCreativePictureBytes);
 
     Engine::Task<> ProcessCreativeModelAsync(std::shared_ptr<CreativeModel> model) override;
     void ReleaseCreativeModel(const CreativeModel& model) override;
@@ -28,6 +34,7 @@ private:
     std::shared_ptr<ILiveOpsLogger> m_logger;
     std::shared_ptr<IPictureCache> m_pictureCache;
     std::shared_ptr<IPictureLoader> m_pictureLoader;
+    std::int64_t m_maxCreativePictureBytes;
 };
 
 } // namespace SolVendar::LiveOpsSdk

@@ -6,6 +6,8 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Io/AtomicFile.h"
+#include "engine/Render/PixelImage.h"
+#include "packages/liveops/Downloading/PictureDownloader.h"
 
 namespace SolVendar::LiveOpsSdk {
 
@@ -26,6 +28,11 @@ std::shared_ptr<Engine::Texture2D> PictureDataCache::LoadData() {
     if (!read.Ok()) throw Engine::IoError("Picture cache file " + path.string() + " cannot be read: " + read.error);
 
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(read.content.data()), read.content.size());
+    // A file kept from a download of wider bounds is not decoded (nor deleted).
+    if (const auto size = Engine::ImageCodec::ReadSize(bytes); size && !PictureDownloader::FitsTheBounds(size->width, size->height)) {
+        m_logger->LogError("[SVDLiveOps][Pictures] Picture data in cache is too large to decode: " + path.string());
+        return nullptr;
+    }
     auto texture = std::make_shared<Engine::Texture2D>(2, 2, m_pictureFileName);
     if (!texture->LoadImage(bytes)) {
         // A damaged file would otherwise be served as a 2x2 picture for good.

@@ -13,7 +13,8 @@ namespace SolVendar::LiveOpsSdk {
 // One picture kept as a PNG file, cacheDirectory/pictureFileName.
 // - LoadData: the decoded file ("Picture data loaded: <path>"), or null when there is none
 //   ("Picture data not found in cache: <path>"). A file that no longer decodes is deleted,
-//   logged as an error, and loads as null. An unreadable file throws IoError.
+//   logged as an error, and loads as null; one past the picture bounds of PictureDownloader
+//   is kept but not decoded (logged, null). An unreadable file throws IoError.
 // - CacheData: creates the folder, writes the texture as PNG atomically (replacing an older
 //   file; "Picture data cached: <path>"); a failed write throws IoError.
 class PictureDataCache final : public IDataCache<std::shared_ptr<Engine::Texture2D>> {

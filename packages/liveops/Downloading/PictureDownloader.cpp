@@ -30,11 +30,16 @@ Engine::Task<PictureWebRequest> PictureDownloader::DownloadPictureAsync(std::str
     co_return finished;
 }
 
+bool PictureDownloader::FitsTheBounds(int width, int height) noexcept {
+    return width <= MaxPictureDimension && height <= MaxPictureDimension &&
+           std::int64_t{width} * std::int64_t{height} * 4 <= MaxPictureBytes;
+}
+
 std::shared_ptr<Engine::Texture2D> PictureDownloader::Decode(const std::string& url, const std::string& body) const {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
     const auto size = Engine::ImageCodec::ReadSize(bytes);
     if (!size) return nullptr;
-    if (size->width > MaxPictureDimension || size->height > MaxPictureDimension) {
+    if (!FitsTheBounds(size->width, size->height)) {
         Engine::Log::Error("Picture {}: refused an image of {}x{} pixels.", LogText::Escaped(url), size->width, size->height);
         return nullptr;
     }

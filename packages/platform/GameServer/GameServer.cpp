@@ -229,6 +229,7 @@ Engine::Task<> GameServer::InitCall() {
             Engine::Log::Error("{}", "[SVDSDK][GameServer] Init call attempt failed");
             Engine::Log::Exception(error);
         }
+        InitCallAttemptFailed.SafeInvoke();
         if (gaveUp) co_return;
 
         m_initCallCooldownCts = std::make_unique<Engine::CancellationTokenSource>();

@@ -141,6 +141,9 @@ public:
     Engine::Task<InitCallResponse> InitCallTask() const { return m_initCallTcs.Task(); }
     Engine::Event<const InitCallResponse&> InitCallCompleted;
     Engine::Event<std::int64_t> InitCallFailed;
+    // Raised after every init-call attempt that did not succeed (refused, cut, an error code,
+    // an unreadable answer), before the retry's wait or a give-up.
+    Engine::Event<> InitCallAttemptFailed;
 
 protected:
     void InitializeServiceClient(Engine::WebClient* web);

@@ -182,27 +182,39 @@ TEST(HexgameProcess, BootReportListsEveryQueuedEventInQueueOrder) {
     std::filesystem::remove_all(data);
 }
 
-// With a network reported and a game server that refuses, the init call's 3000 ms bound holds
-// the start: the lobby is ready after it and before 4 s, and "App_Start" says "timeout".
-TEST(HexgameProcess, BootReportWaitsForTheInitCallBoundWhenTheServerRefuses) {
+// Fault mended: with a network reported and both services refused (or an init answer that does
+// not read), each failure is known within milliseconds, yet the start waited the whole 3000 ms
+// bound for the init call. Now a known failure ends its wait: the lobby is ready long before
+// the bound (bench_boot's refused case measures how soon), "App_Start" still says "timeout",
+// and the init call is retried behind the lobby.
+TEST(HexgameProcess, BootReportGoesOnAtOnceWhenTheServicesFail) {
     std::string closed;
     {
         Fakes::FakeGameServer gone;
         gone.Start();
         closed = gone.BaseUrl();
     }
-    const std::filesystem::path data = FreshFolder("hexgame_refused");
-    std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
-    Outcome run = RunHexgame(
-        {"--headless", "--boot-report", "--reachability", "local", "--game-server-url", closed, "--data-dir", data.string()});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    const nlohmann::json report = Testing::BootReportLine(run.output);
-    ASSERT_TRUE(report.is_object()) << run.output;
-    EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
-    EXPECT_GE(report.value("wall_ms", 0.0), 3000.0) << run.output;
-    EXPECT_LT(report.value("wall_ms", 1e9), 4000.0) << run.output;
-    EXPECT_TRUE(EventPayload(report, "App_Start").value("timeout", false)) << run.output;
-    std::filesystem::remove_all(data);
+    Fakes::FakeGameServer malformed;
+    malformed.Http().Script("POST", "/api/v4/install_init", Fakes::Answer::Reply(200, "{\"token\": [broken"));
+    malformed.Start();
+    struct Case {
+        const char* name;
+        std::string gameServer;
+    };
+    for (const Case& c : {Case{"both refused", closed}, Case{"a malformed init answer", malformed.BaseUrl()}}) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path data = FreshFolder("hexgame_refused");
+        std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
+        Outcome run = RunHexgame({"--headless", "--boot-report", "--reachability", "local", "--game-server-url", c.gameServer,
+                                  "--liveops-url", closed, "--data-dir", data.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json report = Testing::BootReportLine(run.output);
+        ASSERT_TRUE(report.is_object()) << run.output;
+        EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
+        EXPECT_LT(report.value("wall_ms", 1e9), 2500.0) << "no wait for the 3000 ms bound: " << run.output;
+        EXPECT_TRUE(EventPayload(report, "App_Start").value("timeout", false)) << run.output;
+        std::filesystem::remove_all(data);
+    }
 }
 
 // Against the fake game server and a configuration host: the init call counts ("timeout"

@@ -17,6 +17,7 @@
 #include "apps/hexgame/Cli/Frame.h"
 #include "tests/apps/hexgame/WindowedGame.h"
 #include "tests/apps/hexgame/XScreen.h"
+#include "tools/fakes/gameserver/FakeGameServer.h"
 
 namespace Hexgame {
 namespace {
@@ -156,6 +157,12 @@ TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
         ASSERT_EQ(std::to_string(screenWidth) + "x" + std::to_string(screenHeight), expected);
     }
 
+    // The game server holds the init call, so that the loading screen (the frame's colour)
+    // stays up for the start-up's 3000 ms bound: a server that fails at once would end it
+    // before the window is looked at.
+    Fakes::FakeGameServer held;
+    held.Http().Script("POST", "/api/v4/install_init", Fakes::Answer::NeverReply());
+    held.Start();
     Child game;
     game.folder = fs::path(testing::TempDir()) / ("hexgame_window_" + std::to_string(::getpid()));
     fs::create_directories(game.folder);
@@ -165,7 +172,8 @@ TEST(HexgameWindow, ShowsTheWholeNineBySixteenFrameAndLetterboxesAfterAResize) {
     // stops it (a new player's first profile logs the built-in data's missing avatars).
     fs::create_directories(data);
     std::ofstream(fs::path(data) / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
-    ASSERT_TRUE(game.Start(HEXGAME_EXECUTABLE, {"--data-dir", data}, output));
+    ASSERT_TRUE(game.Start(HEXGAME_EXECUTABLE,
+                           {"--data-dir", data, "--reachability", "local", "--game-server-url", held.BaseUrl()}, output));
 
     Testing::Shot shot;
     std::optional<Box> frame = WaitForFrame(display, shot);

@@ -12,11 +12,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Render/PixelImage.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
 #include "packages/liveops/LiveOps/ILiveOpsLogger.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
@@ -150,6 +152,83 @@ TEST_F(FakeLiveOpsServerTest, ABadWorldNamesItsFaultAndKeepsTheOldOne) {
         }
     }
     EXPECT_EQ(Answer("/api/v1/piggy_banks/current", RequestBody())["piggy_bank"]["id"], 1);
+}
+
+// The hostile matrix: each path of the world's "hostile" answers as it says, for the routes
+// and for any other path (a picture host, say), whatever the request.
+TEST_F(FakeLiveOpsServerTest, HostileAnswersReplaceWhatTheirPathsServe) {
+    server.LoadWorld(Json::parse(R"({"hostile": {
+        "/api/v1/campaigns": {"answer": "broken_json", "bytes": 4096},
+        "/api/v2/events/current": {"answer": "html", "status": 502, "bytes": 300},
+        "/api/v2/init": {"answer": "empty_object"},
+        "/api/v1/catalog": {"answer": "body", "status": 500, "body": "down"},
+        "/api/v1/piggy_banks/current": {"answer": "cut", "bytes": 1000},
+        "/pictures/big-{n}.png": {"answer": "picture", "width": 4096, "height": 4096, "count": 10}}})"));
+    const Json body = RequestBody();
+    const auto broken = Call("/api/v1/campaigns", body);
+    EXPECT_EQ(broken.responseCode, 200);
+    EXPECT_EQ(broken.body.size(), 4096u);
+    EXPECT_TRUE(Json::parse(broken.body, nullptr, false).is_discarded());
+    const auto html = Call("/api/v2/events/current", body);
+    EXPECT_EQ(html.responseCode, 502);
+    EXPECT_EQ(html.body.size(), 300u);
+    EXPECT_TRUE(html.body.starts_with("<html>"));
+    EXPECT_EQ(Call("/api/v2/init", Json::object()).body, "{}") << "before the request is checked";
+    const auto down = Call("/api/v1/catalog", body);
+    EXPECT_EQ(down.responseCode, 500);
+    EXPECT_EQ(down.body, "down");
+    EXPECT_EQ(Call("/api/v1/piggy_banks/current", body).result, Engine::WebResult::ConnectionError);
+
+    for (const char* path : {"/pictures/big-1.png", "/pictures/big-10.png"}) {
+        Engine::WebRequest request;
+        request.url = server.BaseUrl() + path;
+        const auto picture = Fetch(client, std::move(request));
+        EXPECT_EQ(picture.responseCode, 200) << path;
+        EXPECT_LT(picture.body.size(), 256u * 1024u) << "small on the wire";
+        const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(picture.body.data()), picture.body.size());
+        const auto size = Engine::ImageCodec::ReadSize(bytes);
+        ASSERT_TRUE(size) << path;
+        EXPECT_EQ(size->width, 4096);
+        EXPECT_EQ(size->height, 4096);
+    }
+    Engine::WebRequest missing;
+    missing.url = server.BaseUrl() + "/pictures/big-11.png";
+    EXPECT_EQ(Fetch(client, std::move(missing)).responseCode, 404);
+    EXPECT_TRUE(server.Triggers("install-1").empty()) << "hostile answers keep nothing";
+}
+
+TEST_F(FakeLiveOpsServerTest, AHostileAnswerThatNeverComesHoldsTheRequest) {
+    server.LoadWorld(Json::parse(R"({"hostile": {"/api/v2/init": {"answer": "never"}}})"));
+    Engine::WebRequest request;
+    request.method = "POST";
+    request.url = server.BaseUrl() + "/api/v2/init";
+    request.body = RequestBody().dump();
+    request.limits.totalTimeout = 300ms;
+    const auto response = Fetch(client, std::move(request));
+    EXPECT_EQ(response.result, Engine::WebResult::ConnectionError);
+    EXPECT_EQ(server.Http().Count("/api/v2/init"), 1u);
+}
+
+TEST(FakeLiveOpsServerWorld, ABadHostileEntryNamesItsPathAndFault) {
+    FakeLiveOpsServer server;
+    struct Case {
+        const char* hostile;
+        const char* fault;
+    };
+    for (const Case& c : {Case{"[]", "object of paths"}, Case{R"({"x": {"answer": "never"}})", "starts with"},
+                          Case{R"({"/a": {"answer": "loud"}})", "unknown answer \"loud\""},
+                          Case{R"({"/a": {"answer": "cut", "bytes": -1}})", "\"bytes\""},
+                          Case{R"({"/a": {"answer": "picture", "width": 100000}})", "\"width\""},
+                          Case{R"({"/a": {"answer": "never", "count": 2}})", "needs \"{n}\""},
+                          Case{R"({"/a": {"answer": "never", "delay": 2}})", "unknown member \"delay\""}}) {
+        SCOPED_TRACE(c.hostile);
+        try {
+            server.LoadWorld(Json{{"hostile", Json::parse(c.hostile)}});
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(FakeLiveOpsServerWorld, FilesBaseReplacesItsMarkInEveryText) {

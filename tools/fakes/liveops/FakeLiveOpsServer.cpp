@@ -4,6 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "tools/fakes/liveops/HostileAnswers.h"
+
 namespace Fakes {
 
 namespace {
@@ -81,12 +83,24 @@ FakeLiveOpsServer::FakeLiveOpsServer(FakeServer::Options options) : m_http(optio
     AddRoute("/api/v2/events/open_chests", &FakeLiveOpsServer::OpenChests, true);
     AddRoute("/api/v1/piggy_banks/current", &FakeLiveOpsServer::PiggyBank);
     AddRoute("/api/v1/catalog", &FakeLiveOpsServer::Catalog);
+    m_http.Fallback([this](const RecordedRequest& request) {
+        if (auto hostile = Hostile(request.path)) return *hostile;
+        return Answer::Reply(404, "{\"error\":\"no such route\"}");
+    });
+}
+
+std::optional<Answer> FakeLiveOpsServer::Hostile(const std::string& path) const {
+    std::lock_guard lock(m_mutex);
+    const auto it = m_world.hostile.find(path);
+    if (it == m_world.hostile.end()) return std::nullopt;
+    return it->second;
 }
 
 FakeLiveOpsServer::~FakeLiveOpsServer() { m_http.Stop(); }
 
 void FakeLiveOpsServer::AddRoute(const char* path, RouteAnswer answer, bool chests) {
-    m_http.Route("POST", path, [this, answer, chests](const RecordedRequest& request) {
+    m_http.Route("POST", path, [this, path, answer, chests](const RecordedRequest& request) {
+        if (auto hostile = Hostile(path)) return *hostile;
         Answer refusal;
         const std::optional<Json> body = CheckRequest(request, chests, refusal);
         if (!body) return refusal;
@@ -229,7 +243,7 @@ void FakeLiveOpsServer::LoadWorld(const Json& world) {
     if (!world.is_object()) throw std::invalid_argument("the world must be a JSON object");
     if (DeeperThan(world, kMaxWorldDepth))
         throw std::invalid_argument("the world nests deeper than " + std::to_string(kMaxWorldDepth) + " levels");
-    static const std::set<std::string> known = {"events", "catalog", "piggy_bank", "debug", "triggers"};
+    static const std::set<std::string> known = {"events", "catalog", "piggy_bank", "debug", "triggers", "hostile"};
     for (const auto& member : world.items())
         if (!known.contains(member.key())) throw std::invalid_argument("unknown world member " + Quoted(member.key()));
     RequireList(world, "events", "");
@@ -260,6 +274,7 @@ void FakeLiveOpsServer::LoadWorld(const Json& world) {
             next.triggers[key] = rule;
         }
     }
+    if (world.contains("hostile")) next.hostile = ReadHostileAnswers(world["hostile"]);
     std::lock_guard lock(m_mutex);
     m_world = std::move(next);
 }

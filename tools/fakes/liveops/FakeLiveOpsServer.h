@@ -47,8 +47,9 @@ public:
 
     // Replaces the world: {"events": [...], "catalog": {...} | null, "piggy_bank": {...} | null,
     // "debug": {"base_host_override": "..."}, "triggers": {"<trigger key>": {"creatives": [...],
-    // "lasting_creatives": [...]}}}. Every member is optional; a bad world (one nested deeper
-    // than kMaxWorldDepth included) throws
+    // "lasting_creatives": [...]}}, "hostile": {"<path>": {"answer": ...}}}. Every member is
+    // optional; "hostile" replaces what its paths answer, the six routes' and any other's
+    // (HostileAnswers.h). A bad world (one nested deeper than kMaxWorldDepth included) throws
     // std::invalid_argument naming the fault and leaves the world as it was.
     void LoadWorld(const Json& world);
     // The init answer's "debug"."base_host_override".
@@ -79,7 +80,11 @@ private:
         Json piggyBank = nullptr;
         Json debug = Json{{"base_host_override", ""}};
         std::map<std::string, Json> triggers;
+        std::map<std::string, Answer> hostile;
     };
+
+    // The world's hostile answer for `path`, if it has one.
+    std::optional<Answer> Hostile(const std::string& path) const;
 
     using RouteAnswer = Answer (FakeLiveOpsServer::*)(const Json& body);
     void AddRoute(const char* path, RouteAnswer answer, bool chests = false);

@@ -8,6 +8,7 @@
 #include "engine/App/FrameDriver.h"
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
+#include "engine/Crypto/Crypto.h"
 #include "engine/Json/JsonFields.h"
 #include "engine/Net/Http/EngineHttpClient.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
@@ -124,6 +125,29 @@ TEST_F(HttpClientTest, AnUnreadableErrorBodyFailsWithOneErrorLineAndOneException
         }
     EXPECT_EQ(errorLines, 1u);
     EXPECT_EQ(log->ExceptionCount(), 1u);
+}
+
+// Fault mended: the request, answer and unreadable-answer lines wrote bodies whole, up to
+// the 16 MiB cap, and a NUL in one cut its line short.
+TEST_F(HttpClientTest, LongBodiesAreLoggedCutWithTheirSizeAndHashAndControlsEscaped) {
+    const std::string broken = R"({"name":"broken)" + std::string(1u << 20, 'x');
+    server.Default("POST", "/huge", Answer::Reply(200, broken));
+    server.Default("POST", "/nul", Answer::Reply(400, std::string("Not\0Found\n[Error] forged", 24), "text/plain"));
+    Log::SetLevel(LogLevel::Verbose);
+    const Envelope huge = Post("/huge", R"({"pad":")" + std::string(1u << 20, 'p') + R"("})");
+    EXPECT_EQ(huge.statusCode, StatusCode::Failed);
+    EXPECT_EQ(huge.httpStatusCode, 200);
+    const Envelope nul = Post("/nul");
+    EXPECT_EQ(nul.statusCode, StatusCode::Failed);
+
+    const std::string tail = std::to_string(broken.size()) + " bytes, sha256 " + Crypto::ToHex(Crypto::Sha256(broken)).substr(0, 16) + ")";
+    std::size_t cutAnswers = 0;
+    for (const LogEntry& entry : log->Entries()) {
+        EXPECT_LT(entry.message.size(), 8u * 1024u) << entry.message.substr(0, 200);
+        if (entry.message.find(tail) != std::string::npos) ++cutAnswers;
+    }
+    EXPECT_EQ(cutAnswers, 2u) << "the answer line and the unreadable-answer line";
+    EXPECT_TRUE(log->Contains("Not\\0Found\\n[Error] forged"));
 }
 
 TEST_F(HttpClientTest, NoAnswerIsAFailureWithCodeZero) {

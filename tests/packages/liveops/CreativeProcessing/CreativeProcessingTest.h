@@ -56,10 +56,11 @@ struct CreativeProcessingTest : DownloadingTest {
     std::filesystem::path PicturesFolder() const { return folder.path / "LiveOps" / "Pictures"; }
     std::filesystem::path PictureFile(const std::string& url) const { return PicturesFolder() / LiveOpsPictureCache::PictureFileName(url); }
 
-    std::shared_ptr<PictureCreativeModelProcessor> NewPictureProcessor() const {
+    std::shared_ptr<PictureCreativeModelProcessor> NewPictureProcessor(
+        std::int64_t maxCreativePictureBytes = PictureCreativeModelProcessor::MaxCreativePictureBytes) const {
         return std::make_shared<PictureCreativeModelProcessor>(
             logger, std::make_shared<LiveOpsPictureCache>(PicturesFolder(), logger),
-            std::make_shared<LiveOpsPictureLoader>(std::make_shared<PictureDownloader>(logger, web)));
+            std::make_shared<LiveOpsPictureLoader>(std::make_shared<PictureDownloader>(logger, web)), maxCreativePictureBytes);
     }
     std::shared_ptr<CreativeProcessor> NewProcessor(std::shared_ptr<ICreativeContainer> into,
                                                     std::shared_ptr<ICreativeModelProcessor> models) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,30 @@ TEST_F(PictureProcessingTest, APictureThatCannotBeHadLeavesItsElementEmptyAndCac
     EXPECT_EQ(TextureOf(*model), nullptr);
     EXPECT_FALSE(std::filesystem::exists(PictureFile(url)));
     EXPECT_EQ(logger->errors, (std::vector<std::string>{"[SVDLiveOps][Pictures] Picture data download failed: " + url}));
+}
+
+// Fault mended: the pictures of one creative were held whatever their decoded size (ten large
+// pictures raised the process past 1.4 GB). Past the creative's bound a picture is released and
+// logged, its element left empty; the creative is still processed.
+TEST_F(PictureProcessingTest, PicturesPastTheCreativesBoundAreLeftOutAndLogged) {
+    EXPECT_EQ(PictureCreativeModelProcessor::MaxCreativePictureBytes, std::int64_t{32} << 20);
+    // A bound of two 32 x 32 pictures (4 KiB each) and a little more.
+    pictures_ = NewPictureProcessor(9000);
+    std::vector<std::string> urls;
+    for (const char* name : {"/pictures/a.png", "/pictures/b.png", "/pictures/c.png"}) {
+        server.Put(name, PngOf(Engine::Color::red, 32));
+        urls.push_back(Url(name));
+    }
+    server.Put("/pictures/small.png", PngOf(Engine::Color::red, 8));
+    urls.push_back(Url("/pictures/small.png"));
+    const auto model = Process(urls);
+    EXPECT_NE(TextureOf(*model, 0), nullptr);
+    EXPECT_NE(TextureOf(*model, 1), nullptr);
+    EXPECT_EQ(TextureOf(*model, 2), nullptr);
+    EXPECT_NE(TextureOf(*model, 3), nullptr) << "a picture that still fits is kept";
+    ASSERT_EQ(logger->errors.size(), 1u);
+    EXPECT_NE(logger->errors[0].find("Picture " + urls[2] + " of 32x32 pixels is left out"), std::string::npos) << logger->errors[0];
+    EXPECT_TRUE(std::filesystem::exists(PictureFile(urls[2]))) << "cached for a creative it fits";
 }
 
 } // namespace

@@ -57,6 +57,8 @@ TEST_F(PictureDownloaderTest, AFailedPictureIsLoggedOnceAndNotRetried) {
         {"not an image", "/text.png", Answer::Reply(200, "<html>", "text/html")},
         {"8192 x 8192 pixels", "/huge.png", Answer::Reply(200, PngClaiming(8192, 8192), "image/png")},
         {"wider than 4096 pixels", "/wide.png", Answer::Reply(200, Png(4097, 1), "image/png")},
+        // Mended: a small file of many pixels decoded to up to 64 MiB (ten of them, 1.4 GB).
+        {"over 16 MiB decoded", "/many.png", Answer::Reply(200, Png(2049, 2048), "image/png")},
         {"a cut answer", "/cut.png", Answer::DropMidReply(Png(8, 8).substr(0, 20), 200)},
     };
     for (const Case& c : cases) {
@@ -69,6 +71,7 @@ TEST_F(PictureDownloaderTest, AFailedPictureIsLoggedOnceAndNotRetried) {
         EXPECT_EQ(server.Count(c.path), 1u);
     }
     EXPECT_TRUE(log->Contains("refused an image of 8192x8192 pixels"));
+    EXPECT_TRUE(log->Contains("refused an image of 2049x2048 pixels"));
 }
 
 TEST_F(PictureDownloaderTest, APictureOfTheLargestSizeIsKept) {

@@ -71,6 +71,8 @@ Engine::Task<std::optional<T>> DownloadDailyChallengeFromGameServerCommand::Down
     const std::string urlKey = key + "_url";
     const std::string pathKey = key + "_path";
     const bool builtIn = builtInUrl && *url == *builtInUrl;
+    // A URL is stored under the key only once accepted: a refused one is never kept.
+    const bool accepted = builtIn || SolVendar::DownloadCache::IsServerUrl(*url, "Daily challenge " + key);
     if (!configuration || m_settings.GetString(urlKey).empty() || builtIn) {
         // A built-in URL always gives this resource's own content: the one cache file is
         // shared by every month and may hold another month's copy.
@@ -84,7 +86,7 @@ Engine::Task<std::optional<T>> DownloadDailyChallengeFromGameServerCommand::Down
                 if (!written) Engine::Log::Error("Daily challenge: \"{}\" could not be written: {}", cache.string(), written.error);
             }
             m_settings.SetString(pathKey, cache.string());
-            m_settings.SetString(urlKey, *url);
+            if (accepted) m_settings.SetString(urlKey, *url);
             m_settings.Save();
             configuration = std::move(resource);
         } else {
@@ -93,7 +95,7 @@ Engine::Task<std::optional<T>> DownloadDailyChallengeFromGameServerCommand::Down
         }
     }
     if (builtIn) co_return configuration;
-    if (!SolVendar::DownloadCache::IsServerUrl(*url, "Daily challenge " + key)) co_return std::nullopt;
+    if (!accepted) co_return std::nullopt;
 
     const std::optional<std::string> path = co_await m_downloader->DownloadFile(*url);
     if (!path) co_return std::nullopt;

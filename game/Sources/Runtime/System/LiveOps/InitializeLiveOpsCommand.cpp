@@ -1,15 +1,16 @@
 #include "game/Sources/Runtime/System/LiveOps/InitializeLiveOpsCommand.h"
 
+#include <algorithm>
 #include <exception>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Device/Device.h"
-#include "engine/Tasks/Delay.h"
+#include "engine/Tasks/InTime.h"
 #include "engine/Tasks/WhenAll.h"
+#include "engine/Time/Clock.h"
 #include "game/Sources/Runtime/System/LiveOps/ZorvikLiveOpsProcessDelegate.h"
 #include "packages/platform/SDK/SDK.h"
 
@@ -19,34 +20,11 @@ namespace {
 
 using SolVendar::LiveOpsSdk::EventsCurrentResponse;
 
-// The bound as a task of T: ends (with T's empty value) after `bound` or when the token is
-// cancelled.
-template <typename T>
-Engine::Task<T> Bound(std::chrono::milliseconds bound, Engine::CancellationToken token) {
-    try {
-        co_await Engine::Delay(bound, token);
-    } catch (const Engine::OperationCanceledError&) {
-    }
-    if constexpr (!std::is_void_v<T>) co_return T{};
-}
-
-// True when `work` completed (in any way) before the bound ended.
-template <typename T>
-Engine::Task<bool> InTime(Engine::Task<T> work, std::chrono::milliseconds bound, Engine::CancellationToken token) {
-    if (work.IsCompleted()) co_return true;
-    auto stop = Engine::CancellationTokenSource::CreateLinkedTokenSource(token);
-    const Engine::Task<T> limit = Bound<T>(bound, stop->Token());
-    const std::vector<Engine::Task<T>> race{work, limit};
-    const Engine::Task<T> first = co_await Engine::WhenAny(race);
-    stop->Cancel();
-    co_return first == work;
-}
-
 // The client's start once the start-up has stopped waiting for it: a later failure is logged
 // here rather than left unobserved (the client goes on retrying by itself). The watch ends
 // with the command.
 Engine::Task<> LogLateStartFailure(Engine::Task<> started, Engine::CancellationToken stop) {
-    const std::vector<Engine::Task<>> race{started, Bound<void>(std::chrono::hours(24 * 365), stop)};
+    const std::vector<Engine::Task<>> race{started, Engine::BoundTask<void>(std::chrono::hours(24 * 365), stop)};
     if (co_await Engine::WhenAny(race) != started) co_return;
     try {
         co_await started;
@@ -82,9 +60,10 @@ Engine::Task<> InitializeLiveOpsCommand::ExecuteAsync(Engine::CancellationToken 
 
 Engine::Task<> InitializeLiveOpsCommand::Steps(Engine::CancellationToken token) {
     const auto bound = Engine::Device::Reachability() == Engine::NetworkReachability::NotReachable ? OfflineBound : OnlineBound;
+    const auto deadline = Engine::Clock::Get().Monotonic() + bound;
 
     Engine::Task<> started = m_liveOps->Init(m_installId());
-    if (!co_await InTime(started, bound, token)) {
+    if (!co_await Engine::InTime(started, bound, token)) {
         Engine::Log::Warning("The live-operations client did not start within {} ms", bound.count());
         LogLateStartFailure(started, m_lateStartWatch.Token()).Forget();
         co_return;
@@ -93,7 +72,9 @@ Engine::Task<> InitializeLiveOpsCommand::Steps(Engine::CancellationToken token) 
 
     try {
         Engine::Task<std::shared_ptr<const EventsCurrentResponse>> loaded = m_liveOps->LoadEvents();
-        if (co_await InTime(loaded, bound, token)) {
+        const auto left = std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Engine::Clock::Get().Monotonic()),
+                                   std::chrono::milliseconds(0));
+        if (co_await Engine::InTime(loaded, left, token)) {
             const std::shared_ptr<const EventsCurrentResponse> events = co_await loaded;
             if (events) m_events->ProcessLiveOpsEvents(events);
         } else {

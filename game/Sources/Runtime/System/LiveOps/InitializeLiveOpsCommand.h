@@ -20,8 +20,8 @@ namespace Client::Runtime {
 // - The bound is 1 ms without network reachability, else 3000 ms.
 // - Init with the install id, raced against a Delay of the bound (observing the token); a
 //   start not done in time ends the start-up there.
-// - LoadEvents raced the same way; an answer in time and present is processed, a late one is
-//   never awaited.
+// - LoadEvents raced against what is left of the same bound: the start waits at most the
+//   bound in all. An answer in time and present is processed, a late one is never awaited.
 // - The process delegate is handed over whenever the start completed in time (also after a
 //   failed events request); every error is logged and LiveOpsReadyState becomes true in
 //   every case.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Net/Http/LogText.h"
 #include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventType.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsPayloadModels.h"
@@ -99,7 +100,7 @@ std::optional<RewardsMap> StartReward(const std::string& text) {
         return rewards;
     } catch (const std::exception& error) {
         std::string message = "Exception when parsing start reward string: ";
-        message.append(text).append(" (").append(error.what()).append(")");
+        message.append(Engine::LogText::Excerpt(text)).append(" (").append(Engine::LogText::Excerpt(error.what())).append(")");
         Engine::Log::Error("{}", message);
         return std::nullopt;
     }
@@ -211,7 +212,8 @@ void LiveOpsEventsService::ProcessLiveOpsEvents(const std::shared_ptr<const SolV
                 if (auto read = ReadRaceEvent(event)) race = std::move(*read);
             }
         } catch (const std::exception& error) {
-            Engine::Log::Error("The live-operations event {} ({}) is skipped: {}", event.Id, event.TypeKey, error.what());
+            Engine::Log::Error("The live-operations event {} ({}) is skipped: {}", event.Id, Engine::LogText::Escaped(event.TypeKey),
+                               Engine::LogText::Excerpt(error.what()));
         }
     }
     m_race->SetRemoteConfiguration(std::make_shared<const RaceConfiguration>(std::move(race)));

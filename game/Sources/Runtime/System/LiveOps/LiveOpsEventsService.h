@@ -8,6 +8,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "engine/Net/Http/LogText.h"
 #include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
 #include "packages/liveops/Network/Data/EventModels.h"
@@ -31,7 +32,8 @@ public:
 
     void ProcessLiveOpsEvents(const std::shared_ptr<const SolVendar::LiveOpsSdk::EventsCurrentResponse>& events);
 
-    // The payload read as T; none (logged) when it is no JSON object.
+    // The payload read as T; none (logged, the payload cut as a logged body) when it is no
+    // JSON object.
     template <typename T>
     static std::optional<T> GetCustomData(std::string_view payload) {
         try {
@@ -40,7 +42,7 @@ public:
             return json.get<T>();
         } catch (const std::exception& error) {
             std::string message = "Exception when parsing liveOps objective payload: ";
-            message.append(payload).append(" (").append(error.what()).append(")");
+            message.append(Engine::LogText::Excerpt(payload)).append(" (").append(Engine::LogText::Excerpt(error.what())).append(")");
             Engine::Log::Error("{}", message);
             return std::nullopt;
         }

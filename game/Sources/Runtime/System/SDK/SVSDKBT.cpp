@@ -50,6 +50,7 @@ Engine::Task<> InitializeCommand::Execute(BehaviorTree::StatePropertyPtr<bool> c
     m_completed = gameServer.InitCallCompleted.Connect(
         [this, self](const SolVendar::GameServer::InitCallResponse& response) { InitCompleted(response); });
     m_failed = gameServer.InitCallFailed.Connect([this, self](std::int64_t code) { SetTaskError(code); });
+    m_attemptFailed = gameServer.InitCallAttemptFailed.Connect([this, self] { AttemptFailed(); });
     const bool reachable = Engine::Device::Reachability() != Engine::NetworkReachability::NotReachable;
     SolVendar::SDK::Init();
     const std::chrono::milliseconds wait(reachable ? InitWaitMilliseconds : OfflineWaitMilliseconds);
@@ -75,11 +76,18 @@ void InitializeCommand::InitCompleted(const SolVendar::GameServer::InitCallRespo
 void InitializeCommand::SetTaskError(std::int64_t code) {
     Unsubscribe();
     Engine::Log::Error("Init call failed with error code {}", code);
+    m_completion.TrySetResult(false);
+}
+
+void InitializeCommand::AttemptFailed() {
+    m_attemptFailed.Disconnect();
+    m_completion.TrySetResult(false);
 }
 
 void InitializeCommand::Unsubscribe() {
     m_completed.Disconnect();
     m_failed.Disconnect();
+    m_attemptFailed.Disconnect();
 }
 
 BehaviorTree::NodePtr Init(BehaviorTree::StatePropertyPtr<bool> completeState) {

@@ -18,11 +18,13 @@ namespace Client::Runtime::SVSDKBT {
 // Starts the platform and waits, within a bound, for the game server's first init-call outcome.
 // - Execute: remembers the state, keeps the screen awake, turns the ad manager's debug logs
 //   on, subscribes both init-call handlers, reads the reachability, runs SDK::Init, then waits
-//   for the first success or 3000 ms (1 ms when the network was not reachable), the delay
-//   observing the token. Ends normally either way.
+//   for the first success or failed attempt, at most 3000 ms (1 ms when the network was not
+//   reachable), the delay observing the token. Ends normally either way.
+// - A failed attempt (refused, cut, an error code, an unreadable answer) ends the wait at once;
+//   the retries go on behind it, and the success handler stays subscribed.
 // - The first outcome only: a success sets the state true, caches the response, completes the
-//   wait and unsubscribes both handlers (also when the wait has already ended); a failure logs
-//   "Init call failed with error code <code>" and unsubscribes both, leaving the wait to its delay.
+//   wait and unsubscribes the handlers (also when the wait has already ended); a give-up logs
+//   "Init call failed with error code <code>" and unsubscribes them.
 // The init-call handlers keep the command alive (when a shared pointer owns it) until the first
 // outcome, so an answer after the bound still counts once the node that ran it is gone.
 class InitializeCommand final : public Commands::INoResponseAsyncCommand<BehaviorTree::StatePropertyPtr<bool>>,
@@ -36,12 +38,14 @@ public:
 private:
     void InitCompleted(const SolVendar::GameServer::InitCallResponse& response);
     void SetTaskError(std::int64_t code);
+    void AttemptFailed();
     void Unsubscribe();
 
     BehaviorTree::StatePropertyPtr<bool> m_completeState;
     Engine::TaskCompletionSource<bool> m_completion;
     Engine::Connection m_completed;
     Engine::Connection m_failed;
+    Engine::Connection m_attemptFailed;
 };
 
 // A node that runs a new InitializeCommand on `completeState`: Running while it runs, then

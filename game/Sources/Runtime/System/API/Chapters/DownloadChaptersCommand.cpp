@@ -11,6 +11,7 @@
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
+#include "engine/Tasks/InTime.h"
 #include "game/Sources/Runtime/Configuration/ChapterConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/LevelsLayoutConfig.h"
 #include "game/Sources/Runtime/Configuration/Chapters/ZorvikGameChapterLevelManager.h"
@@ -98,11 +99,12 @@ Engine::Task<void> DownloadChaptersCommand::Execute(std::shared_ptr<const SolVen
     }
     if (rebuild) {
         Clear();
-        const std::shared_ptr<ZorvikGameChaptersConfig> set = co_await LoadChaptersConfigAsync(*url, cancellationToken);
-        if (UpdateLevelsConfiguration(set.get(), snapshots)) {
+        const LoadedSet loaded = co_await LoadChaptersConfigAsync(*url, cancellationToken);
+        if (UpdateLevelsConfiguration(loaded.set.get(), snapshots)) {
             DeleteSavedLevel();
             saved = SaveConfigurations();
         }
+        if (!loaded.inTime) saved = false;
     }
 
     co_await ResolveChapterAssets(cancellationToken);
@@ -150,17 +152,27 @@ void DownloadChaptersCommand::Restore(const Snapshots& snapshots) {
     m_dependencies.levels->Levels = snapshots.levels.Levels;
 }
 
-Engine::Task<std::shared_ptr<ZorvikGameChaptersConfig>> DownloadChaptersCommand::LoadChaptersConfigAsync(
-    std::string url, Engine::CancellationToken token) {
-    std::shared_ptr<ZorvikGameChaptersConfig> loaded;
+Engine::Task<DownloadChaptersCommand::LoadedSet> DownloadChaptersCommand::LoadChaptersConfigAsync(std::string url,
+                                                                                                   Engine::CancellationToken token) {
+    LoadedSet loaded;
     if (!m_dependencies.manager) co_return loaded;
     try {
         const std::int64_t current = m_dependencies.profile ? m_dependencies.profile->CurrentLevel() : 0;
         m_dependencies.manager->SetDownloadTillLevelNumber(ClampToInt(current + DownloadTillLevelNumber));
         m_dependencies.manager->SetChaptersConfigUrl(url);
-        co_await m_dependencies.manager->Update();
+        Engine::Task<void> update = m_dependencies.manager->Update();
+        if (!co_await Engine::InTime(update, DownloadBound, token)) {
+            if (!token.IsCancellationRequested())
+                Engine::Log::Warning("DownloadChaptersCommand: the chapter set was not downloaded within {} ms; the levels stay as "
+                                     "they are for this start",
+                                     DownloadBound.count());
+            m_lateUpdate = std::move(update);
+            loaded.inTime = false;
+            co_return loaded;
+        }
+        co_await update;
         if (token.IsCancellationRequested()) co_return loaded;
-        loaded = m_dependencies.manager->LoadChaptersConfigFromFile(url);
+        loaded.set = m_dependencies.manager->LoadChaptersConfigFromFile(url);
     } catch (const std::exception& e) {
         Engine::Log::Error("Error loading chapters config: {}", e.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -57,6 +58,9 @@ struct DownloadChaptersDependencies {
 //   as they were; one that adds levels deletes "saved_level.json" and writes the files, each
 //   atomically, levels first, then order, then chapters. A failed write is logged and leaves
 //   "ChaptersConfigFileName" unwritten, so that the next start rebuilds.
+// - The set and its packs are waited for at most DownloadBound in all: a download not done by
+//   then counts as a set that can't be loaded for this start, except that the set is not
+//   marked applied, so the next start rebuilds from what the download stored meanwhile.
 // - No response, or one without "chapter_set": the first chapter's asset goes into the first
 //   and the current chapter states, and nothing else changes.
 // Main thread; the command must outlive its run.
@@ -66,6 +70,8 @@ public:
     static constexpr std::string_view ChaptersConfigFileName = "ChaptersConfigFileName";
     static constexpr int DownloadTillLevelNumber = 10;
     static constexpr std::string_view SavedLevelFileName = "saved_level.json";
+    // The start-up's network bound.
+    static constexpr std::chrono::milliseconds DownloadBound{3000};
 
     explicit DownloadChaptersCommand(DownloadChaptersDependencies dependencies);
 
@@ -94,13 +100,17 @@ private:
         bool connected = false;
     };
 
+    struct LoadedSet {
+        std::shared_ptr<ZorvikGameChaptersConfig> set;
+        bool inTime = true;
+    };
+
     bool ShouldDownloadAdditionalLevels() const;
     // The connection check's answer; false without a check or when it fails.
     Engine::Task<AsyncResultConnection> CheckConnection(Engine::CancellationToken token);
     void Clear();
     void Restore(const Snapshots& snapshots);
-    Engine::Task<std::shared_ptr<ZorvikGameChaptersConfig>> LoadChaptersConfigAsync(std::string url,
-                                                                                    Engine::CancellationToken token);
+    Engine::Task<LoadedSet> LoadChaptersConfigAsync(std::string url, Engine::CancellationToken token);
     // Whether a level record was added; none added puts the snapshots back.
     bool UpdateLevelsConfiguration(const ZorvikGameChaptersConfig* set, const Snapshots& snapshots);
     // Whether every file was written.
@@ -114,6 +124,7 @@ private:
     std::filesystem::path Folder() const;
 
     DownloadChaptersDependencies m_dependencies;
+    Engine::Task<void> m_lateUpdate; // a download past the bound, left to finish
 };
 
 } // namespace Client::Runtime

@@ -53,7 +53,9 @@ TEST(BootstrapTest, EachSituationEndsInItsFirstActivity) {
         {"online, level 3", Case::Online, 3, false, "Lobby", true, 0, 3000},
         {"offline, new player", Case::Offline, -1, false, "GameField", false, 0, 1500},
         {"offline, unfinished first level", Case::Offline, -1, true, "GameField", false, 0, 1500},
-        {"servers down, level 3", Case::ServerDown, 3, false, "Lobby", false, 3000, 6000},
+        // A refused init call is a known failure: it ends the wait at once (it used to hold the
+        // start for the 3000 ms bound).
+        {"servers down, level 3", Case::ServerDown, 3, false, "Lobby", false, 0, 1500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

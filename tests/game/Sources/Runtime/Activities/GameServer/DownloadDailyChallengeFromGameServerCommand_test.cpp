@@ -124,6 +124,20 @@ TEST_F(DailyChallengeDownload, ADamagedCacheFileIsWrittenAgain) {
     EXPECT_TRUE(DailyChallengeConfiguration::Parse(file.content));
 }
 
+// Fault mended: the month's URL was stored under "dc_month5_url" before it was checked, so
+// a refused address stayed the key's setting.
+TEST_F(DailyChallengeDownload, ARefusedMonthUrlIsNeverStored) {
+    for (const char* url : {"file:///etc/passwd", "http://example.com/month.json", "../../profile.json"}) {
+        SCOPED_TRACE(url);
+        DailyChallengeWorld w;
+        w.PublishEvents(Engine::Json::array({Event(1, url, "2026-05-01T00:00:00Z")}));
+        EXPECT_EQ(w.Download(), nullptr);
+        EXPECT_TRUE(w.Logged("is refused")) << "the refusal is logged";
+        EXPECT_EQ(w.settings->GetString("dc_month5_url"), "");
+        EXPECT_EQ(w.settings->GetString("dc_events_url"), w.host.Url("/dc/events.json")) << "the accepted list URL is kept";
+    }
+}
+
 TEST_F(DailyChallengeDownload, EachMonthOnItsBuiltInUrlGetsItsOwnLevels) {
     PublishEvents(Engine::Json::array({Event(1, MayUrl(), "2026-05-01T00:00:00Z"), Event(2, host.Url("/dc/builtin_6.json"), "2026-06-01T00:00:00Z")}));
     const std::vector<std::pair<Engine::DateTime, const char*>> starts = {

@@ -74,9 +74,12 @@ TEST_F(StartUpTest, TheStartUpIsBoundedAndAlwaysEnds) {
         {"a start after 3500 ms", true, After(3500ms), After(0ms), 3000, {"Init"}, false, false, "did not start within 3000 ms"},
         {"a start that never answers", true, Never(), After(0ms), 3000, {"Init"}, false, false, "did not start within 3000 ms"},
         {"a failed start", true, Fails(100ms), After(0ms), 100, {"Init"}, false, false, "the service is gone"},
-        {"events after 3500 ms", true, After(100ms), After(3500ms), 3100, {"Init", "LoadEvents"}, false, true,
+        // The start and the events share the one bound: the start-up waits at most 3000 ms in all.
+        {"events after 3500 ms", true, After(100ms), After(3500ms), 3000, {"Init", "LoadEvents"}, false, true,
          "events did not come within 3000 ms"},
-        {"events that never come", true, After(100ms), Never(), 3100, {"Init", "LoadEvents"}, false, true, "events did not come"},
+        {"events that never come", true, After(100ms), Never(), 3000, {"Init", "LoadEvents"}, false, true, "events did not come"},
+        {"a late start and events after it", true, After(2900ms), After(200ms), 3000, {"Init", "LoadEvents"}, false, true,
+         "events did not come"},
         {"a failed events request", true, After(100ms), Fails(50ms), 150, {"Init", "LoadEvents"}, false, true, "the service is gone"},
     };
     for (const Case& c : cases) {

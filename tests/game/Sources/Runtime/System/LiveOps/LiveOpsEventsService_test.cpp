@@ -90,6 +90,18 @@ TEST_F(LiveOpsTest, StartRewardTexts) {
     }
 }
 
+// Fault mended: a start reward (or payload) that did not read was logged whole (megabytes,
+// with its NULs and line breaks).
+TEST_F(LiveOpsTest, AnUnreadablePayloadIsLoggedCutAndEscaped) {
+    const std::string huge = std::string("broken\0\n[Error] forged ", 23) + std::string(1u << 20, 'x');
+    service->ProcessLiveOpsEvents(Answer({RaceEvent(1, 4, {RaceActivity("a", StageSettings(1, huge), 10)})}));
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken\\0\\n[Error] forged xxx"), std::string::npos) << errors[0].substr(0, 300);
+    EXPECT_NE(errors[0].find(std::to_string(huge.size()) + " bytes, sha256 "), std::string::npos);
+    EXPECT_LT(errors[0].size(), 8u * 1024u);
+}
+
 TEST_F(LiveOpsTest, StreakEventsAddTheirActivitiesAndTheLastBreakIntervalCounts) {
     service->ProcessLiveOpsEvents(Answer({
         StreakEvent(10, 600, {StreakActivity("s-a", 1700000000, 1700086400, 501, {{3, {{"coins", 30}}}, {5, {{"coins", 50}, {"hammer", 1}}}}, "First"),

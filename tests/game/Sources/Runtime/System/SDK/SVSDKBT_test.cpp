@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -120,7 +121,9 @@ TEST_F(InitNodeTest, ALateAnswerAfterTheNodeIsGoneStillCounts) {
     EXPECT_EQ(ReadAll(CacheFile()).find("earlier"), std::string::npos);
 }
 
-TEST_F(InitNodeTest, AFailureFirstIsLoggedAndALaterSuccessChangesNothing) {
+// A give-up (the third refusal) is logged once and unsubscribes the handlers: a later success
+// changes nothing. The wait itself ended with the first refusal.
+TEST_F(InitNodeTest, AGiveUpIsLoggedOnceAndALaterSuccessChangesNothing) {
     WriteAll(CacheFile(), R"({"settings": {"run": "earlier"}})");
     const auto refused = Fakes::Answer::Reply(422, R"({"code": 2000})");
     server.fake.Http().Script("POST", "/api/v4/install_init", {refused, refused, refused});
@@ -131,17 +134,56 @@ TEST_F(InitNodeTest, AFailureFirstIsLoggedAndALaterSuccessChangesNothing) {
         return FailureLines().size() == 1;
     }));
     EXPECT_EQ(FailureLines(), std::vector<std::string>{"Init call failed with error code 2000"});
-    EXPECT_EQ(status, NodeStatus::Running);
+    EXPECT_EQ(status, NodeStatus::Success);
+    EXPECT_LT(endedAt - startedAt, 500);
     SolVendar::SDK::GameServer().ForceReinit();
     RunFor(1100, 10ms);
     ASSERT_TRUE(Until([&] { return SolVendar::SDK::GameServer().InitCallTask().IsCompleted(); }));
-    RunFor(startedAt + 3100 - VirtualMs(), 10ms);
-    EXPECT_EQ(status, NodeStatus::Success);
-    EXPECT_NEAR(endedAt - startedAt, 3000, 10);
+    RunFor(100, 10ms);
     EXPECT_FALSE(succeeded->Value());
     EXPECT_NE(ReadAll(CacheFile()).find("earlier"), std::string::npos);
     EXPECT_EQ(CacheInitCallResponseCommand::CachedResponse(), nullptr);
 }
+
+// Fault mended: a failed attempt (refused, an error code, an unreadable or cut answer) was
+// known after a few milliseconds, yet the start waited the whole 3000 ms bound for it.
+struct InitAttemptCase {
+    const char* name;
+    std::function<void(SharedGameServer&)> script;
+};
+
+struct InitAttemptTest : InitNodeTest, ::testing::WithParamInterface<InitAttemptCase> {};
+
+TEST_P(InitAttemptTest, AFailedAttemptEndsTheWaitAtOnceAndALaterRetryStillCounts) {
+    WriteAll(CacheFile(), R"({"settings": {"run": "earlier"}})");
+    GetParam().script(server);
+    Start();
+    ASSERT_TRUE(TickUntil([&] { return status != NodeStatus::Running; }));
+    EXPECT_EQ(status, NodeStatus::Success);
+    EXPECT_LT(endedAt - startedAt, 500);
+    EXPECT_FALSE(succeeded->Value());
+    EXPECT_NE(ReadAll(CacheFile()).find("earlier"), std::string::npos) << "the cache stays";
+    EXPECT_TRUE(FailureLines().empty()) << "a failed attempt is no give-up";
+
+    ASSERT_TRUE(Until([&] {
+        SolVendar::SDK::GameServer().ForceRetryInit();
+        return succeeded->Value();
+    })) << "the retry's success still sets the state";
+    EXPECT_EQ(ReadAll(CacheFile()).find("earlier"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileAnswers, InitAttemptTest,
+    ::testing::Values(
+        InitAttemptCase{"ErrorCode", [](SharedGameServer& s) { s.fake.Http().Script("POST", "/api/v4/install_init", {Fakes::Answer::Reply(500, "oops")}); }},
+        InitAttemptCase{"Html", [](SharedGameServer& s) {
+                            s.fake.Http().Script("POST", "/api/v4/install_init", {Fakes::Answer::Reply(200, "<html>down</html>", "text/html")});
+                        }},
+        InitAttemptCase{"Empty", [](SharedGameServer& s) { s.fake.Http().Script("POST", "/api/v4/install_init", {Fakes::Answer::Reply(200, "[]")}); }},
+        InitAttemptCase{"Cut", [](SharedGameServer& s) {
+                            s.fake.Http().Script("POST", "/api/v4/install_init", {Fakes::Answer::DropMidReply(R"({"token":"ab)", 400)});
+                        }}),
+    [](const ::testing::TestParamInfo<InitAttemptCase>& info) { return std::string(info.param.name); });
 
 // The push permission over the stand-in's stored status and scripted answer.
 TEST_F(PlatformNodesTest, ThePermissionIsAskedOnlyWhileNeverAnsweredAndItsAnswerNeverFailsTheCaller) {

@@ -239,6 +239,29 @@ TEST_F(DownloadChaptersCommandTest, ASetThatCannotBeLoadedOrGivesNoLevelRestores
     }
 }
 
+// Fault mended: the set's download had no total bound; a host that accepts and never answers
+// held the start for the download cache's low-speed limit (30 s in the game).
+TEST_F(DownloadChaptersCommandTest, AStalledSetOrPackEndsTheRunAtTheBoundAndTheNextStartRebuilds) {
+    for (const char* stalled : {"/chapters/set.json", "/cp/1.txt"}) {
+        SCOPED_TRACE(stalled);
+        ChaptersRun t;
+        t.PublishTwoChapters();
+        t.host.Stall(stalled);
+        const auto began = t.clock->Monotonic();
+        t.RunWith("/chapters/set.json");
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(t.clock->Monotonic() - began);
+        EXPECT_GE(took, DownloadChaptersCommand::DownloadBound);
+        EXPECT_LE(took, DownloadChaptersCommand::DownloadBound + 300ms) << "virtual time: 100 ms frames";
+        EXPECT_TRUE(t.chaptersReady->Value());
+        EXPECT_EQ(t.OrderIds(), (std::vector<std::string>{"old_1", "old_2"}));
+        EXPECT_TRUE(t.Exists("saved_level.json"));
+        EXPECT_FALSE(t.Exists("LevelsConfiguration.json"));
+        EXPECT_EQ(t.first->Value(), t.assets->Asset("old_theme"));
+        EXPECT_EQ(t.settings->GetString(DownloadChaptersCommand::ChaptersConfigFileName), "") << "not applied: the next start rebuilds";
+        EXPECT_TRUE(t.Logged("was not downloaded within 3000 ms"));
+    }
+}
+
 TEST_F(DownloadChaptersCommandTest, ATopUpThatGivesNoLevelRestoresAndKeepsTheSave) {
     PublishTwoChapters();
     profile->SetCurrentLevel(1);

@@ -1,4 +1,4 @@
-#include "packages/liveops/LiveOps/LogText.h"
+#include "engine/Net/Http/LogText.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "engine/Crypto/Crypto.h"
 #include "engine/Net/Http/LogRedaction.h"
 
-namespace SolVendar::LiveOpsSdk::LogText {
+namespace Engine::LogText {
 
 std::string Escaped(std::string_view text) {
     const std::string valid = Engine::Text::SanitizeUtf8(text);
@@ -43,4 +43,4 @@ std::string Excerpt(std::string_view body, std::size_t maxBytes) {
     return fmt::format("{}... ({} bytes, sha256 {})", Escaped(Engine::RedactTokens(body.substr(0, cut))), body.size(), hash);
 }
 
-} // namespace SolVendar::LiveOpsSdk::LogText
+} // namespace Engine::LogText

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/Crypto/Crypto.h"
-#include "packages/liveops/LiveOps/LogText.h"
+#include "engine/Net/Http/LogText.h"
 
-namespace SolVendar::LiveOpsSdk::Testing {
+namespace Engine::Testing {
 namespace {
 
 using namespace std::string_literals;
@@ -60,4 +60,4 @@ TEST(LogTextTest, TheCutNeverSplitsACharacterNorLeavesAHalfToken) {
 }
 
 } // namespace
-} // namespace SolVendar::LiveOpsSdk::Testing
+} // namespace Engine::Testing
