@@ -8,7 +8,7 @@ namespace SolVendar::Ads {
 struct PlatformHelper final {
     template <typename T>
     static T GetId(T /*ios*/, T android) {
-        return std::move(android);
+        return android;
     }
     PlatformHelper() = delete;
 };

@@ -93,7 +93,8 @@ void AdUnit::FailedToLoad(const ErrorInfo& errorInfo) {
     Logger::Log("[SVDSDK][Ads] Failed to load {} {} \"{}\"", m_kind.word, m_mediation, m_adUnitId);
     if (AdManager* manager = Manager()) {
         auto payload = Analytics::MakePayload({{"count", requestCount}, {"adunit", errorInfo.AdUnit}});
-        for (const auto& [key, value] : *ResultPayload()) payload->Set(key, value);
+        const auto result = ResultPayload();
+        for (const auto& [key, value] : *result) payload->Set(key, value);
         payload->Set("error", errorInfo.Message);
         manager->LogEvent(m_kind.failedEvent, payload);
     }
