@@ -4,6 +4,7 @@
 #include "packages/ads/Providers/BannerController.h"
 #include "packages/ads/Providers/DefaultAdBlocker.h"
 #include "packages/ads/Providers/DefaultAdProviderFactory.h"
+#include "packages/ads/Providers/DelayedAdWrappers.h"
 #include "packages/ads/Providers/PlatformHelper.h"
 #include "tests/packages/ads/AdsTest.h"
 #include "tests/packages/ads/ScriptedProvider.h"
@@ -113,6 +114,24 @@ TEST_F(Blocker, TheDefaultBlockerSwitchesTheOverlayThatWokeLast) {
     Engine::Object::Destroy(&root);
     driver.Step(1);
     EXPECT_NO_THROW(blocker.Enable());
+}
+
+struct DelayedWrappers : AdsTest {};
+
+TEST_F(DelayedWrappers, ShowRunsThePreparedShowWhenCalled) {
+    Make();
+    ads->Scripts["refused"] = AdManager::Script{true};
+    DelayedInterstitialWrapper interstitial(*ads, AdData{"level_end", std::nullopt, nullptr});
+    DelayedRewardedWrapper rewarded(*ads, AdData{"refused", std::map<std::string, Engine::Json>{{"source", "revive"}}, nullptr});
+    EXPECT_TRUE(ads->Calls.empty());
+    EXPECT_TRUE(interstitial.Show().WasShown);
+    const AdShowResult refused = rewarded.Show();
+    EXPECT_FALSE(refused.WasShown);
+    EXPECT_TRUE(refused.Task.IsCompleted());
+    ASSERT_EQ(ads->Calls.size(), 2u);
+    EXPECT_EQ(ads->Calls[0].kind + " " + ads->Calls[0].placement, "interstitial level_end");
+    EXPECT_EQ(ads->Calls[1].kind + " " + ads->Calls[1].placement, "rewarded refused");
+    EXPECT_TRUE(ads->Calls[1].custom.has_value());
 }
 
 TEST(PlatformHelper, AnswersTheAndroidForm) { EXPECT_EQ(PlatformHelper::GetId<std::string>("ios", "android"), "android"); }
