@@ -130,25 +130,8 @@ struct PostBidAdConfig {
 };
 HEX_JSON_FIELDS(PostBidAdConfig, (GoogleIOSId, "google_ios_id"), (GoogleAndroidId, "google_android_id"), (CpmRange, "cpm_range"),
                 (CpmWaterfall, "cpm_waterfall"), (RequestCountLimit, "request_count_limit"));
-struct PostBidInterstitialConfig : PostBidAdConfig {};
-struct PostBidRewardedVideoConfig : PostBidAdConfig {};
-
-template <typename BasicJsonType>
-void to_json(BasicJsonType& j, const PostBidInterstitialConfig& value) {
-    to_json(j, static_cast<const PostBidAdConfig&>(value));
-}
-template <typename BasicJsonType>
-void from_json(const BasicJsonType& j, PostBidInterstitialConfig& value) {
-    from_json(j, static_cast<PostBidAdConfig&>(value));
-}
-template <typename BasicJsonType>
-void to_json(BasicJsonType& j, const PostBidRewardedVideoConfig& value) {
-    to_json(j, static_cast<const PostBidAdConfig&>(value));
-}
-template <typename BasicJsonType>
-void from_json(const BasicJsonType& j, PostBidRewardedVideoConfig& value) {
-    from_json(j, static_cast<PostBidAdConfig&>(value));
-}
+using PostBidInterstitialConfig = PostBidAdConfig;
+using PostBidRewardedVideoConfig = PostBidAdConfig;
 
 struct PostBidConfig {
     PostBidInterstitialConfig Interstitial;

@@ -13,26 +13,19 @@ public:
     virtual AdShowResult Show() = 0;
 };
 
-// Show runs the manager's interstitial show with the prepared data, its result unchanged.
-class DelayedInterstitialWrapper final : public IDelayedAdWrapper {
+// Show runs the manager's show of its kind with the prepared data, its result unchanged.
+template <AdShowResult (AdManager::*ShowOfKind)(const std::string&, const CustomAnalyticParams&)>
+class DelayedAdWrapper final : public IDelayedAdWrapper {
 public:
-    DelayedInterstitialWrapper(AdManager& adManager, AdData adData) : m_adManager(adManager), m_adData(std::move(adData)) {}
-    AdShowResult Show() override { return m_adManager.ShowInterstitial(m_adData.Placement, m_adData.CustomParams); }
+    DelayedAdWrapper(AdManager& adManager, AdData adData) : m_adManager(adManager), m_adData(std::move(adData)) {}
+    AdShowResult Show() override { return (m_adManager.*ShowOfKind)(m_adData.Placement, m_adData.CustomParams); }
 
 private:
     AdManager& m_adManager;
     AdData m_adData;
 };
 
-// The same for a rewarded video.
-class DelayedRewardedWrapper final : public IDelayedAdWrapper {
-public:
-    DelayedRewardedWrapper(AdManager& adManager, AdData adData) : m_adManager(adManager), m_adData(std::move(adData)) {}
-    AdShowResult Show() override { return m_adManager.ShowRewardedVideo(m_adData.Placement, m_adData.CustomParams); }
-
-private:
-    AdManager& m_adManager;
-    AdData m_adData;
-};
+using DelayedInterstitialWrapper = DelayedAdWrapper<&AdManager::ShowInterstitial>;
+using DelayedRewardedWrapper = DelayedAdWrapper<&AdManager::ShowRewardedVideo>;
 
 } // namespace SolVendar::Ads
