@@ -1,6 +1,7 @@
 #include "packages/ads/AdManager/AdManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <type_traits>
 #include <variant>
@@ -116,7 +117,9 @@ Analytics::ObjectPayload& AdManager::SetAdInfoAnalyticsPayload(Analytics::Object
     payload.Set("adunit", adInfo.AdUnit);
     payload.Set("network", adInfo.NetworkName);
     payload.Set("creative_id", adInfo.CreativeId);
-    payload.Set("revenue", Engine::Decimal::FromDouble(adInfo.Revenue));
+    // A revenue no decimal holds (not finite, beyond its range) travels as the number it is.
+    if (std::isfinite(adInfo.Revenue) && std::abs(adInfo.Revenue) < 1e28) payload.Set("revenue", Engine::Decimal::FromDouble(adInfo.Revenue));
+    else payload.Set("revenue", adInfo.Revenue);
     return payload;
 }
 

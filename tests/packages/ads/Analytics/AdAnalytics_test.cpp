@@ -1,3 +1,4 @@
+#include <limits>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,19 @@ TEST_F(AdAnalytics, AShowEventCarriesACopyOfItsParametersWithANullCloseReason) {
     EXPECT_TRUE(close->payload->at("close_reason").is_null());
     EXPECT_TRUE(close->payload->at("funnel_id").is_null());
     EXPECT_FALSE(ads->InterstitialAnalyticsParameters.Contains("mediation")); // the enrichment went to the copy
+}
+
+TEST_F(AdAnalytics, ARevenueNoDecimalHoldsIsSentAsItIs) {
+    Make();
+    for (const double revenue : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300}) {
+        Analytics::ObjectPayload payload;
+        EXPECT_NO_THROW(AdManager::SetAdInfoAnalyticsPayload(payload, AdInfo{"u", "n", "c", revenue}));
+        ASSERT_TRUE(payload.Find("revenue"));
+        EXPECT_TRUE(payload.Find("revenue")->As<double>());
+    }
+    Analytics::ObjectPayload payload;
+    AdManager::SetAdInfoAnalyticsPayload(payload, AdInfo{"u", "n", "c", 0.0015});
+    EXPECT_TRUE(payload.Find("revenue")->As<Engine::Decimal>());
 }
 
 TEST(RequestSlotId, IsANewLowerCaseGuidAtEachGeneration) {
