@@ -135,6 +135,17 @@ TEST_F(AdAnalytics, ABannerImpressionSetsCrashMetadataAndCountsNothing) {
                                        R"("mediation":"","memory_available":512,"memory_is_low":false})");
 }
 
+TEST_F(AdAnalytics, AShowSetsItsCrashMetadataAndACompletedShowItsCreative) {
+    Make();
+    ads->SetShowCrashMetadata("rewarded", shown);
+    ads->SetSuccessfulShowCrashMetadata(shown);
+    EXPECT_EQ(crashMetadata, (std::vector<std::pair<std::string, std::string>>{{"ad_type", "rewarded"},
+                                                                               {"rewarded_ts", "2024-03-05 22:00:00"},
+                                                                               {"network", "applovin"},
+                                                                               {"creative_id", "creative-9"},
+                                                                               {"successful_creative_id", "creative-9"}}));
+}
+
 TEST_F(AdAnalytics, AShowEventCarriesACopyOfItsParametersWithANullCloseReason) {
     Make();
     ads->InterstitialAnalyticsParameters.Set("count", 1);
