@@ -222,9 +222,11 @@ public:
 
     // Every interactable control on an active object of the open scenes, checked both ways:
     // drawn controls must take the pointer at their centre, and a control that takes the
-    // pointer must be drawn.
+    // pointer must be drawn. A control held under a screen cover (a drawn control over the
+    // whole screen that answers clicks itself, such as the ad blocker) is not a fault.
     ::testing::AssertionResult AuditControls(SceneManager& scenes) const {
         std::string faults;
+        const GameObject* cover = ScreenCover(scenes);
         ForEachObject(scenes, [&](GameObject& object) {
             for (const Ref<Selectable>& s : object.GetComponentsInChildren<Selectable>()) {
                 const Selectable* control = s.Get();
@@ -238,7 +240,8 @@ public:
                     probe.source = owner.Name();
                     probe.object = &owner;
                     ::testing::AssertionResult hit = CheckHit(probe, fmt::format("the control '{}'", owner.Name()), at);
-                    if (!hit) faults += fmt::format("\n  {}", hit.message());
+                    if (!hit && !(cover && !IsBelow(&owner, cover) && IsBelow(UiSystem::Raycast(at).gameObject.Get(), cover)))
+                        faults += fmt::format("\n  {}", hit.message());
                     continue;
                 }
                 for (const RaycastResult& r : UiSystem::RaycastAll(ScreenCentre(owner)))
@@ -252,6 +255,24 @@ public:
         });
         if (faults.empty()) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "controls a player cannot use as drawn:" << faults;
+    }
+
+    // The drawn, clickable control whose drawing covers the whole screen; null when none.
+    const GameObject* ScreenCover(SceneManager& scenes) const {
+        const DrawList& frame = LastFrame();
+        const GameObject* cover = nullptr;
+        ForEachObject(scenes, [&](GameObject& object) {
+            for (const Ref<Selectable>& s : object.GetComponentsInChildren<Selectable>()) {
+                const Selectable* control = s.Get();
+                if (!control || !control->IsActiveAndEnabled() || !control->IsInteractable()) continue;
+                const std::optional<Rect> area = DrawnArea(control->GetGameObject());
+                if (area && area->xMin() <= 0 && area->yMin() <= 0 && area->xMax() >= static_cast<float>(frame.screenWidth) &&
+                    area->yMax() >= static_cast<float>(frame.screenHeight) && HasClickHandler(control->GetGameObject()))
+                    cover = &control->GetGameObject();
+            }
+            return false;
+        });
+        return cover;
     }
 
     // True when `object` is `ancestor` or below it.

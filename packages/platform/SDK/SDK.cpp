@@ -258,7 +258,27 @@ void SDKCore::ReleaseServices() {
 }
 
 Ads::AdManager& SDK::Ads() {
-    if (!Facade().ads) Facade().ads = std::make_shared<Ads::AdManager>();
+    if (!Facade().ads) {
+        Ads::AdManagerServices services;
+        services.remoteConfig = []() -> RemoteConfig::RemoteConfig* { return &SDKCore::RemoteConfig(); };
+        services.stats = []() -> SDKStats* { return &SDKCore::Stats(); };
+        services.totalPauseTime = [] {
+            const AppLifecycleHelper* lifecycle = SDKCore::LifecycleHelper();
+            return lifecycle ? lifecycle->TotalPauseTime() : 0.0f;
+        };
+        services.memoryInfo = [] {
+            const MemoryInfo memory = MemoryPlugin::GetMemoryInfo();
+            return Ads::AdMemoryInfo{memory.AvailableMemoryMb(), memory.IsLowMemory};
+        };
+        services.analytics = []() -> ::SolVendar::Analytics::Analytics& { return SDKCore::Analytics(); };
+        services.setCrashMetadata = [](const std::string& key, const std::string& value) { SDKCore::SetCrashMetadata(key, value); };
+        services.attributionRevenue = [](const std::string& provider, const std::string& network, const std::string& adUnit,
+                                         const std::string& format, double revenue) {
+            SDKCore::AppsFlyer().SendAdRevenue(provider, network, adUnit, format, revenue);
+        };
+        services.analyticsRevenue = &::SolVendar::Analytics::FirebaseAnalyticsTracker::SendAdRevenue;
+        Facade().ads = std::make_shared<Ads::AdManager>(std::move(services));
+    }
     return *Facade().ads;
 }
 void SDK::SetAds(std::shared_ptr<Ads::AdManager> ads) { Facade().ads = std::move(ads); }

@@ -16,7 +16,9 @@
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Ads/AdBlockerOverlay.h"
 #include "game/Sources/Runtime/System/SDK/SupportDeskSdkStandIn.h"
+#include "packages/ads/Providers/DefaultAdBlocker.h"
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/supportdesk/Zendesk/ZendeskManager.h"
@@ -110,6 +112,28 @@ TEST(HexgameWindow, TheSupportFormIsDrawnLegibly) {
         fields = fields || (c.kind == Engine::DrawCommand::Kind::Text && c.text.find("360000000013: ") != std::string::npos);
     EXPECT_TRUE(fields) << "the fields to send are drawn";
     SolVendar::Zendesk::ZendeskManager::ResetForTests();
+}
+
+// The ad input blocker on over the settings popup in a real window: the popup is seen under
+// the blocker's faint dim, its texts still drawn, kept as a screenshot.
+TEST(HexgameWindow, TheAdBlockerDimsTheScreenBelowIt) {
+    HEX_REQUIRE_WINDOW();
+    // The platform's game server made by an earlier window run holds that run's settings store.
+    SolVendar::SDKCore::SetGameServer(nullptr);
+    GameWindow run;
+    ASSERT_TRUE(run.ok);
+    for (const char* scene : {BootstrapScenes::SystemAudio, BootstrapScenes::SystemInput})
+        run.runtime.Scenes().AssetCatalogue().LoadSceneAsync(scene);
+    run.driver.Step(3);
+    SolVendar::Ads::DefaultAdBlocker().Enable();
+    run.ShootAndCheck(SettingsPopupNames::Scene, "ad_blocker.png", {"Settings", "Sound On", "Privacy Policy", "Close"});
+    const Engine::DrawList& frame = run.renderer->LastFrame();
+    const Engine::DrawCommand* dim = frame.Find(AdBlockerOverlay::ButtonName);
+    ASSERT_TRUE(dim) << "the blocker is not drawn";
+    EXPECT_EQ(&frame.commands.back(), dim) << "the blocker is not drawn over everything";
+    EXPECT_GT(dim->color.a, 0.0f);
+    EXPECT_LT(dim->color.a, 0.5f);
+    SolVendar::Ads::DefaultAdBlocker().Disable();
     SolVendar::SDKCore::SetGameServer(nullptr);
 }
 

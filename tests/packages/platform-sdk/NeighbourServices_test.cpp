@@ -37,7 +37,7 @@ TEST_F(NeighbourServicesTest, AdManagerStartsOnItsOwnObjectAndListens) {
     EXPECT_FALSE(ads.DebugLogsEnabled());
     ads.Init(lifecycle, config);
     ASSERT_NE(ads.SceneObject(), nullptr);
-    EXPECT_EQ(ads.SceneObject()->GetComponent<Ads::AdsRoutineRunner>(), ads.RoutineRunner());
+    EXPECT_EQ(ads.SceneObject()->GetComponent<Ads::RoutineHelper>(), ads.RoutineRunner());
     ASSERT_TRUE(ads.ProviderInitialization());
     EXPECT_TRUE(ads.ProviderInitialization()->IsCompletedSuccessfully());
     lifecycle.OnApplicationPauseEvent().Invoke(true, 0.0f);

@@ -45,6 +45,7 @@
 #include "game/Sources/Runtime/Activities/Streak/StreakDispatcherScene.h"
 #include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsDispatcherScene.h"
 #include "game/Sources/Runtime/System/Activities/ActivityScenes.h"
+#include "game/Sources/Runtime/System/Ads/AdBlockerOverlay.h"
 #include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsFpsDispatcher.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
@@ -63,8 +64,12 @@ namespace {
 
 namespace BTE = BehaviorTree::Engine;
 
-// "System_Input": the UI event system of the run, which turns the pointer into UI events.
-void BuildSystemInput(Engine::SceneBuildContext& context) { context.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>(); }
+// "System_Input": the UI event system of the run, which turns the pointer into UI events, and
+// the ad input blocker over every screen.
+void BuildSystemInput(Engine::SceneBuildContext& context) {
+    context.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
+    AdBlockerOverlay::Build(context);
+}
 
 Engine::SceneBuilder Empty(std::string name) {
     return [name = std::move(name)](Engine::SceneBuildContext& context) { context.CreateGameObject(name); };

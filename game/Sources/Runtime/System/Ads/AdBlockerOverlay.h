@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Engine {
+class SceneBuildContext;
+}
+
+namespace Client::Runtime::AdBlockerOverlay {
+
+inline constexpr const char* CanvasName = "AdBlockerCanvas";
+inline constexpr const char* ButtonName = "AdBlocker";
+// Above every other canvas (the support desk's 200 and the loading overlay's 1000 included).
+inline constexpr int SortingOrder = 1100;
+
+// The ad input blocker: a canvas with its raycaster holding one full-screen button, a faint
+// dim, bound to the blocker's click and off until an ad is on screen.
+void Build(Engine::SceneBuildContext& context);
+
+} // namespace Client::Runtime::AdBlockerOverlay
