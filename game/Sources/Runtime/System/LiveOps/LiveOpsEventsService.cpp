@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Time/DateTime.h"
+#include "game/Sources/Runtime/Configuration/Features/Competitions/RaceConstants.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventType.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsPayloadModels.h"
 
@@ -17,7 +18,7 @@ using SolVendar::LiveOpsSdk::ActivityModel;
 using SolVendar::LiveOpsSdk::EventModel;
 using SolVendar::LiveOpsSdk::CachedItemContent;
 
-constexpr int RaceVersion = 4;
+constexpr int RaceVersion = RaceConstants::Version;
 
 template <typename T>
 T Required(std::optional<T> record) {

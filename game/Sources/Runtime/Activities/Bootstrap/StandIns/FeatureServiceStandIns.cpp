@@ -11,11 +11,6 @@ void LoggingStreakService::ClaimStreakReward(int rewardIndex) {
     Engine::Log::Info("Streak service (not built yet): ClaimStreakReward {}", rewardIndex);
 }
 
-void LoggingRaceService::CollectRewards(const RewardsMap& rewards) {
-    Engine::Log::Info("Race service (not built yet): CollectRewards of {} rewards", rewards.size());
-}
-void LoggingRaceService::ResetEvent() { Engine::Log::Info("Race service (not built yet): ResetEvent"); }
-
 void LoggingWeeklyQuestsService::GenerateNewWeek() { Engine::Log::Info("Weekly-quests service (not built yet): GenerateNewWeek"); }
 
 LeagueRows LoggingCreateLeagueCommand::Execute(const std::string& leagueId) {
@@ -27,7 +22,6 @@ std::shared_ptr<LeaderboardSave> EmptyLeaderboardSaveProvider::GetLeaderboard() 
 
 void BindFeatureServices(Engine::DiContainer& container) {
     if (!container.HasBinding<IStreakService>()) container.Bind<IStreakService>().To<LoggingStreakService>().AsSingle();
-    if (!container.HasBinding<IRaceService>()) container.Bind<IRaceService>().To<LoggingRaceService>().AsSingle();
     if (!container.HasBinding<IWeeklyQuestsService>())
         container.Bind<IWeeklyQuestsService>().To<LoggingWeeklyQuestsService>().AsSingle();
     if (!container.HasBinding<ICreateLeagueCommand>())

@@ -5,7 +5,6 @@
 
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
 #include "game/Sources/Runtime/System/VersionCheck/ICreateLeagueCommand.h"
-#include "game/Sources/Runtime/System/VersionCheck/IRaceService.h"
 #include "game/Sources/Runtime/System/VersionCheck/IStreakService.h"
 #include "game/Sources/Runtime/System/VersionCheck/IWeeklyQuestsService.h"
 
@@ -13,7 +12,7 @@ namespace Engine {
 class DiContainer;
 }
 
-// The race, streak, weekly-quest and league services as the start-up needs them until those
+// The streak, weekly-quest and league services as the start-up needs them until those
 // features exist: each logs what it is asked (Info) and does nothing.
 namespace Client::Runtime::StandIns {
 
@@ -22,12 +21,6 @@ public:
     void GenerateNewStreak() override;
     void FinishStreak() override;
     void ClaimStreakReward(int rewardIndex) override;
-};
-
-class LoggingRaceService final : public IRaceService {
-public:
-    void CollectRewards(const RewardsMap& rewards) override;
-    void ResetEvent() override;
 };
 
 class LoggingWeeklyQuestsService final : public IWeeklyQuestsService {
@@ -46,7 +39,7 @@ public:
     std::shared_ptr<LeaderboardSave> GetLeaderboard() override;
 };
 
-// Binds the four services above (single), unless one of them is bound already.
+// Binds the three services above (single), unless one of them is bound already.
 void BindFeatureServices(Engine::DiContainer& container);
 
 } // namespace Client::Runtime::StandIns

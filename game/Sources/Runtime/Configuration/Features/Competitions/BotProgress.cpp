@@ -1,0 +1,77 @@
+#include "game/Sources/Runtime/Configuration/Features/Competitions/BotProgress.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Core/Log.h"
+#include "engine/Math/Random.h"
+
+namespace Client::Runtime::BotProgress {
+
+const BotBehaviorConfiguration* Behaviour(const BotsBehaviorConfiguration& configuration, const std::string& botType) {
+    for (const auto& [key, behaviour] : configuration.BotsBehavior)
+        if (behaviour.BotType == botType) return &behaviour;
+    Engine::Log::Error("Bots: no behaviour of the bot type '{}'", botType);
+    return nullptr;
+}
+
+int PeriodsDue(Engine::DateTime start, int duration, int checkPeriod, int applied, Engine::DateTime now) {
+    if (checkPeriod < 1) {
+        Engine::Log::Error("Bots: a check period of {} s applies nothing", checkPeriod);
+        return 0;
+    }
+    const int periods = std::max(duration, 0) / checkPeriod;
+    const double alreadySeconds = static_cast<double>(applied) * checkPeriod;
+    const double elapsed = start + Engine::TimeSpan::FromSeconds(duration) < now ? duration - alreadySeconds
+                                                                                 : (now - start).TotalSeconds() - alreadySeconds;
+    const double due = std::trunc(elapsed / checkPeriod);
+    const int left = std::max(periods - applied, 0);
+    if (!(due > 0)) return 0;
+    return due >= left ? left : static_cast<int>(due);
+}
+
+float ExpectedLevels(const BotSaveModel& bot, const TypeWeights& weights, int currentStage, int updateTimes, float speedUp,
+                     int duration) {
+    if (updateTimes <= 0) return 0.0f;
+    if (weights.Sum == 0.0f || !std::isfinite(weights.Sum)) return NAN;
+    float expected = 0.0f;
+    for (int i = currentStage; i < currentStage + updateTimes; ++i) {
+        if (i < 0 || i >= static_cast<int>(weights.Weights.size())) {
+            Engine::Log::Error("Bots: check period {} is outside the {} weights of '{}'; skipped", i, weights.Weights.size(), bot.BotType);
+            continue;
+        }
+        expected += static_cast<float>(duration) * speedUp * static_cast<float>(bot.BotDayLevels) / 86400.0f *
+                    weights.Weights[static_cast<std::size_t>(i)] / weights.Sum;
+    }
+    return expected;
+}
+
+void RunChecks(const BotSaveModel& bot, const Weights& weights, int currentStage, int updateTimes, float speedUp, int duration,
+               const std::function<void(float multiplier)>& check) {
+    const TypeWeights* typeWeights = weights.Find(bot.BotType);
+    if (!typeWeights) {
+        Engine::Log::Error("Bots: no weights for the bot type '{}' of bot {}", bot.BotType, bot.Id);
+        return;
+    }
+    const float expected = ExpectedLevels(bot, *typeWeights, currentStage, updateTimes, speedUp, duration);
+    if (!std::isfinite(expected) || expected < 0.0f) {
+        Engine::Log::Warning("Bots: bot {} of type '{}' has no expected levels (weights sum {}); it does not move", bot.Id, bot.BotType,
+                             typeWeights->Sum);
+        return;
+    }
+    const int whole = static_cast<int>(expected);
+    for (int i = 0; i < whole; ++i) check(1.0f);
+    check(expected - static_cast<float>(whole));
+}
+
+void Check(const BotBehaviorConfiguration& behaviour, float winRate, float multiplier, const Contest& contest) {
+    if (contest.player() < contest.bot() && Engine::Random::Range(0.0f, 1.0f) <= behaviour.RubberRest) return;
+    for (int rolls = 0; rolls < MaxRollsPerCheck; ++rolls) {
+        if (Engine::Random::Range(0.0f, 1.0f) <= winRate * multiplier) contest.win();
+        if (contest.bot() >= contest.player()) return;
+        if (Engine::Random::Range(0.0f, 1.0f) > behaviour.RubberChase) return;
+    }
+    Engine::Log::Warning("Bots: a check of a '{}' bot stopped after {} rolls", behaviour.BotType, MaxRollsPerCheck);
+}
+
+} // namespace Client::Runtime::BotProgress
