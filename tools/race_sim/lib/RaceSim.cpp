@@ -1,28 +1,17 @@
 #include "tools/race_sim/lib/RaceSim.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <vector>
+#include <optional>
 
-#include <unistd.h>
 
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "engine/Math/Random.h"
-#include "engine/Storage/DataFolders.h"
 #include "engine/Time/Clock.h"
 #include "engine/Time/FakeClock.h"
-#include "game/Sources/Runtime/Activities/Bots/Command/GenerateBotCommand.h"
-#include "game/Sources/Runtime/Activities/Bots/Command/GenerateBotNameCommand.h"
-#include "game/Sources/Runtime/Activities/Race/Command/RaceBotsCheckupCommand.h"
-#include "game/Sources/Runtime/Activities/Race/Command/RaceBotsPromotionCommand.h"
-#include "game/Sources/Runtime/Activities/Race/RaceService.h"
-#include "game/Sources/Runtime/Configuration/Features/Competitions/CalculateBetaDistributionCommand.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/RecordJson.h"
+#include "tools/race_sim/lib/RaceWorld.h"
 
 namespace RaceSim {
 
@@ -32,53 +21,15 @@ using namespace Client::Runtime;
 using Json = nlohmann::ordered_json;
 
 template <typename T>
-struct Fixed final : IConfigurationProvider<T> {
-    explicit Fixed(T value) : value(std::make_shared<const T>(std::move(value))) {}
-    std::shared_ptr<const T> value;
-    std::shared_ptr<const T> Get() override { return value; }
-};
-
-// Keeps every event instead of sending it.
-class Recorder final : public Analytics::SendGenericAnalyticsEventCommand {
-public:
-    Recorder() : SendGenericAnalyticsEventCommand(Analytics::AnalyticsOutlets{}) {}
-    void Execute(Analytics::AnalyticsEventData data) override { sent.push_back(data.ToJson()); }
-    std::vector<Engine::Json> sent;
-};
-
-// A private data folder, removed at the end.
-struct Folder {
-    std::filesystem::path path;
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "race-sim-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("race_sim: no temporary folder");
-        path = pattern;
-    }
-    ~Folder() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-};
-
-template <typename T>
 bool LoadOne(T& record, std::string& error) {
-    const auto file = Engine::DataFolders::DefaultResources() / (std::string(T::ResourceName) + ".json");
-    std::ifstream in(file);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto parsed = in ? T::Parse(text) : std::nullopt;
+    const std::optional<std::string> text = ReadResourceFile(T::ResourceName);
+    auto parsed = text ? T::Parse(*text) : std::nullopt;
     if (!parsed) {
-        error = "cannot read " + file.string();
+        error = "cannot read the built-in " + std::string(T::ResourceName);
         return false;
     }
     record = std::move(*parsed);
     return true;
-}
-
-// The avatars of the resources folder (the engine's resources need a running game).
-std::shared_ptr<AvatarsCollection> BuiltInAvatars() {
-    std::ifstream in(Engine::DataFolders::DefaultResources() / "AvatarsCollection.json");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return AvatarsCollection::Parse(text);
 }
 
 } // namespace
@@ -92,41 +43,12 @@ void Run(const Options& options, std::ostream& out) {
     auto clock = std::make_shared<Engine::FakeClock>(start);
     Engine::ScopedClock scopedClock(clock);
     Engine::ScopedRandomSource random(std::make_shared<Engine::MersenneRandomSource>(options.seed));
-    const Folder folder;
+    const TemporaryFolder folder;
 
-    auto profile = std::make_shared<PlayerProfile>("Player");
-    profile->SetCurrentLevel(10);
-    auto provider = std::make_shared<RaceConfigurationProvider>(profile, std::make_shared<LiveOpsReadyState>(true), [] { return 0; }, folder.path);
-    provider->SetRemoteConfiguration(std::make_shared<const RaceConfiguration>(options.race));
-    auto behaviour = std::make_shared<Fixed<BotsBehaviorConfiguration>>(options.behaviour);
-    auto recorder = std::make_shared<Recorder>();
-    auto beta = std::make_shared<CalculateBetaDistributionCommand>(behaviour);
-    std::weak_ptr<RaceService> weak;
-    auto promotion = std::make_shared<RaceBotsPromotionCommand>(behaviour, profile, [&weak](int key) { weak.lock()->IncrementRacerPosition(key); });
-    RaceService::Collaborators with;
-    with.profile = profile;
-    with.configuration = provider;
-    with.names = std::make_shared<Fixed<BotNamesConfiguration>>(options.names);
-    with.behaviour = behaviour;
-    with.generateBot = std::make_shared<GenerateBotCommand>(
-        std::make_shared<GenerateBotNameCommand>(std::make_shared<Fixed<BotNamesGenerationConfiguration>>(options.templates)), behaviour,
-        BuiltInAvatars());
-    with.beta = beta;
-    with.promotion = promotion;
-    with.checkup = std::make_shared<RaceBotsCheckupCommand>(profile, provider, beta, promotion);
-    using namespace Analytics;
-    with.analytics = {std::make_shared<SendObjectiveStartAnalyticsEventCommand>(recorder),
-                      std::make_shared<SendObjectiveProgressAnalyticsEventCommand>(recorder),
-                      std::make_shared<SendObjectiveCompleteAnalyticsEventCommand>(recorder),
-                      std::make_shared<SendObjectiveEndAnalyticsEventCommand>(recorder),
-                      std::make_shared<SendEventCompleteAnalyticsEventCommand>(recorder, profile),
-                      std::make_shared<SendEventEndAnalyticsEventCommand>(recorder, profile),
-                      std::make_shared<SendCurrencyTransactionAnalyticsEventCommand>(recorder, profile),
-                      std::make_shared<SendBoosterUpdateAnalyticsEventCommand>(recorder, profile),
-                      std::make_shared<SendInfiniteLivesUpdateAnalyticsEventCommand>(recorder, profile)};
-    with.folder = folder.path;
-    auto service = std::make_shared<RaceService>(std::move(with));
-    weak = service;
+    RaceWorld world(options, folder.path);
+    const auto& profile = world.profile;
+    const auto& recorder = world.recorder;
+    const auto& service = world.service;
     RaceData& race = *profile->RaceData;
 
     const auto report = [&](const char* operation, const std::string& before) {

@@ -5,13 +5,21 @@
 
 namespace Client::Runtime::BotsTypeExtension {
 
+namespace {
+constexpr std::size_t MaxBots = 10000; // minimums beyond any field
+} // namespace
+
 std::vector<std::string> GetBotsBasedOnWeight(const BotsMix& botTypes, int numberOfBots) {
     std::vector<std::string> list;
     std::vector<int> counts;
     counts.reserve(botTypes.size());
     for (const auto& [type, creation] : botTypes) {
         counts.push_back(creation.BotsMin);
-        for (int i = 0; i < creation.BotsMin; ++i) list.push_back(type);
+        for (int i = 0; i < creation.BotsMin && list.size() < MaxBots; ++i) list.push_back(type);
+    }
+    if (list.size() >= MaxBots) {
+        Engine::Log::Error("Bots: the bot types' minimums exceed {} bots; the list stops there", MaxBots);
+        return list;
     }
     const auto drawable = [&] {
         long long total = 0;
@@ -23,7 +31,7 @@ std::vector<std::string> GetBotsBasedOnWeight(const BotsMix& botTypes, int numbe
         }
         return open && total > 0 && total <= INT32_MAX;
     };
-    while (static_cast<int>(list.size()) < numberOfBots) {
+    while (static_cast<int>(list.size()) < numberOfBots && list.size() < MaxBots) {
         if (!drawable()) {
             Engine::Log::Error("Bots: the bot types cannot supply {} bots (no weighted type below its maximum); {} are made",
                                numberOfBots, list.size());

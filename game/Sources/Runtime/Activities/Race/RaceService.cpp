@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/Activities/Bots/Command/GenerateBotCommand.h"
 #include "game/Sources/Runtime/Activities/Race/Command/RaceBotsCheckupCommand.h"
 #include "game/Sources/Runtime/Activities/Race/Command/RaceBotsPromotionCommand.h"
+#include "game/Sources/Runtime/Configuration/ClampedArithmetic.h"
 #include "game/Sources/Runtime/Configuration/Features/Competitions/CalculateBetaDistributionCommand.h"
 #include "game/Sources/Runtime/Configuration/Features/Competitions/RaceStageChoice.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
@@ -53,6 +54,19 @@ struct RaceService::StartPlan {
     std::shared_ptr<const BotNamesConfiguration> names;
     int length = 0;
 };
+
+RaceService::Analytics RaceService::Analytics::Over(const std::shared_ptr<A::SendGenericAnalyticsEventCommand>& sender,
+                                                    const std::shared_ptr<PlayerProfile>& profile) {
+    return {std::make_shared<A::SendObjectiveStartAnalyticsEventCommand>(sender),
+            std::make_shared<A::SendObjectiveProgressAnalyticsEventCommand>(sender),
+            std::make_shared<A::SendObjectiveCompleteAnalyticsEventCommand>(sender),
+            std::make_shared<A::SendObjectiveEndAnalyticsEventCommand>(sender),
+            std::make_shared<A::SendEventCompleteAnalyticsEventCommand>(sender, profile),
+            std::make_shared<A::SendEventEndAnalyticsEventCommand>(sender, profile),
+            std::make_shared<A::SendCurrencyTransactionAnalyticsEventCommand>(sender, profile),
+            std::make_shared<A::SendBoosterUpdateAnalyticsEventCommand>(sender, profile),
+            std::make_shared<A::SendInfiniteLivesUpdateAnalyticsEventCommand>(sender, profile)};
+}
 
 RaceService::RaceService(Collaborators collaborators) : m_(std::move(collaborators)) {}
 
@@ -153,7 +167,8 @@ void RaceService::StartRaceStage() {
     race.StageAttempts += 1;
     race.StageFinished = false;
 
-    const int headStart = static_cast<int>(std::nearbyint(stage.BotsHandicapPart * static_cast<float>(plan.botTypes.size())));
+    const float share = std::nearbyint(stage.BotsHandicapPart * static_cast<float>(plan.botTypes.size()));
+    const int headStart = share > 0.0f ? static_cast<int>(std::min(share, static_cast<float>(plan.botTypes.size()))) : 0;
     const OrderedMap<std::string, BotEntityConfiguration> names = RandomUtils::ShuffleDictionary(plan.names->Names);
     auto& racers = race.CurrentRaceStage->Racers;
     std::size_t nextType = 0;
@@ -208,20 +223,20 @@ RewardsMap RaceService::CollectRewards(const RewardsMap& rewards) {
     };
     for (const auto& [id, amount] : rewards) {
         if (id == "coins") {
-            profile.SetSoftCurrency(profile.SoftCurrency() + amount);
+            profile.SetSoftCurrency(AddClamped(profile.SoftCurrency(), amount, "race coins"));
             m_.analytics.currency->Execute(A::CurrencyTransactionAnalyticsEventData(amount, std::nullopt, Screen, "race_reward", nullptr,
                                                                                     GameMode::Journey, "race"));
         } else if (id == "infinite_life") {
             profile.AddInfiniteLives(amount);
             m_.analytics.infiniteLives->Execute({Screen, -1, amount, nullptr, GameMode::Journey, "race"});
         } else if (id == "powerup_hammer") {
-            profile.SetHammerPowerupsNumber(profile.HammerPowerupsNumber() + amount);
+            profile.SetHammerPowerupsNumber(AddClamped(profile.HammerPowerupsNumber(), amount, "race hammers"));
             booster(BoosterType::Hammer, amount);
         } else if (id == "powerup_hand") {
-            profile.SetHandPowerupsNumber(profile.HandPowerupsNumber() + amount);
+            profile.SetHandPowerupsNumber(AddClamped(profile.HandPowerupsNumber(), amount, "race hands"));
             booster(BoosterType::Hand, amount);
         } else if (id == "powerup_shuffle") {
-            profile.SetShufflePowerupsNumber(profile.ShufflePowerupsNumber() + amount);
+            profile.SetShufflePowerupsNumber(AddClamped(profile.ShufflePowerupsNumber(), amount, "race shuffles"));
             booster(BoosterType::Shuffle, amount);
         } else {
             Engine::Log::Error("Reward {} not implemented", id);
@@ -336,7 +351,7 @@ void RaceService::EndRaceByTimer() {
     const Current current = CurrentStage();
     const RaceData& race = Race();
     if (!current.configuration) return;
-    if (race.EventStartTime + Engine::TimeSpan::FromSeconds(current.configuration->Duration) < Now())
+    if (Now() - race.EventStartTime > Engine::TimeSpan::FromSeconds(current.configuration->Duration))
         m_.analytics.eventEnd->Execute(A::EventEndAnalyticsEventData(EventType, current.configuration->EventId.value_or(""), "",
                                                                      EventPayload(current.stage), GameMode::Journey));
 }

@@ -46,6 +46,10 @@ public:
         std::shared_ptr<::Client::Runtime::Analytics::SendCurrencyTransactionAnalyticsEventCommand> currency;
         std::shared_ptr<::Client::Runtime::Analytics::SendBoosterUpdateAnalyticsEventCommand> booster;
         std::shared_ptr<::Client::Runtime::Analytics::SendInfiniteLivesUpdateAnalyticsEventCommand> infiniteLives;
+
+        // The nine commands over one sender (tools and tests; the game resolves the bound ones).
+        static Analytics Over(const std::shared_ptr<::Client::Runtime::Analytics::SendGenericAnalyticsEventCommand>& sender,
+                              const std::shared_ptr<PlayerProfile>& profile);
     };
     struct Collaborators {
         std::shared_ptr<PlayerProfile> profile;

@@ -1,6 +1,8 @@
 #include "game/Sources/Runtime/Activities/Bots/Command/GenerateBotCommand.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 #include "engine/Core/Log.h"
@@ -44,7 +46,8 @@ BotSaveModel GenerateBotCommand::Execute(const std::string& id, const BotEntityC
     const float dispersion = behaviour->BotDispersion;
     const float u = Engine::Random::Range(-dispersion, dispersion);
     const float dayLevels = static_cast<float>(behaviour->BotDayLevels);
-    bot.BotDayLevels = behaviour->BotDayLevels + static_cast<int>(std::nearbyint(u * dayLevels));
+    const double levels = static_cast<double>(behaviour->BotDayLevels) + std::nearbyint(u * dayLevels);
+    bot.BotDayLevels = std::isfinite(levels) ? static_cast<int>(std::clamp(levels, 0.0, static_cast<double>(INT32_MAX))) : 0;
     const float v = Engine::Random::Range(-dispersion, dispersion);
     bot.BotLevelWinRate = behaviour->BotLevelWinrate + behaviour->BotLevelWinrate * v;
     return bot;

@@ -22,8 +22,8 @@ int PeriodsDue(Engine::DateTime start, int duration, int checkPeriod, int applie
     }
     const int periods = std::max(duration, 0) / checkPeriod;
     const double alreadySeconds = static_cast<double>(applied) * checkPeriod;
-    const double elapsed = start + Engine::TimeSpan::FromSeconds(duration) < now ? duration - alreadySeconds
-                                                                                 : (now - start).TotalSeconds() - alreadySeconds;
+    const double since = (now - start).TotalSeconds();
+    const double elapsed = since > duration ? duration - alreadySeconds : since - alreadySeconds;
     const double due = std::trunc(elapsed / checkPeriod);
     const int left = std::max(periods - applied, 0);
     if (!(due > 0)) return 0;
@@ -34,15 +34,16 @@ float ExpectedLevels(const BotSaveModel& bot, const TypeWeights& weights, int cu
                      int duration) {
     if (updateTimes <= 0) return 0.0f;
     if (weights.Sum == 0.0f || !std::isfinite(weights.Sum)) return NAN;
+    const long long first = currentStage, last = static_cast<long long>(currentStage) + updateTimes; // [first, last)
+    const long long size = static_cast<long long>(weights.Weights.size());
+    const long long from = std::max(first, 0LL), to = std::min(last, size);
+    if (from > first || to < last)
+        Engine::Log::Error("Bots: check periods {} to {} reach outside the {} weights of '{}'; those outside are skipped", first, last - 1,
+                           size, bot.BotType);
     float expected = 0.0f;
-    for (int i = currentStage; i < currentStage + updateTimes; ++i) {
-        if (i < 0 || i >= static_cast<int>(weights.Weights.size())) {
-            Engine::Log::Error("Bots: check period {} is outside the {} weights of '{}'; skipped", i, weights.Weights.size(), bot.BotType);
-            continue;
-        }
+    for (long long i = from; i < to; ++i)
         expected += static_cast<float>(duration) * speedUp * static_cast<float>(bot.BotDayLevels) / 86400.0f *
                     weights.Weights[static_cast<std::size_t>(i)] / weights.Sum;
-    }
     return expected;
 }
 
@@ -57,6 +58,11 @@ void RunChecks(const BotSaveModel& bot, const Weights& weights, int currentStage
     if (!std::isfinite(expected) || expected < 0.0f) {
         Engine::Log::Warning("Bots: bot {} of type '{}' has no expected levels (weights sum {}); it does not move", bot.Id, bot.BotType,
                              typeWeights->Sum);
+        return;
+    }
+    if (expected > static_cast<float>(MaxChecksPerCheckup)) {
+        Engine::Log::Warning("Bots: bot {} expects {} levels at once; {} are checked", bot.Id, expected, MaxChecksPerCheckup);
+        for (int i = 0; i < MaxChecksPerCheckup; ++i) check(1.0f);
         return;
     }
     const int whole = static_cast<int>(expected);

@@ -27,6 +27,10 @@ using Weights = OrderedMap<std::string, TypeWeights>; // bot type -> weights
 // The first behaviour of that type; null (logged) when there is none.
 const BotBehaviorConfiguration* Behaviour(const BotsBehaviorConfiguration& configuration, const std::string& botType);
 
+// A bot is checked at most this often in one check-up: a configuration asking for more (a
+// huge speed-up or level count) would freeze the game.
+inline constexpr int MaxChecksPerCheckup = 100000;
+
 // Check periods to apply now, for a competition of `duration` seconds from `start` cut into
 // periods of `checkPeriod` seconds of which `applied` were applied: all that remain once the
 // end has passed, else the whole periods elapsed. Clamped to [0, periods - applied]; a period
@@ -41,7 +45,7 @@ float ExpectedLevels(const BotSaveModel& bot, const TypeWeights& weights, int cu
 
 // Runs check(1) truncate(expected) times, then check(expected - truncate(expected)) once; a
 // bot of a type without weights, or whose expected levels are no finite number, runs none
-// (logged).
+// (logged); more than MaxChecksPerCheckup expected levels run that many (warned).
 void RunChecks(const BotSaveModel& bot, const Weights& weights, int currentStage, int updateTimes, float speedUp, int duration,
                const std::function<void(float multiplier)>& check);
 

@@ -97,16 +97,7 @@ struct RaceWorld : ProfileWorld {
         with.beta = beta;
         with.promotion = promotion;
         with.checkup = checkup;
-        using namespace Analytics;
-        with.analytics = {std::make_shared<SendObjectiveStartAnalyticsEventCommand>(sender),
-                          std::make_shared<SendObjectiveProgressAnalyticsEventCommand>(sender),
-                          std::make_shared<SendObjectiveCompleteAnalyticsEventCommand>(sender),
-                          std::make_shared<SendObjectiveEndAnalyticsEventCommand>(sender),
-                          std::make_shared<SendEventCompleteAnalyticsEventCommand>(sender, profile),
-                          std::make_shared<SendEventEndAnalyticsEventCommand>(sender, profile),
-                          std::make_shared<SendCurrencyTransactionAnalyticsEventCommand>(sender, profile),
-                          std::make_shared<SendBoosterUpdateAnalyticsEventCommand>(sender, profile),
-                          std::make_shared<SendInfiniteLivesUpdateAnalyticsEventCommand>(sender, profile)};
+        with.analytics = RaceService::Analytics::Over(sender, profile);
         with.folder = folder.path;
         service = std::make_shared<RaceService>(std::move(with));
         weakService = service;
