@@ -164,7 +164,7 @@ void RaceService::StartRaceStage() {
     const int level = m_.profile->CurrentLevel();
     race.CurrentRaceStage = std::make_shared<RaceStage>(now, plan.length, level, stage.WinReward.value_or(RewardsMap{}),
                                                         OrderedMap<int, std::shared_ptr<RacerData>>{}, level);
-    race.StageAttempts += 1;
+    race.StageAttempts = AddClamped(race.StageAttempts, 1, "race attempts");
     race.StageFinished = false;
 
     const float share = std::nearbyint(stage.BotsHandicapPart * static_cast<float>(plan.botTypes.size()));
@@ -209,7 +209,7 @@ void RaceService::StartRaceStage() {
                                                        {"config_ref", Text(stage.ConfigRef)},
                                                        {"theming", PayloadValue("unthemed")},
                                                        {"event_name", PayloadValue("Race")},
-                                                       {"stage_number", PayloadValue(race.PassedStagesCount + 1)},
+                                                       {"stage_number", PayloadValue(AddClamped(race.PassedStagesCount, 1, "race stage number"))},
                                                        {"bots", Text(stage.BotType)},
                                                        {"attempt", PayloadValue(race.StageAttempts)}});
     m_.analytics.objectiveStart->Execute(std::move(start));
@@ -294,7 +294,7 @@ std::shared_ptr<A::AnalyticsPayload> RaceService::ResultPayload() const {
                                             {"progress", PayloadValue(m_.profile->CurrentLevel())},
                                             {"theming", PayloadValue("unthemed")},
                                             {"event_name", PayloadValue("Race")},
-                                            {"stage_number", PayloadValue(race.PassedStagesCount + 1)}});
+                                            {"stage_number", PayloadValue(AddClamped(race.PassedStagesCount, 1, "race stage number"))}});
     int playerPlace = 0;
     std::vector<int> botPlaces;
     if (race.CurrentRaceStage)
@@ -367,7 +367,7 @@ void RaceService::FinishStage() {
     if (current.configuration && current.configuration->RegularStages) {
         const auto& regular = *current.configuration->RegularStages;
         const long nonRepeating = std::count_if(regular.begin(), regular.end(), [](const StageConfiguration& s) { return !s.StageRepeat; });
-        if (nonRepeating == race.CurrentStageIndex + 1) {
+        if (nonRepeating == static_cast<long>(race.CurrentStageIndex) + 1) {
             A::EventCompleteAnalyticsEventData complete;
             complete.EventType = EventType;
             complete.EventId = current.configuration->EventId.value_or("");
@@ -379,13 +379,13 @@ void RaceService::FinishStage() {
         }
     }
     const bool repeat = current.stage && current.stage->StageRepeat;
-    if (current.stage && !repeat && playerWon) race.CurrentStageIndex += 1;
+    if (current.stage && !repeat && playerWon) race.CurrentStageIndex = AddClamped(race.CurrentStageIndex, 1, "race stage index");
     if (playerWon) {
-        race.PassedStagesCount += 1;
+        race.PassedStagesCount = AddClamped(race.PassedStagesCount, 1, "race stages passed");
         race.FtuePassed = true;
         race.StageAttempts = 0;
     }
-    race.StageStartsCount = repeat ? race.StageStartsCount + 1 : 1;
+    race.StageStartsCount = repeat ? AddClamped(race.StageStartsCount, 1, "race stage starts") : 1;
     race.StageStarted = false;
     race.StageFinished = false;
     race.StageFinishTime = Now();

@@ -3,6 +3,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Time/Clock.h"
 #include "game/Sources/Runtime/Activities/Race/Command/RaceBotsPromotionCommand.h"
+#include "game/Sources/Runtime/Configuration/ClampedArithmetic.h"
 #include "game/Sources/Runtime/Configuration/Features/Competitions/BotProgress.h"
 #include "game/Sources/Runtime/Configuration/Features/Competitions/CalculateBetaDistributionCommand.h"
 #include "game/Sources/Runtime/Configuration/Features/Competitions/RaceStageChoice.h"
@@ -35,7 +36,7 @@ void RaceBotsCheckupCommand::Execute() {
         if (racer && !racer->IsPlayer) bots.Append(key, racer);
     const BotProgress::Weights weights = m_beta->Execute(stage->StageDuration / period, period, stage->StageDuration);
     m_promotion->Execute(bots, weights, stage->RaceBotsUpdateCount, due, CalculateSpeedUp(*stageConfiguration), stage->StageDuration);
-    stage->RaceBotsUpdateCount += due;
+    stage->RaceBotsUpdateCount = AddClamped(stage->RaceBotsUpdateCount, due, "race bot periods");
 }
 
 } // namespace Client::Runtime

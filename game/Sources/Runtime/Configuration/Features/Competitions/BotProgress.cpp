@@ -20,14 +20,15 @@ int PeriodsDue(Engine::DateTime start, int duration, int checkPeriod, int applie
         Engine::Log::Error("Bots: a check period of {} s applies nothing", checkPeriod);
         return 0;
     }
-    const int periods = std::max(duration, 0) / checkPeriod;
+    const long long periods = std::max(duration, 0) / checkPeriod;
     const double alreadySeconds = static_cast<double>(applied) * checkPeriod;
     const double since = (now - start).TotalSeconds();
     const double elapsed = since > duration ? duration - alreadySeconds : since - alreadySeconds;
     const double due = std::trunc(elapsed / checkPeriod);
-    const int left = std::max(periods - applied, 0);
+    // A hostile saved count (below 0) could leave more periods than the duration holds.
+    const long long left = std::clamp(periods - std::max<long long>(applied, 0), 0LL, periods);
     if (!(due > 0)) return 0;
-    return due >= left ? left : static_cast<int>(due);
+    return due >= static_cast<double>(left) ? static_cast<int>(left) : static_cast<int>(due);
 }
 
 float ExpectedLevels(const BotSaveModel& bot, const TypeWeights& weights, int currentStage, int updateTimes, float speedUp,

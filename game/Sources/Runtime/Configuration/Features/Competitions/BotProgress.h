@@ -27,6 +27,10 @@ using Weights = OrderedMap<std::string, TypeWeights>; // bot type -> weights
 // The first behaviour of that type; null (logged) when there is none.
 const BotBehaviorConfiguration* Behaviour(const BotsBehaviorConfiguration& configuration, const std::string& botType);
 
+// Weights are computed for at most this many periods (a saved stage of a hostile length
+// would take the memory and the time of billions); the periods past them weigh nothing.
+inline constexpr int MaxPeriods = 100000;
+
 // A bot is checked at most this often in one check-up: a configuration asking for more (a
 // huge speed-up or level count) would freeze the game.
 inline constexpr int MaxChecksPerCheckup = 100000;

@@ -14,6 +14,10 @@ BotProgress::Weights CalculateBetaDistributionCommand::Execute(int stageCount, i
         Engine::Log::Error("Bots: no bot behaviour configuration; no weights");
         return weights;
     }
+    if (stageCount > BotProgress::MaxPeriods) {
+        Engine::Log::Error("Bots: {} check periods asked for; weights are computed for the first {}", stageCount, BotProgress::MaxPeriods);
+        stageCount = BotProgress::MaxPeriods;
+    }
     for (const auto& [key, behaviour] : configuration->BotsBehavior) {
         BotProgress::TypeWeights type;
         for (int i = 0; i < stageCount; ++i) {

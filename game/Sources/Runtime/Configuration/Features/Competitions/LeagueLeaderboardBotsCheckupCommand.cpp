@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Time/Clock.h"
+#include "game/Sources/Runtime/Configuration/ClampedArithmetic.h"
 #include "game/Sources/Runtime/Configuration/Features/Competitions/BotProgress.h"
 #include "game/Sources/Runtime/Configuration/Features/Competitions/CalculateBetaDistributionCommand.h"
 #include "game/Sources/Runtime/Configuration/Features/Competitions/LeagueLeaderboardBotsPromotionCommand.h"
@@ -32,7 +33,7 @@ void LeagueLeaderboardBotsCheckupCommand::Execute() {
     if (period >= 1)
         m_promotion->Execute(bots, m_beta->Execute(duration / period, period, duration), applied, due, league->BotsSpeedUp, duration);
     save->SetPlayersLeague(std::move(rows));
-    m_profile->LeagueBotsUpdateCount += due;
+    m_profile->LeagueBotsUpdateCount = AddClamped(m_profile->LeagueBotsUpdateCount, due, "league bot periods");
 }
 
 } // namespace Client::Runtime

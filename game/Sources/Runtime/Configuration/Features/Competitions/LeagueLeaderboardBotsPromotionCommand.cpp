@@ -1,6 +1,7 @@
 #include "game/Sources/Runtime/Configuration/Features/Competitions/LeagueLeaderboardBotsPromotionCommand.h"
 
 #include "engine/Core/Log.h"
+#include "game/Sources/Runtime/Configuration/ClampedArithmetic.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Client::Runtime {
@@ -21,7 +22,7 @@ void LeagueLeaderboardBotsPromotionCommand::Execute(const LeagueRows& bots, cons
         const BotBehaviorConfiguration* behaviour = BotProgress::Behaviour(*configuration, bot.BotType);
         if (!behaviour) continue;
         const BotProgress::Contest contest{[this] { return m_profile->LeagueScore(); }, [&row] { return row->Score; },
-                                           [&row] { row->Score += 1; }};
+                                           [&row] { row->Score = AddClamped(row->Score, 1, "league bot score"); }};
         BotProgress::RunChecks(bot, weights, currentStage, updateTimes, speedUp, duration, [&](float multiplier) {
             BotProgress::Check(*behaviour, bot.BotLevelWinRate, multiplier, contest);
         });

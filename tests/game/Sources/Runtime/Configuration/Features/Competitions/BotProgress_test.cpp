@@ -1,4 +1,6 @@
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +79,15 @@ TEST(BotProgress, BrokenInputsAreLoggedAndMoveNobody) {
     }
 }
 
+TEST(BotProgress, AnExpectationBeyondReasonRunsABoundedNumberOfChecks) {
+    Engine::ScopedLogCapture log;
+    const BotProgress::Weights weights{{"a", {{1.0f}, 1.0f}}};
+    int checks = 0;
+    BotProgress::RunChecks({"1", "", "", "a", 1000000, 0.5f}, weights, 0, 1, 1e6f, 86400, [&](float) { ++checks; });
+    EXPECT_EQ(checks, BotProgress::MaxChecksPerCheckup);
+    EXPECT_TRUE(log->Contains("are checked"));
+}
+
 TEST(BotProgress, PeriodsDueCatchUpAfterAnAbsenceAndNeverPassTheEnd) {
     const int day = 86400;
     struct Case {
@@ -91,6 +102,7 @@ TEST(BotProgress, PeriodsDueCatchUpAfterAnAbsenceAndNeverPassTheEnd) {
         {"within the first period", TimeSpan::FromMinutes(59), 3600, 0, 0},
         {"a clock before the start", -TimeSpan::FromHours(5), 3600, 3, 0},
         {"a period of 0 s", TimeSpan::FromHours(5), 0, 0, 0},
+        {"a saved count below 0", TimeSpan::FromDays(4), 3600, INT32_MIN, 72},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
