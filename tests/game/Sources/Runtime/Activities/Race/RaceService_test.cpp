@@ -220,6 +220,27 @@ TEST_F(RaceServiceTest, GoldenTraceOfAStageLostWhileTwoBotsFinishInOneCheckup) {
     EXPECT_EQ(Racer(2).MyPlace, 3);
 }
 
+// The tree nodes run their operation once per tick and succeed.
+TEST_F(RaceServiceTest, TheNodesRunTheirOperation) {
+    const auto start = service->StartRaceAsNode();
+    start->OnStart();
+    EXPECT_EQ(start->Execute(), BehaviorTree::NodeStatus::Success);
+    EXPECT_TRUE(Race().StageStarted);
+    const auto step = service->UpdatePlayerRacerAsNode();
+    step->OnStart();
+    EXPECT_EQ(step->Execute(), BehaviorTree::NodeStatus::Success);
+    EXPECT_EQ(Racer(2).CurrentRacePosition, 1);
+    clock->Advance(TimeSpan::FromHours(2));
+    for (const auto& node : {service->UpdateBotRacersAsNode(), service->EndRaceByTimerByTimerAsNode(), service->FinishStageAsNode(),
+                             service->FinishRaceEventAsNode(), service->ResetEventAsNode()}) {
+        node->OnStart();
+        EXPECT_EQ(node->Execute(), BehaviorTree::NodeStatus::Success);
+    }
+    EXPECT_FALSE(Race().StageStarted);
+    EXPECT_FALSE(Race().EventStarted);
+    EXPECT_EQ(Race().NextRaceAvailableTime, clock->UtcNow() + TimeSpan::FromHours(1));
+}
+
 TEST(RaceServiceStartup, InitializeResetsAStartedStageOnlyWithoutItsSnapshot) {
     for (const bool snapshot : {false, true}) {
         SCOPED_TRACE(snapshot);
