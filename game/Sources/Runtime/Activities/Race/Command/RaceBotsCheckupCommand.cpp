@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/Race/Command/RaceBotsCheckupCommand.h"
 
+#include <algorithm>
+
 #include "engine/Core/Log.h"
 #include "engine/Time/Clock.h"
 #include "game/Sources/Runtime/Activities/Race/Command/RaceBotsPromotionCommand.h"
@@ -14,7 +16,8 @@ namespace Client::Runtime {
 float RaceBotsCheckupCommand::CalculateSpeedUp(const StageConfiguration& stage) const {
     float speedUp = stage.BotsSpeedUp;
     const int starts = m_profile->RaceData ? m_profile->RaceData->StageStartsCount : 1;
-    for (int i = 1; i < starts; ++i) speedUp = stage.BotsSpeedUpRepeatAdd + speedUp * stage.BotsSpeedUpRepeatMultiplier;
+    for (int i = 1; i < std::min(starts, MaxRepeatSteps + 1); ++i)
+        speedUp = stage.BotsSpeedUpRepeatAdd + speedUp * stage.BotsSpeedUpRepeatMultiplier;
     return speedUp;
 }
 

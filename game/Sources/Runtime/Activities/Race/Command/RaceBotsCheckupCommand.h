@@ -22,8 +22,11 @@ public:
           m_promotion(std::move(promotion)) {}
 
     void Execute();
-    // BotsSpeedUp, then StageStartsCount - 1 times s = BotsSpeedUpRepeatAdd + s x
-    // BotsSpeedUpRepeatMultiplier (single precision).
+    // A saved start count is outside input: the repeat rule runs at most this often.
+    static constexpr int MaxRepeatSteps = 1000;
+
+    // BotsSpeedUp, then StageStartsCount - 1 times (at most MaxRepeatSteps) s =
+    // BotsSpeedUpRepeatAdd + s x BotsSpeedUpRepeatMultiplier (single precision).
     float CalculateSpeedUp(const StageConfiguration& stage) const;
 
 private:

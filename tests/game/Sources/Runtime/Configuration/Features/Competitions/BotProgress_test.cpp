@@ -201,6 +201,9 @@ TEST(RaceBotsCheckupCommand, ARepeatingStageStartedForTheThirdTimeSpeedsItsBotsU
     EXPECT_FLOAT_EQ(world.checkup->CalculateSpeedUp(stage), 0.5f + (0.5f + 2.0f * 3.0f) * 3.0f);
     world.Race().StageStartsCount = 1;
     EXPECT_FLOAT_EQ(world.checkup->CalculateSpeedUp(stage), 2.0f);
+    world.Race().StageStartsCount = INT32_MAX; // a hostile saved count: bounded steps, no freeze
+    stage.BotsSpeedUpRepeatMultiplier = 1.0f;
+    EXPECT_FLOAT_EQ(world.checkup->CalculateSpeedUp(stage), 2.0f + 0.5f * RaceBotsCheckupCommand::MaxRepeatSteps);
 }
 
 } // namespace
