@@ -21,7 +21,7 @@ TEST(GetBotsBasedOnWeight, MinimumsComeFirstThenWeightedDrawsBelowTheMaximums) {
         const char* name;
         BotsMix mix;
         int bots;
-        std::initializer_list<double> draws;
+        std::vector<double> draws;
         Types expected;
         bool logged;
     };
@@ -36,7 +36,8 @@ TEST(GetBotsBasedOnWeight, MinimumsComeFirstThenWeightedDrawsBelowTheMaximums) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::ScopedLogCapture log;
-        TestSupport::ScopedScriptedRandom random(c.draws);
+        TestSupport::ScopedScriptedRandom random;
+        for (const double draw : c.draws) random.Source().Add(draw);
         EXPECT_EQ(BotsTypeExtension::GetBotsBasedOnWeight(c.mix, c.bots), c.expected);
         EXPECT_EQ(random.Source().Remaining(), 0u);
         EXPECT_EQ(log->Count(Engine::LogLevel::Error) > 0, c.logged);
