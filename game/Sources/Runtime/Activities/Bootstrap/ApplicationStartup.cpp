@@ -10,9 +10,11 @@
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/PlayerProfileInstaller.h"
+#include "game/Sources/Runtime/Activities/Bots/BotsInstaller.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/FeatureServiceStandIns.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
+#include "game/Sources/Runtime/Activities/Race/RaceFeatureInstaller.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsInstaller.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupInstaller.h"
@@ -107,7 +109,10 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     GameConfigurationInstaller configuration;
     AssetBundleManagerInstaller assetBundles;
     ChaptersCommandsInstaller chaptersCommands;
-    LeaderboardSaveInstaller leaderboardSave(AvatarsCollection::BuiltIn(),
+    const std::shared_ptr<AvatarsCollection> avatars = AvatarsCollection::BuiltIn();
+    BotsInstaller bots(avatars);
+    RaceFeatureInstaller race;
+    LeaderboardSaveInstaller leaderboardSave(avatars,
                                              [](std::shared_ptr<PlayerProfile>, std::shared_ptr<AvatarsCollection>) {
                                                  return std::make_shared<StandIns::EmptyLeaderboardSaveProvider>();
                                              });
@@ -125,7 +130,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
 
     InOrder all;
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
-                      &scenesInstaller, &debugInstaller, &liveOps,       &notifications,      &softCurrency,
+                      &scenesInstaller, &debugInstaller, &liveOps,       &bots, &race, &notifications,      &softCurrency,
                       &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
                       &streak, &streakChestIcons, &weeklyQuests, &featureServices, &versionChecker, &ads, &settingsPopup, &rateUs};
     runtime.InstallApplication(all);

@@ -2,7 +2,11 @@
 
 #include "engine/App/Application.h"
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/Features/BotsConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/Competitions/CalculateBetaDistributionCommand.h"
+#include "game/Sources/Runtime/Configuration/Features/Competitions/LeagueLeaderboardBotsCheckupCommand.h"
+#include "game/Sources/Runtime/Configuration/Features/Competitions/LeagueLeaderboardBotsPromotionCommand.h"
 
 namespace Client::Runtime {
 
@@ -36,6 +40,26 @@ void LeaderboardConfigurationInstaller::InstallBindings(Engine::DiContainer& con
                 return std::make_shared<LeaguesConfigurationProvider>(c.Resolve<PlayerProfile>(), folder, downloaded);
             return std::make_shared<LeaguesConfigurationProvider>(c.Resolve<PlayerProfile>(), folder,
                                                                   c.TryResolve<DownloadedConfigurations>());
+        })
+        .AsSingle();
+    using C = Engine::DiContainer;
+    container.Bind<CalculateBetaDistributionCommand>()
+        .FromMethod([](C& c) { return std::make_shared<CalculateBetaDistributionCommand>(c.Resolve<BotsBehaviorConfigurationProvider>()); })
+        .AsSingle();
+    container.Bind<LeagueLeaderboardBotsPromotionCommand>()
+        .FromMethod([](C& c) {
+            return std::make_shared<LeagueLeaderboardBotsPromotionCommand>(c.Resolve<BotsBehaviorConfigurationProvider>(),
+                                                                           c.Resolve<PlayerProfile>());
+        })
+        .AsSingle();
+    container.Bind<LeagueLeaderboardBotsCheckupCommand>()
+        .FromMethod([](C& c) {
+            // The command is held by this container's binding, so the container outlives it.
+            C* context = &c;
+            return std::make_shared<LeagueLeaderboardBotsCheckupCommand>(
+                c.Resolve<PlayerProfile>(), c.Resolve<LeaguesConfigurationProvider>(),
+                [context] { return context->TryResolve<LeaderboardSave>(); }, c.Resolve<CalculateBetaDistributionCommand>(),
+                c.Resolve<LeagueLeaderboardBotsPromotionCommand>());
         })
         .AsSingle();
 }

@@ -56,10 +56,10 @@ private:
 };
 
 // Binds the built-in GlobalLeaderboardConfiguration (a missing one logs "Failed to load
-// JSON file: GlobalLeaderboardConfiguration" and is not bound) and the leagues provider,
-// both single. The provider reads the downloaded record through the given function, else
-// from the context's DownloadedConfigurations (standing alone when none is bound). The
-// league commands join once the competitions supply them.
+// JSON file: GlobalLeaderboardConfiguration" and is not bound), the leagues provider, the
+// bots' Beta weights and the league bots' promotion and check-up commands, all single. The
+// provider reads the downloaded record through the given function, else from the context's
+// DownloadedConfigurations (standing alone when none is bound).
 class LeaderboardConfigurationInstaller final : public Engine::IInstaller {
 public:
     // folder: the persistent-data folder (default: the application's).

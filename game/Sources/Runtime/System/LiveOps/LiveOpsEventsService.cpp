@@ -7,6 +7,7 @@
 
 #include "engine/Net/Http/LogText.h"
 #include "engine/Time/DateTime.h"
+#include "game/Sources/Runtime/Configuration/Features/Competitions/RaceConstants.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventType.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsPayloadModels.h"
 
@@ -18,7 +19,7 @@ using SolVendar::LiveOpsSdk::ActivityModel;
 using SolVendar::LiveOpsSdk::EventModel;
 using SolVendar::LiveOpsSdk::CachedItemContent;
 
-constexpr int RaceVersion = 4;
+constexpr int RaceVersion = RaceConstants::Version;
 
 template <typename T>
 T Required(std::optional<T> record) {

@@ -11,6 +11,7 @@
 #include "game/Sources/Runtime/Configuration/Features/DailyRewardsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
+#include "game/Sources/Runtime/Configuration/Features/Competitions/RaceStageChoice.h"
 #include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
@@ -101,7 +102,9 @@ void ConfigurationsVersionChecker::CheckRace() {
     bool reset = !stored.version || *stored.version != RaceVersion;
     if (!reset) {
         const auto& configuration = Required(m_providers.race, "the race provider").Configuration();
-        reset = configuration && configuration->Version != RaceVersion;
+        // A configuration without any stage (an answer without a race event) is none: it never
+        // resets a started race.
+        reset = RaceStageChoice::Offered(configuration.get()) && configuration->Version != RaceVersion;
     }
     if (reset) Required(m_resets.race, "the race reset").Execute();
 }

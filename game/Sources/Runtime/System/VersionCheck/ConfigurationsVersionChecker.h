@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/Sources/Runtime/Configuration/Features/Competitions/RaceConstants.h"
+
 namespace Client::Runtime {
 
 class DailyRewardsConfigurationProvider;
@@ -37,7 +39,7 @@ class WeeklyQuestsConfigurationProvider;
 // only that feature's part; Execute always completes.
 class ConfigurationsVersionChecker final {
 public:
-    static constexpr int RaceVersion = 4;
+    static constexpr int RaceVersion = RaceConstants::Version;
     static constexpr int LeagueVersion = 2;
 
     struct Providers {

@@ -8,8 +8,8 @@ namespace Client::Runtime {
 class IRaceService {
 public:
     virtual ~IRaceService() = default;
-    // Grants a race reward map to the profile, with its analytics.
-    virtual void CollectRewards(const RewardsMap& rewards) = 0;
+    // Grants a race reward map to the profile, with its analytics; returns what it was given.
+    virtual RewardsMap CollectRewards(const RewardsMap& rewards) = 0;
     // Ends the stage (StageStarted and StageFinished false) and drops the race snapshot.
     virtual void ResetEvent() = 0;
 };

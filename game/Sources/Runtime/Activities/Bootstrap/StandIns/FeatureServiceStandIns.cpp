@@ -5,10 +5,6 @@
 
 namespace Client::Runtime::StandIns {
 
-void LoggingRaceService::CollectRewards(const RewardsMap& rewards) {
-    Engine::Log::Info("Race service (not built yet): CollectRewards of {} rewards", rewards.size());
-}
-void LoggingRaceService::ResetEvent() { Engine::Log::Info("Race service (not built yet): ResetEvent"); }
 
 LeagueRows LoggingCreateLeagueCommand::Execute(const std::string& leagueId) {
     Engine::Log::Info("League command (not built yet): create league '{}'", leagueId);
@@ -18,7 +14,6 @@ LeagueRows LoggingCreateLeagueCommand::Execute(const std::string& leagueId) {
 std::shared_ptr<LeaderboardSave> EmptyLeaderboardSaveProvider::GetLeaderboard() { return std::make_shared<LeaderboardSave>(); }
 
 void BindFeatureServices(Engine::DiContainer& container) {
-    if (!container.HasBinding<IRaceService>()) container.Bind<IRaceService>().To<LoggingRaceService>().AsSingle();
     if (!container.HasBinding<ICreateLeagueCommand>())
         container.Bind<ICreateLeagueCommand>().To<LoggingCreateLeagueCommand>().AsSingle();
 }

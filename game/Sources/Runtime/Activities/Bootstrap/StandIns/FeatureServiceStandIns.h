@@ -5,21 +5,14 @@
 
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
 #include "game/Sources/Runtime/System/VersionCheck/ICreateLeagueCommand.h"
-#include "game/Sources/Runtime/System/VersionCheck/IRaceService.h"
 
 namespace Engine {
 class DiContainer;
 }
 
-// The race and league services as the start-up needs them until those features exist: each
-// logs what it is asked (Info) and does nothing.
+// The league service as the start-up needs it until the leagues exist: it logs what it is
+// asked (Info) and does nothing.
 namespace Client::Runtime::StandIns {
-
-class LoggingRaceService final : public IRaceService {
-public:
-    void CollectRewards(const RewardsMap& rewards) override;
-    void ResetEvent() override;
-};
 
 class LoggingCreateLeagueCommand final : public ICreateLeagueCommand {
 public:
@@ -32,7 +25,7 @@ public:
     std::shared_ptr<LeaderboardSave> GetLeaderboard() override;
 };
 
-// Binds the two services above (single), unless one of them is bound already.
+// Binds the league command above (single), unless one is bound already.
 void BindFeatureServices(Engine::DiContainer& container);
 
 } // namespace Client::Runtime::StandIns

@@ -1,6 +1,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Entry/LobbyEntryRules.h"
 
 #include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
+#include "game/Sources/Runtime/Configuration/Features/Competitions/RaceStageChoice.h"
 #include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
 #include "game/Sources/Runtime/Configuration/GameConfiguration.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
@@ -29,7 +30,7 @@ std::function<bool()> AnyUnlockAvailable(UnlockInputs inputs) {
     const int league = game.LeagueUnlockLevel;
     const int streak = game.StreakUnlockLevel;
     const int race = game.RaceUnlockLevel;
-    const bool raceActive = inputs.activeRace != nullptr;
+    const bool raceActive = RaceStageChoice::Offered(inputs.activeRace.get()) != nullptr;
     return [=, profile = inputs.profile, passed = inputs.anyLevelWasPassed, avatars = inputs.avatars] {
         const int level = profile->CurrentLevel();
         const bool won = passed && passed->Value();

@@ -148,9 +148,13 @@ TEST_F(VersionCheckTest, EachFeatureResetsExactlyWhenItsVersionsDiffer) {
          [](VersionCheckWorld& t) {
              RaceConfiguration configuration;
              configuration.Version = 3;
+             configuration.FtueStage.emplace();
              t.race->SetRemoteConfiguration(std::make_shared<const RaceConfiguration>(configuration));
          },
          raceReset, {"Race"}},
+        // An events answer without a race event puts an empty configuration (version 0) in force.
+        {"race: provider has no stage", R, R"({"Version":4})",
+         [](VersionCheckWorld& t) { t.race->SetRemoteConfiguration(std::make_shared<const RaceConfiguration>()); }, {}, {}},
         {"race: provider equal", R, R"({"Version":4})",
          [](VersionCheckWorld& t) {
              RaceConfiguration configuration;

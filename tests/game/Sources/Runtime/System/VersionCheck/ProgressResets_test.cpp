@@ -15,6 +15,7 @@
 #include "game/Sources/Runtime/System/VersionCheck/ResetStreakProgressCommand.h"
 #include "game/Sources/Runtime/System/VersionCheck/ResetWeeklyQuestsProgressCommand.h"
 #include "tests/game/Sources/Runtime/Configuration/Features/FeatureTest.h"
+#include "tests/game/Sources/Runtime/Activities/Race/RaceWorld.h"
 #include "tests/game/Sources/Runtime/System/VersionCheck/StartupStandIns.h"
 
 namespace Client::Runtime::Testing {
@@ -87,11 +88,15 @@ TEST_F(StreakResetTest, ARunningStreakStartsANewEventAndAnEndedOneIsFinished) {
     EXPECT_TRUE(analytics->Resets().empty());
 }
 
-struct RaceResetWorld : ResetWorld {
-    std::shared_ptr<RecordingRaceService> service = std::make_shared<RecordingRaceService>();
+// Over the real race service: a paid win shows as coins and their report, the reset as a
+// stage no longer started and a snapshot gone.
+struct RaceResetWorld : RaceWorld {
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    int coins = profile->SoftCurrency();
     void Stage(bool withPlayer, std::vector<int> winners) {
         auto& race = *profile->RaceData;
         race.StageStarted = true;
+        provider->SaveActiveConfiguration();
         OrderedMap<int, std::shared_ptr<RacerData>> racers;
         racers.Set(1, std::make_shared<RacerData>());
         auto player = std::make_shared<RacerData>();
@@ -100,43 +105,43 @@ struct RaceResetWorld : ResetWorld {
         race.CurrentRaceStage = std::make_shared<RaceStage>(Engine::DateTime::UtcNow(), 600, 3, RewardsMap{{"coins", 50}}, racers, 0);
         race.CurrentRaceStage->WinnersIds = std::move(winners);
     }
+    bool Reset() const { return !profile->RaceData->StageStarted && !std::filesystem::exists(folder.path / RaceConfigurationProvider::FileName); }
 };
 
-struct RaceResetTest : ::testing::Test, RaceResetWorld {};
-
-TEST_F(RaceResetTest, TheWinnerIsPaidAndEveryStartedStageIsReportedAndReset) {
+TEST(RaceResetTest, TheWinnerIsPaidAndEveryStartedStageIsReportedAndReset) {
     struct Case {
         const char* name;
         std::function<void(RaceResetWorld&)> setUp;
-        std::vector<std::string> calls;
+        int paid;
         bool logged;
     };
     const std::vector<Case> cases = {
-        {"player won", [](RaceResetWorld& t) { t.Stage(true, {2, 1}); }, {"race.CollectRewards coins=50", "race.ResetEvent"}, false},
-        {"a bot won", [](RaceResetWorld& t) { t.Stage(true, {1}); }, {"race.ResetEvent"}, false},
-        {"no racer of the player", [](RaceResetWorld& t) { t.Stage(false, {2}); }, {"race.ResetEvent"}, true},
-        {"started without a stage", [](RaceResetWorld& t) { t.profile->RaceData->StageStarted = true; }, {"race.ResetEvent"}, true},
-        {"no stage started", [](RaceResetWorld&) {}, {"race.ResetEvent"}, false},
+        {"player won", [](RaceResetWorld& t) { t.Stage(true, {2, 1}); }, 50, false},
+        {"a bot won", [](RaceResetWorld& t) { t.Stage(true, {1}); }, 0, false},
+        {"no racer of the player", [](RaceResetWorld& t) { t.Stage(false, {2}); }, 0, true},
+        {"started without a stage", [](RaceResetWorld& t) { t.profile->RaceData->StageStarted = true; }, 0, true},
+        {"no stage started", [](RaceResetWorld&) {}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaceResetWorld t;
         c.setUp(t);
         EXPECT_NO_THROW(ResetRaceProgressCommand(t.profile, t.service, t.analytics).Execute());
-        EXPECT_EQ(*t.service->log, c.calls);
+        EXPECT_EQ(t.profile->SoftCurrency(), t.coins + c.paid);
+        EXPECT_EQ(t.EventNames(), c.paid ? std::vector<std::string>{"Currency_Transaction"} : std::vector<std::string>{});
+        EXPECT_TRUE(t.Reset());
         EXPECT_EQ(t.analytics->Resets(), std::vector<std::string>{"Race"});
         EXPECT_EQ(Logged(t.Errors(), "no racer of the player"), c.logged);
     }
 }
 
-TEST_F(RaceResetTest, AFailedPayoutStillReportsAndResetsThenPassesTheErrorOn) {
-    Stage(true, {2});
-    service->onCall = [](const std::string& line) {
-        if (line.rfind("race.CollectRewards", 0) == 0) throw std::runtime_error("grant failed");
-    };
-    EXPECT_THROW(ResetRaceProgressCommand(profile, service, analytics).Execute(), std::runtime_error);
-    EXPECT_EQ(*service->log, std::vector<std::string>{"race.ResetEvent"});
-    EXPECT_EQ(analytics->Resets(), std::vector<std::string>{"Race"});
+TEST(RaceResetTest, AFailedPayoutStillReportsAndResetsThenPassesTheErrorOn) {
+    RaceResetWorld t;
+    t.Stage(true, {2});
+    const Engine::Connection failing = t.profile->SoftCurrencyChanged.Connect([](int) { throw std::runtime_error("grant failed"); });
+    EXPECT_THROW(ResetRaceProgressCommand(t.profile, t.service, t.analytics).Execute(), std::runtime_error);
+    EXPECT_TRUE(t.Reset());
+    EXPECT_EQ(t.analytics->Resets(), std::vector<std::string>{"Race"});
 }
 
 struct LeagueResetWorld : ResetWorld {

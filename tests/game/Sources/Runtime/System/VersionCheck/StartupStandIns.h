@@ -100,10 +100,11 @@ public:
 
 class RecordingRaceService final : public IRaceService, public StandIn {
 public:
-    void CollectRewards(const RewardsMap& rewards) override {
+    RewardsMap CollectRewards(const RewardsMap& rewards) override {
         std::string line = "race.CollectRewards";
         for (const auto& [id, amount] : rewards) line.append(" ").append(id).append("=").append(std::to_string(amount));
         Record(line);
+        return rewards;
     }
     void ResetEvent() override { Record("race.ResetEvent"); }
 };

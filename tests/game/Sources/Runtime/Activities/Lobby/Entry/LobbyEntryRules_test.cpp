@@ -62,7 +62,9 @@ struct Unlocks {
         profile->RaceData = std::make_shared<RaceData>();
         profile->RaceData->Unlocked = true;
         passed->SetValue(true);
-        race = std::make_shared<RaceConfiguration>();
+        auto running = std::make_shared<RaceConfiguration>();
+        running->FtueStage.emplace();
+        race = running;
     }
     std::function<bool()> Condition() const { return LobbyEntryRules::AnyUnlockAvailable({game, race, profile, passed, avatars}); }
 };
@@ -88,6 +90,8 @@ TEST(LobbyEntryRulesTest, AnyUnlockAvailableHasSixTerms) {
         {"the streak tutorial due", [](Unlocks& u) { u.profile->StreakTutorialShown = false; }, true},
         {"the race locked with a race on", [](Unlocks& u) { u.profile->RaceData->Unlocked = false; }, true},
         {"the race locked, no race", [](Unlocks& u) { u.profile->RaceData->Unlocked = false; u.race = nullptr; }, false},
+        {"the race locked, an events answer without a race event",
+         [](Unlocks& u) { u.profile->RaceData->Unlocked = false; u.race = std::make_shared<RaceConfiguration>(); }, false},
         {"the race locked, below its level", [](Unlocks& u) { u.profile->RaceData->Unlocked = false; u.game->RaceUnlockLevel = 11; }, false},
     };
     for (const Case& c : cases) {
