@@ -9,10 +9,12 @@ void BasePresenter::Hide(bool actuallyHide) {
 }
 
 void BasePresenter::Awake() {
-    if (m_hideOnAwake) Hide(true);
+    m_woken = true;
+    if (m_hideOnAwake && !m_shownBeforeWaking) Hide(true);
 }
 
 void BasePresenter::ShowContent(bool show) {
+    if (!m_woken) m_shownBeforeWaking = show;
     if (m_content)
         m_content->SetActive(show);
     else

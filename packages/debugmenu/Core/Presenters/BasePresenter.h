@@ -13,7 +13,9 @@ namespace Velostra::DebugMenu {
 // - ShowContent switches m_content, or the presenter's own object when there is none.
 // - Hide(true) hides the content; every Hide then raises HideEvent and m_onHide, so
 //   Hide(false) only notifies.
-// - Waking with m_hideOnAwake (the default) hides it at once: presenters start hidden.
+// - Waking with m_hideOnAwake (the default) hides it at once: presenters start hidden. A
+//   presenter shown while its object was still inactive (a child bound before its window
+//   was first opened) wakes when that showing activates it, and stays shown.
 class BasePresenter : public Engine::Behaviour {
 public:
     bool m_hideOnAwake = true;
@@ -33,6 +35,8 @@ protected:
 
 private:
     Engine::UiEvent<> m_hideEvent;
+    bool m_woken = false;
+    bool m_shownBeforeWaking = false;
 };
 
 // A presenter without a target.

@@ -38,6 +38,29 @@ const PageDescriptor& PresenterRowsPage::Describe() {
     return descriptor;
 }
 
+const PageDescriptor& PresenterSectionsPage::Describe() {
+    static const PageDescriptor descriptor =
+        PageBuilder<PresenterSectionsPage>()
+            .Field(HEX_DEBUG_MEMBER(PresenterSectionsPage::m_alphaOne), DebugValue("Alpha one", "", "Sections", "Alpha"))
+            .Field(HEX_DEBUG_MEMBER(PresenterSectionsPage::m_alphaTwo), DebugValue("Alpha two", "", "Sections", "Alpha"))
+            .Field(HEX_DEBUG_MEMBER(PresenterSectionsPage::m_beta), DebugValue("Beta value", "", "Sections", "Beta"))
+            .Field(HEX_DEBUG_MEMBER(PresenterSectionsPage::m_freeOne), DebugValue("Free one", "", "Sections"))
+            .Field(HEX_DEBUG_MEMBER(PresenterSectionsPage::m_freeTwo), DebugValue("Free two", "", "Sections"))
+            .Field(HEX_DEBUG_MEMBER(PresenterSectionsPage::m_freeThree), DebugValue("Free three", "", "Sections"))
+            .Method(HEX_DEBUG_MEMBER(PresenterSectionsPage::Poke), DebugMethod("Poke", "", "Sections", "Beta"))
+            .Build();
+    return descriptor;
+}
+
+const PageDescriptor& PresenterSingleGroupPage::Describe() {
+    static const PageDescriptor descriptor =
+        PageBuilder<PresenterSingleGroupPage>()
+            .Field(HEX_DEBUG_MEMBER(PresenterSingleGroupPage::m_first), DebugValue("First", "", "Single", "Only"))
+            .Field(HEX_DEBUG_MEMBER(PresenterSingleGroupPage::m_second), DebugValue("Second", "", "Single", "Only"))
+            .Build();
+    return descriptor;
+}
+
 std::shared_ptr<IDebugValue> PresenterValueOf(const std::shared_ptr<PresenterRowsPage>& page, std::string_view member) {
     return ItemOf<IDebugValue>(page, member);
 }

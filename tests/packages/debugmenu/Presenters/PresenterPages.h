@@ -40,6 +40,34 @@ public:
     const PageDescriptor& Descriptor() const override { return Describe(); }
 };
 
+// Two groups and three free items in the tab "Sections".
+class PresenterSectionsPage final : public BaseDebugClass {
+public:
+    using BaseDebugClass::BaseDebugClass;
+    int m_alphaOne = 1;
+    int m_alphaTwo = 2;
+    int m_beta = 3;
+    int m_freeOne = 4;
+    int m_freeTwo = 5;
+    int m_freeThree = 6;
+    int pokes = 0;
+    void Poke() { ++pokes; }
+
+    static const PageDescriptor& Describe();
+    const PageDescriptor& Descriptor() const override { return Describe(); }
+};
+
+// One group, no free items, in the tab "Single".
+class PresenterSingleGroupPage final : public BaseDebugClass {
+public:
+    using BaseDebugClass::BaseDebugClass;
+    int m_first = 10;
+    bool m_second = true;
+
+    static const PageDescriptor& Describe();
+    const PageDescriptor& Descriptor() const override { return Describe(); }
+};
+
 // The item of a member of the page.
 std::shared_ptr<IDebugValue> PresenterValueOf(const std::shared_ptr<PresenterRowsPage>& page, std::string_view member);
 std::shared_ptr<IDebugMethod> PresenterMethodOf(const std::shared_ptr<PresenterRowsPage>& page, std::string_view member);
