@@ -64,7 +64,9 @@ ParameterPresenter& ParameterRow(Engine::Transform& parent) {
 DebugMethodPresenter& MethodRow(Engine::Transform& parent, ParameterPresenter& parameterTemplate) {
     Engine::RectTransform& row = Row("MethodRow", parent, MethodFullHeight);
     UiParts::Panel("Background", row, UiParts::RowColor, {0, 0}, {1, 1}, {0, 1}, {0, -1}).SetRaycastTarget(false);
-    Engine::RectTransform& header = UiParts::Rect("Header", row, {0, 1}, {1, 1}, {0, -RowHeight}, {0, 0});
+    // The header takes pointer hits, so a panel on the overlay can be dragged by it.
+    Engine::RectTransform& header =
+        UiParts::Panel("Header", row, UiParts::RowColor, {0, 1}, {1, 1}, {0, -RowHeight}, {0, 0}).GetRectTransform();
     Engine::TextLabel& name = UiParts::Label("Name", header, "", 28, {0, 0}, {0.55f, 1});
     Engine::Image& execute = UiParts::Panel("Execute", header, UiParts::AccentColor, {0.55f, 0}, {0.86f, 1}, {4, 6}, {-4, -6});
     auto& button = execute.GetGameObject().AddComponent<Engine::Button>();
