@@ -11,6 +11,7 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/PlayerProfileInstaller.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/FeatureServiceStandIns.h"
+#include "game/Sources/Runtime/Activities/Cheats/DebugMenuRegistryInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsInstaller.h"
@@ -108,10 +109,11 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     AdsInstaller ads;
     SettingsPopupInstaller settingsPopup;
     RateUsInstaller rateUs;
+    DebugMenuRegistryInstaller debugMenuRegistry;
 
     InOrder all;
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
-                      &scenesInstaller, &debugInstaller, &liveOps,       &notifications,      &softCurrency,
+                      &scenesInstaller, &debugInstaller, &debugMenuRegistry, &liveOps,       &notifications,      &softCurrency,
                       &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
                       &featureServices, &versionChecker, &ads, &settingsPopup, &rateUs};
     runtime.InstallApplication(all);
