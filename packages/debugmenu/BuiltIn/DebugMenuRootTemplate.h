@@ -8,6 +8,7 @@ namespace Velostra::DebugMenu {
 // canvas, scaled from a 720x1280 reference and hit-tested. Built under `parent`.
 Engine::GameObject& DebugMenuRootTemplate(Engine::Transform& parent);
 
-constexpr int DebugCanvasSortingOrder = 32000;
+// Above every game canvas, below the lists dropdowns open (which sort at 30000).
+constexpr int DebugCanvasSortingOrder = 20000;
 
 } // namespace Velostra::DebugMenu

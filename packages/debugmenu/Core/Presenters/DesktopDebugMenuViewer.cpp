@@ -197,9 +197,10 @@ void DesktopDebugMenuViewer::Pin(const std::shared_ptr<IDebugMethod>& debugMetho
         ReportPoolShortage("DesktopDebugMenuViewer", "pinned action", m_methodViewers, m_methodViewers.Count() + 1u);
         return;
     }
-    if (auto* rect = RectOf(*panel)) rect->SetAnchoredPosition(RelativeToLocal(relativePosition, *rect));
     DraggableSubscription(&panel->GetGameObject(), true);
+    // Shown first: showing sizes the panel by its inputs, and the place depends on the size.
     panel->Show(debugMethod);
+    if (auto* rect = RectOf(*panel)) rect->SetAnchoredPosition(RelativeToLocal(relativePosition, *rect));
 }
 
 void DesktopDebugMenuViewer::OnItemPinnedEventHandler(PinnableValue& debugValue) {

@@ -8,7 +8,9 @@ void Draggable::OnBeginDrag(Engine::PointerEventData& eventData) {
     if (!m_movable) return;
     m_isDragging = true;
     Engine::Vector2 local;
-    if (m_movable->ScreenPointToLocalPoint(eventData.position, nullptr, local)) offset = local;
+    // The point pressed, not where the drag was recognised: the panel then follows from the
+    // first frame of the press, without lagging by the drag threshold.
+    if (m_movable->ScreenPointToLocalPoint(eventData.pressPosition, nullptr, local)) offset = local;
     m_beginDragEvent.Invoke();
     m_onBeginDrag.Invoke();
 }

@@ -11,8 +11,8 @@
 namespace Velostra::DebugMenu {
 
 // A drag handle that moves m_movable with the pointer.
-// - Begin drag: nothing without m_movable; otherwise IsDragging, the grab point in m_movable's
-//   own coordinates kept in offset, BeginDragEvent, m_onBeginDrag.
+// - Begin drag: nothing without m_movable; otherwise IsDragging, the pressed point in
+//   m_movable's own coordinates kept in offset, BeginDragEvent, m_onBeginDrag.
 // - Drag: m_movable's local position follows the pointer in its parent's coordinates, the
 //   grabbed point under the pointer; nothing when the parent is no UI rectangle.
 // - End drag: IsDragging cleared, EndDragEvent, m_onEndDrag.

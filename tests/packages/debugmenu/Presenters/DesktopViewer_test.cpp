@@ -190,7 +190,7 @@ TEST_F(DesktopViewerTest, AMovedPanelIsSavedAndRestoredAtTheSameRelativePlace) {
     auto drag = panel->GetComponentInChildren<Draggable>();
     ASSERT_TRUE(drag);
     Engine::PointerEventData pointer;
-    pointer.position = {100, 1250};
+    pointer.position = pointer.pressPosition = {100, 1250};
     drag->OnBeginDrag(pointer);
     pointer.position = {250, 700};
     drag->OnDrag(pointer);

@@ -200,7 +200,7 @@ TEST_F(PresenterFramework, DraggableMovesItsRectangleOnlyUnderARectangle) {
     Engine::Connection e = drag.EndDragEvent().Connect([&] { ++ends; });
     Engine::PointerEventData pointer;
 
-    pointer.position = {410, 305};
+    pointer.position = pointer.pressPosition = {410, 305};
     drag.OnBeginDrag(pointer);
     drag.OnEndDrag(pointer);
     EXPECT_EQ(begins, 0) << "without m_movable only the end is raised";

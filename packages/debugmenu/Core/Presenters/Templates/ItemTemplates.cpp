@@ -75,6 +75,7 @@ DebugMethodPresenter& MethodRow(Engine::Transform& parent, ParameterPresenter& p
 
     Engine::RectTransform& scrollRect = UiParts::Rect("Parameters", row, {0, 0}, {1, 1}, {8, 4}, {-8, -RowHeight});
     Engine::RectTransform& content = UiParts::Rect("Content", scrollRect, {0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1}); // hangs down from the top, as the inputs stack
     auto& group = content.GetGameObject().AddComponent<LayoutGroup>();
     group.m_spacing = 4.0f;
     group.m_fitHeight = true;

@@ -89,16 +89,6 @@ MainDebugMenuViewer& MainWindow(Engine::Transform& parent) {
 
     Engine::Image& body = UiParts::Panel("Body", window, UiParts::Background, {0, 0}, {1, 1}, {0, 0}, {0, -TitleHeight});
     auto& bodyGroup = body.GetGameObject().AddComponent<Engine::CanvasGroup>();
-    Engine::Image& tabs = UiParts::Panel("Tabs", body.GetTransform(), UiParts::FieldColor, {0, 1}, {1, 1},
-                                         {8, -DropdownHeight}, {-8, -8});
-    Engine::TextLabel& caption = UiParts::Label("Caption", tabs.GetTransform(), "", 32, {0, 0}, {1, 1});
-    auto& dropdown = tabs.GetGameObject().AddComponent<Engine::TextDropdown>();
-    dropdown.SetTargetGraphic(Engine::Ref<Engine::Graphic>(&tabs));
-    dropdown.SetCaptionText(Engine::Ref<Engine::TextLabel>(&caption));
-    dropdown.SetItemHeight(64);
-    auto& selector = tabs.GetGameObject().AddComponent<TabSelectorPresenter>();
-    selector.m_dropdown = Engine::Ref<Engine::TextDropdown>(&dropdown);
-
     Engine::Image& viewport = UiParts::Panel("Scroll", body.GetTransform(), UiParts::Background, {0, 0}, {1, 1}, {8, 8},
                                              {-8, -DropdownHeight - 8});
     viewport.GetGameObject().AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
@@ -113,6 +103,17 @@ MainDebugMenuViewer& MainWindow(Engine::Transform& parent) {
     tab.m_viewerTemplate = Engine::Ref<GroupPresenter>(&section);
     tab.m_grid = Engine::Ref<LayoutGroup>(&column);
     tab.m_itemsViewer = Engine::Ref<DebugItemsPresenter>(&freeItems);
+    // After the scrolled column, so the list the dropdown opens is drawn over the sections.
+    Engine::Image& tabs = UiParts::Panel("Tabs", body.GetTransform(), UiParts::FieldColor, {0, 1}, {1, 1},
+                                         {8, -DropdownHeight}, {-8, -8});
+    Engine::TextLabel& caption = UiParts::Label("Caption", tabs.GetTransform(), "", 32, {0, 0}, {1, 1});
+    auto& dropdown = tabs.GetGameObject().AddComponent<Engine::TextDropdown>();
+    dropdown.SetTargetGraphic(Engine::Ref<Engine::Graphic>(&tabs));
+    dropdown.SetCaptionText(Engine::Ref<Engine::TextLabel>(&caption));
+    dropdown.SetItemHeight(64);
+    auto& selector = tabs.GetGameObject().AddComponent<TabSelectorPresenter>();
+    selector.m_dropdown = Engine::Ref<Engine::TextDropdown>(&dropdown);
+
 
     Engine::Image& title = UiParts::Panel("Title", window, TitleColor, {0, 1}, {1, 1}, {0, -TitleHeight}, {0, 0});
     auto& titleGroup = title.GetGameObject().AddComponent<Engine::CanvasGroup>();

@@ -33,6 +33,12 @@ DesktopDebugMenuViewer& Overlay(Engine::Transform& parent) {
     panelRect.SetAnchorMin({0.5f, 0.5f});
     panelRect.SetAnchorMax({0.5f, 0.5f});
     panelRect.SetSizeDelta({440, panelRect.SizeDelta().y});
+    // On the free area no layout group sizes the panel: its own rectangle follows the inputs.
+    panel.m_modifier->SetEnabled(false);
+    auto& sizer = panel.GetGameObject().AddComponent<RectTransformMethodPresenterModifier>();
+    sizer.m_scroll = panel.m_modifier->m_scroll;
+    sizer.m_element = Engine::Ref<Engine::RectTransform>(&panelRect);
+    panel.m_modifier = Engine::Ref<MethodPresenterModifier>(&sizer);
     Engine::Transform* header = panel.m_nameText->GetTransform().Parent();
     auto& drag = header->GetGameObject().AddComponent<Draggable>();
     drag.m_movable = Engine::Ref<Engine::RectTransform>(&panelRect);
