@@ -1,21 +1,12 @@
 #include "packages/debugmenu/Core/Presenters/DebugValuePresenter.h"
 
 #include "packages/debugmenu/Core/Presenters/DeclaredTypes.h"
+#include "packages/debugmenu/Core/Presenters/EditorControls.h"
 
 namespace Velostra::DebugMenu {
 
 void DebugValuePresenter::Awake() {
-    if (!m_inputField) Engine::Log::Error("DebugValueViewer: invalid value of input field");
-    if (!m_toggle) Engine::Log::Error("DebugValueViewer: invalid value of toggle");
-    Engine::Ref<DebugValuePresenter> self(this);
-    if (m_inputField)
-        m_endEdit = m_inputField->onEndEdit.Connect([self](const std::string& text) {
-            if (self) self->OnEndEditInputEventHandler(text);
-        });
-    if (m_toggle)
-        m_toggled = m_toggle->onValueChanged.Connect([self](bool on) {
-            if (self) self->OnToggleValueChangedHandler(on);
-        });
+    WireEditors(*this, m_inputField, m_toggle, m_endEdit, m_toggled);
     BaseDebugItemPresenter::Awake();
 }
 

@@ -204,35 +204,26 @@ void DesktopDebugMenuViewer::Pin(const std::shared_ptr<IDebugMethod>& debugMetho
 }
 
 void DesktopDebugMenuViewer::OnItemPinnedEventHandler(PinnableValue& debugValue) {
-    DesktopDebugMenu* menu = Target();
-    if (!menu) return;
-    const std::shared_ptr<PinnableValue> item = Find(menu->PinnedValues(), &debugValue);
-    const auto refreshable = std::dynamic_pointer_cast<IRefreshable>(item);
-    if (debugValue.Pinned()) {
-        Pin(SharedItem(item), menu->Config()[debugValue.Item().Id()].Position());
-        if (m_refresher) m_refresher->Add(refreshable);
-    } else {
-        if (const auto label = RowShowing(m_valueViewers, &debugValue.Item())) {
-            DraggableSubscription(&label->GetGameObject(), false);
-            label->Hide(true);
-        }
-        if (m_refresher) m_refresher->Remove(refreshable);
-    }
-    Save();
+    if (Target()) OnPinned(debugValue, Target()->PinnedValues(), m_valueViewers);
 }
 
 void DesktopDebugMenuViewer::OnItemPinnedEventHandler(PinnableMethod& debugMethod) {
-    DesktopDebugMenu* menu = Target();
-    if (!menu) return;
-    const std::shared_ptr<PinnableMethod> item = Find(menu->PinnedMethods(), &debugMethod);
+    if (Target()) OnPinned(debugMethod, Target()->PinnedMethods(), m_methodViewers);
+}
+
+template <typename TItem, typename TViewer>
+void DesktopDebugMenuViewer::OnPinned(IPinnableItem<TItem>& pinnable,
+                                      const std::vector<std::shared_ptr<IPinnableItem<TItem>>>& items,
+                                      const PresentersFactory<TViewer>& pool) {
+    const std::shared_ptr<IPinnableItem<TItem>> item = Find(items, &pinnable);
     const auto refreshable = std::dynamic_pointer_cast<IRefreshable>(item);
-    if (debugMethod.Pinned()) {
-        Pin(SharedItem(item), menu->Config()[debugMethod.Item().Id()].Position());
+    if (pinnable.Pinned()) {
+        Pin(SharedItem(item), Target()->Config()[pinnable.Item().Id()].Position());
         if (m_refresher) m_refresher->Add(refreshable);
     } else {
-        if (const auto panel = RowShowing(m_methodViewers, &debugMethod.Item())) {
-            DraggableSubscription(&panel->GetGameObject(), false);
-            panel->Hide(true);
+        if (const auto row = RowShowing(pool, &pinnable.Item())) {
+            DraggableSubscription(&row->GetGameObject(), false);
+            row->Hide(true);
         }
         if (m_refresher) m_refresher->Remove(refreshable);
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Math/Vector2.h"
 #include "engine/Ui/RectTransform.h"
@@ -56,6 +57,10 @@ private:
     Engine::RectTransform& OwnRect();
     Engine::Rect MyScreen() { return OwnRect().GetRect(); }
     void DetachAllDrags();
+    // Places or removes the row of a pinned or unpinned item, then saves the layout.
+    template <typename TItem, typename TViewer>
+    void OnPinned(IPinnableItem<TItem>& pinnable, const std::vector<std::shared_ptr<IPinnableItem<TItem>>>& items,
+                  const PresentersFactory<TViewer>& pool);
 
     Engine::Ref<Engine::RectTransform> m_rectTransform;
     PresenterConnection m_changed;
