@@ -129,6 +129,7 @@ TEST_F(DebugMenuPlayerEyeTest, TheSwipeOpensTheMenuWhoseControlsWorkWhereTheyAre
     // Another tab from the dropdown: its caption, then its option.
     ASSERT_TRUE(eye.TapText("SECTIONS"));
     ASSERT_TRUE(eye.TapText("ROWS"));
+    eye.Wait(); // a frame without the closed list, whose objects the last frame still names
     ASSERT_TRUE(eye.Shows("Count"));
     EXPECT_EQ(MenuFrameDifferences(), "");
 
