@@ -106,12 +106,20 @@ public:
             if (c.object == &object && Visible(c)) found.push_back(&c);
         return found;
     }
-    // The box around what `object` and everything below it drew; empty when nothing.
+    // The box around what `object` and everything below it drew, as far as its clip (a mask,
+    // a scroll view's viewport) lets it show; empty when nothing shows.
     std::optional<Rect> DrawnArea(const GameObject& object) const {
         std::optional<Rect> area;
         for (const DrawCommand& c : LastFrame().commands) {
             if (!c.object || !Visible(c) || !IsBelow(c.object, &object)) continue;
             Rect b = c.Bounds();
+            if (c.clip) {
+                const Rect& clip = *c.clip;
+                if (b.xMax() <= clip.xMin() || b.xMin() >= clip.xMax() || b.yMax() <= clip.yMin() || b.yMin() >= clip.yMax())
+                    continue;
+                b = Rect::MinMaxRect(std::max(b.xMin(), clip.xMin()), std::max(b.yMin(), clip.yMin()),
+                                     std::min(b.xMax(), clip.xMax()), std::min(b.yMax(), clip.yMax()));
+            }
             area = area ? Rect::MinMaxRect(std::min(area->xMin(), b.xMin()), std::min(area->yMin(), b.yMin()),
                                            std::max(area->xMax(), b.xMax()), std::max(area->yMax(), b.yMax()))
                         : b;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "packages/debugmenu/BuiltIn/FpsDebugClass.h"
 #include "packages/debugmenu/Core/Attributes/DebugMethod.h"
 #include "packages/debugmenu/Core/Attributes/DebugValue.h"
 #include "packages/debugmenu/Core/Attributes/DebugValueColor.h"
@@ -14,33 +15,7 @@
 #include "packages/debugmenu/Core/Members/PageBuilder.h"
 #include "packages/debugmenu/Core/Registry/BaseDebugClass.h"
 
-// Small pages for the menu's tests.
-namespace Velostra::DebugMenu {
-
-// Declared as the frame-rate page is: a read-only float property, three colour ranges, a pin.
-class FpsDebugClass : public BaseDebugClass {
-public:
-    using BaseDebugClass::BaseDebugClass;
-    float Fps() const { return m_fps; }
-    void SetFps(float fps) { m_fps = fps; }
-
-    static const PageDescriptor& Describe() {
-        static const PageDescriptor descriptor =
-            PageBuilder<FpsDebugClass>()
-                .Property(HEX_DEBUG_MEMBER(FpsDebugClass::Fps), &FpsDebugClass::SetFps,
-                          DebugValue("FPS", "Display current fps", "Diagnostic", "", "", true),
-                          DebugValueColor(Colors::Green, 30, 61), DebugValueColor(Colors::Yellow, 15, 30),
-                          DebugValueColor(Colors::Red, 0, 15), PinnedDebugItem(1, 0))
-                .Build();
-        return descriptor;
-    }
-    const PageDescriptor& Descriptor() const override { return Describe(); }
-
-private:
-    float m_fps = 0.0f;
-};
-
-} // namespace Velostra::DebugMenu
+// Small pages for the menu's tests; the frame-rate page is the real one.
 
 namespace Velostra::DebugMenu::Testing {
 

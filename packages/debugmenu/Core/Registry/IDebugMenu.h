@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/Core/Event.h"
 
@@ -24,6 +25,8 @@ public:
     explicit BaseDebugMenu(std::shared_ptr<TViewer> viewer) : m_viewer(std::move(viewer)) {}
 
     const std::shared_ptr<TViewer>& Viewer() const noexcept { return m_viewer; }
+    // For a menu made before its screen: the screen attaches itself once it exists.
+    void SetViewer(std::shared_ptr<TViewer> viewer) { m_viewer = std::move(viewer); }
 
     Engine::Event<>& DeactivatedEvent() override { return m_deactivatedEvent; }
     bool IsActive() const override { return m_isActive; }

@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/PlayerProfileInstaller.h"
 #include "game/Sources/Runtime/Activities/Bots/BotsInstaller.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StandIns/FeatureServiceStandIns.h"
+#include "game/Sources/Runtime/Activities/Cheats/DebugMenuRegistryInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
 #include "game/Sources/Runtime/Activities/Race/RaceFeatureInstaller.h"
@@ -127,10 +128,11 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     AdsInstaller ads;
     SettingsPopupInstaller settingsPopup;
     RateUsInstaller rateUs;
+    DebugMenuRegistryInstaller debugMenuRegistry;
 
     InOrder all;
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
-                      &scenesInstaller, &debugInstaller, &liveOps,       &bots, &race, &notifications,      &softCurrency,
+                      &scenesInstaller, &debugInstaller, &debugMenuRegistry, &liveOps,       &bots, &race, &notifications,      &softCurrency,
                       &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
                       &streak, &streakChestIcons, &weeklyQuests, &featureServices, &versionChecker, &ads, &settingsPopup, &rateUs};
     runtime.InstallApplication(all);

@@ -25,6 +25,7 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/StartActivityLoadingBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ApplyNameChangeBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ChangeNamePopupScene.h"
+#include "game/Sources/Runtime/Activities/Cheats/DebugMenuScene.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialScene.h"
 #include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
@@ -169,6 +170,7 @@ void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     AddLobbyNavigationBuilders(table);
     LivesCounterScene::AddBuilder(table);
     RateUsPopupScene::AddBuilder(table);
+    DebugMenuScene::AddBuilder(table);
     table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
     StreakDispatcherScene::AddBuilder(table);
     WeeklyQuestsDispatcherScene::AddBuilder(table);

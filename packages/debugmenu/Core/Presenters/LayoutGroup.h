@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Scenes/Behaviour.h"
+
+namespace Velostra::DebugMenu {
+
+// Stacks the active children of its UI object from the top down in sibling order, each
+// stretched to the group's width less the padding and as high as its LayoutElement asks (its
+// own height without one), with Spacing between them. With FitHeight the group takes the
+// height of its content. Arranged each LateUpdate, before drawing; a group whose parent is a
+// group is arranged by that parent, inner groups first.
+class LayoutGroup final : public Engine::Behaviour {
+public:
+    float m_padding = 0.0f;
+    float m_spacing = 0.0f;
+    bool m_fitHeight = false;
+
+    // Places the children now; returns the content's height.
+    float Arrange();
+
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<LayoutGroup>(*this); }
+
+protected:
+    void LateUpdate() override;
+};
+
+} // namespace Velostra::DebugMenu
