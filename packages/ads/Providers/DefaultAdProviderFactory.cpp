@@ -5,6 +5,7 @@
 #include "engine/App/Runtime.h"
 #include "packages/ads/Config/AdsRemoteKeys.h"
 #include "packages/ads/Providers/AdProvider.h"
+#include "packages/ads/Providers/Dummy/DummyAdProvider.h"
 #include "packages/platform/Logging/Logger.h"
 #include "packages/platform/RemoteConfig/RemoteConfig.h"
 
@@ -24,6 +25,10 @@ std::vector<std::string> DefaultAdProviderFactory::RegisteredNames() const {
     std::vector<std::string> names;
     for (const auto& entry : m_registry) names.push_back(entry.first);
     return names;
+}
+
+void DefaultAdProviderFactory::RegisterAdProviders() {
+    RegisterAdProvider("dummy", [] { return std::make_shared<DummyAdProvider>(); });
 }
 
 std::shared_ptr<AdProvider> DefaultAdProviderFactory::Create() {
