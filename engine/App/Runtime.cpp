@@ -295,6 +295,7 @@ void Runtime::Shutdown() {
 void Runtime::Teardown() {
     if (m_tornDown) return;
     m_tornDown = true;
+    NativeMessages::DropPending(); // no scene is left to receive them
     try {
         m_lifetime.Cancel();
     } catch (...) {

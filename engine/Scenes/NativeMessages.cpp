@@ -49,6 +49,11 @@ void NativeMessages::Send(std::string objectName, std::string method, std::strin
     Queue().push_back(NativeMessage{std::move(objectName), std::move(method), std::move(text)});
 }
 
+void NativeMessages::DropPending() {
+    std::lock_guard lock(QueueMutex());
+    Queue().clear();
+}
+
 void NativeMessages::Deliver(SceneManager& scenes) {
     std::vector<NativeMessage> due;
     {

@@ -16,6 +16,8 @@ public:
     static void Send(std::string objectName, std::string method, std::string text);
     // The frame loop's step: delivers what was sent before this call.
     static void Deliver(SceneManager& scenes);
+    // Forgets what was sent and not yet delivered (a runtime's teardown).
+    static void DropPending();
     NativeMessages() = delete;
 };
 

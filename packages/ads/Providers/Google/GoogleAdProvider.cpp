@@ -62,7 +62,9 @@ bool GoogleAdProvider::CallbackHelper::OnNativeMessage(const std::string& method
 GoogleAdProvider::GoogleAdProvider(std::shared_ptr<IPostBidBridge> postBidBridge) : bridge(std::move(postBidBridge)) {}
 
 GoogleAdProvider::~GoogleAdProvider() {
-    if (callbacks) callbacks->Callback = nullptr;
+    if (!callbacks) return;
+    callbacks->Callback = nullptr;
+    Engine::Object::Destroy(&callbacks->GetGameObject());
 }
 
 const PostBidAdConfig* GoogleAdProvider::Section(bool rewarded) const {
