@@ -1,4 +1,5 @@
 #include "engine/App/Runtime.h"
+#include "engine/Scenes/NativeMessages.h"
 
 #include <algorithm>
 #include <atomic>
@@ -153,6 +154,7 @@ void Runtime::RunFrame() {
     ApplyEvents();
     m_input.UpdateAxes(m_time.m_unscaledDeltaTime);
     RunHooks(FramePhase::Input);
+    NativeMessages::Deliver(*m_scenes);
 
     m_phase = FramePhase::Network;
     RunHooks(FramePhase::Network);
@@ -293,6 +295,7 @@ void Runtime::Shutdown() {
 void Runtime::Teardown() {
     if (m_tornDown) return;
     m_tornDown = true;
+    NativeMessages::DropPending(); // no scene is left to receive them
     try {
         m_lifetime.Cancel();
     } catch (...) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <memory>
 #include <vector>
 
@@ -58,12 +60,15 @@ protected:
     virtual void OnApplicationPause(bool paused);
     virtual void OnApplicationFocus(bool focused);
     virtual void OnApplicationQuit() {}
+    // A message from native code (NativeMessages); true when this behaviour handles the method.
+    virtual bool OnNativeMessage(const std::string& /*method*/, const std::string& /*text*/) { return false; }
 
 private:
     friend struct Lifecycle;
     friend class RoutineScheduler;
     friend class DiContainer;
     friend class SceneManager;
+    friend class NativeMessages;
 
     bool m_enabled = true;
     bool m_awakened = false;

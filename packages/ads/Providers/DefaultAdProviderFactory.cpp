@@ -5,6 +5,11 @@
 #include "engine/App/Runtime.h"
 #include "packages/ads/Config/AdsRemoteKeys.h"
 #include "packages/ads/Providers/AdProvider.h"
+#include "packages/ads/Providers/Dummy/DummyAdProvider.h"
+#include "packages/ads/Providers/Max/MAXAdProvider.h"
+#include "packages/ads/Providers/Max/MediationSdkStandIn.h"
+#include "packages/ads/Providers/Max/PreBidSdkStandIn.h"
+#include "packages/platform/GameServer/GameServer.h"
 #include "packages/platform/Logging/Logger.h"
 #include "packages/platform/RemoteConfig/RemoteConfig.h"
 
@@ -24,6 +29,15 @@ std::vector<std::string> DefaultAdProviderFactory::RegisteredNames() const {
     std::vector<std::string> names;
     for (const auto& entry : m_registry) names.push_back(entry.first);
     return names;
+}
+
+void DefaultAdProviderFactory::RegisterAdProviders() {
+    RegisterAdProvider("dummy", [] { return std::make_shared<DummyAdProvider>(); });
+    // On this platform the SDKs are the in-process stand-ins.
+    RegisterAdProvider("max", [] {
+        return std::make_shared<MAXAdProvider>(std::make_shared<MediationSdkStandIn>(), std::make_shared<PreBidSdkStandIn>(),
+                                               [] { return GameServer::GameServer(Engine::Runtime::Current().Settings()).ExternalId(); });
+    });
 }
 
 std::shared_ptr<AdProvider> DefaultAdProviderFactory::Create() {

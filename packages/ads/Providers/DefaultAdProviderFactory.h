@@ -29,7 +29,7 @@ public:
 
     std::shared_ptr<AdProvider> Create() override;
     // Registers the system's providers (the providers add theirs here).
-    virtual void RegisterAdProviders() {}
+    virtual void RegisterAdProviders();
     // A name registered again keeps its place and takes the new constructor.
     void RegisterAdProvider(const std::string& name, Constructor constructor);
     std::vector<std::string> RegisteredNames() const;

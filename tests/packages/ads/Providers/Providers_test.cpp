@@ -60,6 +60,17 @@ TEST_F(ProviderFactory, AnEmptyStoredOverrideFallsBackWithTheError) {
     EXPECT_EQ(Create("{}"), "dummy");
 }
 
+TEST_F(ProviderFactory, TheSystemRegistersTheTestProviderThenTheMediationOne) {
+    DefaultAdProviderFactory factory([this] { return &remote; });
+    for (const auto& [overrides, name] : {std::pair{"{}", "max"}, std::pair{R"({"ads_mediation": "dummy"})", "dummy"}}) {
+        remote.SetLocalOverrides(overrides);
+        auto provider = factory.Create();
+        ASSERT_TRUE(provider);
+        EXPECT_EQ(provider->Name(), name);
+    }
+    EXPECT_EQ(factory.RegisteredNames(), (std::vector<std::string>{"dummy", "max"}));
+}
+
 struct Banners : AdsTest {};
 
 TEST_F(Banners, OnWithoutConfigurationOffWhenItLacksEnableBanners) {
