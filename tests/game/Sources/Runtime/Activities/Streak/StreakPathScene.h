@@ -117,6 +117,8 @@ struct StreakPathScene : StreakFixture {
             auto& hexidentView = hexident->AddComponent<StreakPointHexidentView>();
             hexidentView.m_idleHexident = Child(*hexident, "Idle");
             hexidentView.m_flyHexident = Child(*hexident, "Fly");
+            hexidentView.m_flyHexident->SetActive(false);
+            hexidentView.m_flyEffect = Child(*hexident, "Flight")->AddComponent<Internal::Effects::MoveFromTargetToTargetWithOffsetEffect>();
             view.m_hexidents.push_back(hexidentView);
         }
         view.m_levelTexts.push_back(Child(object, "Level")->AddComponent<Engine::TextLabel>());
