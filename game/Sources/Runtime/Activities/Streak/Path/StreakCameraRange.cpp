@@ -19,6 +19,21 @@ StreakCameraRange StreakCameraRange::Of(const StreakPointsState& points) {
         lowest = std::min(lowest, y);
         highest = std::max(highest, y);
     }
+    return Between(lowest, highest);
+}
+
+StreakCameraRange StreakCameraRange::OfChildren(const Engine::Transform& pointsParent) {
+    float lowest = std::numeric_limits<float>::infinity();
+    float highest = -std::numeric_limits<float>::infinity();
+    for (int i = 0; i < pointsParent.ChildCount(); ++i) {
+        const float y = pointsParent.GetChild(i).Position().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    }
+    return Between(lowest, highest);
+}
+
+StreakCameraRange StreakCameraRange::Between(float lowest, float highest) {
     if (lowest > highest) return {};
     return {lowest + StreakConst::CameraBottomOffsetY, highest - StreakConst::CameraTopOffsetY};
 }

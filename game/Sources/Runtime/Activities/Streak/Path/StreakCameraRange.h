@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Scenes/Transform.h"
 #include "game/Sources/Runtime/Activities/Streak/Path/StreakPointsState.h"
 
 namespace Client::Runtime {
@@ -15,6 +16,10 @@ struct StreakCameraRange {
 
     // The range of the points' current world heights; (0, 0) without points.
     static StreakCameraRange Of(const StreakPointsState& points);
+    // The same over the children of the points' parent.
+    static StreakCameraRange OfChildren(const Engine::Transform& pointsParent);
+    // From the lowest and highest point's heights; (0, 0) when lowest > highest (no point).
+    static StreakCameraRange Between(float lowest, float highest);
     float Clamp(float y) const;
 
     // h(p) = firstY + 2.0 + 1.7·p + 0.45·(milestone targets below p): where the camera stands
