@@ -92,17 +92,26 @@ TEST_F(MaxProvider, ConfiguredUnitsKeepTheirOrderRetryAndSequentialLoading) {
     EXPECT_EQ(CallsStartingWith("SetExtraParameter"), (std::vector<std::string>{"SetExtraParameter disable_b2b_ad_unit_ids a,r"}));
     EXPECT_EQ(LinesStartingWith("[SVDSDK][Ads][MAXAdProvider] Disabled sequential loading for adunits: [a,r]").size(), 1u);
     Calls();
-    // The floor is written the same under a decimal-comma locale.
-    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
     provider.Interstitials[0]->Request(0);
-    std::setlocale(LC_NUMERIC, previous.c_str());
     provider.Interstitials[1]->Request(0);
     provider.RewardedVideos[0]->Request(0);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"SetInterstitialExtraParameter a jC7Fp 1.5", "SetInterstitialExtraParameter a disable_auto_retries false",
                                                  "LoadInterstitial a", "SetInterstitialExtraParameter b disable_auto_retries true",
                                                  "LoadInterstitial b", "SetRewardedAdExtraParameter r jC7Fp 2",
                                                  "SetRewardedAdExtraParameter r disable_auto_retries false", "LoadRewardedAd r"}));
+}
+
+TEST_F(MaxProvider, TheFloorIsWrittenWithAPointUnderADecimalCommaLocale) {
+    Start(R"({"ad_remote_config": {"max_interstitials": [{"android_adunit_id": "a", "tag": "t1", "cpm_floor": 1.5}]}})");
+    Calls();
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    // scripts/setup makes this locale; a machine without it cannot show the fault.
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale (scripts/setup makes it)";
+    }
+    provider.Interstitials[0]->Request(0);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    EXPECT_EQ(CallsStartingWith("SetInterstitialExtraParameter a jC7Fp"), (std::vector<std::string>{"SetInterstitialExtraParameter a jC7Fp 1.5"}));
 }
 
 TEST_F(MaxProvider, ThePreBidInterstitialIsAskedOnceARunAfterItsSlotIsSet) {

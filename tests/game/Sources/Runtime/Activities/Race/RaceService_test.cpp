@@ -151,6 +151,29 @@ TEST_F(RaceServiceTest, WinningTheFirstTimeStageLeadsToRegularStageOneAndTheLast
     EXPECT_TRUE(log->Contains("outside the 1 regular stages"));
 }
 
+TEST_F(RaceServiceTest, WithNoRegularStageNoRaceFollowsTheFirstTimeStage) {
+    configuration.RegularStages = std::vector<StageConfiguration>{};
+    Configure();
+    Start();
+    for (int i = 0; i < 3; ++i) service->UpdatePlayerRacer();
+    service->FinishStage();
+    ASSERT_TRUE(Race().FtuePassed);
+    log->Clear();
+    (void)Events();
+    service->StartRaceStage();
+    EXPECT_FALSE(Race().StageStarted);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(log->Contains("no regular stage follows the first-time stage"));
+}
+
+TEST_F(RaceServiceTest, AStageWithoutACheckPeriodStartsWithoutAHeadStart) {
+    configuration.FtueStage->BotsCheckPeriod = 0; // would divide the stage by zero checks
+    Configure();
+    Start();
+    EXPECT_EQ(Current().Racers.size(), 5u);
+    EXPECT_TRUE(log->Contains("the bots get no head start"));
+}
+
 TEST_F(RaceServiceTest, CollectRewardsGrantsKnownRewardsAndReturnsTheWholeMap) {
     const int coins = profile->SoftCurrency();
     const RewardsMap granted = service->CollectRewards({{"coins", 30}, {"powerup_hammer", 2}, {"gems", 5}, {"powerup_shuffle", 1}});
