@@ -10,6 +10,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Math/Random.h"
 #include "engine/Time/DateTime.h"
+#include "game/Sources/Runtime/Configuration/ClampedArithmetic.h"
 #include "game/Sources/Runtime/Configuration/Features/WeeklyQuestsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/AwardIds.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
@@ -80,13 +81,15 @@ void WeeklyQuestsService::GenerateNewWeek() {
         const int week = old.CurrentWeekIndex() + 1;
         const OrderedMap<std::string, Quest> templates = ChooseTemplates(*configuration, week);
 
+        // Quests are kept by type: of two templates of one type the later one stays.
         OrderedMap<std::string, std::shared_ptr<WeeklyQuestData>> quests;
-        int stars = 0;
         for (const auto& [key, quest] : templates) {
-            if (quests.Contains(quest.Type)) throw WeekError{"two quests of type '" + quest.Type + "'"};
+            if (const auto* earlier = quests.Find(quest.Type))
+                Engine::Log::Info("Weekly quests: quest '{}' takes the place of '{}' of type '{}'", key, (*earlier)->ConfigId, quest.Type);
             quests.Set(quest.Type, std::make_shared<WeeklyQuestData>(key, quest.Objective, quest.Reward, quest.Description));
-            stars += quest.Reward;
         }
+        int stars = 0;
+        for (const auto& [type, quest] : quests) stars = AddClamped(stars, quest->StarReward, "weekly quest stars");
 
         Chests chests;
         for (const auto& reward : configuration->WeeklyRewards) {

@@ -77,6 +77,22 @@ TEST_F(WeeklyQuestsServiceTest, WeeksAfterTheStartWeeksDrawByRankWithDistinctGro
     EXPECT_EQ(ConfigIds(), (std::vector<std::string>{"chips", "hammer", "hand"}));
 }
 
+TEST_F(WeeklyQuestsServiceTest, OfTwoStartQuestsOfOneTypeTheFirstListedStaysAndAloneCountsItsStars) {
+    // The shipped first week lists an easy and a medium level quest.
+    configuration.WeeklyQuests.Set("levels2", Template("complete_levels", 5, 40));
+    configuration.StartQuests.Set(1, {{"levels", {}, {}}, {"hammer", {}, {}}, {"levels2", {}, {}}});
+    Serve();
+    service->GenerateNewWeek();
+    EXPECT_EQ(Week().CurrentWeekIndex(), 1);
+    EXPECT_EQ(ConfigIds(), (std::vector<std::string>{"levels", "hammer"}));
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
+    std::vector<int> targets;
+    for (const auto& chest : Week().WeeklyRewards()) targets.push_back(chest->Target);
+    EXPECT_EQ(targets, (std::vector<int>{WeeklyQuestsService::RoundRewardTarget(20, 30), WeeklyQuestsService::RoundRewardTarget(50, 30),
+                                         WeeklyQuestsService::RoundRewardTarget(100, 30)}))
+        << "of the 10 + 20 stars the week holds";
+}
+
 TEST_F(WeeklyQuestsServiceTest, AConfigurationThatCannotMakeAWeekLeavesTheSavedWeekByteForByte) {
     service->GenerateNewWeek();
     Week().SetProgress("use_hammer", 2);
@@ -89,11 +105,6 @@ TEST_F(WeeklyQuestsServiceTest, AConfigurationThatCannotMakeAWeekLeavesTheSavedW
         {"no start list for the week", [](WeeklyQuestsConfiguration& c) { c.StartQuests.Set(3, {}); }},
         {"a start quest not configured", [](WeeklyQuestsConfiguration& c) { c.StartQuests.Set(2, {{"nothing", {}, {}}}); }},
         {"a start quest twice", [](WeeklyQuestsConfiguration& c) { c.StartQuests.Set(2, {{"levels", {}, {}}, {"levels", {}, {}}}); }},
-        {"two quests of one type",
-         [](WeeklyQuestsConfiguration& c) {
-             c.WeeklyQuests.Set("levels2", Template("complete_levels", 1, 1));
-             c.StartQuests.Set(2, {{"levels", {}, {}}, {"levels2", {}, {}}});
-         }},
         {"too few candidates of a rank",
          [](WeeklyQuestsConfiguration& c) {
              c.QuestsNumberByRank = {{"easy", 4}};
