@@ -86,7 +86,8 @@ MAXAdProvider::MAXAdProvider(std::shared_ptr<IMediationSdk> mediationSdk, std::s
                              std::function<std::string()> externalUserId)
     : sdk(std::move(mediationSdk)), preBid(std::move(preBidSdk)), externalId(std::move(externalUserId)) {}
 
-MAXAdProvider::~MAXAdProvider() = default;
+// An SDK that never initialised leaves Init waiting: it ends cancelled with its provider.
+MAXAdProvider::~MAXAdProvider() { initTCS.TrySetCanceled(); }
 
 std::string MAXAdProvider::InvariantText(float value) {
     char buffer[32];

@@ -98,7 +98,12 @@ Engine::Task<bool> ZorvikGameChapterLevelManager::LoadChaptersConfig() {
         completion.SetResult(false);
         co_return false;
     }
+    const std::weak_ptr<const bool> alive = m_alive;
     const std::optional<std::string> path = co_await Downloader().DownloadFile(*m_chaptersConfigUrl);
+    if (alive.expired()) {
+        completion.SetResult(false);
+        co_return false;
+    }
     if (!path || path->empty()) {
         completion.SetResult(false);
         co_return false;
@@ -187,7 +192,9 @@ Engine::Task<bool> ZorvikGameChapterLevelManager::LoadQueuedPack() {
         StopLoading();
         co_return false;
     }
+    const std::weak_ptr<const bool> alive = m_alive;
     const std::optional<std::string> path = co_await Downloader().DownloadFile(url);
+    if (alive.expired()) co_return false;
     if (!path) {
         Engine::Log::Error("Failed to load LevelPack from {}. Aborting loading.", url);
         StopLoading();

@@ -91,6 +91,9 @@ private:
     std::optional<Engine::TaskCompletionSource<bool>> m_loadingChaptersConfigTcs;
     bool m_isChaptersConfigLoaded = false;
     bool m_isLoadingLevelPacks = false;
+    // A download may end after the manager is gone (a stalled host at shutdown): its loader
+    // checks this before it touches the manager again.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     std::shared_ptr<ZorvikGameChaptersConfig> m_chaptersConfig;
     std::shared_ptr<ZorvikGameChaptersConfig> m_chapterConfigDownloaded;
     std::optional<std::string> m_chaptersConfigUrl;
