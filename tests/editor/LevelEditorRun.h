@@ -65,18 +65,19 @@ struct LevelEditorRun : Engine::Testing::EngineTest {
         Select(x, y);
     }
 
-    // The control labelled `label` tapped where drawn, its text replaced by `text` as typed,
-    // and Enter pressed.
-    ::testing::AssertionResult Type(const std::string& label, const std::string& text) {
+    // The control labelled `label` tapped where drawn, its text replaced by `text` as typed
+    // (added to it with `clear` false), and Enter pressed.
+    ::testing::AssertionResult Type(const std::string& label, const std::string& text, bool clear = true) {
         const Engine::Ref<Engine::GameObject> control = root->Control(label);
         if (!control) return ::testing::AssertionFailure() << "no control labelled " << label;
         if (::testing::AssertionResult tapped = eye.TapObject(*control); !tapped) return tapped;
         const auto field = control->GetComponent<Engine::TextInputField>();
         if (!field) return ::testing::AssertionFailure() << label << " is no text input";
-        for (std::size_t i = field->GetText().size(); i > 0; --i) {
+        for (std::size_t i = clear ? field->GetText().size() : 0; i > 0; --i) {
             input->PressKey(Engine::KeyCode::Backspace);
             driver.Step();
             input->ReleaseKey(Engine::KeyCode::Backspace);
+            driver.Step();
         }
         if (!text.empty()) {
             input->TypeText(text);
