@@ -104,7 +104,7 @@ TEST_F(LevelSettings, DecimalsReadWithAPointWhateverTheLocale) {
     std::setlocale(LC_ALL, "de_DE.utf8");
     ASSERT_TRUE(Type("Scale BRC", "1.5"));
     const std::optional<float> read = Level().ScaleBRC;
-    ASSERT_TRUE(Type("Scale BRC", ",5", false));
+    ASSERT_TRUE(Type("Scale BRC", "1,5"));
     const std::optional<float> comma = Level().ScaleBRC;
     Level().ScaleBRC = 0.25f;
     Load();
@@ -112,7 +112,7 @@ TEST_F(LevelSettings, DecimalsReadWithAPointWhateverTheLocale) {
     std::locale::global(previous);
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(read, 1.5f);
-    EXPECT_EQ(comma, 1.5f) << "\"1.5,5\" is no number: a comma is not the decimal point";
+    EXPECT_NE(comma, std::optional<float>(1.5f)) << "a comma is not the decimal point";
     EXPECT_EQ(shown, "0.25");
 }
 
