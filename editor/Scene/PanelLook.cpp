@@ -29,8 +29,8 @@ Engine::GameObject& Column(const std::string& name, Engine::Transform& parent, f
 Engine::GameObject& Row(Engine::GameObject& column, const std::string& label) {
     Engine::GameObject& row = UiParts::Rect(label, column.GetTransform(), {0, 1}, {1, 1}, {0, -RowHeight}, {0, 0}).GetGameObject();
     row.AddComponent<Velostra::DebugMenu::LayoutElement>().SetMinHeight(RowHeight);
-    UiParts::Label("Label", row.GetTransform(), label, FontSize, {0, 0}, {0.5f, 1});
-    return UiParts::Rect("Control", row.GetTransform(), {0.5f, 0}, {1, 1}, {0, 0}, {0, 0}).GetGameObject();
+    UiParts::Label("Label", row.GetTransform(), label, FontSize, {0, 0}, {0.55f, 1});
+    return UiParts::Rect("Control", row.GetTransform(), {0.55f, 0}, {1, 1}, {0, 0}, {0, 0}).GetGameObject();
 }
 
 Engine::TextInputField& Input(Engine::GameObject& slot) {

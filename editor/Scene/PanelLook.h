@@ -13,7 +13,7 @@ namespace Client::LevelEditor::PanelLook {
 inline constexpr float ReferenceWidth = 1280;
 inline constexpr float ReferenceHeight = 720;
 inline constexpr float RowHeight = 46;
-inline constexpr float FontSize = 20;
+inline constexpr float FontSize = 17;
 
 // The hit-tested overlay canvas of the panels, scaled from the editor's frame.
 Engine::GameObject& Canvas(const std::string& name);
