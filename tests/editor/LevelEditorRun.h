@@ -99,7 +99,9 @@ struct LevelEditorRun : Engine::Testing::EngineTest {
         const auto& options = dropdown->Options();
         const std::string caption =
             options.empty() ? std::string() : options[static_cast<std::size_t>(dropdown->Value())].text;
-        ::testing::AssertionResult opened = caption.empty() ? eye.TapObject(*control) : eye.TapText(caption);
+        // By its caption where the caption is drawn once (an empty or a common one: the dropdown).
+        ::testing::AssertionResult opened =
+            eye.TextsReading(caption).size() == 1 ? eye.TapText(caption) : eye.TapObject(*control);
         if (!opened) return opened;
         if (!dropdown->IsExpanded()) return ::testing::AssertionFailure() << label << " did not open";
         const std::vector<Engine::Ref<Engine::GameObject>>& items = dropdown->Items();
