@@ -83,11 +83,11 @@ EditorCellView& CellTemplate(Engine::Transform& parent) {
 
     GameObject& position = Child("PositionText", cellObject);
     position.GetTransform().SetLocalPosition({0, 0.5f, 0});
-    auto& positionLabel = Look::WorldText(position, 0.34f, {1.4f, 0.4f}, Look::Palette::TextDim);
+    auto& positionLabel = Look::WorldText(position, 0.4f, {1.5f, 0.45f}, Look::Palette::TextDim);
     positionLabel.SetSortingOrder(kText);
     GameObject& lock = Child("LockText", cellObject, false);
     lock.GetTransform().SetLocalPosition({0, -0.4f, 0});
-    auto& lockLabel = Look::WorldText(lock, 0.4f, {1.4f, 0.45f}, Look::Palette::Accent);
+    auto& lockLabel = Look::WorldText(lock, 0.45f, {1.5f, 0.5f}, Look::Palette::Accent);
     lockLabel.SetSortingOrder(kText);
 
     GameObject& collider = Child("Collider", cellObject);
