@@ -45,7 +45,8 @@ GameObject& Shape(const char* name, GameObject& parent, std::shared_ptr<Engine::
 
 std::vector<SetEditorCellColorCommand::EditorCellColorData> ChipColors() {
     std::vector<SetEditorCellColorCommand::EditorCellColorData> colors;
-    for (const Runtime::ChipColorData& chip : Runtime::ChipColorSettings::LoadBuiltIn().ChipColors()) {
+    const Runtime::ChipColorSettings settings = Runtime::ChipColorSettings::LoadBuiltIn();
+    for (const Runtime::ChipColorData& chip : settings.ChipColors()) {
         if (chip.Id > 0x7F) continue; // chip letters are ASCII
         colors.push_back({std::string(1, static_cast<char>(chip.Id)), chip.R, chip.G, chip.B, chip.A});
     }
