@@ -10,6 +10,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipColorSettings.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldConstants.h"
 #include "game/Sources/Runtime/Activities/GameField/GameLayers.h"
+#include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 
 namespace Client::LevelEditor::BoardLook {
@@ -47,7 +48,8 @@ std::vector<SetEditorCellColorCommand::EditorCellColorData> ChipColors() {
     std::vector<SetEditorCellColorCommand::EditorCellColorData> colors;
     const Runtime::ChipColorSettings settings = Runtime::ChipColorSettings::LoadBuiltIn();
     for (const Runtime::ChipColorData& chip : settings.ChipColors()) {
-        if (chip.Id > 0x7F) continue; // chip letters are ASCII
+        // One colour per chip letter: the special symbols show their own shapes.
+        if (chip.Id > 0x7F || Runtime::ChipConstants::IsSpecial(chip.Id)) continue;
         colors.push_back({std::string(1, static_cast<char>(chip.Id)), chip.R, chip.G, chip.B, chip.A});
     }
     return colors;
