@@ -29,6 +29,8 @@ constexpr int kMark = 3;
 constexpr int kText = 4;
 
 constexpr float kSide = Runtime::GameFieldConstants::CellSideSize;
+// The look's shapes are one unit from corner to corner; a cell is two sides across.
+constexpr float kAcross = 2.0f * kSide;
 
 GameObject& Child(const char* name, GameObject& parent, bool active = true) {
     GameObject& child = GameObject::Create(name, &parent.GetTransform());
@@ -62,34 +64,34 @@ EditorCellView& CellTemplate(Engine::Transform& parent) {
     auto& cell = cellObject.AddComponent<EditorCellView>();
 
     GameObject& empty = Child("EmptyLook", cellObject);
-    Look::WorldShape(empty, Look::Shapes::Hexagon(), Look::Palette::PanelEdge, 0.95f * kSide, kTile);
+    Look::WorldShape(empty, Look::Shapes::Hexagon(), Look::Palette::PanelEdge, kAcross * 0.95f, kTile);
     Shape("Inner", empty, Look::Shapes::Hexagon(), Look::Palette::Background, 0.88f, kTileInner);
     GameObject& placed =
-        Shape("PlacedLook", cellObject, Look::Shapes::Hexagon(), Look::Palette::Tile, 0.95f * kSide, kTile, {}, false);
-    GameObject& ring = Shape("SelectedMark", cellObject, Look::Shapes::Hexagon(), Look::Palette::Accent, 1.08f * kSide,
+        Shape("PlacedLook", cellObject, Look::Shapes::Hexagon(), Look::Palette::Tile, kAcross * 0.95f, kTile, {}, false);
+    GameObject& ring = Shape("SelectedMark", cellObject, Look::Shapes::Hexagon(), Look::Palette::Accent, kAcross * 1.04f,
                              kRing, {}, false);
 
-    GameObject& color = Shape("Color", cellObject, Look::Shapes::Hexagon(), Look::Palette::Text, 0.6f * kSide, kChip, {}, false);
-    GameObject& coin = Shape("Coin", cellObject, Look::Shapes::Circle(), Look::Palette::Coin, 0.6f, kChip, {}, false);
-    GameObject& gem = Shape("Gem", cellObject, Look::Shapes::Diamond(), Look::Palette::Gem, 0.6f, kChip, {}, false);
-    GameObject& heart = Shape("HeartGem", cellObject, Look::Shapes::Heart(), Look::Palette::HeartGem, 0.6f, kChip, {}, false);
-    GameObject& star = Shape("StarGem", cellObject, Look::Shapes::Star(), Look::Palette::StarGem, 0.6f, kChip, {}, false);
+    GameObject& color = Shape("Color", cellObject, Look::Shapes::Hexagon(), Look::Palette::Text, kAcross * 0.4f, kChip, {}, false);
+    GameObject& coin = Shape("Coin", cellObject, Look::Shapes::Circle(), Look::Palette::Coin, kAcross * 0.4f, kChip, {}, false);
+    GameObject& gem = Shape("Gem", cellObject, Look::Shapes::Diamond(), Look::Palette::Gem, kAcross * 0.4f, kChip, {}, false);
+    GameObject& heart = Shape("HeartGem", cellObject, Look::Shapes::Heart(), Look::Palette::HeartGem, kAcross * 0.4f, kChip, {}, false);
+    GameObject& star = Shape("StarGem", cellObject, Look::Shapes::Star(), Look::Palette::StarGem, kAcross * 0.4f, kChip, {}, false);
     GameObject& sleeping =
-        Shape("SleepingTile", cellObject, Look::Shapes::Box(), Look::Palette::Sleeping, 0.5f, kChip, {}, false);
+        Shape("SleepingTile", cellObject, Look::Shapes::Box(), Look::Palette::Sleeping, kAcross * 0.32f, kChip, {}, false);
 
-    GameObject& wood = Shape("WoodMark", cellObject, Look::Shapes::Box(), Look::Palette::Wood, 0.3f, kMark, {-0.45f, -0.45f, 0}, false);
-    GameObject& nest = Shape("ChickenMark", cellObject, Look::Shapes::Circle(), Look::Palette::Nest, 0.3f, kMark, {0.45f, -0.45f, 0}, false);
+    GameObject& wood = Shape("WoodMark", cellObject, Look::Shapes::Box(), Look::Palette::Wood, 0.3f, kMark, {-0.55f, -0.45f, 0}, false);
+    GameObject& nest = Shape("ChickenMark", cellObject, Look::Shapes::Circle(), Look::Palette::Nest, 0.3f, kMark, {0.55f, -0.45f, 0}, false);
     GameObject& brownNest = Shape("ChickenBrownMark", cellObject, Look::Shapes::Circle(), Look::Palette::NestBrown, 0.3f,
-                                  kMark, {0.45f, -0.45f, 0}, false);
+                                  kMark, {0.55f, -0.45f, 0}, false);
     GameObject& bombs = Shape("PepperBombsMark", cellObject, Look::Shapes::Circle(), Look::Palette::Bomb, 0.3f, kMark,
-                              {-0.45f, -0.45f, 0}, false);
+                              {-0.55f, -0.45f, 0}, false);
 
     GameObject& position = Child("PositionText", cellObject);
-    position.GetTransform().SetLocalPosition({0, 0.5f, 0});
+    position.GetTransform().SetLocalPosition({0, 0.6f, 0});
     auto& positionLabel = Look::WorldText(position, 0.4f, {1.5f, 0.45f}, Look::Palette::TextDim);
     positionLabel.SetSortingOrder(kText);
     GameObject& lock = Child("LockText", cellObject, false);
-    lock.GetTransform().SetLocalPosition({0, -0.4f, 0});
+    lock.GetTransform().SetLocalPosition({0, -0.55f, 0});
     auto& lockLabel = Look::WorldText(lock, 0.45f, {1.5f, 0.5f}, Look::Palette::Accent);
     lockLabel.SetSortingOrder(kText);
 
