@@ -1,33 +1,13 @@
 #include "apps/hexgame/Cli/CommandLine.h"
 
+#include "engine/App/CommandLineFlags.h"
+
 #include <charconv>
 #include <cstdlib>
 
 namespace Hexgame {
 
-namespace {
-
-// "--name=value" or "--name" followed by a value; advances `i` past what it used.
-// Returns false for another flag; sets `error` when the flag is ours but has no value.
-bool TakeValue(std::span<const std::string_view> arguments, std::size_t& i, std::string_view name,
-               std::string& value, std::string& error) {
-    std::string_view arg = arguments[i];
-    if (arg.substr(0, name.size()) != name) return false;
-    std::string_view rest = arg.substr(name.size());
-    if (!rest.empty() && rest.front() == '=') {
-        value = std::string(rest.substr(1));
-    } else if (!rest.empty()) {
-        return false; // "--framesX" is another (unknown) flag
-    } else if (i + 1 < arguments.size()) {
-        value = std::string(arguments[++i]);
-    } else {
-        error.append(name).append(" needs a value");
-        return true;
-    }
-    return true;
-}
-
-} // namespace
+using Engine::CommandLineFlags::TakeValue;
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     ParsedCommandLine parsed;
@@ -43,13 +23,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         if (arg == "--headless") {
             options.headless = true;
         } else if (TakeValue(arguments, i, "--frames", value, error)) {
-            if (!error.empty()) break;
-            long frames = 0;
-            auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
-            if (ec != std::errc{} || ptr != value.data() + value.size() || frames < 0)
-                error.append("--frames takes a whole number of 0 or more, got '").append(value).append("'");
-            else
-                options.frames = frames;
+            if (error.empty()) options.frames = Engine::CommandLineFlags::ReadFrames(value, error);
         } else if (TakeValue(arguments, i, "--data-dir", value, error)) {
             if (error.empty()) options.dataDir = value;
         } else if (TakeValue(arguments, i, "--resources-dir", value, error)) {

@@ -21,7 +21,7 @@
 #include "packages/behaviortree-engine/Assets/AssetsBT.h"
 #include "packages/behaviortree-engine/Assets/LoadedScenesState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
-#include "tests/apps/hexgame/WindowRun.h"
+#include "tests/support/WindowRun.h"
 #include "tests/engine/App/EngineTest.h"
 
 namespace Hexgame {

@@ -31,7 +31,7 @@
 #include "packages/liveops/Popup/Texts/TextPopupComponents.h"
 #include "packages/liveops/Popup/Timer/TimerPopupElementComponent.h"
 #include "packages/liveops/Trigger/ITime.h"
-#include "tests/apps/hexgame/WindowRun.h"
+#include "tests/support/WindowRun.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
 #include "tests/packages/liveops/Popup/CreativeFixture.h"
 

@@ -22,7 +22,7 @@
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/supportdesk/Zendesk/ZendeskManager.h"
-#include "tests/apps/hexgame/WindowRun.h"
+#include "tests/support/WindowRun.h"
 
 namespace Hexgame {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
-#include "tests/apps/hexgame/WindowRun.h"
+#include "tests/support/WindowRun.h"
 #include "tests/engine/App/EngineTest.h"
 
 namespace Hexgame {

@@ -18,7 +18,7 @@
 #include "packages/behaviortree-engine/Assets/AssetsBT.h"
 #include "packages/behaviortree-engine/Assets/LoadedScenesState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
-#include "tests/apps/hexgame/WindowRun.h"
+#include "tests/support/WindowRun.h"
 #include "tests/game/Sources/Runtime/Activities/Shop/ShopFixtures.h"
 
 namespace Hexgame {

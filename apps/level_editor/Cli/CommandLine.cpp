@@ -1,0 +1,58 @@
+#include "apps/level_editor/Cli/CommandLine.h"
+
+#include "engine/App/CommandLineFlags.h"
+
+namespace LevelEditorApp {
+
+using Engine::CommandLineFlags::TakeValue;
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+    ParsedCommandLine parsed;
+    CommandLine& options = parsed.options;
+    std::string& error = parsed.error;
+    for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
+        const std::string_view arg = arguments[i];
+        std::string value;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return parsed;
+        }
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (TakeValue(arguments, i, "--frames", value, error)) {
+            if (error.empty()) options.frames = Engine::CommandLineFlags::ReadFrames(value, error);
+        } else if (TakeValue(arguments, i, "--data-dir", value, error)) {
+            if (error.empty()) options.dataDir = value;
+        } else if (TakeValue(arguments, i, "--resources-dir", value, error)) {
+            if (error.empty()) options.resourcesDir = value;
+        } else if (TakeValue(arguments, i, "--screenshot", value, error)) {
+            if (error.empty()) options.screenshot = value;
+        } else {
+            error.append("unknown argument '").append(arg).append("'");
+        }
+    }
+    return parsed;
+}
+
+std::string UsageText() {
+    return "Usage: level_editor [options]\n"
+           "\n"
+           "The level editor: a board of 91 cells placed with the right mouse button and selected\n"
+           "with the left, the selected cell's lock and chips, and the level's settings.\n"
+           "\n"
+           "Options:\n"
+           "  --data-dir DIR       the persistent-data folder (settings)\n"
+           "  --resources-dir DIR  the built-in resources folder\n"
+           "  --headless           no window, even when a display exists\n"
+           "  --frames N           stop after N frames (headless default: 1; window: until closed)\n"
+           "  --screenshot FILE    write the last frame as PNG (needs a window)\n"
+           "  --help, -h           this text\n"
+           "\n"
+           "Data folder: --data-dir, else $HEXGAME_DATA_DIR, else $XDG_DATA_HOME/hexgame (when\n"
+           "XDG_DATA_HOME is an absolute path), else ~/.local/share/hexgame; resources:\n"
+           "--resources-dir, else $HEXGAME_RESOURCES_DIR, else the repository's resources/.\n"
+           "\n"
+           "Exit status: 0 done, 1 the editor could not start, 2 a bad command line.\n";
+}
+
+} // namespace LevelEditorApp

@@ -1,0 +1,91 @@
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "apps/level_editor/Cli/CommandLine.h"
+#include "editor/Scene/LevelEditorScene.h"
+#include "engine/App/Runtime.h"
+#include "engine/Core/Log.h"
+#include "engine/Render/SdlRenderer.h"
+#include "engine/Render/SdlWindow.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Storage/DataFolders.h"
+#include "engine/Storage/SqliteSettingsStore.h"
+
+namespace {
+
+// The editor's frame: landscape, the board on the left and the panels on the right.
+Engine::SdlWindowOptions EditorWindow() {
+    Engine::SdlWindowOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.resizable = true;
+    return options;
+}
+
+int Run(const LevelEditorApp::CommandLine& command, const std::vector<std::string_view>& arguments) {
+    const Engine::DataFolders folders = Engine::DataFolders::Resolve(arguments);
+    Engine::DataFolders::EnsureExists(folders.persistentData);
+    std::shared_ptr<Engine::SdlRenderer> window;
+    if (!command.headless && Engine::SdlWindow::DisplayAvailable()) window = Engine::SdlRenderer::Create(EditorWindow());
+    long frames = command.frames.value_or(window ? -1 : 1);
+    Engine::RuntimeOptions options;
+    options.headless = window == nullptr;
+    options.persistentDataPath = folders.persistentData;
+    options.resourcesPath = folders.resources;
+    options.settings = Engine::OpenSettingsStore(folders.persistentData / "settings.sqlite3");
+    Engine::Runtime runtime(std::move(options));
+    if (window) {
+        runtime.SetRenderer(window);
+        runtime.SetInputSource(window->InputSource());
+    }
+    runtime.App().SetTargetFrameRate(60);
+    auto& scenes = Engine::SceneManager::Current();
+    Client::LevelEditor::LevelEditorScene::Register(scenes.Registry());
+    const auto load = scenes.LoadSceneAsync(Client::LevelEditor::LevelEditorScene::Name, Engine::LoadSceneMode::Additive);
+    for (int i = 0; i < 10 && load && !load->IsDone(); ++i) runtime.Run(1);
+    if (!load || !load->IsDone()) {
+        std::fprintf(stderr, "level_editor: the scene %s did not load\n", Client::LevelEditor::LevelEditorScene::Name);
+        return LevelEditorApp::kExitFailure;
+    }
+    if (command.screenshot) {
+        if (!window) {
+            std::fprintf(stderr, "level_editor: --screenshot needs a window; none is written\n");
+        } else {
+            if (!command.frames) frames = 3;
+            if (frames > 1) runtime.Run(frames - 1);
+            window->RequestScreenshot(*command.screenshot);
+            frames = 1;
+        }
+    }
+    const long ran = runtime.Run(frames);
+    runtime.Settings().Save();
+    runtime.Shutdown();
+    std::printf("level_editor: ran %ld frames %s\n", ran, window ? "in a window" : "headless");
+    return LevelEditorApp::kExitOk;
+}
+
+} // namespace
+
+// The level editor's executable: the "LevelEditor" scene in a window or headless.
+// `level_editor --help` lists the options.
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const LevelEditorApp::ParsedCommandLine parsed = LevelEditorApp::ParseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "level_editor: %s\n\n%s", parsed.error.c_str(), LevelEditorApp::UsageText().c_str());
+        return LevelEditorApp::kExitUsage;
+    }
+    if (parsed.options.help) {
+        std::fputs(LevelEditorApp::UsageText().c_str(), stdout);
+        return LevelEditorApp::kExitOk;
+    }
+    try {
+        return Run(parsed.options, arguments);
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception(), "Starting level_editor");
+        return LevelEditorApp::kExitFailure;
+    }
+}
