@@ -62,6 +62,12 @@ TEST_F(DebugMenuInstallerTest, BothScreensSitOnACanvasThatOutlivesTheScopeAndAtt
     desktop->Activate();
     ASSERT_EQ(overlay->m_valueViewers.Count(), 1);
     EXPECT_TRUE(overlay->m_valueViewers[0]->IsShown()) << "its pinned value is on the overlay";
+    // On a screen of another shape than the canvas's reference, the scaled canvas is the
+    // reference for the place: the version's right edge on the overlay's right edge.
+    const auto& label = dynamic_cast<const Engine::RectTransform&>(overlay->m_valueViewers[0]->GetTransform());
+    const auto& screen = dynamic_cast<const Engine::RectTransform&>(overlay->GetTransform());
+    EXPECT_NEAR(label.AnchoredPosition().x + label.GetRect().width / 2, screen.GetRect().width / 2, 1e-3);
+    EXPECT_NEAR(screen.GetRect().width, Engine::Screen::Width() / canvas->ScaleFactor(), 1e-2) << "in canvas units";
 
     main->Activate();
     EXPECT_TRUE(window->IsShown()) << "the registry shows its window";
