@@ -5,6 +5,7 @@
 #include "engine/Di/IDisposable.h"
 #include "engine/Di/IInitializable.h"
 #include "engine/Ui/Canvas.h"
+#include "engine/Ui/CanvasScaler.h"
 
 namespace Velostra::DebugMenu {
 
@@ -14,7 +15,13 @@ void DebugMenuInstaller::InstallBindings(Engine::DiContainer& container) {
         Engine::GameObject& root = Engine::GameObject::Instantiate(*m_rootTemplate);
         root.SetName("DebugMenu");
         Engine::GameObject::DontDestroyOnLoad(root);
-        if (const auto found = root.GetComponentInChildren<Engine::Canvas>(true)) canvas = &found->GetTransform();
+        if (const auto found = root.GetComponentInChildren<Engine::Canvas>(true)) {
+            // The canvas takes its size once its scaler has set the scale, not at the next
+            // drawing: the overlay places its pinned items by that size when it first shows.
+            if (const auto scaler = found->GetComponent<Engine::CanvasScaler>()) scaler->Apply();
+            found->RefreshRootRect();
+            canvas = &found->GetTransform();
+        }
     }
     if (!canvas) Engine::Log::Error("DebugMenuInstaller: the root template holds no canvas; the menu is not shown");
 

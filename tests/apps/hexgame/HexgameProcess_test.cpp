@@ -108,6 +108,19 @@ std::filesystem::path FreshFolder(const std::string& name) {
     return data;
 }
 
+// A fresh data folder of a returning player at level 5.
+std::filesystem::path ReturningPlayerFolder(const std::string& name) {
+    const std::filesystem::path data = FreshFolder(name);
+    std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
+    return data;
+}
+
+// A headless start with its boot report, against the game server at `server` on loopback.
+Outcome BootReportAgainst(const std::string& server, const std::filesystem::path& data) {
+    return RunHexgame({"--headless", "--boot-report", "--reachability", "local", "--game-server-url", server,
+                       "--data-dir", data.string()});
+}
+
 // A start without network reaches its first activity: the game field for an empty folder, the
 // lobby for a player past level 0; the report names it, the scenes opened on the way and the
 // start events the loading screen sent before it went.
@@ -232,10 +245,8 @@ TEST(HexgameProcess, BootReportAgainstTheFakesDownloadsEachNamedConfigurationOnc
     for (const auto& [key, path] : configs) answer["configs"][key] = {{"url", host.Url(path)}};
     server.SetInitAnswer(answer);
     server.Start();
-    const std::filesystem::path data = FreshFolder("hexgame_fakes");
-    std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4})";
-    Outcome run = RunHexgame({"--headless", "--boot-report", "--reachability", "local", "--game-server-url",
-                              server.BaseUrl(), "--data-dir", data.string()});
+    const std::filesystem::path data = ReturningPlayerFolder("hexgame_fakes");
+    Outcome run = BootReportAgainst(server.BaseUrl(), data);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const nlohmann::json report = Testing::BootReportLine(run.output);
     ASSERT_TRUE(report.is_object()) << run.output;
@@ -245,6 +256,34 @@ TEST(HexgameProcess, BootReportAgainstTheFakesDownloadsEachNamedConfigurationOnc
     for (const auto& [key, path] : configs) EXPECT_EQ(host.Count(path), 1u) << key;
     std::filesystem::remove_all(data);
     std::filesystem::remove_all(served);
+}
+
+// The init answer's setting "debug" {"enabled": true} opens the debug menu's scene during the start,
+// and it adds no error to the run's log; without it the scene is never opened.
+TEST(HexgameProcess, BootReportListsTheDebugMenuSceneOnlyWhenTheServerSwitchesItOn) {
+    std::map<bool, std::size_t> errors;
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "debug on" : "debug off");
+        Fakes::FakeGameServer server;
+        nlohmann::ordered_json answer = Fakes::FakeGameServer::DefaultInitAnswer();
+        answer["settings"]["debug"] = {{"enabled", enabled}};
+        server.SetInitAnswer(answer);
+        server.Start();
+        const std::filesystem::path data = ReturningPlayerFolder(enabled ? "hexgame_debug_on" : "hexgame_debug_off");
+        Outcome run = BootReportAgainst(server.BaseUrl(), data);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json report = Testing::BootReportLine(run.output);
+        ASSERT_TRUE(report.is_object()) << run.output;
+        EXPECT_EQ(report.value("activity", ""), "Lobby") << run.output;
+        ASSERT_TRUE(report.contains("scenes") && report["scenes"].is_array()) << run.output;
+        const auto scenes = report["scenes"].get<std::vector<std::string>>();
+        EXPECT_EQ(std::find(scenes.begin(), scenes.end(), "Diagnostic_DebugMenu") != scenes.end(), enabled) << run.output;
+        std::size_t count = 0;
+        for (auto at = run.output.find("[Error]"); at != std::string::npos; at = run.output.find("[Error]", at + 1)) ++count;
+        errors[enabled] = count;
+        std::filesystem::remove_all(data);
+    }
+    EXPECT_EQ(errors[true], errors[false]) << "the debug menu logs no error of its own";
 }
 
 // A URL the engine would not fetch is a bad command line, from the flag and from the variable.

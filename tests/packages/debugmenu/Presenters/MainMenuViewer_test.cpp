@@ -2,9 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Storage/ISettingsStore.h"
+#include "packages/debugmenu/Core/Containers/Tab.h"
+#include "packages/debugmenu/Core/Items/IDebugValue.h"
+#include "packages/debugmenu/Core/Presenters/DebugValuePresenter.h"
 #include "packages/debugmenu/Core/Presenters/MainDebugMenuViewer.h"
 #include "packages/debugmenu/Core/Presenters/Templates/MenuTemplates.h"
 #include "tests/packages/debugmenu/Presenters/PresenterPages.h"
@@ -12,6 +16,34 @@
 
 namespace Velostra::DebugMenu::Testing {
 namespace {
+
+// A value of a page that the test can hide and show again.
+class HideableValue final : public IDebugValue {
+public:
+    explicit HideableValue(std::shared_ptr<IDebugValue> inner) : m_inner(std::move(inner)) {}
+    void SetShown(bool shown) {
+        m_shown = shown;
+        m_shouldShowChanged.Invoke(shown);
+    }
+    Engine::Event<const std::string&>& NameChangedEvent() override { return m_inner->NameChangedEvent(); }
+    Engine::Event<const std::string&>& DescriptionChangedEvent() override { return m_inner->DescriptionChangedEvent(); }
+    Engine::Event<bool>& ShouldShowChangedEvent() override { return m_shouldShowChanged; }
+    std::string Id() const override { return m_inner->Id(); }
+    std::string Name() const override { return m_inner->Name(); }
+    std::string ShortName() const override { return m_inner->ShortName(); }
+    std::string Description() const override { return m_inner->Description(); }
+    bool ShouldShow() const override { return m_shown; }
+    Engine::Event<const DebugMenu::Value&>& ValueChangedEvent() override { return m_inner->ValueChangedEvent(); }
+    bool ReadOnly() const override { return m_inner->ReadOnly(); }
+    const DeclaredType* ValueType() const override { return m_inner->ValueType(); }
+    DebugMenu::Value Value() const override { return m_inner->Value(); }
+    void SetValue(const DebugMenu::Value& value) override { m_inner->SetValue(value); }
+
+private:
+    std::shared_ptr<IDebugValue> m_inner;
+    bool m_shown = false;
+    Engine::Event<bool> m_shouldShowChanged;
+};
 
 struct MainMenuViewerTest : PresenterTest {
     MainMenuViewerTest() {
@@ -135,6 +167,35 @@ TEST_F(MainMenuViewerTest, CloseDeactivatesTheMenuAndCollapseKeepsTheTab) {
     EXPECT_FALSE(viewer->GetGameObject().ActiveSelf());
     menu->Activate();
     EXPECT_FALSE(viewer->IsCollapsed()) << "shown again, expanded";
+}
+
+TEST_F(MainMenuViewerTest, HiddenItemsOpenNoSectionButKeepTheirFreeRows) {
+    menu->Activate();
+    auto hiddenCount = std::make_shared<HideableValue>(PresenterValueOf(rows, "m_count"));
+    auto hiddenFlag = std::make_shared<HideableValue>(PresenterValueOf(rows, "m_flag"));
+
+    // One group, every item hidden, no free items: no section, nothing opened.
+    Tab grouped("GROUPED");
+    grouped.Add(hiddenCount, "Only");
+    grouped.Add(hiddenFlag, "Only");
+    viewer->m_tabViewer->Show(&grouped);
+    EXPECT_TRUE(ShownSections().empty());
+    EXPECT_FALSE(viewer->m_tabViewer->m_itemsViewer->IsShown());
+
+    // Free items, every one hidden: the list is shown, each row bound with its content hidden
+    // until its item asks to be shown.
+    Tab loose("FREE");
+    loose.Add(hiddenCount, "");
+    loose.Add(hiddenFlag, "");
+    viewer->m_tabViewer->Show(&loose);
+    const DebugItemsPresenter& freeItems = *viewer->m_tabViewer->m_itemsViewer;
+    ASSERT_TRUE(freeItems.IsShown());
+    ASSERT_EQ(ShownRows(freeItems), 2);
+    const Engine::Ref<DebugValuePresenter> row = freeItems.m_valueViewers[0];
+    EXPECT_FALSE(row->GetGameObject().ActiveSelf());
+    hiddenCount->SetShown(true);
+    EXPECT_TRUE(row->GetGameObject().ActiveSelf());
+    EXPECT_EQ(row->m_inputField->GetText(), "5");
 }
 
 } // namespace
