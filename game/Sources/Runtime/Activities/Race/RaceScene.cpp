@@ -5,6 +5,7 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
@@ -36,6 +37,14 @@ constexpr std::array<Engine::Color, Lanes> CarColours{{
     {0.86f, 0.33f, 0.31f, 1}, {0.30f, 0.56f, 0.90f, 1}, {1.0f, 0.80f, 0.25f, 1}, {0.62f, 0.42f, 0.86f, 1}, {0.96f, 0.58f, 0.22f, 1}}};
 constexpr std::array<const char*, 3> Places{{"1st", "2nd", "3rd"}};
 
+// A full-screen layer that takes every press on it and does nothing with it: what lies below
+// (the lobby, the track under an overlay) cannot be pressed through it.
+GameObject& Cover(GameObject& object, Engine::Color color) {
+    Look::Shape(object, nullptr, color, true);
+    object.AddComponent<Engine::Button>().SetTransition(Engine::Selectable::Transition::None);
+    return object;
+}
+
 template <typename T>
 T& Tree(GameObject& object) {
     object.AddComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>();
@@ -44,8 +53,7 @@ T& Tree(GameObject& object) {
 
 // A panel over a dimmed screen with its title; inactive.
 GameObject& Overlay(const std::string& name, Engine::Transform& parent, const char* title) {
-    GameObject& overlay = Look::Stretched(name, parent, {0, 0}, {1, 1});
-    Look::Shape(overlay, nullptr, {0, 0, 0, 0.6f}, true);
+    GameObject& overlay = Cover(Look::Stretched(name, parent, {0, 0}, {1, 1}), {0, 0, 0, 0.6f});
     GameObject& panel = Look::Box("Panel", overlay.GetTransform(), {0.5f, 0.5f}, {0, 0}, {900, 640});
     Look::Panel(panel);
     Look::Label(Look::Box("Title", panel.GetTransform(), {0.5f, 1}, {0, -110}, {820, 120}), Look::FontSize::Heading).SetText(title);
@@ -104,8 +112,8 @@ RacerView& Lane(int index, Engine::Transform& track) {
 
 void Build(Engine::SceneBuildContext& context) {
     GameObject& canvas = Look::Canvas("RaceCanvas", nullptr, SortingOrder);
-    Engine::Transform& root = canvas.GetTransform();
-    Look::Shape(Look::Stretched("Backdrop", root, {0, 0}, {1, 1}), nullptr, Palette::Background, true);
+    // Everything of the screen lies on its backdrop, which takes the presses meant for the lobby.
+    Engine::Transform& root = Cover(Look::Stretched("Backdrop", canvas.GetTransform(), {0, 0}, {1, 1}), Palette::Background).GetTransform();
 
     auto& view = context.CreateGameObject("RaceScreen").AddComponent<RaceScreenView>();
     for (int stage = 0; stage < StageLooks; ++stage) {
@@ -148,8 +156,7 @@ void Build(Engine::SceneBuildContext& context) {
 
     GameObject& play = Look::Box("PlayButton", contents.GetTransform(), {0.5f, 0}, {0, 130}, {420, 130});
     view.m_playButton = Engine::Ref<Engine::Button>(&Look::Button(play, PlayText, Palette::Button, Look::FontSize::Heading));
-    GameObject& blocker = Look::Stretched("InputBlocker", root, {0, 0}, {1, 1});
-    Look::Shape(blocker, nullptr, {0, 0, 0, 0}, true);
+    GameObject& blocker = Cover(Look::Stretched("InputBlocker", root, {0, 0}, {1, 1}), {0, 0, 0, 0});
     blocker.SetActive(false);
     view.m_inputBlocker = Engine::Ref<GameObject>(&blocker);
 

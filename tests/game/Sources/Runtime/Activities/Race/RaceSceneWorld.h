@@ -45,6 +45,8 @@ struct RaceSceneWorld : Engine::Testing::EngineTest, RaceWorld {
     Engine::Ref<RaceScreenBehaviorTree> screen;
     Engine::Ref<RaceEventTimerBehaviorTree> timer;
     Engine::Ref<RaceWinOverlayView> win;
+    // Frames over the process clock, RaceWorld's (EngineTest's driver steps a clock nobody reads).
+    Engine::FrameDriver frames{runtime, *RaceWorld::clock};
 
     RaceSceneWorld() {
         SolVendar::SDKCore::SetRemoteConfig(std::make_shared<SolVendar::RemoteConfig::RemoteConfig>());
@@ -61,9 +63,9 @@ struct RaceSceneWorld : Engine::Testing::EngineTest, RaceWorld {
 
     void Load(const std::string& name) {
         auto load = runtime.Scenes().LoadSceneAsync(name, Engine::LoadSceneMode::Additive);
-        for (int i = 0; i < 10 && !load->IsDone(); ++i) driver.Step(1);
+        for (int i = 0; i < 10 && !load->IsDone(); ++i) frames.Step(1);
         ASSERT_TRUE(load->IsDone()) << name;
-        driver.Step(1);
+        frames.Step(1);
     }
     // Opens "Race" and wires its trees.
     void OpenRace() {
@@ -91,13 +93,13 @@ struct RaceSceneWorld : Engine::Testing::EngineTest, RaceWorld {
         }
     }
 
-    // Ticks `tree` from its start, a frame between ticks, until it ends (at most `frames`).
-    BehaviorTree::NodeStatus Run(const BehaviorTree::NodePtr& tree, int frames = 2000, const std::function<void(int)>& onFrame = {}) {
+    // Ticks `tree` from its start, a frame between ticks, until it ends (at most `limit` frames).
+    BehaviorTree::NodeStatus Run(const BehaviorTree::NodePtr& tree, int limit = 2000, const std::function<void(int)>& onFrame = {}) {
         tree->OnStart();
         BehaviorTree::NodeStatus status = tree->Execute();
-        for (int frame = 0; frame < frames && status == BehaviorTree::NodeStatus::Running; ++frame) {
+        for (int frame = 0; frame < limit && status == BehaviorTree::NodeStatus::Running; ++frame) {
             if (onFrame) onFrame(frame);
-            driver.Step(1);
+            frames.Step(1);
             status = tree->Execute();
         }
         tree->OnEnd();

@@ -13,6 +13,7 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
+#include "tests/game/Sources/Runtime/Activities/Race/RaceWorld.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -50,17 +51,29 @@ struct RaceTrackRunTest : EndToEndTest {
 
 TEST_F(RaceTrackRunTest, TheTrackShowsEachRacerWhereItStandsAndThenTheResult) {
     EnterLobby();
-    App<GameConfigurationProvider>()->Editable()->RaceUnlockLevel = 1;
+    App<LiveOpsReadyState>()->SetValue(true); // what the start-up, not run here, ends with
+    App<PlayerProfile>()->SetCurrentLevel(App<GameConfigurationProvider>()->Configuration()->RaceUnlockLevel);
+    RaceConfiguration race; // the scripted events carry no race
+    race.EventId = "77";
+    race.Duration = 86400;
+    race.FtueStage = Stage("ftue");
+    race.RegularStages = std::vector<StageConfiguration>{Stage("r1")};
+    App<RaceConfigurationProvider>()->SetRemoteConfiguration(std::make_shared<const RaceConfiguration>(race));
     if (!App<PlayerProfile>()->RaceData) App<PlayerProfile>()->RaceData = std::make_shared<RaceData>();
     Race().Unlocked = true;
     App<RaceService>()->StartRaceStage();
-    ASSERT_TRUE(Race().StageStarted);
+    ASSERT_TRUE(Race().StageStarted) << [&] {
+        std::string lines;
+        for (const auto& entry : log->Entries())
+            if (entry.message.find("Race") != std::string::npos) lines += "\n" + entry.message;
+        return lines;
+    }();
     const int start = Race().CurrentRaceStage->StartLevel;
     Racer(0).CurrentRacePosition = 1;
     Racer(RaceService::PlayerKey).CurrentRacePosition = 2;
     Racer(1).CurrentRacePosition = 3;
 
-    Scenes().LoadSceneAsync(RaceScene::Name, Engine::LoadSceneMode::Additive);
+    Scenes().AssetCatalogue().LoadSceneAsync(RaceScene::Name);
     ASSERT_TRUE(RunUntil([&] { return Loaded(RaceScene::Name); }, 20));
     Frame();
     const auto positions = Scenes().FindObjectOfType<UpdateRacePositionsBehaviorTree>();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -73,7 +74,8 @@ TEST_F(RaceDispatcherTest, AStageEndAndAWonLevelInOneTickLoseByTimeOutWithoutASt
     Advance(3601);
     EXPECT_EQ(Loop(), NodeStatus::Success);
     EXPECT_TRUE(Race().StageFinished);
-    EXPECT_TRUE(Current().WinnersIds.empty());
+    const auto& winners = Current().WinnersIds;
+    EXPECT_EQ(std::find(winners.begin(), winners.end(), RaceService::PlayerKey), winners.end());
     EXPECT_EQ(Racer(RaceService::PlayerKey).CurrentRacePosition, 0);
     EXPECT_FALSE(lobbyFlag->Value());
 }

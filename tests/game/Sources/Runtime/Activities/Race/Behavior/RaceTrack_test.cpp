@@ -109,7 +109,7 @@ TEST_F(RaceTrackTest, TheResultShowsTheWinOverlayWithThePlacesRewardOrTheLoseOve
         EXPECT_FALSE(view->PlayButton()->GetGameObject().ActiveSelf());
         // The next case on a fresh screen.
         runtime.Scenes().UnloadSceneAsync(RaceScene::Name);
-        driver.Step(2);
+        frames.Step(2);
         profile->RaceData = std::make_shared<RaceData>();
         provider->ClearSavedConfiguration();
         Configure();
@@ -156,6 +156,7 @@ TEST_F(RaceTrackTest, MoreRacersThanLanesAndAStageOfNoLevelsAreLoggedAndShowNoth
     extra->CurrentRacePosition = 1;
     Current().Racers.Append(5, extra);
     configuration.FtueStage->WinCompleteLevels = 0;
+    provider->ClearSavedConfiguration();
     Configure();
     Racer(0).CurrentRacePosition = 1;
     const float before = CarY(0);
@@ -175,19 +176,19 @@ TEST_F(RaceTrackTest, AMoveOfNothingIsDoneAtOnceAndAnUnloadedSceneCancelsAMove) 
     EXPECT_TRUE(move.Execute({0.0f}, Engine::CancellationToken::None()).IsCompleted());
 
     Engine::Task<> far = move.Execute({100000.0f}, Engine::CancellationToken::None());
-    driver.Step(3);
+    frames.Step(3);
     EXPECT_FALSE(far.IsCompleted());
     runtime.Scenes().UnloadSceneAsync(RaceScene::Name);
-    driver.Step(3);
+    frames.Step(3);
     EXPECT_TRUE(far.IsCanceled());
 }
 
 TEST_F(RaceTrackTest, ACancelledTokenEndsTheMoveCancelled) {
     Engine::CancellationTokenSource source;
     Engine::Task<> far = Lane(0).UpdateRacerPositionCommand()->Execute({100000.0f}, source.Token());
-    driver.Step(2);
+    frames.Step(2);
     source.Cancel();
-    driver.Step(2);
+    frames.Step(2);
     EXPECT_TRUE(far.IsCanceled());
 }
 
