@@ -40,6 +40,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/PreloadShopBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsPopupScene.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/RaceDispatcherBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsPopupScene.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupScene.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
@@ -141,6 +142,7 @@ void BuildBootstrap(Engine::SceneBuildContext& context) {
     BuildLoadingScreen(context);
     context.CreateGameObject("AnalyticsFpsDispatcher").AddComponent<Analytics::AnalyticsFpsDispatcher>();
     context.CreateGameObject("PlayerProfileChangesDispatcher").AddComponent<PlayerProfileChangesDispatcher>();
+    StartedTree<RaceDispatcherBehaviorTree>(context.CreateGameObject("RaceDispatcher"));
     context.CreateGameObject("AppLifecycleHelper").AddComponent<AppLifecycleHelper>();
 }
 

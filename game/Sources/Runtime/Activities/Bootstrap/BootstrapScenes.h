@@ -11,8 +11,8 @@ namespace Client::Runtime::BootstrapScenes {
 
 // "System_Bootstrap": the start-up tree on a start runner with its three trees (shop preload,
 // chapters load, dispatcher loader), the loading screen, and the components that keep
-// themselves for the run (AnalyticsFpsDispatcher, PlayerProfileChangesDispatcher,
-// AppLifecycleHelper).
+// themselves for the run (AnalyticsFpsDispatcher, PlayerProfileChangesDispatcher, the race
+// dispatcher on its own started tree, AppLifecycleHelper).
 void BuildBootstrap(Engine::SceneBuildContext& context);
 // The loading screen of "System_Bootstrap": the bar's track and fill, the percent label above
 // the bar (never under the fill), and the loader tree that fills and fades it.

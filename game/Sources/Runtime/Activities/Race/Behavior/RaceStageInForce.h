@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
+
+namespace Client::Runtime {
+
+// The race stage the screen shows, read once: the configuration in force (null when it
+// offers no stage), the stage configuration it plays (RaceStageChoice::Current), the race
+// record and its running stage (null without one).
+struct RaceStageInForce {
+    std::shared_ptr<const RaceConfiguration> configuration;
+    const StageConfiguration* stageConfiguration = nullptr; // into `configuration`
+    std::shared_ptr<RaceData> race;
+    std::shared_ptr<RaceStage> stage;
+
+    static RaceStageInForce Read(RaceConfigurationProvider& provider, const PlayerProfile& profile);
+
+    // Some racer of `stage` shows less (or more) progress than it has; read at every call.
+    bool AnyRacerMoved() const;
+    bool StageFinished() const { return race && race->StageFinished; }
+};
+
+} // namespace Client::Runtime

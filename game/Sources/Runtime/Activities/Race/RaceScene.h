@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Scenes/SceneRegistry.h"
+
+// The race screen, the asset scene "Race".
+namespace Client::Runtime::RaceScene {
+
+inline constexpr const char* Name = "Race";
+inline constexpr int SortingOrder = 60; // over the lobby, its header and its navigation bar
+inline constexpr int Lanes = 5;
+inline constexpr int StageLooks = 3;    // background effects and logos, by stage index
+inline constexpr const char* RequiredLevelFormat = "Reach level {0}";
+inline constexpr const char* EndedText = "Ended";
+inline constexpr const char* WinText = "You made it!";
+inline constexpr const char* LoseText = "Race over";
+inline constexpr const char* PlayText = "Play";
+
+// On a hit-tested canvas: the backdrop, the logo, the contents (countdown and its ended
+// display, the required level, the track with its two markers and five lanes of car, avatar,
+// name, level counter and a road of three place badges each holding its medal, the play
+// button, the input blocker), the win overlay with its three place rewards, the lose overlay,
+// the info screen, one background per stage index with its effect; coloured boxes for art.
+// The components: RaceScreenView, per lane RacerView, UpdateRacerPositionCommand and
+// UpdateRacerViewBehaviorTree (cache off; lane i's car, name and counter are "Car<i>",
+// "Name<i>" and "Level<i>"), RaceWinOverlayView, UpdateRacePositionsBehaviorTree,
+// RaceScreenBehaviorTree and RaceEventTimerBehaviorTree (cache off), each tree with its own
+// yield instruction. Nothing starts by itself.
+void Build(Engine::SceneBuildContext& context);
+
+} // namespace Client::Runtime::RaceScene
