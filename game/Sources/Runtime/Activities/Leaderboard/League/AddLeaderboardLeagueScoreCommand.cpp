@@ -16,8 +16,10 @@ void AddLeaderboardLeagueScoreCommand::Execute(Input input) {
     if (!m_profile || !m_leagues) throw Engine::InvalidOperationError("The league score is missing a dependency.");
     PlayerProfile& profile = *m_profile;
     const std::string leagueId = profile.LeagueId().value_or("");
-    const std::shared_ptr<const LeagueLeaderboardConfiguration> league = m_leagues->ActiveLeagueLeaderboardConfiguration(leagueId);
-    if (!league) Engine::Log::Error("League score: no configuration for league '{}'; nothing is added", leagueId);
+    // No pinned league: none was made, so none runs.
+    const std::shared_ptr<const LeagueLeaderboardConfiguration> league =
+        m_leagues->GetCachedLeagueConfiguration() ? m_leagues->ActiveLeagueLeaderboardConfiguration(leagueId) : nullptr;
+    if (!league) Engine::Log::Info("League score: no league runs; nothing is added");
     if (league && LeagueRun::Running(profile, *league)) {
         const long long sum = static_cast<long long>(profile.LeagueScore()) + input.Amount;
         profile.SetLeagueScore(static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));

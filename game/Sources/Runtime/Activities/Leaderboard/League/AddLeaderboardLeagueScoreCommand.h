@@ -21,7 +21,7 @@ class SendEventProgressAnalyticsEventCommand;
 // - while LeagueUnlocked, Event_Progress "Leagues" (id LeagueId, screen "Win_Screen",
 //   objective 0, progress LeagueScore, count 1, Journey) with "multiplier" = Multiplier, empty
 //   at 1.
-// The table's rows are not changed. Without a league configuration nothing is added (logged).
+// The table's rows are not changed. Without a pinned league (none was made) nothing is added.
 class AddLeaderboardLeagueScoreCommand final : public ILeagueScore {
 public:
     struct Input {

@@ -59,6 +59,13 @@ TEST_F(LeagueScoreTest, AWinAddsOnlyBeforeTheLeaguesEnd) {
     EXPECT_EQ(save->PlayersLeague()[1]->Score, 2) << "the table is not changed";
 }
 
+TEST_F(LeagueScoreTest, WithoutAPinnedLeagueNothingIsAddedAndNothingIsAnError) {
+    leagues->DeleteLeagueConfiguration();
+    command.Execute({3, 1});
+    EXPECT_EQ(profile->LeagueScore(), 2);
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(LeagueScoreTest, TheProgressEventCarriesTheMultiplierEmptyAtOneAndOnlyWhileLeaguesAreUnlocked) {
     command.Execute({3, 1});
     EXPECT_TRUE(Events().empty()) << "leagues locked";
