@@ -35,9 +35,9 @@ struct Folder {
 } // namespace
 
 // "saved_leaderboard" as the start-up finds it: reading never throws; a table that reads holds
-// one player's row, and the league standings and the global update (with its drift) run on it
-// without an exception, keep one player's row with true places, and what they leave writes,
-// reads and writes again to the same bytes.
+// at most one player's row in each table, the league standings and the global update (with its
+// drift) run on it without an exception and keep it so, a league with the player's row gets
+// true places, and what they leave writes, reads and writes again to the same bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Client::Runtime;
     const std::string_view text = Fuzz::Text(data, size);
@@ -81,8 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fuzz::Fail("an update threw", error.what());
     }
     const LeagueRows& rows = save->PlayersLeague();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i]->Position != static_cast<int>(rows.size() - i)) Fuzz::Fail("the standings left a false place", save->ToText());
+    if (LeagueStandings::Player(rows))
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->Position != static_cast<int>(rows.size() - i)) Fuzz::Fail("the standings left a false place", save->ToText());
     if (!LeaderboardSaveFile::Damage(*save).empty()) Fuzz::Fail("an update damaged the table", save->ToText());
     const std::string first = save->ToText();
     std::string error;

@@ -10,22 +10,21 @@ namespace Client::Runtime {
 namespace {
 
 template <typename Rows>
-std::string RowsDamage(const Rows& rows, const char* table, bool playerRequired) {
+std::string RowsDamage(const Rows& rows, const char* table) {
     int players = 0;
     for (const auto& row : rows) {
         if (!row) return std::string("a null row in ") + table;
         if (row->IsMe) ++players;
     }
     if (players > 1) return std::to_string(players) + " player rows in " + table;
-    if (playerRequired && players == 0) return std::string("no player row in ") + table;
     return {};
 }
 
 } // namespace
 
 std::string LeaderboardSaveFile::Damage(const LeaderboardSave& save) {
-    std::string why = RowsDamage(save.PlayersLeague(), "the league", true);
-    if (why.empty() && save.PlayersGlobal()) why = RowsDamage(*save.PlayersGlobal(), "the global table", false);
+    std::string why = RowsDamage(save.PlayersLeague(), "the league");
+    if (why.empty() && save.PlayersGlobal()) why = RowsDamage(*save.PlayersGlobal(), "the global table");
     return why;
 }
 

@@ -11,9 +11,10 @@ namespace Client::Runtime {
 // The file "saved_leaderboard" of the persistent-data folder, written whole through
 // AtomicFile (a write cut short leaves the old file).
 // - Read: the table, or null when there is none. A file that cannot be read or parsed, or a
-//   table the game never writes (a null row, no or several player rows in the league, several
-//   in the global table), is logged and moved aside as "saved_leaderboard.corrupt" (replacing
-//   an older one), so that the caller makes a new league as for a missing file.
+//   table the game never writes (a null row, several player rows in one table), is logged and
+//   moved aside as "saved_leaderboard.corrupt" (replacing an older one), so that the caller
+//   makes a new league as for a missing file. A league without the player's row is served (the
+//   standings then change nothing, logged).
 // - Write: a failure is logged and false; the old file stays.
 class LeaderboardSaveFile final {
 public:

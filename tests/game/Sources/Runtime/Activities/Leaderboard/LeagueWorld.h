@@ -19,7 +19,7 @@ namespace Client::Runtime::Testing {
 // A league over the real commands on a fake clock at 2024-03-10 14:05:09.25 UTC, in a
 // temporary folder: ten bot names "0".."9", the "techname" template, one bot type "a" (100
 // levels a day, win rate 1, no rubber band), three avatars; the leagues configuration (Version
-// 5) has the set "s1" with the leagues "bronze" (5 bots of type "a", a week in hourly checks,
+// 2, the only one taken) has the set "s1" with the leagues "bronze" (5 bots of type "a", a week in hourly checks,
 // a head start of half the bots over 24 periods, its own Version 1) and "silver", and the set
 // "s2" with "gold".
 struct LeagueWorld : ProfileWorld {
@@ -44,7 +44,7 @@ struct LeagueWorld : ProfileWorld {
         templates->value->Weights.Set("techname", 1.0f);
         behaviour->value->BotsBehavior.Set("a", Behaviour("a", 100, 1.0f));
         avatars->Avatars = {{"av0", nullptr}, {"av1", nullptr}, {"av2", nullptr}};
-        leaguesConfiguration->Version = 5;
+        leaguesConfiguration->Version = LeaguesConfiguration::AcceptedVersion;
         LeaguesSetConfiguration first;
         first.StartLevelMax = -1;
         first.Leagues = {League("bronze", 5), League("silver", 5)};

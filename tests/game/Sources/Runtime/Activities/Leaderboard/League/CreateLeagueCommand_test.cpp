@@ -133,8 +133,8 @@ TEST_F(CreateLeagueTest, AnUnknownOrMissingIdMakesTheFallbackLeagueAndThePinCarr
         const auto pinned = world.leagues->GetCachedLeagueConfiguration();
         ASSERT_NE(pinned, nullptr);
         EXPECT_EQ(pinned->LeagueId, std::optional<std::string>(c.made));
-        EXPECT_EQ(pinned->Version, 5) << "the leagues configuration's version";
-        EXPECT_EQ(world.leagues->ActiveLeagueLeaderboardConfiguration(c.made)->Version, 5) << "the cache was reset";
+        EXPECT_EQ(pinned->Version, 2) << "the leagues configuration's version, not the league's own 1";
+        EXPECT_EQ(world.leagues->ActiveLeagueLeaderboardConfiguration(c.made)->Version, 2) << "the cache was reset";
     }
 }
 

@@ -51,7 +51,6 @@ TEST_F(LeaderboardFileTest, ADamagedFileIsKeptAsideAndANewLeagueIsMade) {
         "",
         "{\"PlayersLeague\":[",
         "[]",
-        R"({"PlayersGlobal":null,"PlayersLeague":[]})",
         R"({"PlayersLeague":[null]})",
         R"({"PlayersLeague":[{"Position":1,"IsMe":true},{"Position":2,"IsMe":true}]})",
         R"({"PlayersGlobal":[null],"PlayersLeague":[{"Position":1,"IsMe":true}]})",

@@ -94,17 +94,18 @@ struct StandingsCase {
     int player;
     int now;
     std::size_t rows;
-    int oldPlace;  // the old-place row's shown position, 0: none
-    int shown;     // the player's shown position
-    int truePlace; // the player's place in the table
+    std::vector<std::pair<int, int>> shownPlayers; // (position, score) of the player's rows shown
+    int truePlace;                                 // the player's place in the table
     int moved;
 };
 
 TEST(LeagueStandings, TheListShowsTheMoveAndTheTableKeepsTheTruePlaces) {
     const std::vector<StandingsCase> cases = {
-        {"unchanged", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5, 6, 10, 0, 5, 5, 0},
-        {"up from 5 to 3", {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}, 5, 9, 11, 6, 3, 3, 2},
-        {"down from 3 to 5", {1, 2, 3, 4, 5, 12, 13, 9, 10, 11}, 7, 9, 11, 3, 6, 5, -3},
+        {"unchanged", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5, 6, 10, {{5, 6}}, 5, 0},
+        // The old-place row at 6 with the old score.
+        {"up from 5 to 3", {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}, 5, 9, 11, {{3, 9}, {6, 6}}, 3, 2},
+        // Two bots overtook: the old-place row at 3, the player shown at 6.
+        {"down from 3 to 5", {1, 2, 3, 4, 5, 12, 13, 9, 10, 11}, 7, 9, 11, {{3, 9}, {6, 9}}, 5, -3},
     };
     for (const StandingsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,15 +121,13 @@ TEST(LeagueStandings, TheListShowsTheMoveAndTheTableKeepsTheTruePlaces) {
 
         ASSERT_EQ(update.Rows.size(), c.rows);
         EXPECT_EQ(update.Moved, c.moved);
-        int oldPlace = 0, shown = 0;
+        std::vector<std::pair<int, int>> players;
         for (std::size_t i = 0; i < update.Rows.size(); ++i) {
             const auto& row = *update.Rows[i];
             EXPECT_EQ(row.Position, static_cast<int>(i) + 1) << "position 1 first";
-            if (row.IsMe && row.Score == c.now) shown = row.Position;
-            else if (row.IsMe) oldPlace = row.Position;
+            if (row.IsMe) players.emplace_back(row.Position, row.Score);
         }
-        EXPECT_EQ(oldPlace, c.oldPlace);
-        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(players, c.shownPlayers);
 
         const LeagueRows& table = save->PlayersLeague();
         ASSERT_EQ(table.size(), 10u) << "the old-place row stays out of the table";
