@@ -148,7 +148,7 @@ void BM_LeagueCreationWithHeadStart(benchmark::State& state) {
     CreateLeagueCommand create(leagues, std::make_shared<Fixed<BotNamesConfiguration>>(options.bots.names),
                                std::make_shared<GenerateBotCommand>(
                                    std::make_shared<GenerateBotNameCommand>(std::make_shared<Fixed<BotNamesGenerationConfiguration>>(options.bots.templates)),
-                                   behaviour, std::make_shared<AvatarsCollection>()),
+                                   behaviour, AvatarsCollection::Parse(RaceSim::ReadResourceFile("AvatarsCollection").value_or(""))),
                                std::make_shared<LeagueLeaderboardBotsPromotionCommand>(behaviour, profile),
                                std::make_shared<CalculateBetaDistributionCommand>(behaviour), profile);
     std::size_t rows = 0;
