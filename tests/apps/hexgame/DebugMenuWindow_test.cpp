@@ -20,7 +20,7 @@
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 #include "packages/debugmenu/Core/Presenters/MainDebugMenuViewer.h"
 #include "tests/apps/hexgame/DebugMenuWindowPage.h"
-#include "tests/apps/hexgame/WindowRun.h"
+#include "tests/support/WindowRun.h"
 
 namespace Hexgame {
 namespace {

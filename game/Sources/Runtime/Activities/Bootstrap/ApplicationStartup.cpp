@@ -11,10 +11,10 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/PlayerProfileInstaller.h"
 #include "game/Sources/Runtime/Activities/Bots/BotsInstaller.h"
-#include "game/Sources/Runtime/Activities/Bootstrap/StandIns/FeatureServiceStandIns.h"
 #include "game/Sources/Runtime/Activities/Cheats/DebugMenuRegistryInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
+#include "game/Sources/Runtime/Activities/Leaderboard/LeaderboardConfigurationInstaller.h"
 #include "game/Sources/Runtime/Activities/Race/RaceFeatureInstaller.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsInstaller.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
@@ -74,11 +74,6 @@ public:
     }
 };
 
-class FeatureServicesInstaller final : public Engine::IInstaller {
-public:
-    void InstallBindings(Engine::DiContainer& container) override { StandIns::BindFeatureServices(container); }
-};
-
 } // namespace
 
 void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
@@ -113,15 +108,11 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     const std::shared_ptr<AvatarsCollection> avatars = AvatarsCollection::BuiltIn();
     BotsInstaller bots(avatars);
     RaceFeatureInstaller race;
-    LeaderboardSaveInstaller leaderboardSave(avatars,
-                                             [](std::shared_ptr<PlayerProfile>, std::shared_ptr<AvatarsCollection>) {
-                                                 return std::make_shared<StandIns::EmptyLeaderboardSaveProvider>();
-                                             });
+    LeaderboardSaveInstaller leaderboardSave(avatars, LeaderboardConfigurationInstaller::MakeProvider);
     LeaderboardConfigurationInstaller leaderboardConfiguration;
     StreakServiceInstaller streak;
     StreakChestIconsInstaller streakChestIcons;
     WeeklyQuestsInstaller weeklyQuests;
-    FeatureServicesInstaller featureServices;
     ConfigurationCoincidenceCheckerInstaller versionChecker;
     NotificationsInstaller notifications;
     SoftCurrencyInstaller softCurrency;
@@ -134,7 +125,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
                       &scenesInstaller, &debugInstaller, &debugMenuRegistry, &liveOps,       &bots, &race, &notifications,      &softCurrency,
                       &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
-                      &streak, &streakChestIcons, &weeklyQuests, &featureServices, &versionChecker, &ads, &settingsPopup, &rateUs};
+                      &streak, &streakChestIcons, &weeklyQuests, &versionChecker, &ads, &settingsPopup, &rateUs};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);
     runtime.ApplicationContext().Inject(unloader);

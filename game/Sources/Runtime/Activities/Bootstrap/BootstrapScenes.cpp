@@ -28,6 +28,7 @@
 #include "game/Sources/Runtime/Activities/Cheats/DebugMenuScene.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialScene.h"
+#include "game/Sources/Runtime/Activities/Leaderboard/League/LeagueLeaderboardCheckerScene.h"
 #include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopupScene.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
@@ -176,6 +177,7 @@ void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
     StreakDispatcherScene::AddBuilder(table);
     WeeklyQuestsDispatcherScene::AddBuilder(table);
+    LeagueLeaderboardCheckerScene::AddBuilder(table);
 }
 
 void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {

@@ -29,6 +29,7 @@ void BuildStartActivityLoading(Engine::SceneBuildContext& context);
 // Every scene of the game: the builders that exist (audio, GUI camera, activity dispatcher,
 // connection dispatcher, the game field "Activity_Main" and its onboarding tutorial, the
 // shared "Background", the "Lobby" with its "LobbyNavigation", the league screen's stand-in,
+// the league's long-lived "LeagueLeaderboardChecker",
 // the start-up's own) replace those in `table`; the stand-ins and an empty scene for each other
 // name of the game's list fill only the names `table` has no builder for.
 void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table);

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "engine/Di/Installer.h"
 #include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardSave.h"
-#include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 
 namespace Engine {
@@ -29,8 +26,9 @@ public:
 // to a transient factory that asks that same provider at every injection.
 class CreateLeaderboardSaveCommand {
 public:
-    using ProviderFactory =
-        std::function<std::shared_ptr<ILeaderboardSaveProvider>(std::shared_ptr<PlayerProfile>, std::shared_ptr<AvatarsCollection>)>;
+    // Makes the provider over the container the command is bound in.
+    using ProviderFactory = std::function<std::shared_ptr<ILeaderboardSaveProvider>(Engine::DiContainer&, std::shared_ptr<PlayerProfile>,
+                                                                                   std::shared_ptr<AvatarsCollection>)>;
 
     CreateLeaderboardSaveCommand(Engine::DiContainer& container, std::shared_ptr<AvatarsCollection> avatars, ProviderFactory makeProvider)
         : m_container(container), m_avatars(std::move(avatars)), m_makeProvider(std::move(makeProvider)) {}
@@ -53,24 +51,6 @@ public:
 private:
     std::shared_ptr<AvatarsCollection> m_avatars;
     CreateLeaderboardSaveCommand::ProviderFactory m_makeProvider;
-};
-
-// Binds the built-in GlobalLeaderboardConfiguration (a missing one logs "Failed to load
-// JSON file: GlobalLeaderboardConfiguration" and is not bound), the leagues provider, the
-// bots' Beta weights and the league bots' promotion and check-up commands, all single. The
-// provider reads the downloaded record through the given function, else from the context's
-// DownloadedConfigurations (standing alone when none is bound).
-class LeaderboardConfigurationInstaller final : public Engine::IInstaller {
-public:
-    // folder: the persistent-data folder (default: the application's).
-    explicit LeaderboardConfigurationInstaller(std::optional<std::filesystem::path> folder = std::nullopt,
-                                               LeaguesConfigurationProvider::Downloaded downloaded = {})
-        : m_folder(std::move(folder)), m_downloaded(std::move(downloaded)) {}
-    void InstallBindings(Engine::DiContainer& container) override;
-
-private:
-    std::optional<std::filesystem::path> m_folder;
-    LeaguesConfigurationProvider::Downloaded m_downloaded;
 };
 
 } // namespace Client::Runtime

@@ -26,7 +26,6 @@ void BindPayout(Engine::DiContainer& container) {
 
 void BindPopupServices(Engine::DiContainer& container) {
     container.Bind<MultiplyLevelWinState>().AsSingle();
-    container.Bind<ILeagueScore>().To<LeagueScoreStandIn>().AsSingle();
     container.Bind<IPiggyBankContribution>().To<PiggyBankContributionStandIn>().AsSingle();
     container.Bind<IRaceNotices>().To<RaceNoticesStandIn>().AsSingle();
     container.Bind<IWinnersWheelConfigurations>()

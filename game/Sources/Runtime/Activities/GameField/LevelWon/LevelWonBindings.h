@@ -7,9 +7,10 @@ class DiContainer;
 // The game-field scene's bindings for the level-won popup and the payouts.
 namespace Client::Runtime::LevelWonBindings {
 
-// MultiplyLevelWinState (false for each load of the scene) and the stand-ins of the league
-// score, the piggy-bank contribution, the race notices and the winners-wheel configurations
-// (over WinnersWheelConfigurationProvider when one is bound).
+// MultiplyLevelWinState (false for each load of the scene) and the stand-ins of the
+// piggy-bank contribution, the race notices and the winners-wheel configurations (over
+// WinnersWheelConfigurationProvider when one is bound). The league score is the application
+// context's ILeagueScore.
 void BindPopupServices(Engine::DiContainer& container);
 
 // IUpdateProgressCommand: UpdateJourneyProgressCommand or UpdateDailyChallengeProgressCommand,

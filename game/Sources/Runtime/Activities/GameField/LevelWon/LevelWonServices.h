@@ -7,6 +7,7 @@
 #include "engine/Core/Enum.h"
 #include "engine/Tasks/Task.h"
 #include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
+#include "game/Sources/Runtime/System/Interfaces/ILeagueScore.h"
 #include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 
 namespace Client::Runtime {
@@ -15,7 +16,8 @@ class PlayerProfile;
 
 // What the level-won popup and the payouts ask of other features. Each is bound by the
 // game-field scene; until a feature exists its stand-in records the calls
-// (LevelWonStandIns.h). A call that cannot do its work throws.
+// (LevelWonStandIns.h). The league's score (ILeagueScore) comes from the application
+// context. A call that cannot do its work throws.
 
 // The payout of a won level, bound per game mode. Synchronous.
 class IUpdateProgressCommand {
@@ -23,14 +25,6 @@ public:
     virtual ~IUpdateProgressCommand() = default;
     // multiplied: the reward was multiplied by a rewarded video (MultiplyLevelWinState).
     virtual void Execute(bool multiplied) = 0;
-};
-
-// The running league's score.
-class ILeagueScore {
-public:
-    virtual ~ILeagueScore() = default;
-    // Adds amount while the league runs; multiplier is reported with it (1 when plain).
-    virtual void AddLeaderboardLeagueScore(int amount, int multiplier) = 0;
 };
 
 // The piggy bank's share of a win.

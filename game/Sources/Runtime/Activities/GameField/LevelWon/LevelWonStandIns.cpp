@@ -5,12 +5,6 @@
 
 namespace Client::Runtime {
 
-void LeagueScoreStandIn::AddLeaderboardLeagueScore(int amount, int multiplier) {
-    std::string call = "AddLeagueScore:";
-    call.append(std::to_string(amount)).append(":").append(std::to_string(multiplier));
-    Record(std::move(call));
-}
-
 void PiggyBankContributionStandIn::ContributeToPiggyBank(const std::string& trigger, int amount) {
     std::string call = "ContributeToPiggyBank:";
     call.append(trigger).append(":").append(std::to_string(amount));

@@ -11,14 +11,8 @@ namespace Client::Runtime {
 
 class WinnersWheelConfigurationProvider;
 
-// The level-won services the game field binds until the league, the piggy bank and the race
-// exist. Each records its calls in order and logs nothing.
-
-// "AddLeagueScore:<amount>:<multiplier>".
-class LeagueScoreStandIn final : public ILeagueScore, public LevelEndCallLog {
-public:
-    void AddLeaderboardLeagueScore(int amount, int multiplier) override;
-};
+// The level-won services the game field binds until the piggy bank and the race exist. Each
+// records its calls in order and logs nothing.
 
 // "ContributeToPiggyBank:<trigger>:<amount>".
 class PiggyBankContributionStandIn final : public IPiggyBankContribution, public LevelEndCallLog {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
 #include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
+#include "game/Sources/Runtime/Configuration/Features/LeaderboardSave.h"
 #include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
@@ -511,6 +513,40 @@ TEST(BootstrapTest, FailingStepsAreLoggedAndTheStartGoesOnWithNothingSavedLost) 
     for (const auto& [key, value] : was.items()) EXPECT_TRUE(is.contains(key)) << key << " was lost";
     EXPECT_EQ(is.value("CurrentLevel", -1), was.value("CurrentLevel", -2));
     EXPECT_GE(is.value("SessionsCount", 0), was.value("SessionsCount", 0));
+}
+
+// A fresh folder offline: the start-up makes the first league from the built-in leagues and
+// bots, writes it, and every scene resolves that one table; the league's saver writes it on
+// a pause.
+TEST(BootstrapTest, AFreshFolderBootsToALeagueOfTwentyNineBotsInTheFile) {
+    BootWorld world;
+    world.device.reachability = Engine::NetworkReachability::NotReachable;
+    world.Boot();
+    ASSERT_TRUE(world.Until([&] { return world.IsOpen("LeagueLeaderboardChecker") && !world.IsOpen("System_Bootstrap"); })) << world.Story();
+    const std::string text = ReadFile(world.data.path / "saved_leaderboard");
+    std::string error;
+    const auto saved = LeaderboardSave::Parse(text, error);
+    ASSERT_NE(saved, nullptr) << error;
+    ASSERT_EQ(saved->PlayersLeague().size(), 30u);
+    int bots = 0;
+    std::set<std::string> ids;
+    for (const auto& row : saved->PlayersLeague())
+        if (row->BotSaveModel) {
+            ++bots;
+            ids.insert(row->BotSaveModel->Id);
+        }
+    EXPECT_EQ(bots, 29);
+    EXPECT_EQ(ids.size(), 29u) << "the built-in names suffice";
+    const auto table = world.App<LeaderboardSave>();
+    EXPECT_EQ(table->ToText(), text);
+    EXPECT_EQ(world.App<LeaderboardSave>(), table);
+    const auto profile = world.App<PlayerProfile>();
+    EXPECT_EQ(profile->LeagueId(), std::optional<std::string>("bronze"));
+    EXPECT_TRUE(std::filesystem::exists(world.data.path / "current_league_configuration"));
+    std::filesystem::remove(world.data.path / "saved_leaderboard");
+    world.runtime->App().NotifyPause(true);
+    world.Frame();
+    EXPECT_EQ(ReadFile(world.data.path / "saved_leaderboard"), table->ToText());
 }
 
 } // namespace

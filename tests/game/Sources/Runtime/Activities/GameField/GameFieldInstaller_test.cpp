@@ -224,7 +224,7 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     EXPECT_NE(scene.TryResolve<IProfileSaveCommand>(), nullptr);
     EXPECT_NE(scene.TryResolve<MultiplyLevelWinState>(), nullptr);
     EXPECT_NE(scene.TryResolve<IRaceNotices>(), nullptr);
-    EXPECT_NE(scene.TryResolve<ILeagueScore>(), nullptr);
+    EXPECT_EQ(scene.TryResolve<ILeagueScore>(), nullptr) << "the level reaches the application's league score";
     EXPECT_NE(scene.TryResolve<IPiggyBankContribution>(), nullptr);
     EXPECT_NE(scene.TryResolve<IWinnersWheelConfigurations>(), nullptr);
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Di/DiContainer.h"
-#include "engine/Storage/Resources.h"
-#include "game/Sources/Runtime/Configuration/Features/BotsConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
 #include "tests/game/Sources/Runtime/Configuration/Features/FeatureTest.h"
 
@@ -28,7 +26,9 @@ TEST_F(LeaderboardInstallersTest, TheSaveIsAskedOnceAtStartAndEveryInjectionGets
     auto avatars = std::make_shared<AvatarsCollection>();
     std::shared_ptr<StandInProvider> made;
     int providersMade = 0;
-    container.Install<LeaderboardSaveInstaller>(avatars, [&](std::shared_ptr<PlayerProfile>, std::shared_ptr<AvatarsCollection> given) {
+    container.Install<LeaderboardSaveInstaller>(avatars, [&](Engine::DiContainer& context, std::shared_ptr<PlayerProfile>,
+                                                              std::shared_ptr<AvatarsCollection> given) {
+        EXPECT_EQ(&context, &container);
         EXPECT_EQ(given, avatars);
         ++providersMade;
         return made = std::make_shared<StandInProvider>();
@@ -43,41 +43,6 @@ TEST_F(LeaderboardInstallersTest, TheSaveIsAskedOnceAtStartAndEveryInjectionGets
     EXPECT_EQ(second, first);
     EXPECT_EQ(made->asked, 3); // asked at every injection
     EXPECT_EQ(providersMade, 1);
-}
-
-TEST_F(LeaderboardInstallersTest, AMissingGlobalConfigurationIsLoggedAndTheLeaguesProviderStillBound) {
-    Engine::DiContainer container;
-    container.BindInstance(std::make_shared<PlayerProfile>("Player 1"));
-    container.Install<LeaderboardConfigurationInstaller>(folder.path);
-    EXPECT_TRUE(Logged(Errors(), "Failed to load JSON file: GlobalLeaderboardConfiguration"));
-    EXPECT_EQ(container.TryResolve<GlobalLeaderboardConfiguration>(), nullptr);
-    const auto provider = container.Resolve<LeaguesConfigurationProvider>();
-    ASSERT_NE(provider, nullptr);
-    EXPECT_EQ(container.Resolve<LeaguesConfigurationProvider>(), provider);
-
-    Engine::ScopedResourceCatalogue resources{{{"GlobalLeaderboardConfiguration", R"({"MaxLevel":77})"}}};
-    Engine::DiContainer withGlobal;
-    withGlobal.Install<LeaderboardConfigurationInstaller>(folder.path);
-    EXPECT_EQ(withGlobal.Resolve<GlobalLeaderboardConfiguration>()->MaxLevel, 77);
-}
-
-// Without a function the bound leagues provider reads the context's registry.
-TEST_F(LeaderboardInstallersTest, TheLeaguesProviderReadsTheContextsRegistry) {
-    Engine::ScopedResourceCatalogue resources{{{"LeaguesConfiguration", R"({"LeaguesSet":{"builtin":{}}})"}}};
-    auto registry = std::make_shared<DownloadedConfigurations>();
-    LeaguesConfiguration downloaded;
-    downloaded.Version = 2;
-    LeaguesSetConfiguration set;
-    set.Leagues.emplace_back();
-    downloaded.LeaguesSet.Set("remote", set);
-    Engine::DiContainer container;
-    container.BindInstance(std::make_shared<PlayerProfile>("Player 1"));
-    container.BindInstance(registry);
-    container.Install<LeaderboardConfigurationInstaller>(folder.path);
-    const auto provider = container.Resolve<LeaguesConfigurationProvider>();
-    EXPECT_THROW(provider->Configuration(), Engine::InvalidOperationError);
-    registry->Register(std::make_shared<const LeaguesConfiguration>(downloaded));
-    EXPECT_EQ(provider->Configuration()->LeaguesSet.front().first, "remote");
 }
 
 } // namespace

@@ -65,6 +65,14 @@ struct DiskCheckingLevelFile final : ILevelFileCommands {
     }
 };
 
+// "AddLeagueScore:<amount>:<multiplier>" for every call.
+class RecordingLeagueScore final : public ILeagueScore, public LevelEndCallLog {
+public:
+    void AddLeaderboardLeagueScore(int amount, int multiplier) override {
+        Record("AddLeagueScore:" + std::to_string(amount) + ":" + std::to_string(multiplier));
+    }
+};
+
 // Both payouts over a real profile save in a temporary folder, recording neighbours and a
 // recording analytics sender. The player is on level index 4 with 100 coins; the order has 10
 // levels; the level pays 20 coins and 3 trophies, multiplier 2; the piggy bank takes 10 from
@@ -79,7 +87,7 @@ struct PayoutTest : ::testing::Test {
     std::shared_ptr<GameConfiguration> configuration = std::make_shared<GameConfiguration>();
     std::shared_ptr<LevelsOrderConfiguration> order = std::make_shared<LevelsOrderConfiguration>();
     std::shared_ptr<RecordingSender> sender = std::make_shared<RecordingSender>();
-    std::shared_ptr<LeagueScoreStandIn> league = std::make_shared<LeagueScoreStandIn>();
+    std::shared_ptr<RecordingLeagueScore> league = std::make_shared<RecordingLeagueScore>();
     std::shared_ptr<PiggyBankContributionStandIn> piggy = std::make_shared<PiggyBankContributionStandIn>();
     std::shared_ptr<StreakCalls> streak = std::make_shared<StreakCalls>();
     std::shared_ptr<RecordingWeeklyQuestsObserver> quests = std::make_shared<RecordingWeeklyQuestsObserver>();
@@ -181,7 +189,7 @@ TEST_F(PayoutTest, TheJourneyPaysAdvancesAndReportsAsTheRewardWasEarned) {
         profile->PiggyBankData()->IsAvailable = c.piggyAvailable;
         sender->sent.clear();
         *piggy = PiggyBankContributionStandIn();
-        *league = LeagueScoreStandIn();
+        *league = RecordingLeagueScore();
         levelFile->deletes.clear();
 
         Journey()->Execute(c.multiplied);

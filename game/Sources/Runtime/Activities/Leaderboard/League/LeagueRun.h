@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Client::Runtime {
+class PlayerProfile;
+struct LeagueLeaderboardConfiguration;
+}
+
+namespace Client::Runtime::LeagueRun {
+
+// Whether now (UTC) is before the league's end, LeagueStartDate + LeagueTimeDuration seconds;
+// an end beyond the calendar runs for ever.
+bool Running(const PlayerProfile& profile, const LeagueLeaderboardConfiguration& league);
+
+} // namespace Client::Runtime::LeagueRun
