@@ -109,6 +109,8 @@ struct LevelEditorRun : Engine::Testing::EngineTest {
             if (options[i].text != option || !items[i]) continue;
             if (::testing::AssertionResult tapped = eye.TapObject(*items[i]); !tapped) return tapped;
             if (dropdown->IsExpanded()) return ::testing::AssertionFailure() << label << "'s list is still open";
+            // The closed list's rows are gone: a frame drawn without them, before the eye reads again.
+            driver.Step();
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << label << " offers no option '" << option << "'";
