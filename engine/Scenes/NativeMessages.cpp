@@ -19,14 +19,15 @@ struct NativeMessage {
     std::string text;
 };
 
+// Never destroyed: a runtime held in a static may drop the queue after other statics are gone.
 std::mutex& QueueMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::vector<NativeMessage>& Queue() {
-    static std::vector<NativeMessage> queue;
-    return queue;
+    static auto* queue = new std::vector<NativeMessage>;
+    return *queue;
 }
 
 std::vector<Ref<Behaviour>> BehavioursNamed(SceneManager& scenes, const std::string& name) {
