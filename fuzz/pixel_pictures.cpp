@@ -2,11 +2,12 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
+#include "game/Sources/Runtime/Activities/Leaderboard/Trophies/LeaderboardLeagueTrophyCollection.h"
 #include "game/Sources/Runtime/Activities/Shared/Rewards/RewardsIcons.h"
 #include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/Configuration/Pictures/PixelPicture.h"
 
-// The avatars collection and the reward icons (their pictures as palette and rows): reading
+// The avatars collection, the reward icons and the league trophies (their pictures as palette and rows): reading
 // never throws, and every picture that reads has the size of its rows within the cap.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace Client::Runtime;
@@ -22,5 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto icons = RewardsIcons::Parse(text);
     for (const RewardsIcons::IconData& icon : icons->Icons) check(icon.Icon);
     (void)icons->Find("coins");
+    const auto trophies = LeaderboardLeagueTrophyCollection::Parse(text);
+    for (const LeaderboardLeagueTrophyData& trophy : trophies->Trophies()) check(trophy.TrophySprite());
+    (void)trophies->Find("bronze");
     return 0;
 }

@@ -6,12 +6,14 @@
 #include <ctime>
 #include <optional>
 #include <string>
-#include <exception>
 #include <string_view>
 #include <vector>
 
 #include "apps/hexgame/Cli/BootScene.h"
 #include "apps/hexgame/Cli/CommandLine.h"
+#include "game/Sources/Runtime/System/Ads/TestAds/TestAdsDriver.h"
+#include "game/Sources/Runtime/System/SDK/ConsentFormPanel.h"
+#include "engine/App/AppShell.h"
 #include "engine/App/Runtime.h"
 #include "engine/Core/Log.h"
 #include "engine/Device/Device.h"
@@ -24,7 +26,6 @@
 #include "engine/Storage/DataFolders.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Storage/Resources.h"
-#include "engine/Storage/SqliteSettingsStore.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/ApplicationStartup.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelPreview.h"
@@ -39,10 +40,12 @@
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
 #include "game/Sources/Runtime/System/State/ActivityStates.h"
 #include "game/Sources/Runtime/System/State/CurrentActivityState.h"
+#include "game/Sources/Runtime/System/LiveOps/Store/StoreScript.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "packages/behaviortree/Extensions/File/FileBT.h"
 #include "packages/liveops/Config/ILiveOpsProxy.h"
 #include "packages/liveops/Config/LiveOpsConfig.h"
+#include "packages/pushnotifications/PushNotifications/PushTokenService.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Analytics/Queue/Stat.h"
 #include "packages/platform/Display/SdlNativeDialogs.h"
@@ -50,6 +53,10 @@
 #include "packages/platform/SDK/SDK.h"
 
 namespace {
+
+using Engine::AppShell::kExitFailure;
+using Engine::AppShell::kExitOk;
+using Engine::AppShell::kExitUsage;
 
 std::chrono::steady_clock::time_point& MainStart() {
     static std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -100,6 +107,15 @@ void OverrideLiveOps(const Hexgame::CommandLine& command, Engine::ScopedResource
     }
     config[key] = nlohmann::ordered_json::object({{"ServerUrl", *url}});
     resources.Set(std::string(LiveOpsConfig::ResourceName), config.dump());
+}
+
+// The development override of the push-token service: both hosts of the built-in resource
+// pointed at the URL for the run; nothing is stored.
+void OverridePushTokenService(const Hexgame::CommandLine& command, Engine::ScopedResourceCatalogue& resources) {
+    const std::optional<std::string> url = Hexgame::PushTokenUrl(command);
+    if (!url) return;
+    const nlohmann::ordered_json hosts = {{"productionHost", *url}, {"stagingHost", *url}};
+    resources.Set(SolVendar::PushNotifications::PushTokenService::ResourceName, hosts.dump());
 }
 
 void OverrideReachability(const Hexgame::CommandLine& command, Engine::ScopedDeviceFacts& facts) {
@@ -159,6 +175,20 @@ void PrintMarks(const Client::Runtime::LevelPreview::Preview& preview) {
                     mark.symbol.c_str(), mark.r, mark.g, mark.b);
 }
 
+// --screenshot with --show-level or --play-level: the last of the run's frames (--frames,
+// default 3) written; without a window none, with a message.
+void ShootLastFrame(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Engine::SdlRenderer* window, long& frames) {
+    if (!command.screenshot) return;
+    if (!command.frames) frames = 3;
+    if (!window) {
+        std::fprintf(stderr, "hexgame: --screenshot needs a window; none is written\n");
+        return;
+    }
+    if (frames > 1) runtime.Run(frames - 1);
+    window->RequestScreenshot(*command.screenshot);
+    frames = 1;
+}
+
 // --play-level: the audio scene, then the game-field scene ("Activity_Main") over the level,
 // outside a player's game, with its start-up and start sounds; with --scripted-drag one drop
 // is made through scripted pointer input (the window's input is not used then).
@@ -174,7 +204,7 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
     const std::shared_ptr<LevelConfiguration> found = LevelPreview::FindLevel(*command.playLevelFile, *command.playLevelId, error);
     if (!found) {
         std::fprintf(stderr, "hexgame: %s\n", error.c_str());
-        return Hexgame::kExitFailure;
+        return kExitFailure;
     }
     // Played as the game plays it: the generic settings fill what the level leaves open.
     std::shared_ptr<LevelConfiguration> level = LevelPreview::AsPlayed(*found);
@@ -194,7 +224,7 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
     }
     if (!root || !root->Play) {
         std::fprintf(stderr, "hexgame: the game-field scene did not load\n");
-        return Hexgame::kExitFailure;
+        return kExitFailure;
     }
     std::unique_ptr<LevelPreview::Preview>& preview = played.preview;
     preview = std::make_unique<LevelPreview::Preview>(LevelPreview::Preview{root->Board, level});
@@ -222,16 +252,9 @@ int PlayLevel(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Eng
                     picked ? "picked up" : "nothing picked up", view ? view->ChipsStackView()->ChipsCount() : 0,
                     play->Moves->Value());
     }
-    if (command.screenshot && !command.frames) frames = 3;
-    if (command.screenshot && window) {
-        if (frames > 1) runtime.Run(frames - 1);
-        window->RequestScreenshot(*command.screenshot);
-        frames = 1;
-    } else if (command.screenshot) {
-        std::fprintf(stderr, "hexgame: --screenshot needs a window; none is written\n");
-    }
+    ShootLastFrame(command, runtime, window, frames);
     PrintMarks(*preview);
-    return Hexgame::kExitOk;
+    return kExitOk;
 }
 
 // --boot-report: frames until the first activity is ready (at most --frames, else 3000), the
@@ -268,9 +291,8 @@ int BootReport(const Hexgame::CommandLine& command, Engine::Runtime& runtime, Bo
     std::printf("%s\n", report.dump().c_str());
     std::fflush(stdout);
     SolVendar::SDKCore::ReleaseServices();
-    runtime.Settings().Save();
-    runtime.Shutdown();
-    return isReady ? Hexgame::kExitOk : Hexgame::kExitFailure;
+    Engine::AppShell::ShutDown(runtime);
+    return isReady ? kExitOk : kExitFailure;
 }
 
 // --screenshot on a plain start: frames until the first activity is ready and the loading
@@ -302,13 +324,8 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
     // the window closes unless --frames limits it.
     std::shared_ptr<Engine::SdlRenderer> window;
     if (!command.headless && Engine::SdlWindow::DisplayAvailable()) window = Engine::SdlRenderer::Create(GameWindow());
-    long frames = command.frames.value_or(window ? -1 : 1);
-    Engine::RuntimeOptions options;
-    options.headless = window == nullptr;
-    options.persistentDataPath = folders.persistentData;
-    options.resourcesPath = folders.resources;
-    options.settings = Engine::OpenSettingsStore(folders.persistentData / "settings.sqlite3");
-    Engine::Runtime runtime(std::move(options));
+    long frames = command.FramesToRun(window != nullptr);
+    Engine::Runtime runtime(Engine::AppShell::Options(folders, window == nullptr));
     if (window) runtime.Local<Engine::Clipboard>().SetBackend(std::make_shared<Engine::SdlClipboard>());
     // The level tools install what they use; the start-up installs the application context.
     const bool boot = !command.showLevelFile && !command.playLevelFile;
@@ -333,25 +350,29 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         preview = Client::Runtime::LevelPreview::Open(*command.showLevelFile, *command.showLevelId, error);
         if (!preview) {
             std::fprintf(stderr, "hexgame: %s\n", error.c_str());
-            return Hexgame::kExitFailure;
+            return kExitFailure;
         }
-        if (command.screenshot && !command.frames) frames = 3;
-        if (command.screenshot && window) {
-            if (frames > 1) runtime.Run(frames - 1);
-            window->RequestScreenshot(*command.screenshot);
-            frames = 1;
-        } else if (command.screenshot) {
-            std::fprintf(stderr, "hexgame: --screenshot needs a window; none is written\n");
-        }
+        ShootLastFrame(command, runtime, window.get(), frames);
         PrintMarks(*preview);
     } else if (command.playLevelFile) {
         const int status = PlayLevel(command, runtime, window.get(), frames, played);
-        if (status != Hexgame::kExitOk) return status;
+        if (status != kExitOk) return status;
     } else {
+        if (const auto file = Hexgame::StoreScriptFile(command)) {
+            std::optional<Client::Runtime::StoreScript> script = Client::Runtime::StoreScript::Load(*file);
+            if (!script) {
+                std::fprintf(stderr, "hexgame: the store script %s is unreadable or invalid\n", file->c_str());
+                return kExitUsage;
+            }
+            runtime.ApplicationContext().Bind<Client::Runtime::StoreScript>().FromInstance(
+                std::make_shared<Client::Runtime::StoreScript>(std::move(*script)));
+        }
         Hexgame::OpenBootScene(runtime);
+        Client::Runtime::ConsentFormPanel::InstallStandIn(Hexgame::ConsentRequired(command), window != nullptr);
         SolVendar::JSON::SetApplicationIdentifier(Engine::Device::ApplicationIdentifier());
         OverrideGameServer(command, runtime, resources);
         OverrideLiveOps(command, resources);
+        OverridePushTokenService(command, resources);
         OverrideReachability(command, deviceFacts);
         BootTrace trace;
         if (command.bootReport) trace.HookEvents();
@@ -359,25 +380,30 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
             [&trace](Engine::Scene scene, Engine::LoadSceneMode) { trace.scenes.push_back(scene.Name()); });
         if (!Client::Runtime::ApplicationStartup::Start(runtime)) {
             std::fprintf(stderr, "hexgame: the start-up scene could not be loaded\n");
-            return Hexgame::kExitFailure;
+            return kExitFailure;
         }
+        if (const std::optional<std::string> testAds = Hexgame::TestAds(command))
+            Client::Runtime::TestAdsDriver::Start(*testAds == "fill");
         if (command.bootReport) return BootReport(command, runtime, trace);
         if (command.screenshot) {
             if (!window) {
                 std::fprintf(stderr, "hexgame: --screenshot needs a window; none is written\n");
-                return Hexgame::kExitFailure;
+                return kExitFailure;
             }
-            if (!ShotOfFirstActivity(command, runtime, *window)) return Hexgame::kExitFailure;
+            if (!ShotOfFirstActivity(command, runtime, *window)) return kExitFailure;
             frames = 1;
         }
     }
 
-    long ran = runtime.Run(frames);
-    SolVendar::SDKCore::ReleaseServices();
-    runtime.Settings().Save();
-    runtime.Shutdown();
-    std::printf("hexgame: ran %ld frames %s\n", ran, window ? "in a window" : "headless");
-    return Hexgame::kExitOk;
+    return Engine::AppShell::RunToEnd(runtime, frames, "hexgame", window != nullptr, &SolVendar::SDKCore::ReleaseServices);
+}
+
+// A development URL the engine would not fetch: the error and the usage printed.
+bool Refused(const std::optional<std::string>& url, const char* service) {
+    std::string why;
+    if (!url || Engine::IsAllowedWebUrl(*url, &why)) return false;
+    std::fprintf(stderr, "hexgame: the %s URL '%s' is refused: %s\n\n%s", service, url->c_str(), why.c_str(), Hexgame::UsageText().c_str());
+    return true;
 }
 
 } // namespace
@@ -388,26 +414,10 @@ int main(int argc, char** argv) {
     MainStart();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const Hexgame::ParsedCommandLine parsed = Hexgame::ParseCommandLine(arguments);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "hexgame: %s\n\n%s", parsed.error.c_str(), Hexgame::UsageText().c_str());
-        return Hexgame::kExitUsage;
-    }
-    if (parsed.options.help) {
-        std::fputs(Hexgame::UsageText().c_str(), stdout);
-        return Hexgame::kExitOk;
-    }
-    if (const std::optional<std::string> url = Hexgame::LiveOpsUrl(parsed.options)) {
-        std::string why;
-        if (!Engine::IsAllowedWebUrl(*url, &why)) {
-            std::fprintf(stderr, "hexgame: the live-operations URL '%s' is refused: %s\n\n%s", url->c_str(), why.c_str(),
-                         Hexgame::UsageText().c_str());
-            return Hexgame::kExitUsage;
-        }
-    }
-    try {
+    return Engine::AppShell::Main("hexgame", parsed.error, parsed.options.help, Hexgame::UsageText(), [&] {
+        if (Refused(Hexgame::LiveOpsUrl(parsed.options), "live-operations") ||
+            Refused(Hexgame::PushTokenUrl(parsed.options), "push-token"))
+            return int{kExitUsage};
         return Run(parsed.options, arguments);
-    } catch (...) {
-        Engine::Log::Exception(std::current_exception(), "Starting hexgame");
-        return Hexgame::kExitFailure;
-    }
+    });
 }

@@ -1,18 +1,16 @@
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "apps/level_editor/Cli/CommandLine.h"
 #include "editor/Scene/LevelEditorScene.h"
+#include "engine/App/AppShell.h"
 #include "engine/App/Runtime.h"
-#include "engine/Core/Log.h"
 #include "engine/Render/SdlRenderer.h"
 #include "engine/Render/SdlWindow.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/DataFolders.h"
-#include "engine/Storage/SqliteSettingsStore.h"
 
 namespace {
 
@@ -30,13 +28,8 @@ int Run(const LevelEditorApp::CommandLine& command, const std::vector<std::strin
     Engine::DataFolders::EnsureExists(folders.persistentData);
     std::shared_ptr<Engine::SdlRenderer> window;
     if (!command.headless && Engine::SdlWindow::DisplayAvailable()) window = Engine::SdlRenderer::Create(EditorWindow());
-    long frames = command.frames.value_or(window ? -1 : 1);
-    Engine::RuntimeOptions options;
-    options.headless = window == nullptr;
-    options.persistentDataPath = folders.persistentData;
-    options.resourcesPath = folders.resources;
-    options.settings = Engine::OpenSettingsStore(folders.persistentData / "settings.sqlite3");
-    Engine::Runtime runtime(std::move(options));
+    long frames = command.FramesToRun(window != nullptr);
+    Engine::Runtime runtime(Engine::AppShell::Options(folders, window == nullptr));
     if (window) {
         runtime.SetRenderer(window);
         runtime.SetInputSource(window->InputSource());
@@ -48,7 +41,7 @@ int Run(const LevelEditorApp::CommandLine& command, const std::vector<std::strin
     for (int i = 0; i < 10 && load && !load->IsDone(); ++i) runtime.Run(1);
     if (!load || !load->IsDone()) {
         std::fprintf(stderr, "level_editor: the scene %s did not load\n", Client::LevelEditor::LevelEditorScene::Name);
-        return LevelEditorApp::kExitFailure;
+        return Engine::AppShell::kExitFailure;
     }
     if (command.screenshot) {
         if (!window) {
@@ -60,11 +53,7 @@ int Run(const LevelEditorApp::CommandLine& command, const std::vector<std::strin
             frames = 1;
         }
     }
-    const long ran = runtime.Run(frames);
-    runtime.Settings().Save();
-    runtime.Shutdown();
-    std::printf("level_editor: ran %ld frames %s\n", ran, window ? "in a window" : "headless");
-    return LevelEditorApp::kExitOk;
+    return Engine::AppShell::RunToEnd(runtime, frames, "level_editor", window != nullptr);
 }
 
 } // namespace
@@ -74,18 +63,6 @@ int Run(const LevelEditorApp::CommandLine& command, const std::vector<std::strin
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const LevelEditorApp::ParsedCommandLine parsed = LevelEditorApp::ParseCommandLine(arguments);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "level_editor: %s\n\n%s", parsed.error.c_str(), LevelEditorApp::UsageText().c_str());
-        return LevelEditorApp::kExitUsage;
-    }
-    if (parsed.options.help) {
-        std::fputs(LevelEditorApp::UsageText().c_str(), stdout);
-        return LevelEditorApp::kExitOk;
-    }
-    try {
-        return Run(parsed.options, arguments);
-    } catch (...) {
-        Engine::Log::Exception(std::current_exception(), "Starting level_editor");
-        return LevelEditorApp::kExitFailure;
-    }
+    return Engine::AppShell::Main("level_editor", parsed.error, parsed.options.help, LevelEditorApp::UsageText(),
+                                  [&] { return Run(parsed.options, arguments); });
 }

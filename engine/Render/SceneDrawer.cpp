@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/LineRenderer.h"
+#include "engine/Render/OverlayCameraOrder.h"
 #include "engine/Render/Screen.h"
 #include "engine/Render/SortingLayer.h"
 #include "engine/Render/SpriteRenderer.h"
@@ -101,6 +103,79 @@ void CollectRenderers(SceneManager& scenes, std::vector<Renderer*>& out) {
 
 } // namespace
 
+namespace {
+
+// One camera's pass: its clear (the frame's clear colour when `first` and it covers the whole
+// screen, else a quad), then its sprites, lines, texts and canvases by sorting.
+void DrawCamera(Camera& camera, const std::vector<Renderer*>& renderers, DrawList& list, bool first) {
+    Color background = camera.BackgroundColor();
+    background.a = 1.0f;
+    const std::size_t cameraFirst = list.commands.size();
+    bool clears = camera.ClearFlags() == CameraClearFlags::SolidColor || camera.ClearFlags() == CameraClearFlags::Skybox;
+    if (first && clears && camera.ViewportRect() == Rect(0, 0, 1, 1))
+        list.clearColor = background;
+    else if (clears)
+        list.AddQuad(camera.PixelRect(), background, camera.GetGameObject().Name());
+    const LayerMask seen{camera.CullingMask()};
+
+    std::vector<Item> items;
+    int sequence = 0;
+    Vector3 eye = camera.GetTransform().Position();
+    Vector3 forward = camera.GetTransform().Rotation() * Vector3::forward;
+    Camera* shown = &camera;
+    for (Renderer* r : renderers) {
+        if (!seen.Contains(r->GetGameObject().Layer())) continue;
+        Item item;
+        item.layerValue = SortingLayer::GetLayerValueFromID(r->SortingLayerID());
+        item.order = r->SortingOrder();
+        item.distance = Vector3::Dot(r->GetTransform().Position() - eye, forward);
+        item.sequence = sequence++;
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(r))
+            item.draw = [shown, sprite](DrawList& l) { DrawSprite(*shown, *sprite, l); };
+        else if (auto* line = dynamic_cast<LineRenderer*>(r))
+            item.draw = [shown, line](DrawList& l) { DrawLine(*shown, *line, l); };
+        else if (auto* text = dynamic_cast<TextRenderer*>(r))
+            item.draw = [shown, text](DrawList& l) { DrawWorldText(*shown, *text, l); };
+        else
+            continue;
+        r->SetVisibleThisFrame(true);
+        items.push_back(std::move(item));
+    }
+    for (const UiSystem::BatchKey& key : UiSystem::BatchesFor(shown)) {
+        Item item;
+        item.layerValue = key.layerValue;
+        item.order = key.order;
+        item.distance = key.distance;
+        item.sequence = sequence++;
+        int index = key.index;
+        item.draw = [index](DrawList& l) { UiSystem::DrawBatch(l, index); };
+        items.push_back(std::move(item));
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.sequence < b.sequence;
+    });
+    for (const Item& item : items) {
+        try {
+            item.draw(list);
+        } catch (...) {
+            Log::Exception(std::current_exception(), "Drawing");
+        }
+    }
+    const std::string& name = camera.GetGameObject().Name();
+    for (std::size_t i = cameraFirst; i < list.commands.size(); ++i) list.commands[i].camera = name;
+}
+
+std::optional<int> OverlayOrderOf(const Camera& camera) {
+    const Ref<OverlayCameraOrder> order = camera.GetComponent<OverlayCameraOrder>();
+    if (!order || !order->Enabled()) return std::nullopt;
+    return order->m_sortingOrder;
+}
+
+} // namespace
+
 void SceneDrawer::Build(SceneManager& scenes, DrawList& list) {
     list.Clear();
     list.screenWidth = Screen::Width();
@@ -112,69 +187,28 @@ void SceneDrawer::Build(SceneManager& scenes, DrawList& list) {
     for (Renderer* r : renderers) r->SetVisibleThisFrame(false);
 
     bool first = true;
+    std::vector<Camera*> placed;
     for (const Ref<Camera>& ref : Camera::AllCameras()) {
         Camera* camera = ref.Get();
         if (!camera) continue;
-        Color background = camera->BackgroundColor();
-        background.a = 1.0f;
-        const std::size_t cameraFirst = list.commands.size();
-        bool clears = camera->ClearFlags() == CameraClearFlags::SolidColor || camera->ClearFlags() == CameraClearFlags::Skybox;
-        if (first && clears && camera->ViewportRect() == Rect(0, 0, 1, 1))
-            list.clearColor = background;
-        else if (clears)
-            list.AddQuad(camera->PixelRect(), background, camera->GetGameObject().Name());
+        if (OverlayOrderOf(*camera)) {
+            placed.push_back(camera);
+            continue;
+        }
+        DrawCamera(*camera, renderers, list, first);
         first = false;
-        const LayerMask seen{camera->CullingMask()};
-
-        std::vector<Item> items;
-        int sequence = 0;
-        Vector3 eye = camera->GetTransform().Position();
-        Vector3 forward = camera->GetTransform().Rotation() * Vector3::forward;
-        for (Renderer* r : renderers) {
-            if (!seen.Contains(r->GetGameObject().Layer())) continue;
-            Item item;
-            item.layerValue = SortingLayer::GetLayerValueFromID(r->SortingLayerID());
-            item.order = r->SortingOrder();
-            item.distance = Vector3::Dot(r->GetTransform().Position() - eye, forward);
-            item.sequence = sequence++;
-            if (auto* sprite = dynamic_cast<SpriteRenderer*>(r))
-                item.draw = [camera, sprite](DrawList& l) { DrawSprite(*camera, *sprite, l); };
-            else if (auto* line = dynamic_cast<LineRenderer*>(r))
-                item.draw = [camera, line](DrawList& l) { DrawLine(*camera, *line, l); };
-            else if (auto* text = dynamic_cast<TextRenderer*>(r))
-                item.draw = [camera, text](DrawList& l) { DrawWorldText(*camera, *text, l); };
-            else
-                continue;
-            r->SetVisibleThisFrame(true);
-            items.push_back(std::move(item));
-        }
-        for (const UiSystem::BatchKey& key : UiSystem::BatchesFor(camera)) {
-            Item item;
-            item.layerValue = key.layerValue;
-            item.order = key.order;
-            item.distance = key.distance;
-            item.sequence = sequence++;
-            int index = key.index;
-            item.draw = [index](DrawList& l) { UiSystem::DrawBatch(l, index); };
-            items.push_back(std::move(item));
-        }
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-            if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
-            if (a.order != b.order) return a.order < b.order;
-            if (a.distance != b.distance) return a.distance > b.distance;
-            return a.sequence < b.sequence;
-        });
-        for (const Item& item : items) {
-            try {
-                item.draw(list);
-            } catch (...) {
-                Log::Exception(std::current_exception(), "Drawing");
-            }
-        }
-        const std::string& name = camera->GetGameObject().Name();
-        for (std::size_t i = cameraFirst; i < list.commands.size(); ++i) list.commands[i].camera = name;
     }
-    UiSystem::Draw(list, nullptr);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Camera* a, const Camera* b) { return *OverlayOrderOf(*a) < *OverlayOrderOf(*b); });
+    const int defaultLayer = SortingLayer::GetLayerValueFromID(0);
+    std::size_t next = 0;
+    for (const UiSystem::BatchKey& key : UiSystem::OverlayBatches()) {
+        while (next < placed.size() && (key.layerValue > defaultLayer ||
+                                        (key.layerValue == defaultLayer && key.order >= *OverlayOrderOf(*placed[next]))))
+            DrawCamera(*placed[next++], renderers, list, false);
+        UiSystem::DrawBatch(list, key.index);
+    }
+    while (next < placed.size()) DrawCamera(*placed[next++], renderers, list, false);
 }
 
 } // namespace Engine

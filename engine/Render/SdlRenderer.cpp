@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/App/Runtime.h"
+#include "engine/Audio/AudioOutputRestart.h"
 #include "engine/Render/SceneDrawer.h"
 #include "engine/Render/Screen.h"
 #include "engine/Ui/RichText.h"
@@ -190,6 +191,10 @@ void SdlRenderer::Render(Runtime& runtime) {
     }
     SceneDrawer::Build(runtime.Scenes(), m_list);
     m_window->Render(m_list);
+    if (AudioOutputRestart::TakePending() && m_audio) {
+        m_audio.reset();
+        m_audio = SdlAudioOutput::Open();
+    }
     if (m_audio) m_audio->Pump();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Routines/RoutineScheduler.h"
 #include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/HierarchyVersion.h"
 #include "engine/Scenes/Lifecycle.h"
 #include "engine/Scenes/SceneData.h"
 #include "engine/Scenes/SceneManager.h"
@@ -23,6 +24,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    HierarchyVersion::Changed();
     Lifecycle::Refresh(*this);
 }
 

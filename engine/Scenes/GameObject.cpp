@@ -7,6 +7,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/Behaviour.h"
+#include "engine/Scenes/HierarchyVersion.h"
 #include "engine/Scenes/Lifecycle.h"
 #include "engine/Scenes/SceneData.h"
 #include "engine/Scenes/SceneManager.h"
@@ -79,6 +80,7 @@ GameObject& GameObject::Place(std::shared_ptr<GameObject> object, Transform* par
         result.m_activeInHierarchy = result.m_activeSelf && p.m_activeInHierarchy;
         p.m_children.push_back(std::move(object));
         p.m_transform->OnChildrenChanged();
+        HierarchyVersion::Changed();
     } else {
         Detail::SceneData& scene = SceneManager::Current().CreationScene();
         result.m_scene = &scene;
@@ -92,6 +94,7 @@ void GameObject::InstallTransform(std::shared_ptr<Transform> transform) {
     transform->m_gameObject = this;
     m_transform = transform.get();
     m_components.insert(m_components.begin(), std::move(transform));
+    HierarchyVersion::Changed();
 }
 
 void GameObject::ReplaceTransform(std::shared_ptr<Transform> transform) {
@@ -107,6 +110,7 @@ void GameObject::ReplaceTransform(std::shared_ptr<Transform> transform) {
     m_components.front() = std::move(transform);
     old->m_gameObject = nullptr;
     static_cast<Transform&>(*old).MarkDestroyed();
+    HierarchyVersion::Changed();
 }
 
 void GameObject::AttachComponent(std::shared_ptr<Component> component, bool runLifecycle) {
@@ -115,6 +119,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component, bool runL
     component->m_gameObject = this;
     Component& added = *component;
     m_components.push_back(std::move(component));
+    HierarchyVersion::Changed();
     if (runLifecycle)
         if (Behaviour* behaviour = Lifecycle::AsBehaviour(added)) Lifecycle::Refresh(*behaviour);
 }
@@ -122,11 +127,13 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component, bool runL
 void GameObject::RemoveComponent(const Component& component) {
     auto it = std::find_if(m_components.begin(), m_components.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != m_components.end()) m_components.erase(it);
+    HierarchyVersion::Changed();
 }
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active || IsDestroyed()) return;
     m_activeSelf = active;
+    HierarchyVersion::Changed();
     bool changed = false;
     UpdateActiveInHierarchy(*this, m_parent ? m_parent->m_activeInHierarchy : true, changed);
     if (changed) Lifecycle::RefreshTree(*this);
@@ -152,6 +159,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::shared_ptr<GameObject> self = siblings[static_cast<std::size_t>(current)];
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + target, std::move(self));
+    HierarchyVersion::Changed();
     if (m_parent) m_parent->m_transform->OnChildrenChanged();
 }
 
@@ -167,6 +175,7 @@ bool GameObject::SetParentObject(GameObject* parent, bool worldPositionStays) {
         return false;
     }
     if (parent && (parent->IsDestroyed() || parent->m_destroying)) return false;
+    HierarchyVersion::Changed();
 
     Vector3 position, scale;
     Quaternion rotation;
@@ -292,6 +301,7 @@ GameObject& GameObject::InstantiateWith(const GameObject& original, Transform* p
         parentActive = p.m_activeInHierarchy;
         result.SetSceneRecursive(p.m_scene);
         p.m_children.push_back(std::move(copy));
+        HierarchyVersion::Changed();
     } else {
         Detail::SceneData& scene = SceneManager::Current().CreationScene();
         result.SetSceneRecursive(&scene);

@@ -14,6 +14,7 @@
 #include "engine/Routines/RoutineScheduler.h"
 #include "engine/Scenes/Behaviour.h"
 #include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/HierarchyVersion.h"
 #include "engine/Scenes/SceneData.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Tasks/Detail/TaskState.h"
@@ -187,6 +188,7 @@ void Lifecycle::DestroyObjects(const std::vector<std::shared_ptr<GameObject>>& r
                 if (behaviour->m_awakened && !behaviour->IsDestroyed())
                     Guarded(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
 
+    HierarchyVersion::Changed();
     for (const auto& root : destroyedRoots) {
         if (GameObject* parent = root->m_parent) {
             auto& siblings = parent->m_children;

@@ -240,6 +240,24 @@ int TweenManager::Kill(std::uint64_t id, bool complete) {
     return killed;
 }
 
+int TweenManager::KillTarget(const Ref<Object>& target, bool complete) {
+    TweenCore& core = *m_core;
+    const Object* object = target.Get();
+    if (!object) return 0;
+    std::vector<std::pair<TweenRecord*, std::uint32_t>> list;
+    for (TweenRecord* r : core.active)
+        if (r->alive && r->hasTarget && r->target.Get() == object) list.emplace_back(r, r->generation);
+    int killed = 0;
+    for (auto [r, generation] : list) {
+        // A kill callback may have ended or recycled a later record.
+        if (!r->alive || r->generation != generation) continue;
+        ++killed;
+        if (complete) core.CompleteRecord(*r, true);
+        core.Finish(*r, true);
+    }
+    return killed;
+}
+
 std::size_t TweenManager::ActiveCount() const noexcept { return m_core->liveCount; }
 
 void TweenManager::Step(float deltaTime) {

@@ -34,6 +34,9 @@ public:
     Tween Create(std::unique_ptr<ITweenDriver> driver, float duration);
     // Kills every tween with `id` (completing the finite ones first when asked); their count.
     int Kill(std::uint64_t id, bool complete = false);
+    // Kills every live tween whose target is `target` (completing the finite ones first when
+    // asked); their count. An empty or destroyed target kills nothing.
+    int KillTarget(const Ref<Object>& target, bool complete = false);
     std::size_t ActiveCount() const noexcept;
 
     // One Tweens phase; the runtime calls it, tests may too.

@@ -260,5 +260,6 @@ Tween To(std::function<Color()> get, std::function<void(Color)> set, Color end, 
 }
 
 int Kill(std::uint64_t id, bool complete) { return TweenManager::Current().Kill(id, complete); }
+int Kill(const Ref<Object>& target, bool complete) { return TweenManager::Current().KillTarget(target, complete); }
 
 } // namespace Engine::Tweens

@@ -55,5 +55,7 @@ Tween To(std::function<Color()> get, std::function<void(Color)> set, Color end, 
 
 // Kills every tween with `id` (completing finite ones first when asked); their count.
 int Kill(std::uint64_t id, bool complete = false);
+// Kills every tween of `target` (completing finite ones first when asked); their count.
+int Kill(const Ref<Object>& target, bool complete = false);
 
 } // namespace Engine::Tweens

@@ -5,6 +5,7 @@
 #include "engine/Math/Plane.h"
 #include "engine/Render/Camera.h"
 #include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/HierarchyVersion.h"
 #include "engine/Ui/UiStructure.h"
 
 namespace Engine {
@@ -36,6 +37,7 @@ void RectTransform::ChangeKeepingPositions(F&& change) {
     std::vector<SavedPosition> saved;
     SaveBelow(*this, saved);
     change();
+    ++s_shapeVersion;
     SetAnchoredPosition(own);
     // Pre-order: each parent's rectangle is final before its children are placed.
     for (const SavedPosition& s : saved) s.transform->SetAnchoredPosition(s.anchoredPosition);
@@ -113,9 +115,13 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 }
 
 Rect RectTransform::GetRect() const {
+    const std::uint64_t version = HierarchyVersion::Current() + s_shapeVersion;
+    if (m_cache.at == version) return m_cache.rect;
     Rect parent = ParentRect();
     Vector2 size = Vector2::Scale(parent.size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
-    return Rect(-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y);
+    m_cache.rect = Rect(-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y);
+    m_cache.at = version;
+    return m_cache.rect;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

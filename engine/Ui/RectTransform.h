@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/Math/Rect.h"
@@ -78,6 +79,21 @@ private:
     Vector2 m_anchorMax{0.5f, 0.5f};
     Vector2 m_pivot{0.5f, 0.5f};
     Vector2 m_sizeDelta{100.0f, 100.0f};
+
+    // The rectangle as last computed, good while neither the hierarchy nor any element's
+    // anchors, pivot or size changed since (a copy starts without one).
+    struct RectCache {
+        std::uint64_t at = 0;
+        Rect rect;
+        RectCache() = default;
+        RectCache(const RectCache&) noexcept {}
+        RectCache& operator=(const RectCache&) noexcept {
+            at = 0;
+            return *this;
+        }
+    };
+    mutable RectCache m_cache;
+    static inline std::uint64_t s_shapeVersion = 0;
 };
 
 } // namespace Engine

@@ -44,7 +44,13 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const {
-    return m_interactable && IsAttached() && CanvasGroup::AllowsInteraction(GetGameObject());
+    if (!m_interactable || !IsAttached()) return false;
+    const std::uint64_t version = CanvasGroup::Version();
+    if (version != m_groupsReadAt) {
+        m_groupsAllow = CanvasGroup::AllowsInteraction(GetGameObject());
+        m_groupsReadAt = version;
+    }
+    return m_groupsAllow;
 }
 
 void Selectable::SetTransition(Transition transition) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Math/Color.h"
@@ -95,6 +96,9 @@ private:
     bool m_selected = false;
     SelectionState m_shown = SelectionState::Normal;
     bool m_shownOnce = false;
+    // The canvas groups' verdict, read again only when CanvasGroup::Version() moved.
+    mutable std::uint64_t m_groupsReadAt = 0;
+    mutable bool m_groupsAllow = true;
 };
 
 } // namespace Engine

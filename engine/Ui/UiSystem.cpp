@@ -514,6 +514,17 @@ std::vector<UiSystem::BatchKey> UiSystem::BatchesFor(const Camera* camera) {
     return keys;
 }
 
+std::vector<UiSystem::BatchKey> UiSystem::OverlayBatches() {
+    Refresh();
+    State& state = S();
+    std::vector<BatchKey> keys;
+    for (int b : state.overlayOrder) {
+        const Canvas& canvas = *state.batches[static_cast<std::size_t>(b)].canvas;
+        keys.push_back({LayerValue(canvas), canvas.SortingOrder(), 0.0f, b});
+    }
+    return keys;
+}
+
 void UiSystem::DrawBatch(DrawList& list, int index) {
     State& state = S();
     if (index < 0 || index >= static_cast<int>(state.batches.size())) return;

@@ -41,6 +41,8 @@ public:
         int index;
     };
     static std::vector<BatchKey> BatchesFor(const Camera* camera);
+    // The overlay batches' keys in their drawing order.
+    static std::vector<BatchKey> OverlayBatches();
     static void DrawBatch(DrawList& list, int index);
 
     UiSystem() = delete;

@@ -203,7 +203,7 @@ inline ChildOutcome RunChild(const std::string& executable, const std::vector<st
 // hexgame run headless and on its own: no display, none of the developer's service overrides.
 inline ChildOptions HeadlessHexgameOptions() {
     ChildOptions options;
-    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "HEXGAME_GAME_SERVER_URL", "HEXGAME_LIVEOPS_URL"};
+    options.unset = {"DISPLAY", "WAYLAND_DISPLAY", "HEXGAME_GAME_SERVER_URL", "HEXGAME_LIVEOPS_URL", "HEXGAME_TEST_ADS", "HEXGAME_STORE_SCRIPT", "HEXGAME_PUSH_TOKEN_URL", "HEXGAME_CONSENT_REQUIRED"};
     return options;
 }
 

@@ -231,7 +231,8 @@ public:
     // Every interactable control on an active object of the open scenes, checked both ways:
     // drawn controls must take the pointer at their centre, and a control that takes the
     // pointer must be drawn. A control held under a screen cover (a drawn control over the
-    // whole screen that answers clicks itself, such as the ad blocker) is not a fault.
+    // whole screen that answers clicks itself, such as the ad blocker), or drawn before it, is
+    // not a fault.
     ::testing::AssertionResult AuditControls(SceneManager& scenes) const {
         std::string faults;
         const GameObject* cover = ScreenCover(scenes);
@@ -247,6 +248,7 @@ public:
                     probe.points = {{area->xMin(), area->yMin()}, {area->xMax(), area->yMax()}};
                     probe.source = owner.Name();
                     probe.object = &owner;
+                    if (cover && !IsBelow(&owner, cover) && DrawnBefore(owner, *cover)) continue; // hidden under the cover
                     ::testing::AssertionResult hit = CheckHit(probe, fmt::format("the control '{}'", owner.Name()), at);
                     if (!hit && !(cover && !IsBelow(&owner, cover) && IsBelow(UiSystem::Raycast(at).gameObject.Get(), cover)))
                         faults += fmt::format("\n  {}", hit.message());
@@ -281,6 +283,22 @@ public:
             return false;
         });
         return cover;
+    }
+
+    // True when everything `object` and its children drew comes before the first command of `later`.
+    bool DrawnBefore(const GameObject& object, const GameObject& later) const {
+        const auto& commands = LastFrame().commands;
+        std::size_t last = 0, first = commands.size();
+        bool drawn = false;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (!commands[i].object || !Visible(commands[i])) continue;
+            if (IsBelow(commands[i].object, &object)) {
+                last = i;
+                drawn = true;
+            }
+            if (first == commands.size() && IsBelow(commands[i].object, &later)) first = i;
+        }
+        return drawn && last < first;
     }
 
     // True when `object` is `ancestor` or below it.

@@ -32,17 +32,23 @@ struct WindowRun : ::Engine::Testing::EngineTest {
     bool ok = false;
 
     WindowRun(int width, int height) {
+        renderer = Open(runtime, width, height);
+        ok = renderer != nullptr;
+    }
+    // Draws `runtime` into a new window of width × height and reads its input from there;
+    // none when the window could not be made.
+    static std::shared_ptr<::Engine::SdlRenderer> Open(::Engine::Runtime& runtime, int width, int height) {
         ::Engine::SdlWindowOptions options;
         options.width = width;
         options.height = height;
         options.software = true;
         options.audio = false;
-        renderer = ::Engine::SdlRenderer::Create(options);
-        if (!renderer) return;
-        runtime.SetRenderer(renderer);
-        runtime.SetInputSource(renderer->InputSource());
+        std::shared_ptr<::Engine::SdlRenderer> window = ::Engine::SdlRenderer::Create(options);
+        if (!window) return nullptr;
+        runtime.SetRenderer(window);
+        runtime.SetInputSource(window->InputSource());
         ::Engine::Screen::SetSize(width, height);
-        ok = true;
+        return window;
     }
     // The next frame written to `name` in the artifacts folder and read back (none when that
     // fails).
@@ -59,6 +65,16 @@ struct WindowRun : ::Engine::Testing::EngineTest {
         for (const ::Engine::DrawCommand& c : renderer->LastFrame().commands)
             if (c.kind == ::Engine::DrawCommand::Kind::Text && c.text == text) return &c;
         return nullptr;
+    }
+    // Whether the last frame drew `text` wholly inside the window's width × height.
+    ::testing::AssertionResult DrawnInside(const std::string& text, int width, int height) const {
+        const ::Engine::DrawCommand* drawn = DrawnText(text);
+        if (!drawn) return ::testing::AssertionFailure() << "'" << text << "' is not drawn";
+        const ::Engine::Rect box = drawn->Bounds();
+        if (box.x < 0 || box.y < 0 || box.x + box.width > static_cast<float>(width) || box.y + box.height > static_cast<float>(height))
+            return ::testing::AssertionFailure() << "'" << text << "' is drawn at " << box.x << "," << box.y << " size " << box.width << "x"
+                                                 << box.height << ", outside " << width << "x" << height;
+        return ::testing::AssertionSuccess();
     }
     void TestBody() override {}
 };

@@ -1,45 +1,46 @@
 #include "apps/hexgame/Cli/CommandLine.h"
 
-#include "engine/App/CommandLineFlags.h"
-
 #include <charconv>
 #include <cstdlib>
 
 namespace Hexgame {
 
-using Engine::CommandLineFlags::TakeValue;
+namespace {
+constexpr auto TakeValue = &CommandLine::TakeValue;
+} // namespace
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     ParsedCommandLine parsed;
     CommandLine& options = parsed.options;
     std::string& error = parsed.error;
-    for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
+    for (std::size_t i = 0; i < arguments.size() && error.empty() && !options.help; ++i) {
+        if (options.Read(arguments, i, error)) continue;
         std::string_view arg = arguments[i];
         std::string value;
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            return parsed;
-        }
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (TakeValue(arguments, i, "--frames", value, error)) {
-            if (error.empty()) options.frames = Engine::CommandLineFlags::ReadFrames(value, error);
-        } else if (TakeValue(arguments, i, "--data-dir", value, error)) {
-            if (error.empty()) options.dataDir = value;
-        } else if (TakeValue(arguments, i, "--resources-dir", value, error)) {
-            if (error.empty()) options.resourcesDir = value;
-        } else if (TakeValue(arguments, i, "--game-server-url", value, error)) {
+        if (TakeValue(arguments, i, "--game-server-url", value, error)) {
             if (error.empty()) options.gameServerUrl = value;
         } else if (TakeValue(arguments, i, "--liveops-url", value, error)) {
             if (error.empty()) options.liveOpsUrl = value;
+        } else if (TakeValue(arguments, i, "--store-script", value, error)) {
+            if (error.empty()) options.storeScript = value;
+        } else if (TakeValue(arguments, i, "--push-token-url", value, error)) {
+            if (error.empty()) options.pushTokenUrl = value;
         } else if (TakeValue(arguments, i, "--reachability", value, error)) {
             if (!error.empty()) break;
             if (value != "none" && value != "carrier" && value != "local")
                 error.append("--reachability takes none, carrier or local, got '").append(value).append("'");
             else
                 options.reachability = value;
+        } else if (TakeValue(arguments, i, "--test-ads", value, error)) {
+            if (!error.empty()) break;
+            if (value != "fill" && value != "no-fill")
+                error.append("--test-ads takes fill or no-fill, got '").append(value).append("'");
+            else
+                options.testAds = value;
         } else if (arg == "--boot-report") {
             options.bootReport = true;
+        } else if (arg == "--consent-required") {
+            options.consentRequired = true;
         } else if (arg == "--show-level") {
             if (i + 2 >= arguments.size()) {
                 error.append("--show-level needs a levels file and a level id");
@@ -78,6 +79,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
             error.append("unexpected argument '").append(arg).append("'");
         }
     }
+    if (options.help) return parsed;
     // A --help after an error still shows the usage, without the error.
     if (error.empty() && options.screenshot && options.bootReport) error = "--screenshot and --boot-report exclude each other";
     if (error.empty() && options.scriptedDrag && !options.playLevelFile) error = "--scripted-drag needs --play-level";
@@ -106,9 +108,21 @@ std::string UsageText() {
            "  --resources-dir DIR    the folder of the built-in data\n"
            "  --game-server-url URL  the game server to talk to (development)\n"
            "  --liveops-url URL      the live-operations service to talk to (development)\n"
+           "  --store-script FILE    the device store's prices and purchase outcomes, as JSON\n"
+           "                         (development; also $HEXGAME_STORE_SCRIPT); without it\n"
+           "                         each product sells at its catalogue price in USD after\n"
+           "                         500 ms; an unreadable or invalid file exits 2\n"
+           "  --push-token-url URL   the push-token service to report to (development)\n"
            "  --reachability none|carrier|local  the network the device reports (development;\n"
            "                         also $HEXGAME_REACHABILITY): none makes every start-up\n"
            "                         wait end after 1 ms\n"
+           "  --test-ads fill|no-fill  answer every request of the test ad provider 1 s later\n"
+           "                         with a test ad or a failed load (development; also\n"
+           "                         $HEXGAME_TEST_ADS); each test ad shows a \"Test ad\" card\n"
+           "  --consent-required     the consent form's stand-in asks for consent until the\n"
+           "                         player answers it (development; also\n"
+           "                         $HEXGAME_CONSENT_REQUIRED): the form is drawn in the\n"
+           "                         window and accepted by script headless\n"
            "  --boot-report          run until the loading screen is gone, then print one\n"
            "                         JSON line: the first activity, the wall and CPU ms from\n"
            "                         main and the frames until it was ready, the scenes\n"
@@ -134,7 +148,9 @@ std::string UsageText() {
            "never answer (the game then plays offline); only https, or http to a loopback\n"
            "host, is accepted. Live operations: --liveops-url, else $HEXGAME_LIVEOPS_URL, else\n"
            "the built-in configuration's (reserved hosts as well), with the same rule; a URL\n"
-           "refused by it is a bad command line. Empty values count as absent.\n"
+           "refused by it is a bad command line. Push tokens: --push-token-url, else\n"
+           "$HEXGAME_PUSH_TOKEN_URL, else the built-in hosts (reserved, never answering), with\n"
+           "the same rule. Empty values count as absent.\n"
            "\n"
            "Exit codes:\n"
            "  0  the game ended normally (window closed, --frames reached) or --help\n"
@@ -151,6 +167,21 @@ std::optional<std::string> Reachability(const CommandLine& options) {
     return std::nullopt;
 }
 
+std::optional<std::string> TestAds(const CommandLine& options) {
+    if (options.testAds) return options.testAds;
+    const char* value = std::getenv("HEXGAME_TEST_ADS");
+    if (!value || !*value) return std::nullopt;
+    const std::string text(value);
+    if (text == "fill" || text == "no-fill") return text;
+    return std::nullopt;
+}
+
+bool ConsentRequired(const CommandLine& options) {
+    if (options.consentRequired) return true;
+    const char* value = std::getenv("HEXGAME_CONSENT_REQUIRED");
+    return value != nullptr && *value != '\0' && std::string_view(value) != "0";
+}
+
 std::optional<std::string> GameServerUrl(const CommandLine& options) {
     if (options.gameServerUrl && !options.gameServerUrl->empty()) return options.gameServerUrl;
     const char* variable = std::getenv("HEXGAME_GAME_SERVER_URL");
@@ -158,9 +189,23 @@ std::optional<std::string> GameServerUrl(const CommandLine& options) {
     return std::nullopt;
 }
 
+std::optional<std::string> PushTokenUrl(const CommandLine& options) {
+    if (options.pushTokenUrl && !options.pushTokenUrl->empty()) return options.pushTokenUrl;
+    const char* variable = std::getenv("HEXGAME_PUSH_TOKEN_URL");
+    if (variable != nullptr && *variable != '\0') return std::string(variable);
+    return std::nullopt;
+}
+
 std::optional<std::string> LiveOpsUrl(const CommandLine& options) {
     if (options.liveOpsUrl && !options.liveOpsUrl->empty()) return options.liveOpsUrl;
     const char* variable = std::getenv("HEXGAME_LIVEOPS_URL");
+    if (variable != nullptr && *variable != '\0') return std::string(variable);
+    return std::nullopt;
+}
+
+std::optional<std::string> StoreScriptFile(const CommandLine& options) {
+    if (options.storeScript && !options.storeScript->empty()) return options.storeScript;
+    const char* variable = std::getenv("HEXGAME_STORE_SCRIPT");
     if (variable != nullptr && *variable != '\0') return std::string(variable);
     return std::nullopt;
 }

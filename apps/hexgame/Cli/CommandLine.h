@@ -5,25 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/App/CommandLineFlags.h"
+
 namespace Hexgame {
 
-// Exit codes of hexgame.
-enum ExitCode : int {
-    kExitOk = 0,       // the loop ended (window closed, --frames reached) or --help
-    kExitFailure = 1,  // the game could not start
-    kExitUsage = 2,    // a bad command line: unknown flag, missing or malformed value
-};
-
-struct CommandLine {
-    bool help = false;
-    bool headless = false;
-    std::optional<long> frames; // none: until the window closes (headless: one frame)
-    std::optional<std::string> dataDir;
-    std::optional<std::string> resourcesDir;
+// The shared flags and the game's own. Exit codes: Engine::AppShell's.
+struct CommandLine : Engine::CommandLineFlags {
     std::optional<std::string> gameServerUrl;
     std::optional<std::string> liveOpsUrl;
+    std::optional<std::string> storeScript;
+    std::optional<std::string> pushTokenUrl;
     std::optional<std::string> reachability; // "none", "carrier" or "local"
+    std::optional<std::string> testAds;      // "fill" or "no-fill"
     bool bootReport = false;
+    bool consentRequired = false;
     // --show-level FILE ID: the board of one level of a levels file, to look at.
     std::optional<std::string> showLevelFile;
     std::optional<std::string> showLevelId;
@@ -63,8 +58,23 @@ std::optional<std::string> Reachability(const CommandLine& options);
 // $HEXGAME_GAME_SERVER_URL; none when both are absent or empty.
 std::optional<std::string> GameServerUrl(const CommandLine& options);
 
+// The test ads' answer to each loading unit of the test provider: --test-ads, else
+// $HEXGAME_TEST_ADS when it is "fill" or "no-fill"; none otherwise.
+std::optional<std::string> TestAds(const CommandLine& options);
+
+// Whether the consent form's stand-in asks for consent (until it is answered): --consent-required,
+// else $HEXGAME_CONSENT_REQUIRED set to anything but empty or "0".
+bool ConsentRequired(const CommandLine& options);
+
 // The development override of the live-operations service's URL: --liveops-url, else
 // $HEXGAME_LIVEOPS_URL; none when both are absent or empty.
 std::optional<std::string> LiveOpsUrl(const CommandLine& options);
+
+// The store script file: --store-script, else $HEXGAME_STORE_SCRIPT (empty: none).
+std::optional<std::string> StoreScriptFile(const CommandLine& options);
+
+// The development override of the push-token service's URL (both of its hosts):
+// --push-token-url, else $HEXGAME_PUSH_TOKEN_URL; none when both are absent or empty.
+std::optional<std::string> PushTokenUrl(const CommandLine& options);
 
 } // namespace Hexgame

@@ -1,34 +1,18 @@
 #include "apps/level_editor/Cli/CommandLine.h"
 
-#include "engine/App/CommandLineFlags.h"
-
 namespace LevelEditorApp {
-
-using Engine::CommandLineFlags::TakeValue;
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     ParsedCommandLine parsed;
     CommandLine& options = parsed.options;
     std::string& error = parsed.error;
-    for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
-        const std::string_view arg = arguments[i];
+    for (std::size_t i = 0; i < arguments.size() && error.empty() && !options.help; ++i) {
+        if (options.Read(arguments, i, error)) continue;
         std::string value;
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            return parsed;
-        }
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (TakeValue(arguments, i, "--frames", value, error)) {
-            if (error.empty()) options.frames = Engine::CommandLineFlags::ReadFrames(value, error);
-        } else if (TakeValue(arguments, i, "--data-dir", value, error)) {
-            if (error.empty()) options.dataDir = value;
-        } else if (TakeValue(arguments, i, "--resources-dir", value, error)) {
-            if (error.empty()) options.resourcesDir = value;
-        } else if (TakeValue(arguments, i, "--screenshot", value, error)) {
+        if (CommandLine::TakeValue(arguments, i, "--screenshot", value, error)) {
             if (error.empty()) options.screenshot = value;
         } else {
-            error.append("unknown argument '").append(arg).append("'");
+            error.append("unknown argument '").append(arguments[i]).append("'");
         }
     }
     return parsed;

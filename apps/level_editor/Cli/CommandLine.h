@@ -5,21 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/App/CommandLineFlags.h"
+
 namespace LevelEditorApp {
 
-// Exit codes of level_editor.
-enum ExitCode : int {
-    kExitOk = 0,      // the loop ended (window closed, --frames reached) or --help
-    kExitFailure = 1, // the editor could not start
-    kExitUsage = 2,   // a bad command line: unknown flag, missing or malformed value
-};
-
-struct CommandLine {
-    bool help = false;
-    bool headless = false;
-    std::optional<long> frames; // none: until the window closes (headless: one frame)
-    std::optional<std::string> dataDir;
-    std::optional<std::string> resourcesDir;
+// The shared flags and the editor's own. Exit codes: Engine::AppShell's.
+struct CommandLine : Engine::CommandLineFlags {
     std::optional<std::string> screenshot; // PNG of the last frame (needs a window)
 };
 

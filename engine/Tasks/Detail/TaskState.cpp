@@ -14,10 +14,15 @@ namespace {
 TaskContinuation g_completedMark;
 TaskContinuation* Completed() noexcept { return &g_completedMark; }
 
+// Set once the thread's trampoline is destroyed (a trivially destructible flag stays readable
+// after it): continuations that run in the exit handlers then resume directly.
+thread_local bool t_trampolineGone = false;
+
 struct Trampoline {
     bool active = false;
     std::vector<std::coroutine_handle<>> queue;
     std::size_t head = 0;
+    ~Trampoline() { t_trampolineGone = true; }
 };
 thread_local Trampoline t_trampoline;
 
@@ -60,6 +65,10 @@ void DrainTrampoline(Trampoline& trampoline) noexcept {
 } // namespace
 
 void ResumeFlat(std::coroutine_handle<> coroutine) noexcept {
+    if (t_trampolineGone) {
+        ResumeLogged(coroutine);
+        return;
+    }
     Trampoline& trampoline = t_trampoline;
     if (trampoline.active) {
         trampoline.queue.push_back(coroutine);
@@ -70,8 +79,8 @@ void ResumeFlat(std::coroutine_handle<> coroutine) noexcept {
     DrainTrampoline(trampoline);
 }
 
-ScopedResumeBatch::ScopedResumeBatch() noexcept : m_owner(!t_trampoline.active) {
-    t_trampoline.active = true;
+ScopedResumeBatch::ScopedResumeBatch() noexcept : m_owner(!t_trampolineGone && !t_trampoline.active) {
+    if (m_owner) t_trampoline.active = true;
 }
 
 ScopedResumeBatch::~ScopedResumeBatch() {

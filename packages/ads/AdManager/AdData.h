@@ -3,15 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "packages/ads/AdManager/AdManager.h"
 #include "packages/ads/Providers/IAdUnit.h"
+#include "packages/platform/Analytics/Event.h"
 
 namespace SolVendar::Ads {
 
-// A prepared show: the placement, the caller's analytics values and the unit picked for it.
+// A prepared show: the placement, its analytics map (the show's parameter map from then on)
+// and the unit picked for it (none when no unit is configured).
 struct AdData {
     std::string Placement;
-    CustomAnalyticParams CustomParams;
+    std::shared_ptr<Analytics::ObjectPayload> CustomAnalyticsParams;
     std::shared_ptr<IAdUnit> AdUnit;
 };
 

@@ -12,11 +12,20 @@
 #include "engine/Core/Log.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Scenes/GameObject.h"
-#include "engine/Tasks/Delay.h"
-#include "engine/Tasks/TaskCompletionSource.h"
+#include "engine/Core/Errors.h"
+#include "engine/Tasks/WhenAll.h"
 #include "packages/ads/Analytics/AnalyticEvents.h"
 #include "packages/ads/Config/AdsRemoteKeys.h"
+#include "packages/ads/AdManager/AdSlotLoader.h"
 #include "packages/ads/Providers/AdProvider.h"
+#include "packages/ads/Providers/BannerController.h"
+#include "packages/ads/Providers/DefaultAdBlocker.h"
+#include "packages/ads/Providers/DefaultAdProviderFactory.h"
+#include "packages/ads/Providers/Google/GoogleAdProvider.h"
+#include "packages/ads/Providers/Google/PostBidBridgeStandIn.h"
+#include "packages/ads/Providers/InterstitialController.h"
+#include "packages/platform/Logging/Logger.h"
+#include "packages/platform/Settings/SettingsStoreEx.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Lifecycle/IAppLifecycleHelper.h"
 #include "packages/platform/Lifecycle/SDKStats.h"
@@ -31,11 +40,31 @@ const std::vector<int>& AdManager::LifetimeImpressionCountToSendEvent() {
 
 AdManager::AdManager(AdManagerServices services)
     : m_services(std::move(services)), m_stats([]() -> Engine::ISettingsStore& { return Engine::Runtime::Current().Settings(); }) {
-    m_configManager = std::make_unique<AdsConfigManager>(*this);
+    adsConfigManager = std::make_unique<AdsConfigManager>(*this);
     ReadMilestones();
+    AdProviderFactory = std::make_shared<DefaultAdProviderFactory>([this] { return RemoteConfigService(); });
+    InterstitialController = std::make_shared<DefaultInterstitialController>(*adsConfigManager);
+    BannerController = std::make_shared<DefaultBannerController>(adsConfigManager.get());
+    AdBlocker = std::make_shared<DefaultAdBlocker>();
 }
 
-AdManager::~AdManager() = default;
+AdManager::~AdManager() {
+    m_alive.reset();
+    m_firstStartWaitEnded.TrySetResult(false);
+    try {
+        if (m_runner) m_runner->StopAllCoroutines();
+    } catch (...) {
+        // The runtime that held the routines is gone already.
+    }
+    m_connections.clear();
+    // The loaders and units go before the providers that raise their events.
+    interstitialLoader.reset();
+    postbidInterstitialLoader.reset();
+    rewardedVideoLoader.reset();
+    postbidRewardedVideoLoader.reset();
+    for (const auto& unit : interstitialAdUnits) UnsubscribeFromAdUnitShowEvents(*unit);
+    for (const auto& unit : rewardedVideoAdUnits) UnsubscribeFromAdUnitShowEvents(*unit);
+}
 
 RemoteConfig::RemoteConfig* AdManager::RemoteConfigService() const {
     return m_services.remoteConfig ? m_services.remoteConfig() : nullptr;
@@ -62,13 +91,13 @@ void AdManager::SetCrashMetadata(const std::string& key, const std::string& valu
 }
 
 void AdManager::ReadMilestones() {
-    InterstitialImpressionCountToSendEvent = LifetimeImpressionCountToSendEvent();
+    InterstitialLifetimeImpressionCountToSendEvent = LifetimeImpressionCountToSendEvent();
     RemoteConfig::RemoteConfig* remote = RemoteConfigService();
     if (!remote) return;
     const auto milestones = remote->GetObject<std::optional<std::map<std::string, std::vector<int>>>>(AdsRemoteKeys::AnalyticsMilestones);
     if (!milestones) return;
     if (const auto it = milestones->find(AnalyticEvents::AdImpressionInterstitial); it != milestones->end())
-        InterstitialImpressionCountToSendEvent = it->second;
+        InterstitialLifetimeImpressionCountToSendEvent = it->second;
 }
 
 namespace {
@@ -92,10 +121,10 @@ std::string EchoText(const Analytics::PayloadValue& value) {
 
 void AdManager::LogEvent(const std::string& eventName, std::shared_ptr<Analytics::ObjectPayload> payload) {
     if (!payload) payload = Analytics::MakePayload();
-    if (!payload->Contains("mediation")) payload->Set("mediation", MediationProvider ? MediationProvider->Name() : std::string());
+    if (!payload->Contains("mediation")) payload->Set("mediation", adProvider ? adProvider->Name() : std::string());
     SetMemoryInfoToPayload(*payload);
     if (DebugLogsEnabled()) {
-        std::string line = MediationProvider ? MediationProvider->LogPrefix() : std::string();
+        std::string line = adProvider ? adProvider->LogPrefix() : std::string();
         line += " LogEvent \"" + eventName + "\" { ";
         for (const auto& [key, value] : *payload) line += key + "=" + EchoText(value) + ", ";
         line += " }";
@@ -106,11 +135,11 @@ void AdManager::LogEvent(const std::string& eventName, std::shared_ptr<Analytics
 }
 
 void AdManager::LogInterstitialEvent(const std::string& eventName) {
-    LogEvent(eventName, std::make_shared<Analytics::ObjectPayload>(InterstitialAnalyticsParameters));
+    LogEvent(eventName, std::make_shared<Analytics::ObjectPayload>(*InterstitialCustomAnalyticsParams));
 }
 
 void AdManager::LogRewardedVideoEvent(const std::string& eventName) {
-    LogEvent(eventName, std::make_shared<Analytics::ObjectPayload>(RewardedVideoAnalyticsParameters));
+    LogEvent(eventName, std::make_shared<Analytics::ObjectPayload>(*RewardedCustomAnalyticsParams));
 }
 
 Analytics::ObjectPayload& AdManager::SetAdInfoAnalyticsPayload(Analytics::ObjectPayload& payload, const AdInfo& adInfo) {
@@ -141,7 +170,7 @@ void AdManager::ReportRewardedImpression(const AdInfo& adInfo, const std::string
 }
 
 void AdManager::ReportImpression(const AdInfo& adInfo, const std::string& mediation, bool interstitial) {
-    Analytics::ObjectPayload& parameters = interstitial ? InterstitialAnalyticsParameters : RewardedVideoAnalyticsParameters;
+    Analytics::ObjectPayload& parameters = interstitial ? *InterstitialCustomAnalyticsParams : *RewardedCustomAnalyticsParams;
     const std::string event = interstitial ? AnalyticEvents::AdImpressionInterstitial : AnalyticEvents::AdImpressionRewarded;
     const std::string format = interstitial ? "interstitial" : "rewardedVideo";
     SetAdInfoAnalyticsPayload(parameters, adInfo);
@@ -152,7 +181,7 @@ void AdManager::ReportImpression(const AdInfo& adInfo, const std::string& mediat
     const int n = (interstitial ? m_stats.InterstitialImpressionLifetimeCount() : m_stats.RewardedImpressionLifetimeCount()) + 1;
     if (interstitial) m_stats.SetInterstitialImpressionLifetimeCount(n);
     else m_stats.SetRewardedImpressionLifetimeCount(n);
-    const std::vector<int>& milestones = interstitial ? InterstitialImpressionCountToSendEvent : LifetimeImpressionCountToSendEvent();
+    const std::vector<int>& milestones = interstitial ? InterstitialLifetimeImpressionCountToSendEvent : LifetimeImpressionCountToSendEvent();
     if (std::find(milestones.begin(), milestones.end(), n) != milestones.end())
         LogEvent(event + std::to_string(n), std::make_shared<Analytics::ObjectPayload>(parameters));
 
@@ -170,7 +199,7 @@ void AdManager::ReportBannerImpression(const AdInfo& adInfo, float bannerCpmFloo
     auto payload = Analytics::MakePayload({{"cpm_floor", bannerCpmFloor}});
     SetAdInfoAnalyticsPayload(*payload, adInfo);
     LogEvent(AnalyticEvents::AdImpressionBanner, payload);
-    const std::string provider = MediationProvider ? MediationProvider->Name() : std::string();
+    const std::string provider = adProvider ? adProvider->Name() : std::string();
     if (m_services.attributionRevenue) m_services.attributionRevenue(provider, adInfo.NetworkName, adInfo.AdUnit, "banner", adInfo.Revenue);
     if (m_services.analyticsRevenue) m_services.analyticsRevenue(provider, adInfo.NetworkName, adInfo.AdUnit, "banner", adInfo.Revenue);
 }
@@ -184,82 +213,224 @@ void AdManager::SetShowCrashMetadata(const std::string& adType, const AdInfo& ad
 
 void AdManager::SetSuccessfulShowCrashMetadata(const AdInfo& adInfo) { SetCrashMetadata("successful_creative_id", adInfo.CreativeId); }
 
-void AdManager::Init(IAppLifecycleHelper& lifecycle, RemoteConfig::RemoteConfig& config) {
-    Engine::GameObject& object = Engine::GameObject::Create("SVDAdManager");
-    Engine::GameObject::DontDestroyOnLoad(object);
-    m_runner = object.AddComponent<RoutineHelper>();
-    m_object = object;
-    m_connections.push_back(lifecycle.OnApplicationPauseEvent().Connect([this](bool paused, float) { OnApplicationPause(paused); }));
-    m_connections.push_back(config.Updated.Connect([this] { LoadSettings(); }));
-    if (SDKStats* stats = StatsService()) m_stats.Init(stats->AppVersion(), stats->PrevAppVersion());
-    else m_stats.Init({}, {});
-    m_statsInitialized = true;
-    m_providerInit = StartProvider();
-}
-
-Engine::Task<> AdManager::StartProvider() {
-    try {
-        co_await InitializeProvider();
-    } catch (...) {
-        Engine::Log::Exception(std::current_exception(), "[SVDSDK][Ads] Ad provider initialization failed");
-    }
-}
-
-Engine::Task<> AdManager::InitializeProvider() { co_return; }
-
-void AdManager::OnApplicationPause(bool) { ++m_pauseEvents; }
-
-void AdManager::LoadSettings() {
-    ++m_settingsLoads;
-    ReadMilestones();
-}
 
 bool AdManager::DebugLogsEnabled() const { return Engine::Runtime::Current().Settings().GetInt(DebugLogsPrefsKey, 0) == 1; }
 
 void AdManager::SetDebugLogsEnabled(bool enabled) { Engine::Runtime::Current().Settings().SetInt(DebugLogsPrefsKey, enabled ? 1 : 0); }
 
+void AdManager::Init() {
+    IAppLifecycleHelper* lifecycle = m_services.lifecycle ? m_services.lifecycle() : nullptr;
+    if (!lifecycle) throw Engine::InvalidOperationError("the ad manager needs the lifecycle helper");
+    Engine::GameObject& object = Engine::GameObject::Create("SVDAdManager");
+    Engine::GameObject::DontDestroyOnLoad(object);
+    m_runner = object.AddComponent<RoutineHelper>();
+    m_object = object;
+    m_connections.push_back(lifecycle->OnApplicationPauseEvent().Connect([this](bool paused, float) { OnApplicationPause(paused); }));
+    if (RemoteConfig::RemoteConfig* remote = RemoteConfigService())
+        m_connections.push_back(remote->Updated.Connect([this] { LoadRemoteConfigSettings(); }));
+    if (SDKStats* stats = StatsService()) m_stats.Init(stats->AppVersion(), stats->PrevAppVersion());
+    else m_stats.Init({}, {});
+    m_providerInit = CatchExceptions(InitAdProvider(m_alive));
+}
+
+Engine::Task<> AdManager::CatchExceptions(Engine::Task<> task) {
+    try {
+        co_await task;
+    } catch (...) {
+        Engine::Log::Exception(std::current_exception());
+    }
+}
+
+void AdManager::OnApplicationPause(bool paused) {
+    if (!paused) CheckIfAdsExpired();
+}
+
+std::shared_ptr<GoogleAdProvider> AdManager::CreatePostbidAdProvider() {
+    auto provider = std::make_shared<GoogleAdProvider>(std::make_shared<PostBidBridgeStandIn>());
+    provider->InterstitialCpmFloor = -1.0f;
+    provider->RewardedVideoCpmFloor = -1.0f;
+    return provider;
+}
+
+Engine::Task<> AdManager::SetFacebookATEFlag() { co_return; }
+
+Engine::Task<> AdManager::InitAdProvider(std::weak_ptr<bool> alive) {
+    SDKStats* stats = StatsService();
+    if (stats && stats->FirstStartup()) {
+        IAppLifecycleHelper* lifecycle = m_services.lifecycle ? m_services.lifecycle() : nullptr;
+        std::vector<Engine::Task<bool>> race{m_firstStartWaitEnded.Task()};
+        if (RemoteConfig::RemoteConfig* remote = RemoteConfigService()) race.push_back(remote->FetchingTask());
+        if (lifecycle) race.push_back(lifecycle->AsyncYieldInstruction(Engine::Wait::Seconds(static_cast<float>(MediationInitMaxDelay))));
+        if (race.size() > 1) (void)co_await Engine::WhenAny(race);
+        if (alive.expired()) co_return;
+    }
+    adProvider = AdProviderFactory ? AdProviderFactory->Create() : nullptr;
+    if (!adProvider) throw Engine::InvalidOperationError("no ad provider could be created");
+    postbidAdProvider = CreatePostbidAdProvider();
+    adProvider->InterstitialAdUnitOverride = [this] { return adsConfigManager->InterstitialAdUnitOverride().value_or(std::string()); };
+    const Engine::DateTime started = Engine::DateTime::UtcNow();
+    if (m_services.storedGDPRConsent) {
+        if (const std::optional<bool> consent = m_services.storedGDPRConsent()) adProvider->SetGDPRConsentStatus(*consent);
+    }
+    if (Engine::Event<bool>* changed = m_services.gdprConsentChanged ? m_services.gdprConsentChanged() : nullptr)
+        m_connections.push_back(changed->Connect([this](bool consent) { UpdateGDPRConsentStatus(consent); }));
+    co_await SetFacebookATEFlag();
+    if (alive.expired()) co_return;
+    if (Engine::Event<>* refreshed = m_services.advertisingIdRefreshed ? m_services.advertisingIdRefreshed() : nullptr)
+        m_connections.push_back(refreshed->Connect([this] { SetFacebookATEFlag().Forget(); }));
+    Logger::Log("[SVDSDK][Ads] Waiting for ad provider to be initialized");
+    co_await adProvider->Init(*this);
+    if (alive.expired()) co_return;
+    co_await postbidAdProvider->Init(*this);
+    if (alive.expired()) co_return;
+    LogEvent(AnalyticEvents::AdManagerInitialized, Analytics::MakePayload({{"time", (Engine::DateTime::UtcNow() - started).TotalMilliseconds()}}));
+    Logger::Log("[SVDSDK][Ads] Ad provider initalized");
+    InitAdUnits();
+    InitAdLoaders();
+    OnInitialized();
+    m_initialized = true;
+    m_connections.push_back(adProvider->BannerAdClicked.Connect([this](const AdInfo& info) { AdProvider_BannerAdClicked(info); }));
+    m_connections.push_back(adProvider->BannerAdLoaded.Connect([this](const AdInfo& info) { AdProvider_BannerAdLoaded(info); }));
+    Engine::ISettingsStore& settings = Engine::Runtime::Current().Settings();
+    InterstitialShownTime = SettingsStoreEx::GetDateTime(settings, InterstitialShownTimePrefsKey, Engine::DateTime::MinValue());
+    RewardedShownTime = SettingsStoreEx::GetDateTime(settings, RewardedShownTimePrefsKey, Engine::DateTime::MinValue());
+    LoadRemoteConfigSettings();
+    if (m_runner) {
+        m_runner->StartCoroutine(InitialRequest(true, m_alive));
+        m_runner->StartCoroutine(InitialRequest(false, m_alive));
+    }
+    if (bannerShouldBeShown) ShowBanner();
+}
+
+void AdManager::OnInitialized() {
+    if (InitializeCompleted.ListenerCount() > 0) InitializeCompleted.Invoke();
+}
+
+void AdManager::InitAdUnits() {
+    interstitialAdUnits.clear();
+    rewardedVideoAdUnits.clear();
+    const auto append = [](std::vector<std::shared_ptr<IAdUnit>>& to, const std::vector<std::shared_ptr<IAdUnit>>& from) {
+        to.insert(to.end(), from.begin(), from.end());
+    };
+    append(interstitialAdUnits, postbidAdProvider->Interstitials);
+    append(interstitialAdUnits, adProvider->Interstitials);
+    if (Config().EnableRewardedInsteadInterstitial) append(interstitialAdUnits, adProvider->RewardedVideos);
+    append(rewardedVideoAdUnits, adProvider->RewardedVideos);
+    append(rewardedVideoAdUnits, postbidAdProvider->RewardedVideos);
+    if (Config().EnableInterstitialInsteadRewarded) append(rewardedVideoAdUnits, adProvider->Interstitials);
+}
+
+void AdManager::InitAdLoaders() {
+    interstitialLoader = std::make_unique<AdSlotLoader>(*this, "interstitial", [this] {
+        adProvider->ReloadInterstitialAdUnits();
+        InitAdUnits();
+        return adProvider->Interstitials;
+    });
+    postbidInterstitialLoader = std::make_unique<AdSlotLoader>(*this, "postbid_interstitial", [this] { return postbidAdProvider->Interstitials; });
+    rewardedVideoLoader = std::make_unique<AdSlotLoader>(*this, "rewarded_video", [this] {
+        adProvider->ReloadRewardedVideoAdUnits();
+        InitAdUnits();
+        return adProvider->RewardedVideos;
+    });
+    postbidRewardedVideoLoader = std::make_unique<AdSlotLoader>(*this, "postbid_rewarded_video", [this] { return postbidAdProvider->RewardedVideos; });
+    interstitialLoader->OnLoaded = [this](const AdInfo& adInfo) {
+        postbidAdProvider->InterstitialCpmFloor = static_cast<float>(adInfo.Revenue) * 1000.0f;
+        postbidInterstitialLoader->SetRequestLimit(Config().PostBid.Interstitial.RequestCountLimit);
+        postbidInterstitialLoader->Load();
+    };
+    rewardedVideoLoader->OnLoaded = [this](const AdInfo& adInfo) {
+        postbidAdProvider->RewardedVideoCpmFloor = static_cast<float>(adInfo.Revenue) * 1000.0f;
+        postbidRewardedVideoLoader->SetRequestLimit(Config().PostBid.RewardedVideo.RequestCountLimit);
+        postbidRewardedVideoLoader->Load();
+    };
+}
+
+IAdSlotLoader* AdManager::SlotLoader(const std::string& name) const {
+    if (name == "interstitial") return interstitialLoader.get();
+    if (name == "rewarded_video") return rewardedVideoLoader.get();
+    if (name == "postbid_interstitial") return postbidInterstitialLoader.get();
+    if (name == "postbid_rewarded_video") return postbidRewardedVideoLoader.get();
+    return nullptr;
+}
+
+void AdManager::LoadRemoteConfigSettings() {
+    ReadMilestones();
+    RemoteConfig::RemoteConfig* remote = RemoteConfigService();
+    interstitialRequestAt = remote ? remote->GetFloatWithExplicitDefaultValue(AdsRemoteKeys::InterstitialPrefetchDelay,
+                                                                              AdsRemoteKeys::InterstitialPrefetchDelayDefault)
+                                   : AdsRemoteKeys::InterstitialPrefetchDelayDefault;
+    rewardedRequestAt = remote ? remote->GetFloatWithExplicitDefaultValue(AdsRemoteKeys::RewardedVideoPrefetchDelay,
+                                                                          AdsRemoteKeys::RewardedVideoPrefetchDelayDefault)
+                               : AdsRemoteKeys::RewardedVideoPrefetchDelayDefault;
+}
+
+Engine::Routine AdManager::InitialRequest(bool interstitial, std::weak_ptr<bool> alive) {
+    const Engine::DateTime started = Engine::DateTime::Now();
+    // The delay is read at every check, so a remote update during the wait applies.
+    while ((Engine::DateTime::Now() - started).TotalSeconds() < (interstitial ? interstitialRequestAt : rewardedRequestAt)) {
+        co_await Engine::Wait::NextFrame();
+        if (alive.expired()) co_return;
+    }
+    if (interstitial) RequestInterstitial();
+    else RequestRewardedVideo();
+}
+
+void AdManager::RequestInterstitial() {
+    if (!m_initialized) {
+        Logger::LogWarning("[SVDSDK][Ads] RequestInterstitial was called before initialization completed");
+        return;
+    }
+    interstitialLoader->Load();
+}
+
+void AdManager::RequestRewardedVideo() {
+    if (!m_initialized) {
+        Logger::LogWarning("[SVDSDK][Ads] RequestRewardedVideo was called before initialization completed");
+        return;
+    }
+    rewardedVideoLoader->Load();
+}
+
 namespace {
 
-Engine::Task<bool> CompleteAfter(std::chrono::milliseconds after, bool completed) {
-    co_await Engine::Delay(after);
-    co_return completed;
+bool AnyLoaded(const std::vector<std::shared_ptr<IAdUnit>>& units) {
+    for (const auto& unit : units)
+        if (unit->IsLoaded()) return true;
+    return false;
 }
 
 } // namespace
 
-AdShowResult AdManager::Show(std::string kind, const std::string& placement, const CustomAnalyticParams& custom) {
-    Calls.push_back(Call{std::move(kind), placement, custom});
-    const auto scripted = Scripts.find(placement);
-    const Script& script = scripted != Scripts.end() ? scripted->second : DefaultScript;
-    AdShowResult result;
-    if (script.refuse) {
-        Engine::TaskCompletionSource<bool> refused;
-        refused.SetResult(false);
-        result.Task = refused.Task();
-        return result;
-    }
-    result.WasShown = true;
-    result.Info = AdInfo{"stand-in-unit", "stand-in", placement, 0.0};
-    result.Task = CompleteAfter(script.after, script.completed);
-    return result;
+bool AdManager::HasCachedInterstitial() const { return m_initialized && AnyLoaded(interstitialAdUnits); }
+
+bool AdManager::HasCachedRewardedVideo() const { return m_initialized && AnyLoaded(rewardedVideoAdUnits); }
+
+bool AdManager::InterstitialAdsAvailable() const {
+    if (!adProvider || adProvider->Interstitials.empty()) return false;
+    RemoteConfig::RemoteConfig* remote = RemoteConfigService();
+    return !remote || remote->GetBoolWithExplicitDefaultValue(AdsRemoteKeys::InterstitialEnabled, AdsRemoteKeys::InterstitialEnabledDefault);
 }
 
-AdShowResult AdManager::ShowInterstitial(const std::string& placement, const CustomAnalyticParams& custom) {
-    return Show("interstitial", placement, custom);
+bool AdManager::RewardedVideoAdsAvailable() const {
+    if (!adProvider || adProvider->RewardedVideos.empty()) return false;
+    RemoteConfig::RemoteConfig* remote = RemoteConfigService();
+    return !remote || remote->GetBoolWithExplicitDefaultValue(AdsRemoteKeys::RewardedVideoEnabled, AdsRemoteKeys::RewardedVideoEnabledDefault);
 }
 
-AdShowResult AdManager::ShowRewardedVideo(const std::string& placement, const CustomAnalyticParams& custom) {
-    return Show("rewarded", placement, custom);
+void AdManager::CheckIfAdsExpired() {
+    if (!adProvider) return;
+    const auto interstitials = interstitialAdUnits;
+    for (const auto& unit : interstitials) unit->CheckIfExpired();
+    const auto rewarded = rewardedVideoAdUnits;
+    for (const auto& unit : rewarded) unit->CheckIfExpired();
 }
 
-void AdManager::ShowBanner() {
-    Calls.push_back(Call{"show_banner", {}, std::nullopt});
-    m_bannerShown = true;
+void AdManager::UpdateGDPRConsentStatus(bool consent) {
+    if (adProvider) adProvider->SetGDPRConsentStatus(consent);
 }
 
-void AdManager::HideBanner() {
-    Calls.push_back(Call{"hide_banner", {}, std::nullopt});
-    m_bannerShown = false;
+void AdManager::ShowMediationDebugger() {
+    if (adProvider) adProvider->ShowMediationDebugger();
 }
 
 } // namespace SolVendar::Ads

@@ -13,19 +13,19 @@ public:
     virtual AdShowResult Show() = 0;
 };
 
-// Show runs the manager's show of its kind with the prepared data, its result unchanged.
-template <AdShowResult (AdManager::*ShowOfKind)(const std::string&, const CustomAnalyticParams&)>
+// Show runs the manager's show sequence of its kind on the prepared data (no placement check).
+template <AdShowResult (AdManager::*ShowOfKind)(const AdData&)>
 class DelayedAdWrapper final : public IDelayedAdWrapper {
 public:
     DelayedAdWrapper(AdManager& adManager, AdData adData) : m_adManager(adManager), m_adData(std::move(adData)) {}
-    AdShowResult Show() override { return (m_adManager.*ShowOfKind)(m_adData.Placement, m_adData.CustomParams); }
+    AdShowResult Show() override { return (m_adManager.*ShowOfKind)(m_adData); }
 
 private:
     AdManager& m_adManager;
     AdData m_adData;
 };
 
-using DelayedInterstitialWrapper = DelayedAdWrapper<&AdManager::ShowInterstitial>;
-using DelayedRewardedWrapper = DelayedAdWrapper<&AdManager::ShowRewardedVideo>;
+using DelayedInterstitialWrapper = DelayedAdWrapper<&AdManager::ShowInterstitialInternal>;
+using DelayedRewardedWrapper = DelayedAdWrapper<&AdManager::ShowRewardedVideoInternal>;
 
 } // namespace SolVendar::Ads

@@ -6,6 +6,7 @@
 #include "engine/Time/DateTime.h"
 #include "packages/ads/Analytics/AdStats.h"
 #include "packages/ads/Providers/AdInfo.h"
+#include "packages/ads/Providers/HandlerList.h"
 
 namespace SolVendar::Ads {
 
@@ -13,13 +14,13 @@ namespace SolVendar::Ads {
 // valid object for whoever still holds it (it just hears no more events).
 class IAdUnit {
 public:
-    using AdInfoHandler = std::function<void(const Ads::AdInfo&)>;
-    using ErrorHandler = std::function<void(const ErrorInfo&)>;
-    using Handler = std::function<void()>;
+    using AdInfoHandler = HandlerList<const Ads::AdInfo&>;
+    using ErrorHandler = HandlerList<const ErrorInfo&>;
+    using Handler = HandlerList<>;
 
     virtual ~IAdUnit() = default;
 
-    // The handler slots: callers combine their handler into a slot and write it back.
+    // The handler slots: each listener adds its handlers under its own key.
     AdInfoHandler OnLoaded;
     ErrorHandler OnFailedToLoad;
     AdInfoHandler OnShown;

@@ -83,6 +83,12 @@ void BaseTweenEffect::Finish() {
     }
 }
 
+BaseTweenEffect::~BaseTweenEffect() {
+    if (!m_taskCompletionSource) return;
+    m_tweener.reset();
+    Finish();
+}
+
 void BaseTweenEffect::OnDestroy() {
     if (::Engine::Runtime::TryCurrent()) ::Engine::TweenManager::Current().Kill(TweenIdOf(GetGameObject()));
     m_tweener.reset();

@@ -59,6 +59,10 @@ public:
     int Loops() const noexcept { return m_loops; }
     ::Engine::LoopType LoopType() const noexcept { return m_loopType; }
 
+    // A play still pending ends here: an object that never became active is destroyed
+    // without OnDestroy, and its play's task would wait for good.
+    ~BaseTweenEffect() override;
+
 protected:
     BaseTweenEffect() = default;
     // A copy takes the settings and starts idle.

@@ -12,6 +12,7 @@
 #include "packages/liveops/Network/Data/EventModels.h"
 #include "packages/liveops/LiveOps/ILiveOpsProcessDelegate.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
+#include "packages/liveops/Shop/ShopResult.h"
 #include "packages/liveops/Popup/Creative.h"
 #include "packages/liveops/User/TriggerRequest.h"
 
@@ -26,6 +27,7 @@ using TriggerArguments = std::optional<std::map<std::string, Engine::Json>>;
 // - SetAttribute goes to the service with the next request; Trigger queues a named trigger
 //   for the campaigns request and gives its delivery (none when nothing was queued).
 // - FetchCatalog loads the shop catalogue; Shop is the last one fetched (null before).
+//   LoadShopAsync loads it too and gives it with whether the catalogue call succeeded.
 class LiveOps {
 public:
     virtual ~LiveOps() = default;
@@ -36,6 +38,7 @@ public:
     virtual std::optional<TriggerRequest> Trigger(const std::string& name, const TriggerArguments& arguments = std::nullopt) = 0;
     virtual std::vector<std::shared_ptr<Creative>> Creatives() const = 0;
     virtual Engine::Task<> FetchCatalog() = 0;
+    virtual Engine::Task<ShopResult> LoadShopAsync() = 0;
     virtual std::shared_ptr<const Shop> CurrentShop() const = 0;
 
     virtual void SetProcessDelegate(std::shared_ptr<ILiveOpsProcessDelegate> processDelegate) { m_delegate = std::move(processDelegate); }

@@ -85,7 +85,7 @@ public:
     Engine::Task<std::shared_ptr<const EventsCurrentResponse>> OpenChestAsync(std::vector<ChestRequestModel> chestRequestModels,
                                                                               bool repeatUntilSuccess);
     Engine::Task<std::vector<std::shared_ptr<Creative>>> LoadPiggyBankCreativesAsync();
-    Engine::Task<ShopResult> LoadShopAsync();
+    Engine::Task<ShopResult> LoadShopAsync() override;
     Engine::Task<> FetchCatalog() override;
 
     std::vector<std::shared_ptr<Creative>> Creatives() const override;

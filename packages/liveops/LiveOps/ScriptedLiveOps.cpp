@@ -32,6 +32,12 @@ Engine::Task<> ShopAfter(ScriptedLiveOps::Answer answer, std::shared_ptr<const S
     *target = std::move(shop);
 }
 
+Engine::Task<ShopResult> ShopResultAfter(ScriptedLiveOps::Answer answer, std::shared_ptr<const Shop> shop,
+                                         std::shared_ptr<std::shared_ptr<const Shop>> target) {
+    co_await ShopAfter(std::move(answer), std::move(shop), target);
+    co_return ShopResult{*target, true};
+}
+
 } // namespace
 
 Engine::Task<> ScriptedLiveOps::Init(const std::string& installId) {
@@ -64,6 +70,12 @@ Engine::Task<> ScriptedLiveOps::FetchCatalog() {
     Calls.push_back({"FetchCatalog", {}, {}});
     if (CatalogAnswer.never) return Never<void>(m_unanswered);
     return ShopAfter(CatalogAnswer, CatalogShop, m_shop);
+}
+
+Engine::Task<ShopResult> ScriptedLiveOps::LoadShopAsync() {
+    Calls.push_back({"LoadShopAsync", {}, {}});
+    if (CatalogAnswer.never) return Never<ShopResult>(m_unanswered);
+    return ShopResultAfter(CatalogAnswer, CatalogShop, m_shop);
 }
 
 std::vector<std::string> ScriptedLiveOps::CallNames() const {

@@ -22,7 +22,7 @@ public:
         std::exception_ptr error;
     };
     struct Call {
-        std::string name; // "Init", "LoadEvents", "SetAttribute", "Trigger", "FetchCatalog"
+        std::string name; // "Init", "LoadEvents", "SetAttribute", "Trigger", "FetchCatalog", "LoadShopAsync"
         std::string key;  // the install id, the attribute key or the trigger name
         Engine::Json value;
     };
@@ -42,6 +42,8 @@ public:
     std::optional<TriggerRequest> Trigger(const std::string& name, const TriggerArguments& arguments = std::nullopt) override;
     std::vector<std::shared_ptr<Creative>> Creatives() const override { return HeldCreatives; }
     Engine::Task<> FetchCatalog() override;
+    // As FetchCatalog; successful unless the answer faults.
+    Engine::Task<ShopResult> LoadShopAsync() override;
     std::shared_ptr<const Shop> CurrentShop() const override { return *m_shop; }
 
     std::vector<std::string> CallNames() const;

@@ -27,6 +27,8 @@ struct IdfaState {
     std::optional<std::string> idfa;
     IDFAPlugin::Callback requestCallback;
     Engine::Event<> forceRefreshed;
+    std::function<IDFAPlugin::Status()> authorizationStatus;
+    IDFAPlugin::AuthorizationRequest authorizationRequest;
 };
 IdfaState& Idfa() {
     static IdfaState state;
@@ -104,7 +106,34 @@ void IDFAPlugin::OnError() {
     if (const IDFAPlugin::Callback callback = Idfa().requestCallback) callback(ZeroIDFA, false);
 }
 
-void IDFAPlugin::ResetForTests() { Idfa().requestCallback = nullptr; }
+void IDFAPlugin::RequestAuthorization(const std::function<void(Status)>& callback) {
+    if (const AuthorizationRequest request = Idfa().authorizationRequest) return request(callback);
+    if (callback) callback(Status::Authorized);
+}
+
+IDFAPlugin::Status IDFAPlugin::AuthorizationStatus() {
+    return Idfa().authorizationStatus ? Idfa().authorizationStatus() : Status::Authorized;
+}
+
+void IDFAPlugin::SetAuthorization(std::function<Status()> status, AuthorizationRequest request) {
+    Idfa().authorizationStatus = std::move(status);
+    Idfa().authorizationRequest = std::move(request);
+}
+
+const char* IDFAPlugin::ToString(Status status) noexcept {
+    switch (status) {
+    case Status::NotDetermined: return "NotDetermined";
+    case Status::Restricted: return "Restricted";
+    case Status::Denied: return "Denied";
+    case Status::Authorized: return "Authorized";
+    }
+    return "Unknown";
+}
+
+void IDFAPlugin::ResetForTests() {
+    Idfa().requestCallback = nullptr;
+    SetAuthorization(nullptr, nullptr);
+}
 
 std::string IDFAHelper::Get() { return NonEmpty(Idfa().idfa) ? *Idfa().idfa : std::string(ZeroIDFA); }
 

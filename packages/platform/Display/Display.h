@@ -46,10 +46,15 @@ public:
 
     // Keeps the callback (replacing an earlier one) and asks the plug-in; true.
     static bool RequestIDFA(Callback callback);
-    static void RequestAuthorization(const std::function<void(Status)>& callback) {
-        if (callback) callback(Status::Authorized);
-    }
-    static Status AuthorizationStatus() noexcept { return Status::Authorized; }
+    using AuthorizationRequest = std::function<void(std::function<void(Status)> callback)>;
+
+    // Authorized at once, as on Android, unless SetAuthorization replaced them.
+    static void RequestAuthorization(const std::function<void(Status)>& callback);
+    static Status AuthorizationStatus();
+    // Replaces the tracking status and the request (tests); empty functions restore the defaults.
+    static void SetAuthorization(std::function<Status()> status, AuthorizationRequest request);
+    // The member name ("NotDetermined").
+    static const char* ToString(Status status) noexcept;
     static void InvokeIDFACallback(const std::string& reply);
     static void OnError();
     static void ResetForTests();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/App/Runtime.h"
+#include "engine/Audio/AudioOutputRestart.h"
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
@@ -22,6 +23,7 @@
 #include "packages/platform/Logging/Logs.h"
 #include "packages/platform/Plugins/Plugins.h"
 #include "packages/platform/Storage/Storage.h"
+#include "packages/pushnotifications/Android/PushNotificationsFactory.h"
 
 namespace SolVendar {
 
@@ -133,7 +135,11 @@ GameServer::GameServer& SDKCore::GameServer() {
     }
     return *Core().gameServer;
 }
-void SDKCore::SetGameServer(std::shared_ptr<GameServer::GameServer> gameServer) { Core().gameServer = std::move(gameServer); }
+void SDKCore::SetGameServer(std::shared_ptr<GameServer::GameServer> gameServer) {
+    // A rewards manager made over the old client must not outlive it.
+    if (gameServer != Core().gameServer) Core().rewards.reset();
+    Core().gameServer = std::move(gameServer);
+}
 
 Engine::Task<GameServer::InitCallDeviceFacts> SDKCore::InitCallDeviceFacts() {
     GameServer::InitCallDeviceFacts facts;
@@ -277,14 +283,43 @@ Ads::AdManager& SDK::Ads() {
             SDKCore::AppsFlyer().SendAdRevenue(provider, network, adUnit, format, revenue);
         };
         services.analyticsRevenue = &::SolVendar::Analytics::FirebaseAnalyticsTracker::SendAdRevenue;
+        services.lifecycle = []() -> IAppLifecycleHelper* { return SDKCore::LifecycleHelper(); };
+        services.storedGDPRConsent = []() -> std::optional<bool> {
+            const DataRegulationsManager& regulations = SDKCore::DataRegulations();
+            if (!regulations.HasGDPRConsentStatus()) return std::nullopt;
+            return regulations.GDPRConsentStatus();
+        };
+        services.gdprConsentChanged = []() -> Engine::Event<bool>* { return &SDKCore::DataRegulations().GDPRConsentStatusChanged; };
+        services.advertisingIdRefreshed = []() -> Engine::Event<>* { return &IDFAHelper::ForceRefreshed(); };
+        services.restartAudioOutput = [] { Engine::AudioOutputRestart::Request(); };
         Facade().ads = std::make_shared<Ads::AdManager>(std::move(services));
     }
     return *Facade().ads;
 }
 void SDK::SetAds(std::shared_ptr<Ads::AdManager> ads) { Facade().ads = std::move(ads); }
 
+PushNotifications::PushNotificationsServices SDK::PushNotificationsServices() {
+    PushNotifications::PushNotificationsServices services;
+    services.settings = []() -> Engine::ISettingsStore& { return Engine::Runtime::Current().Settings(); };
+    services.appId = [] {
+        const std::optional<GameServer::GameServerConfig>& config = GameServer().Config();
+        return config ? config->AppId(Engine::Runtime::Current().Settings()) : std::string();
+    };
+    services.installId = [] { return GameServer().InstallId(); };
+    services.buildVariant = [] { return GameServer().BuildVariant; };
+    services.environment = [] {
+        std::optional<GameServer::GameServerConfig> config = GameServer().Config();
+        if (!config) config = GameServer::GameServerConfig::LoadDefault();
+        if (!config) return GameServer::ServerEnvironment::Staging;
+        return static_cast<GameServer::ServerEnvironment>(config->Environment(Engine::Runtime::Current().Settings()));
+    };
+    services.analytics = []() -> ::SolVendar::Analytics::Analytics& { return SDKCore::Analytics(); };
+    return services;
+}
+
 PushNotifications::IPushNotifications& SDK::PushNotifications() {
-    if (!Facade().pushNotifications) Facade().pushNotifications = PushNotifications::PushNotificationsFactory::Create();
+    if (!Facade().pushNotifications)
+        Facade().pushNotifications = PushNotifications::PushNotificationsFactory::Create(PushNotificationsServices());
     return *Facade().pushNotifications;
 }
 void SDK::SetPushNotifications(std::shared_ptr<PushNotifications::IPushNotifications> push) {
@@ -362,11 +397,7 @@ void SDK::Init(std::optional<GameServer::GameServerConfig> gameServerConfig) {
         hooks.remoteConfig = []() -> RemoteConfig::RemoteConfig& { return SDK::RemoteConfig(); };
         GameServer().Init(std::move(gameServerConfig), std::move(hooks));
     });
-    run("Ads", [] {
-        AppLifecycleHelper* lifecycle = SDKCore::LifecycleHelper();
-        if (!lifecycle) throw Engine::InvalidOperationError("the ad manager needs the SDK's lifecycle component");
-        Ads().Init(*lifecycle, RemoteConfig());
-    });
+    run("Ads", [] { Ads().Init(); });
     run("Rewards", [] { Rewards().Init(); });
     run("PushNotifications", [] { PushNotifications().Init(); });
     run("AssetBundles", [] { AssetBundles().Init(GameServer(), RemoteConfig()); });

@@ -23,7 +23,8 @@
 #include "packages/platform/Lifecycle/SDKStats.h"
 #include "packages/platform/RemoteConfig/RemoteConfig.h"
 #include "packages/platform/Rewards/RewardsManager.h"
-#include "packages/pushnotifications/PushNotifications/PushNotifications.h"
+#include "packages/pushnotifications/PushNotifications/IPushNotifications.h"
+#include "packages/pushnotifications/PushNotifications/PushNotificationsServices.h"
 
 namespace Engine {
 class GameObject;
@@ -60,6 +61,7 @@ public:
     static void SetDataRegulations(std::shared_ptr<DataRegulationsManager> manager);
     // Over the current runtime's settings store, with no HTTP client (Init makes it).
     static GameServer::GameServer& GameServer();
+    // Another client also drops the rewards manager made over the old one.
     static void SetGameServer(std::shared_ptr<GameServer::GameServer> gameServer);
     // Over GameServer(), the current runtime's settings store and RetryCooldown.
     static Rewards::RewardsManager& Rewards();
@@ -123,6 +125,8 @@ public:
     static Ads::AdManager& Ads();
     static void SetAds(std::shared_ptr<Ads::AdManager> ads);
     static PushNotifications::IPushNotifications& PushNotifications();
+    // What the push package takes from the platform: settings, identity, environment, analytics.
+    static PushNotifications::PushNotificationsServices PushNotificationsServices();
     static void SetPushNotifications(std::shared_ptr<PushNotifications::IPushNotifications> push);
     static AssetBundles::AssetBundleManager& AssetBundles();
     static void SetAssetBundles(std::shared_ptr<AssetBundles::AssetBundleManager> bundles);

@@ -2,92 +2,75 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Tasks/Task.h"
+#include "packages/popups/Popups/Popup.h"
 
 namespace SolVendar::Popups {
 
-// A start-up popup, known to the manager by its name.
-class Popup {
+// The start-up popup manager, one per process (Instance).
+// - RegisterPopup: by Name; a later popup of a registered name replaces the earlier in place.
+// - IncrementAppStartCount: once per process; each registered popup that counts the start adds
+//   1 to its entry of the count table (an entry of 0 is made first), one that resets drops to
+//   0; then the whole table is saved as one JSON object under AppStartPerPopupPrefsKey.
+// - ShowPopups(source): the names of the remote order in turn (a name listed twice twice);
+//   an unregistered name is logged and skipped; a due popup's Show is awaited before the next
+//   name. A popup that throws ends the walk and the task with its error; saved counts stay.
+//   Lines from the Info level only.
+class PopupManager {
 public:
-    virtual ~Popup() = default;
-    virtual std::string Name() const = 0;
-    // Whether the popup wants to be shown now, given the stored application starts counted
-    // for it and the games started in this process.
-    virtual bool IsDue(int appStarts, int gameStarts) const = 0;
-    // Shows the popup; completes when it is closed.
-    virtual Engine::Task<> Show(std::string source) = 0;
-};
+    static constexpr const char* AppStartPerPopupPrefsKey = "SVD_PopupManager_AppStartCount";
+    using Entry = std::pair<std::string, int>;
 
-// The platform's one start-up popup manager.
-// - RegisterPopup: by name; a popup of a registered name replaces the older one in its place.
-// - IncrementAppStartCount: the first call of the process adds 1 to the stored start count of
-//   every popup registered then ("SVD_PopupManager_AppStarts_<name>") and saves; later calls
-//   do nothing.
-// - IncrementGameStartCount: the games started in this process, in memory.
-// - ShowPopups(source): the popups due when it starts, one after another (each closed before
-//   the next opens), in the order of the remote "popups_order" list; registered names the
-//   list does not name follow in their registration order. A popup that throws ends the task
-//   with that error.
-class PopupManager final {
-public:
-    static constexpr const char* AppStartsKeyPrefix = "SVD_PopupManager_AppStarts_";
-    static constexpr const char* OrderKey = "popups_order";
+    virtual ~PopupManager() = default;
 
+    // Made and Init'ed on the first read with none.
     static PopupManager& Instance();
-    // A fresh manager, and the next IncrementAppStartCount counts again (tests).
+    static void SetInstance(std::unique_ptr<PopupManager> manager);
+    // No instance, and the next one counts the application start again (tests).
     static void ResetForTests();
 
+    // Reads the stored count table; an absent or unreadable one leaves the table empty.
+    virtual void Init();
     void RegisterPopup(std::shared_ptr<Popup> popup);
+    // IDFA, push permission, push retry and consent form, in that order.
+    void RegisterStandardPopups();
     void IncrementAppStartCount();
-    void IncrementGameStartCount() noexcept { ++m_gameStarts; }
+    void IncrementGameStartCount() noexcept { ++gameStartCount; }
     Engine::Task<> ShowPopups(std::string source);
 
-    int GameStartCount() const noexcept { return m_gameStarts; }
-    int AppStartCount(std::string_view name) const;
-    const std::vector<std::shared_ptr<Popup>>& Popups() const noexcept { return m_popups; }
+    // Every name of the table but "IDFA", then saved.
+    void DebugSetAppStart(int newValue);
+    // "IDFA" when the table has it, then saved.
+    void DebugSetIdfaAppStart(int newValue);
+    void DebugChangeGameStartCounter(int newValue) noexcept { gameStartCount = newValue; }
+
+    int AppStartCount(const std::string& name) const;
+    int GameStartCount() const noexcept { return gameStartCount; }
+    bool AppStartIncremented() const noexcept { return appStartIncremented; }
+    const std::vector<std::pair<std::string, std::shared_ptr<Popup>>>& RegisteredPopups() const noexcept { return registeredPopups; }
+    std::shared_ptr<Popup> Find(const std::string& name) const;
+
+protected:
+    void Save() const;
+
+    // In registration order (the order of the saved table's new entries).
+    std::vector<std::pair<std::string, std::shared_ptr<Popup>>> registeredPopups;
+    std::vector<Entry> appStartCountPerPopup;
+    bool appStartIncremented = false;
+    int gameStartCount = 0;
 
 private:
-    std::vector<std::shared_ptr<Popup>> DuePopupsInOrder() const;
-
-    std::vector<std::shared_ptr<Popup>> m_popups;
-    int m_gameStarts = 0;
-    static inline bool s_appStartCounted = false;
+    int& Count(const std::string& name);
 };
 
-// The stand-ins of the platform's start-up popups: each records the sources it was shown with
-// and closes at once; Due (default true) says whether it is due.
-class RecordingPopup : public Popup {
-public:
-    explicit RecordingPopup(std::string name) : m_name(std::move(name)) {}
-    std::string Name() const override { return m_name; }
-    bool IsDue(int, int) const override { return Due; }
-    Engine::Task<> Show(std::string source) override;
-
-    bool Due = true;
-    std::vector<std::string> ShownWith;
-
-private:
-    std::string m_name;
-};
-
-class GDPRPopup final : public RecordingPopup {
-public:
-    GDPRPopup() : RecordingPopup("GDPR") {}
-};
-class PushNotificationsPopup final : public RecordingPopup {
-public:
-    PushNotificationsPopup() : RecordingPopup("Allow_Notifications") {}
-};
-class IDFAPopup final : public RecordingPopup {
-public:
-    IDFAPopup() : RecordingPopup("IDFA") {}
-};
-class GoogleCMPPopup final : public RecordingPopup {
-public:
-    GoogleCMPPopup() : RecordingPopup("Google_CMP") {}
+// The debug menu's reach into the manager.
+struct PopupManagerDebugHelper final {
+    static void SetAppStartCount(int value) { PopupManager::Instance().DebugSetAppStart(value); }
+    static void SetIdfaAppStartCount(int value) { PopupManager::Instance().DebugSetIdfaAppStart(value); }
+    static void SetGameStartCount(int value) { PopupManager::Instance().DebugChangeGameStartCounter(value); }
 };
 
 } // namespace SolVendar::Popups

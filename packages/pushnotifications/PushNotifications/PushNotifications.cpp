@@ -1,55 +1,83 @@
 #include "packages/pushnotifications/PushNotifications/PushNotifications.h"
 
-#include "engine/App/Runtime.h"
-#include "engine/Core/Log.h"
-#include "engine/Storage/ISettingsStore.h"
-#include "engine/Storage/Resources.h"
-#include "engine/Tasks/TaskCompletionSource.h"
+#include <fmt/format.h>
+
+#include "packages/pushnotifications/Android/LocalNotificationsFactory.h"
+#include "packages/pushnotifications/PushNotifications/DefaultAnalyticsDelegate.h"
+#include "packages/pushnotifications/PushNotifications/PushLogger.h"
 
 namespace SolVendar::PushNotifications {
 
+PushNotifications::PushNotifications(std::shared_ptr<IPushNotificationsPermissions> permissions,
+                                     std::shared_ptr<IRemotePushNotifications> remotePushNotifications,
+                                     std::shared_ptr<ITagManager> tagManager, PushNotificationsServices services)
+    : m_permissions(std::move(permissions)),
+      m_remote(std::move(remotePushNotifications)),
+      m_tagManager(std::move(tagManager)),
+      m_analyticsDelegate(std::make_shared<DefaultAnalyticsDelegate>(services.analytics)),
+      m_sender(std::move(services)) {}
+
+void PushNotifications::SetAnalyticsDelegate(std::shared_ptr<IPushNotificationsAnalyticsDelegate> analyticsDelegate) {
+    if (analyticsDelegate) m_analyticsDelegate = std::move(analyticsDelegate);
+}
+
 void PushNotifications::Init() {
-    const std::optional<std::string> text = Engine::Resources::LoadText(ConfigResource);
-    std::optional<Engine::Json> config;
-    if (text) {
-        Engine::Json parsed = Engine::Json::parse(*text, nullptr, false);
-        if (parsed.is_object()) config = std::move(parsed);
-    }
-    if (!config) {
-        Engine::Log::Error("{}", "[SVDSDK][PushNotifications] PushNotificationsConfig is missing");
+    m_config = PushNotificationsConfig::TryLoad();
+    if (!m_config) {
+        PushLogger::LogError(MissingConfigError);
         return;
     }
-    m_config = std::move(config);
+    m_sender.Init();
+    m_tokenChanged = m_remote->OnPushTokenChanged.Connect([this](const std::optional<std::string>& token) { OnPushTokenChanged(token); });
+    m_permissionChanged = m_permissions->PermissionStatusChanged.Connect([this](PermissionStatus status) { PermissionObserver(status); });
+    m_permissions->Init();
+    if (m_config->handleLocalNotifications) {
+        PushLogger::Log("Subscribe on local notifications callbacks");
+        m_local = LocalNotificationsFactory::Create();
+        m_localReceived = m_local->OnNotificationReceived.Connect([this](const NotificationData& n) { HandleNotificationReceived(n); });
+        m_localOpened = m_local->OnNotificationOpened.Connect([this](const NotificationData& n) { HandleNotificationOpened(n); });
+        m_local->Init();
+    }
+    m_remoteReceived = m_remote->OnPushNotificationReceived.Connect([this](const NotificationData& n) { HandleNotificationReceived(n); });
+    m_remoteOpened = m_remote->OnPushNotificationOpened.Connect([this](const NotificationData& n) { HandleNotificationOpened(n); });
+    m_remote->Init(*m_config);
+    m_tagManager->Init();
+    m_sender.SendPushToken(PushToken(), GetPermissionStatus());
 }
 
-void PushNotifications::OpenNativeNotificationSettings() {
-    ++m_settingsOpened;
-    Engine::Log::Info("{}", "[SVDSDK][PushNotifications] The system's notification settings would open here");
+void PushNotifications::PermissionObserver(PermissionStatus status) {
+    PushLogger::Log(fmt::format("Permission status changed to {}", ToString(status)));
+    OnPermissionStatusChanged.Invoke(status);
+    if (status == PermissionStatus::Denied) {
+        m_analyticsDelegate->LogPermissionDenied();
+        m_sender.SendPushToken(std::nullopt, PermissionStatus::Denied);
+    } else if (status == PermissionStatus::Authorized) {
+        m_analyticsDelegate->LogPermissionAuthorized();
+        m_sender.SendPushToken(PushToken(), PermissionStatus::Authorized);
+    }
 }
 
-PermissionStatus PushNotifications::GetPermissionStatus() const {
-    const int stored = Engine::Runtime::Current().Settings().GetInt(PermissionStatusKey, 0);
-    if (stored < 0 || stored > static_cast<int>(PermissionStatus::Ephemeral)) return PermissionStatus::NotDetermined;
-    return static_cast<PermissionStatus>(stored);
+void PushNotifications::OnPushTokenChanged(const std::optional<std::string>& token) {
+    const PermissionStatus status = GetPermissionStatus();
+    if (status != PermissionStatus::Denied) m_sender.SendPushToken(token, status);
 }
 
 Engine::Task<bool> PushNotifications::AskForPermissionsAsync() {
-    ++m_requests;
-    Engine::TaskCompletionSource<bool> answer;
-    const PermissionStatus status = GetPermissionStatus();
-    if (status != PermissionStatus::NotDetermined) {
-        answer.SetResult(status == PermissionStatus::Authorized);
-        return answer.Task();
-    }
-    ++m_dialogs;
-    const PermissionStatus given = ScriptedAnswer ? PermissionStatus::Authorized : PermissionStatus::Denied;
-    Engine::ISettingsStore& settings = Engine::Runtime::Current().Settings();
-    settings.SetInt(PermissionStatusKey, static_cast<int>(given));
-    settings.Save();
-    answer.SetResult(ScriptedAnswer);
-    return answer.Task();
+    PushLogger::Log("Request notification permission");
+    const PermissionStatus status = co_await m_permissions->RequestPermission();
+    co_return status == PermissionStatus::Authorized;
 }
 
-std::shared_ptr<IPushNotifications> PushNotificationsFactory::Create() { return std::make_shared<PushNotifications>(); }
+void PushNotifications::HandleNotificationReceived(const NotificationData& notification) {
+    PushLogger::Log("Push Notification Received");
+    m_analyticsDelegate->LogNotificationReceived(notification.Payload);
+    OnPushNotificationReceived.Invoke(notification);
+}
+
+void PushNotifications::HandleNotificationOpened(const NotificationData& notification) {
+    PushLogger::Log("Push Notification Opened.");
+    m_analyticsDelegate->LogNotificationOpened(notification.Payload);
+    OnPushNotificationOpened.Invoke(notification);
+}
 
 } // namespace SolVendar::PushNotifications

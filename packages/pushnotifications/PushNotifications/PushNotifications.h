@@ -2,65 +2,77 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
-#include "engine/Json/Json.h"
-#include "engine/Tasks/Task.h"
+#include "packages/pushnotifications/PushNotifications/ILocalNotifications.h"
+#include "packages/pushnotifications/PushNotifications/IPushNotifications.h"
+#include "packages/pushnotifications/PushNotifications/IPushNotificationsPermissions.h"
+#include "packages/pushnotifications/PushNotifications/IRemotePushNotifications.h"
+#include "packages/pushnotifications/PushNotifications/ITagManager.h"
+#include "packages/pushnotifications/PushNotifications/PushNotificationsConfig.h"
+#include "packages/pushnotifications/PushNotifications/PushNotificationsServices.h"
+#include "packages/pushnotifications/PushNotifications/PushTokenSender.h"
 
 namespace SolVendar::PushNotifications {
 
-// The user's answer about push notifications. NotDetermined: never asked.
-enum class PermissionStatus { NotDetermined = 0, Denied = 1, Authorized = 2, Provisional = 3, Ephemeral = 4 };
-
-// The push notifications as the platform start-up needs them; the token sender and the
-// notification events grow here later.
-class IPushNotifications {
+// The push service over the device's permissions, remote receiver and tag manager.
+// - Init (once) loads "PushNotificationsConfig"; without it one error line and nothing
+//   else starts. Otherwise: the sender's client, the token and permission subscriptions,
+//   the permissions' Init, the local receiver when handleLocalNotifications, the remote
+//   receiver's notifications and Init, the tags' Init, then one SendPushToken of the
+//   current token and status.
+// - A permission change raises OnPermissionStatusChanged, then reports Denied (analytics,
+//   token null) or Authorized (analytics, the stored token); others nothing more.
+// - A new token is sent unless the status is Denied.
+// - Notifications: analytics first, then the event.
+// - Before Init (or without the config) the properties and AskForPermissionsAsync work,
+//   but nothing is raised or sent.
+class PushNotifications final : public IPushNotifications {
 public:
-    virtual ~IPushNotifications() = default;
-    virtual void Init() = 0;
-    // Read at every call.
-    virtual PermissionStatus GetPermissionStatus() const = 0;
-    // Asks the user; completes with whether the permission is granted.
-    virtual Engine::Task<bool> AskForPermissionsAsync() = 0;
-    // Opens the operating system's notification settings page of the application.
-    virtual void OpenNativeNotificationSettings() = 0;
-};
+    static constexpr const char* MissingConfigError =
+        "Failed to initialize. Failed to load config\nPlease go to Edit -> ProjectSettings -> Solvendar -> PushNotifications and configure "
+        "settings";
 
-// Joins a permissions component, the remote-notification component and a tag manager that does
-// nothing. Init loads the built-in "PushNotificationsConfig"; when it is missing (or not a
-// JSON object) it writes one error entry and does nothing else.
-class PushNotifications : public IPushNotifications {
-public:
-    static constexpr const char* ConfigResource = "PushNotificationsConfig";
+    PushNotifications(std::shared_ptr<IPushNotificationsPermissions> permissions,
+                      std::shared_ptr<IRemotePushNotifications> remotePushNotifications, std::shared_ptr<ITagManager> tagManager,
+                      PushNotificationsServices services);
 
-    // The stored answer, in the current runtime's settings (an unknown number reads as never asked).
-    static constexpr const char* PermissionStatusKey = "SVD_PushNotifications_PermissionStatus";
+    std::optional<std::string> PushToken() const override { return m_remote->PushToken(); }
+    std::optional<std::string> UserId() const override { return m_remote->UserId(); }
+    PermissionStatus GetPermissionStatus() const override { return m_permissions->GetPermissionStatus(); }
+    IPushNotificationsAnalyticsDelegate& AnalyticsDelegate() override { return *m_analyticsDelegate; }
+    void SetAnalyticsDelegate(std::shared_ptr<IPushNotificationsAnalyticsDelegate> analyticsDelegate) override;
 
     void Init() override;
-    // The configuration Init read; none before Init or when it was missing.
-    const std::optional<Engine::Json>& Config() const noexcept { return m_config; }
-
-    PermissionStatus GetPermissionStatus() const override;
-    // The stand-in's dialog: while never asked, the scripted answer (Authorized or Denied) is
-    // stored and the task completes with it at once; once answered, no dialog, the task
-    // completes with whether the stored status is Authorized. Every call is counted.
+    std::string GetTag(const std::string& tagName) override { return m_tagManager->GetTag(tagName); }
+    void SetTag(const std::string& tagName, const std::string& tagValue) override { m_tagManager->SetTag(tagName, tagValue); }
+    void DeleteTag(const std::string& tagName) override { m_tagManager->DeleteTag(tagName); }
+    void DeleteAllTags() override { m_tagManager->DeleteAllTags(); }
     Engine::Task<bool> AskForPermissionsAsync() override;
-    // There is no such page here: logged and counted.
-    void OpenNativeNotificationSettings() override;
 
-    bool ScriptedAnswer = true;
-    int NotificationSettingsOpened() const noexcept { return m_settingsOpened; }
-    int PermissionRequests() const noexcept { return m_requests; }
-    int DialogsShown() const noexcept { return m_dialogs; }
+    // The config Init read; none before Init or when it was missing.
+    const std::optional<PushNotificationsConfig>& Config() const noexcept { return m_config; }
+    const PushTokenSender& Sender() const noexcept { return m_sender; }
 
 private:
-    std::optional<Engine::Json> m_config;
-    int m_requests = 0;
-    int m_dialogs = 0;
-    int m_settingsOpened = 0;
-};
+    void PermissionObserver(PermissionStatus status);
+    void OnPushTokenChanged(const std::optional<std::string>& token);
+    void HandleNotificationReceived(const NotificationData& notification);
+    void HandleNotificationOpened(const NotificationData& notification);
 
-struct PushNotificationsFactory final {
-    static std::shared_ptr<IPushNotifications> Create();
+    std::shared_ptr<IPushNotificationsPermissions> m_permissions;
+    std::shared_ptr<IRemotePushNotifications> m_remote;
+    std::shared_ptr<ITagManager> m_tagManager;
+    std::shared_ptr<IPushNotificationsAnalyticsDelegate> m_analyticsDelegate;
+    PushTokenSender m_sender;
+    std::optional<PushNotificationsConfig> m_config;
+    std::shared_ptr<ILocalNotifications> m_local;
+    Engine::Connection m_tokenChanged;
+    Engine::Connection m_permissionChanged;
+    Engine::Connection m_localReceived;
+    Engine::Connection m_localOpened;
+    Engine::Connection m_remoteReceived;
+    Engine::Connection m_remoteOpened;
 };
 
 } // namespace SolVendar::PushNotifications

@@ -15,7 +15,8 @@ ParsedCommandLine Parse(std::vector<std::string_view> arguments) { return ParseC
 
 TEST(CommandLine, ReadsEveryFlagInBothValueForms) {
     ParsedCommandLine a = Parse({"--headless", "--frames", "12", "--data-dir", "/tmp/d", "--resources-dir", "/r",
-                                 "--game-server-url", "http://127.0.0.1:8080", "--liveops-url=http://127.0.0.1:9090"});
+                                 "--game-server-url", "http://127.0.0.1:8080", "--liveops-url=http://127.0.0.1:9090",
+                                 "--push-token-url", "http://127.0.0.1:7070"});
     ASSERT_EQ(a.error, "");
     EXPECT_TRUE(a.options.headless);
     EXPECT_EQ(a.options.frames, 12);
@@ -23,6 +24,7 @@ TEST(CommandLine, ReadsEveryFlagInBothValueForms) {
     EXPECT_EQ(a.options.resourcesDir, "/r");
     EXPECT_EQ(a.options.gameServerUrl, "http://127.0.0.1:8080");
     EXPECT_EQ(a.options.liveOpsUrl, "http://127.0.0.1:9090");
+    EXPECT_EQ(a.options.pushTokenUrl, "http://127.0.0.1:7070");
     EXPECT_FALSE(a.options.help);
 
     ParsedCommandLine b = Parse({"--frames=0", "--data-dir=/x y", "--resources-dir=r"});
@@ -46,6 +48,12 @@ TEST(CommandLine, ReadsEveryFlagInBothValueForms) {
     ParsedCommandLine none = Parse({});
     ASSERT_EQ(none.error, "");
     EXPECT_FALSE(none.options.frames.has_value());
+    EXPECT_FALSE(none.options.testAds.has_value());
+
+    EXPECT_EQ(Parse({"--test-ads", "fill"}).options.testAds, "fill");
+    EXPECT_EQ(Parse({"--test-ads=no-fill"}).options.testAds, "no-fill");
+    EXPECT_TRUE(Parse({"--consent-required"}).options.consentRequired);
+    EXPECT_FALSE(none.options.consentRequired);
 }
 
 TEST(CommandLine, RefusesBadCommandLinesWithOneLineSayingWhy) {
@@ -62,6 +70,9 @@ TEST(CommandLine, RefusesBadCommandLinesWithOneLineSayingWhy) {
         {{"--headless", "--data-dir"}, "--data-dir needs a value"},
         {{"--game-server-url"}, "--game-server-url needs a value"},
         {{"--liveops-url"}, "--liveops-url needs a value"},
+        {{"--test-ads"}, "--test-ads needs a value"},
+        {{"--test-ads", "always"}, "--test-ads takes fill or no-fill, got 'always'"},
+        {{"--push-token-url"}, "--push-token-url needs a value"},
         {{"--frames", "ten"}, "--frames takes a whole number of 0 or more, got 'ten'"},
         {{"--frames", "-1"}, "--frames takes a whole number of 0 or more, got '-1'"},
         {{"--frames=5x"}, "--frames takes a whole number of 0 or more, got '5x'"},
@@ -97,12 +108,12 @@ TEST(CommandLine, UsageNamesEveryFlagTheDataFolderRuleAndTheExitCodes) {
     for (std::string_view part : {"--help", "--headless", "--frames N", "--data-dir DIR", "--resources-dir DIR",
                                   "HEXGAME_DATA_DIR", "XDG_DATA_HOME", "~/.local/share/hexgame",
                                   "HEXGAME_RESOURCES_DIR", "--game-server-url URL",
-                                  "HEXGAME_GAME_SERVER_URL", "--liveops-url URL", "HEXGAME_LIVEOPS_URL", "--play-level FILE ID", "Exit codes", "  0  ", "  1  ", "  2  "})
+                                  "HEXGAME_GAME_SERVER_URL", "--liveops-url URL", "HEXGAME_LIVEOPS_URL", "--test-ads fill|no-fill", "HEXGAME_TEST_ADS", "--store-script FILE", "HEXGAME_STORE_SCRIPT", "--push-token-url URL", "HEXGAME_PUSH_TOKEN_URL", "--consent-required", "HEXGAME_CONSENT_REQUIRED", "--play-level FILE ID", "Exit codes", "  0  ", "  1  ", "  2  "})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 
 // The flag wins over the variable; an empty value of either counts as absent. The same rule
-// for the game server and the live-operations service.
+// for the game server, the live-operations service and the push-token service.
 TEST(CommandLine, DevelopmentUrlsFromTheFlagElseTheVariable) {
     const struct {
         const char* flag;
@@ -120,7 +131,8 @@ TEST(CommandLine, DevelopmentUrlsFromTheFlagElseTheVariable) {
         std::optional<std::string> CommandLine::*flag;
         std::optional<std::string> (*read)(const CommandLine&);
     } overrides[] = {{"HEXGAME_GAME_SERVER_URL", &CommandLine::gameServerUrl, &GameServerUrl},
-                     {"HEXGAME_LIVEOPS_URL", &CommandLine::liveOpsUrl, &LiveOpsUrl}};
+                     {"HEXGAME_LIVEOPS_URL", &CommandLine::liveOpsUrl, &LiveOpsUrl},
+                     {"HEXGAME_PUSH_TOKEN_URL", &CommandLine::pushTokenUrl, &PushTokenUrl}};
     for (const auto& o : overrides) {
         SCOPED_TRACE(o.variable);
         const char* saved = std::getenv(o.variable);
@@ -140,6 +152,34 @@ TEST(CommandLine, DevelopmentUrlsFromTheFlagElseTheVariable) {
         else
             ::unsetenv(o.variable);
     }
+}
+
+// The flag wins; the variable counts only with one of the two answers.
+TEST(CommandLine, TestAdsFromTheFlagElseAKnownVariable) {
+    const char* saved = std::getenv("HEXGAME_TEST_ADS");
+    const std::optional<std::string> kept = saved ? std::optional<std::string>(saved) : std::nullopt;
+    const struct {
+        const char* flag;
+        const char* variable;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {nullptr, nullptr, std::nullopt}, {"no-fill", "fill", "no-fill"}, {nullptr, "fill", "fill"},
+        {nullptr, "no-fill", "no-fill"},  {nullptr, "sometimes", std::nullopt}, {nullptr, "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.value_or("none"));
+        CommandLine options;
+        if (c.flag) options.testAds = c.flag;
+        if (c.variable)
+            ::setenv("HEXGAME_TEST_ADS", c.variable, 1);
+        else
+            ::unsetenv("HEXGAME_TEST_ADS");
+        EXPECT_EQ(TestAds(options), c.expected);
+    }
+    if (kept)
+        ::setenv("HEXGAME_TEST_ADS", kept->c_str(), 1);
+    else
+        ::unsetenv("HEXGAME_TEST_ADS");
 }
 
 } // namespace

@@ -62,5 +62,54 @@ TEST(HexgameBoot, TheHeadlessOfflineStartReachesTheLobbyWithinItsBound) {
     std::filesystem::remove_all(data);
 }
 
+// With test ads the second start of an installation (no wait for the remote configuration)
+// starts the ad manager over the test provider during the start-up.
+TEST(HexgameBoot, WithTestAdsAReturningPlayersStartInitialisesTheAdManager) {
+    const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / ("hexgame_boot_ads_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "player_profile") << R"({"CurrentLevel":5,"SessionsCount":4,)"
+                                              R"("AvatarsUnlockStatus":{"avatar_01":true,"avatar_02":true,"avatar_03":true}})";
+    const std::vector<std::string> arguments{"--headless", "--boot-report", "--frames", "600", "--reachability", "none",
+                                             "--test-ads", "fill", "--data-dir", data.string()};
+    ASSERT_EQ(RunHeadless(arguments).exitCode, 0); // the installation's first start
+    const Testing::ChildOutcome run = RunHeadless(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json report = Testing::BootReportLine(run.output);
+    ASSERT_TRUE(report.is_object()) << run.output;
+    ASSERT_TRUE(report.contains("events") && report["events"].is_array()) << run.output;
+    const auto& events = report["events"];
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const nlohmann::json& e) { return e.value("name", "") == "Ad_Manager_Initialized"; }))
+        << run.output;
+    std::filesystem::remove_all(data);
+}
+
+
+// On an empty folder with --consent-required the start-up shows the consent form (accepted by
+// script headless) and reports it; without the switch no consent event is sent.
+TEST(HexgameBoot, TheConsentFormIsShownAtTheFirstStartOnlyWhenConsentIsRequired) {
+    for (const bool required : {true, false}) {
+        SCOPED_TRACE(required ? "consent required" : "no consent required");
+        const std::filesystem::path data =
+            std::filesystem::path(testing::TempDir()) / ("hexgame_boot_consent_" + std::to_string(::getpid()) + (required ? "_r" : "_n"));
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        std::vector<std::string> arguments{"--headless", "--boot-report", "--frames", "600", "--reachability", "none", "--data-dir", data.string()};
+        if (required) arguments.push_back("--consent-required");
+        const Testing::ChildOutcome run = RunHeadless(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json report = Testing::BootReportLine(run.output);
+        ASSERT_TRUE(report.is_object() && report.contains("events")) << run.output;
+        std::vector<std::string> consent;
+        for (const auto& e : report["events"]) {
+            const std::string name = e.value("name", "");
+            if (name == "GDPR_View" || name == "GDPR_Consent") consent.push_back(name);
+        }
+        const std::vector<std::string> expected = required ? std::vector<std::string>{"GDPR_View", "GDPR_Consent"} : std::vector<std::string>{};
+        EXPECT_EQ(consent, expected) << run.output;
+        std::filesystem::remove_all(data);
+    }
+}
+
 } // namespace
 } // namespace Hexgame

@@ -12,6 +12,7 @@
 
 #include "tests/support/BootReportLine.h"
 #include "tests/support/ChildProcess.h"
+#include "tools/fakes/harness/ClosedPort.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 // The built hexgame, headless, against the fake live-operations service answering as a broken
@@ -23,11 +24,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 struct HostileRun {
-    HostileRun() {
-        Fakes::FakeLiveOpsServer gone;
-        gone.Start();
-        closed = gone.BaseUrl();
-    }
+    HostileRun() : closed(gone.BaseUrl()) {}
     ~HostileRun() { std::filesystem::remove_all(data); }
 
     // A fresh folder; a returning player unless `newPlayer`.
@@ -52,6 +49,7 @@ struct HostileRun {
         return text.str();
     }
 
+    Fakes::ClosedPort gone;
     std::string closed;
     std::filesystem::path data;
 };
@@ -70,7 +68,8 @@ TEST(HexgameHostileService, AnInitThatNeverAnswersHoldsTheStartForTheBoundOnce) 
     ASSERT_TRUE(report.is_object()) << outcome.output;
     EXPECT_EQ(report.value("activity", ""), "Lobby");
     EXPECT_GE(report.value("wall_ms", 0.0), 3000.0) << "the live-operations bound holds";
-    EXPECT_LT(report.value("wall_ms", 1e9), 5000.0) << "one bound, not two: " << outcome.output.substr(0, 2000);
+    // Two bounds would be 6000 ms; the margin is for a start-up at -O0 under the sanitizers.
+    EXPECT_LT(report.value("wall_ms", 1e9), 5800.0) << "one bound, not two: " << outcome.output.substr(0, 2000);
     EXPECT_GE(service.Http().Count("/api/v2/init"), 1u);
 }
 
@@ -84,10 +83,11 @@ TEST(HexgameHostileService, HugeBrokenAnswersLeaveShortLogLines) {
         "/api/v2/events/current": {"answer": "broken_json", "bytes": 15728640},
         "/api/v1/campaigns": {"answer": "broken_json", "bytes": 15728640}}})"));
     service.Start();
-    // Frames enough for both answers to be read and logged in the sanitizer build too. A call
+    // Frames enough for both answers to be read and logged in the sanitizer build too, on a
+    // loaded machine (900 frames fell short there once). A call
     // still waiting for its answer when the run ends is not freed at exit (LeakSanitizer would
     // report it), and this run ends with a campaigns call in flight.
-    const auto outcome = run.Run(service, {"--frames", "900"}, true);
+    const auto outcome = run.Run(service, {"--frames", "1800"}, true);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output.substr(0, 2000);
     EXPECT_GE(service.Http().Count("/api/v1/campaigns"), 1u);
     EXPECT_NE(outcome.output.find("15728640 bytes, sha256 "), std::string::npos) << outcome.output.substr(0, 2000);

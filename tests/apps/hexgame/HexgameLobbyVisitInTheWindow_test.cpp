@@ -37,10 +37,12 @@ std::optional<Blob> OtherButton(const Shot& shot, const Blob& besides) {
         if (std::abs(b.Centre().x - besides.Centre().x) > 10 || std::abs(b.Centre().y - besides.Centre().y) > 10) return b;
     return std::nullopt;
 }
-// The lobby's Play button drawn undimmed where it was first seen (a popup's button has the same colour).
+// The lobby's Play button drawn undimmed where it was first seen (a popup's button has the same
+// colour), in its own colour or highlighted: a popup's button clicked over it leaves the pointer there.
 bool PlayShown(const Shot& shot, const Blob& play) {
-    for (const Blob& b : shot.Blobs(kPlay, 3000))
-        if (std::abs(b.Centre().x - play.Centre().x) <= 10 && std::abs(b.Centre().y - play.Centre().y) <= 10) return true;
+    for (std::uint32_t colour : {kPlay, kButtonHighlighted})
+        for (const Blob& b : shot.Blobs(colour, 3000))
+            if (std::abs(b.Centre().x - play.Centre().x) <= 10 && std::abs(b.Centre().y - play.Centre().y) <= 10) return true;
     return false;
 }
 // A tutorial's pointer in the upper half of the screen (the navigation bar's Home strip, in the
@@ -60,8 +62,8 @@ struct HexgameLobbyVisitInTheWindow : XGameRun {
 // plays it in the window: the lobby with Play, the level won with the X server's mouse,
 // Continue; back in the lobby the features the win made due, each answered where it is drawn:
 // the change-name popup (a name typed, Confirm), the weekly-quests tutorial's pointer under the
-// feature's button, the stand-in's Close; then the saved profile at the next level with the new
-// name and the level's coins. Each step's screenshot stays in artifacts/window_lobby_<screen>/.
+// feature's button, the weekly quests popup's introduction and Close; then the saved profile at
+// the next level with the new name and the level's coins. Each step's screenshot stays in artifacts/window_lobby_<screen>/.
 TEST_F(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFeatures) {
     const fs::path& shots = Shots();
     constexpr int Coins = 200;
@@ -124,7 +126,7 @@ TEST_F(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFea
     }
     ASSERT_TRUE(named) << "the change-name popup never closed\n" << Output();
 
-    // The weekly-quests tutorial's pointer under its button; the button pressed, the stand-in closed.
+    // The weekly-quests tutorial's pointer under its button; the button pressed.
     std::optional<Shot> pointed = WaitFor(display, [](const Shot& s) { return Pointer(s).has_value(); }, shots / "6_pointer_missed.ppm", 30s);
     ASSERT_TRUE(pointed) << "no tutorial pointer after the change-name popup\n" << Output();
     pointed->Save(shots / "6_pointer.ppm");
@@ -137,19 +139,23 @@ TEST_F(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFea
     ASSERT_TRUE(feature) << "no feature button above the pointer";
     EXPECT_LT(feature->Centre().x, pointed->width / 2) << "the weekly quests' button is the left column's first";
     mouse.Click(feature->Centre());
-    std::optional<Shot> standIn =
-        WaitFor(display, [&](const Shot& s) { return !PlayShown(s, play) && OtherButton(s, play); }, shots / "7_stand_in_missed.ppm", 10s);
-    ASSERT_TRUE(standIn) << "the feature's stand-in never opened\n" << Output();
-    standIn->Save(shots / "7_stand_in.ppm");
-    mouse.Click(OtherButton(*standIn, play)->Centre());
-    // The lobby again, the quests' pointer gone (the win streak's tutorial, due too, points next
-    // at its button in the right column).
-    std::optional<Shot> closed = WaitFor(display, [&](const Shot& s) {
-        const std::optional<Blob> next = Pointer(s);
-        return PlayShown(s, play) && (!next || next->Centre().x > s.width / 2);
-    },
-                                         shots / "8_lobby_again_missed.ppm", 20s);
-    ASSERT_TRUE(closed) << "the stand-in's Close did not bring the lobby back\n" << Output();
+    // The weekly quests popup, first seen at this level: its introduction's button, the claim of
+    // each chest it presents, then its Close, each clicked where drawn, until the lobby is back with the quests' pointer gone
+    // (the win streak's tutorial, due too, points next at its button in the right column).
+    std::optional<Shot> closed;
+    for (int attempt = 0; attempt < 6 && !closed; ++attempt) {
+        std::optional<Shot> popup = WaitFor(display, [&](const Shot& s) { return !PlayShown(s, play) && OtherButton(s, play); },
+                                            shots / "7_weekly_quests_missed.ppm", 10s);
+        ASSERT_TRUE(popup) << "the weekly quests popup never showed a button\n" << Output();
+        popup->Save(shots / ("7_weekly_quests_" + std::to_string(attempt) + ".ppm"));
+        mouse.Click(OtherButton(*popup, play)->Centre());
+        closed = WaitFor(display, [&](const Shot& s) {
+            const std::optional<Blob> next = Pointer(s);
+            return PlayShown(s, play) && (!next || next->Centre().x > s.width / 2);
+        },
+                         shots / "8_lobby_again_missed.ppm", 10s);
+    }
+    ASSERT_TRUE(closed) << "the weekly quests popup's Close did not bring the lobby back\n" << Output();
     closed->Save(shots / "8_lobby_again.ppm");
 
     EXPECT_EQ(game.Stop(), 0) << "the game did not end cleanly on SIGTERM within 10 s";
@@ -159,7 +165,10 @@ TEST_F(HexgameLobbyVisitInTheWindow, AChaptersLastLevelWonLeadsToTheLobbysDueFea
     EXPECT_GT(saved.value("SoftCurrency", 0), Coins) << "the level's coins";
     EXPECT_TRUE(saved.value("NameChanged", false));
     EXPECT_EQ(saved.value("PlayerName", "").rfind("Ann", 0), 0u) << "the name typed (once per try): " << saved.value("PlayerName", "");
-    const std::string text = Output();
+    // The one expected error: the level-end interstitial, refused since no ad loads.
+    std::string text = Output();
+    const std::string refusedAd = "[Error] ShowInterstitial for placement level_completion failed";
+    for (auto at = text.find(refusedAd); at != std::string::npos; at = text.find(refusedAd)) text.erase(at, refusedAd.size());
     EXPECT_EQ(text.find("[Error]"), std::string::npos) << text;
 }
 

@@ -14,6 +14,7 @@
 #include "apps/hexgame/Cli/CommandLine.h"
 #include "packages/platform/Analytics/Queue/BinaryQueue.h"
 #include "packages/platform/Analytics/Queue/Stat.h"
+#include "tools/fakes/harness/ClosedPort.h"
 #include "tools/fakes/fileserver/ConfigurationHost.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
@@ -82,6 +83,35 @@ TEST(HexgameProcess, StartsThePlatformAgainstTheOverriddenGameServer) {
         EXPECT_NE(posts[0].body.find("\"app_id\""), std::string::npos);
         std::filesystem::remove_all(data);
     }
+}
+
+// The push service reports once per start: the first start after the permission was asked
+// and granted (no desktop token), the second at its start, with the status it kept.
+TEST(HexgameProcess, EachStartReportsThePushPermissionOnceToTheOverriddenService) {
+    Fakes::FakeGameServer fake;
+    fake.Start();
+    const std::filesystem::path data = std::filesystem::path(testing::TempDir()) / ("hexgame_push_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    for (std::size_t start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Outcome run = RunHexgame({"--headless", "--frames", "240", "--reachability", "local", "--data-dir", data.string(),
+                                  "--game-server-url", fake.BaseUrl(), "--push-token-url", fake.BaseUrl()});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        const std::vector<std::string> bodies = fake.PushTokenBodies();
+        ASSERT_EQ(bodies.size(), start) << run.output;
+        const nlohmann::json body = nlohmann::json::parse(bodies.back());
+        EXPECT_EQ(body["permission_level"], "Authorized") << bodies.back();
+        EXPECT_TRUE(body["push_token"].is_null()) << bodies.back();
+        EXPECT_FALSE(body["install_id"].get<std::string>().empty());
+    }
+    std::filesystem::remove_all(data);
+}
+
+// A URL the engine would not fetch for the push-token service is a bad command line.
+TEST(HexgameProcess, ARefusedPushTokenUrlIsABadCommandLine) {
+    Outcome flag = RunHexgame({"--headless", "--push-token-url", "http://example.com/"});
+    EXPECT_EQ(flag.exitCode, 2) << flag.output;
+    EXPECT_EQ(flag.output.rfind("hexgame: the push-token URL 'http://example.com/' is refused", 0), 0u) << flag.output;
 }
 
 // The names of the report's events, in order.
@@ -201,12 +231,8 @@ TEST(HexgameProcess, BootReportListsEveryQueuedEventInQueueOrder) {
 // the bound (bench_boot's refused case measures how soon), "App_Start" still says "timeout",
 // and the init call is retried behind the lobby.
 TEST(HexgameProcess, BootReportGoesOnAtOnceWhenTheServicesFail) {
-    std::string closed;
-    {
-        Fakes::FakeGameServer gone;
-        gone.Start();
-        closed = gone.BaseUrl();
-    }
+    const Fakes::ClosedPort gone;
+    const std::string closed = gone.BaseUrl();
     Fakes::FakeGameServer malformed;
     malformed.Http().Script("POST", "/api/v4/install_init", Fakes::Answer::Reply(200, "{\"token\": [broken"));
     malformed.Start();
@@ -295,6 +321,23 @@ TEST(HexgameProcess, ARefusedLiveOpsUrlIsABadCommandLine) {
     EXPECT_EQ(variable.exitCode, 2) << variable.output;
 }
 
+// A store script that cannot be read or is no script stops the start with exit 2, from the
+// flag and from the variable.
+TEST(HexgameProcess, ABadStoreScriptIsABadCommandLine) {
+    const std::filesystem::path folder = FreshFolder("hexgame_store_script");
+    const std::filesystem::path invalid = folder / "store.json";
+    {
+        std::ofstream out(invalid);
+        out << R"({"default": {"outcome": "maybe"}})";
+    }
+    Outcome missing = RunHexgame({"--headless", "--store-script", (folder / "none.json").string()});
+    EXPECT_EQ(missing.exitCode, 2) << missing.output;
+    EXPECT_NE(missing.output.find("store script"), std::string::npos) << missing.output;
+    Outcome variable = RunHexgame({"--headless"}, {"HEXGAME_STORE_SCRIPT=" + invalid.string()});
+    EXPECT_EQ(variable.exitCode, 2) << variable.output;
+    std::filesystem::remove_all(folder);
+}
+
 // The game's live-operations client against the fake service: a fresh installation's init call
 // carries the game server's install id and the platform the client reports; then one campaigns
 // call brings the start-up triggers, with the session count among the attributes.
@@ -332,12 +375,8 @@ TEST(HexgameProcess, BootReportAgainstTheFakeLiveOpsService) {
 // reserved host) the start goes on once the first attempt failed, well before the 3000 ms
 // bound, and the first activity is reached.
 TEST(HexgameProcess, AnUnreachableLiveOpsServiceEndsTheStartAtTheFirstFailedAttempt) {
-    std::string closed;
-    {
-        Fakes::FakeLiveOpsServer gone;
-        gone.Start();
-        closed = gone.BaseUrl();
-    }
+    const Fakes::ClosedPort gone;
+    const std::string closed = gone.BaseUrl();
     for (const bool builtIn : {false, true}) {
         SCOPED_TRACE(builtIn ? "the built-in reserved host" : "a closed port");
         Fakes::FakeGameServer server;
@@ -362,12 +401,8 @@ TEST(HexgameProcess, AnUnreachableLiveOpsServiceEndsTheStartAtTheFirstFailedAtte
 // the queue file keeps both, in order, and the next run against the service sends them in its
 // first campaigns call, after the init call.
 TEST(HexgameProcess, TheStartUpTriggersStayQueuedWhileTheServiceIsOutOfReach) {
-    std::string closed;
-    {
-        Fakes::FakeLiveOpsServer gone;
-        gone.Start();
-        closed = gone.BaseUrl();
-    }
+    const Fakes::ClosedPort gone;
+    const std::string closed = gone.BaseUrl();
     Fakes::FakeGameServer server;
     server.Start();
     const std::filesystem::path data = FreshFolder("hexgame_liveops_queue");

@@ -13,19 +13,24 @@
 #include "engine/Scenes/GameObject.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopup.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopup.h"
+#include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
+#include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "tests/support/WindowRun.h"
 #include "tests/engine/App/EngineTest.h"
+#include "tests/engine/Storage/TemporaryFolder.h"
 
 namespace Hexgame {
 namespace {
 
 using namespace Client::Runtime;
 
-// The level's restart-level popup (no lives left) and lives popup (two lives of five) in a
-// real window: their texts and buttons are drawn, each kept as a screenshot.
+// The level's restart-level popup (no lives left), its lives popup (two lives of five) and the
+// restart popup of the settings popup over a joined streak of 4 wins (the warning, the strip
+// and the chest of the next milestone) in a real window: their texts, buttons and the chest
+// are drawn, each kept as a screenshot.
 TEST(HexgameWindow, TheSessionPopupsAreDrawnLegibly) {
     HEX_REQUIRE_WINDOW();
     Hexgame::Testing::WindowRun run(360, 640);
@@ -75,6 +80,39 @@ TEST(HexgameWindow, TheSessionPopupsAreDrawnLegibly) {
     run.driver.Step(5);
     shoot("lives_popup.png");
     for (const char* text : {"Out of lives", "Lives", "Refill", "300", "+3", "Free life", "Close"}) EXPECT_TRUE(drawn(text)) << text;
+
+    lives.Root->SetActive(false);
+    Engine::Testing::TemporaryFolder streakFolder{"window-streak"};
+    auto streaks = std::make_shared<StreaksConfigurationProvider>(profile, std::make_shared<LiveOpsReadyState>(true), streakFolder.path);
+    StreakConfiguration offered;
+    offered.Id = "window_streak";
+    offered.Title = "Winning streak"; // the popup's title
+    offered.Duration = 86400;
+    for (int target : {3, 5, 10}) offered.WinStreak.Set(target, RewardsMap{{"coins", target}});
+    streaks->SetStreaksConfiguration(std::make_shared<const StreaksConfiguration>(std::vector<StreakConfiguration>{offered}, 0));
+    ASSERT_TRUE(streaks->SaveStreakConfiguration(offered));
+    profile->Streak()->Set(offered.Id, {{3, false}, {5, false}, {10, false}}, offered.Duration, false);
+    profile->Streak()->Join();
+    profile->Streak()->SetProgress(4);
+    profile->SetPlayerLives(3);
+    const auto icons = StreakChestIcons::BuiltIn();
+    const auto chest = icons->GetIconData(1, 3).Closed;
+    ASSERT_TRUE(chest && chest->GetTexture()) << "the built-in chest of milestone 5";
+    run.runtime.Scenes().CreateScene(InitRestartPopupBehaviorTree::SettingsPopupScene);
+    RestartLevelPopup streakRestart = RestartLevelPopup::Build(canvas.GetTransform());
+    streakRestart.Init->m_playerProfile = profile;
+    streakRestart.Init->m_streaksConfigurationProvider = streaks;
+    streakRestart.Init->m_gameConfiguration = game;
+    streakRestart.Init->m_streakChestIcons = icons;
+    streakRestart.Hearts->m_playerProfile = profile;
+    instruction.Run(streakRestart.Show->Execute());
+    run.driver.Step(5);
+    shoot("restart_level_streak_popup.png");
+    for (const char* text : {"Winning streak", InitRestartPopupBehaviorTree::StreakWarning, "Retry", "Close"}) EXPECT_TRUE(drawn(text)) << text;
+    bool chestDrawn = false;
+    for (const Engine::DrawCommand& c : run.renderer->LastFrame().commands)
+        chestDrawn = chestDrawn || (c.image && c.image == chest->GetTexture()->Pixels());
+    EXPECT_TRUE(chestDrawn) << "the chest's picture";
 }
 
 } // namespace

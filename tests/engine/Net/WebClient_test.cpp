@@ -12,6 +12,7 @@
 #include "engine/Net/WebClient.h"
 #include "engine/Tasks/CancellationToken.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
+#include "tools/fakes/harness/ClosedPort.h"
 #include "tools/fakes/harness/FakeServer.h"
 
 namespace Engine::Testing {
@@ -239,10 +240,8 @@ TEST_F(WebClientTest, ACutConnectionIsAConnectionError) {
 }
 
 TEST_F(WebClientTest, AClosedPortIsAConnectionError) {
-    Fakes::FakeServer gone;
-    gone.Start();
+    const Fakes::ClosedPort gone;
     const std::string url = gone.Url("/x");
-    gone.Stop();
     const WebResponse response = Fetch({"GET", url, {}, {}, {}});
     EXPECT_EQ(response.result, WebResult::ConnectionError);
     EXPECT_EQ(response.responseCode, 0);

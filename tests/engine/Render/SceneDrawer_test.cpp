@@ -5,6 +5,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/HeadlessRenderer.h"
 #include "engine/Render/LineRenderer.h"
+#include "engine/Render/OverlayCameraOrder.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Mask.h"
@@ -114,6 +115,41 @@ TEST_F(SceneDrawerTest, CamerasDrawShapesSpritesAndLinesBySortingThenDistance) {
     chipRenderer.SetSortingOrder(0);
     chip.GetTransform().SetPosition({1, 1, 1});
     EXPECT_EQ(Sources(Frame()), (std::vector<std::string>{"Path", "Chip", "Cell"}));
+}
+
+// A camera placed among the overlay canvases draws after the overlays below its order and before
+// those at or above it, its clear a quad there (the frame keeps its own clear colour); unplaced
+// cameras draw under every overlay.
+TEST_F(SceneDrawerTest, ACameraPlacedAmongTheOverlaysDrawsBetweenThem) {
+    ImageAt("Below", {0, 0}, {100, 100});
+    GameObject& topObject = GameObject::Create<RectTransform>("Top");
+    topObject.AddComponent<Canvas>().SetSortingOrder(5);
+    GameObject::Create<RectTransform>("Over", &topObject.GetTransform()).AddComponent<Image>();
+    GameObject& eye = GameObject::Create("WorldCamera");
+    eye.GetTransform().SetPosition({0, 0, -10});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(Color::green);
+    GameObject::Create("Cell").AddComponent<SpriteRenderer>().SetSprite(Sprite::CreateRegularPolygon(6, 0.5f));
+
+    const DrawList& under = Frame();
+    EXPECT_EQ(Sources(under), (std::vector<std::string>{"Cell", "Below", "Over"}));
+    EXPECT_EQ(under.clearColor, (Color{0, 1, 0, 1}));
+
+    OverlayCameraOrder& placement = eye.AddComponent<OverlayCameraOrder>();
+    placement.m_sortingOrder = 5;
+    const DrawList& between = Frame();
+    EXPECT_EQ(Sources(between), (std::vector<std::string>{"Below", "WorldCamera", "Cell", "Over"}));
+    EXPECT_EQ(between.clearColor, Color::black);
+    EXPECT_EQ(between.commands[1].Bounds(), Rect(0, 0, 800, 600));
+    EXPECT_EQ(between.commands[2].camera, "WorldCamera");
+    EXPECT_TRUE(between.commands[3].camera.empty());
+
+    placement.m_sortingOrder = 6;
+    EXPECT_EQ(Sources(Frame()), (std::vector<std::string>{"Below", "Over", "WorldCamera", "Cell"}));
+    placement.SetEnabled(false);
+    EXPECT_EQ(Sources(Frame()), (std::vector<std::string>{"Cell", "Below", "Over"}));
 }
 
 } // namespace

@@ -169,6 +169,31 @@ TEST_F(TweenTest, KillByIdEndsOnlyThatIdsTweens) {
     EXPECT_EQ(value, 4.0f) << "completed before the kill";
 }
 
+TEST_F(TweenTest, KillByTargetEndsOnlyThatObjectsTweens) {
+    GameObject& a = GameObject::Create("A");
+    GameObject& b = GameObject::Create("B");
+    int kills = 0;
+    Tween move = Tweens::Move(a.GetTransform(), {4.0f, 0.0f, 0.0f}, 1.0f).OnKill([&] { ++kills; });
+    Tween scale = Tweens::Scale(a.GetTransform(), {2.0f, 2.0f, 2.0f}, 1.0f).OnKill([&] { ++kills; });
+    Tween other = Tweens::Move(b.GetTransform(), {4.0f, 0.0f, 0.0f}, 1.0f);
+    Tween untargeted = FloatTo(1.0f, 1.0f);
+    Frames(3);
+    const float stood = a.GetTransform().Position().x;
+    EXPECT_EQ(Tweens::Kill(Ref<Object>(&a.GetTransform())), 2);
+    EXPECT_EQ(kills, 2);
+    EXPECT_FALSE(move.IsActive() || scale.IsActive());
+    EXPECT_TRUE(other.IsActive() && untargeted.IsActive());
+    Frames(2);
+    EXPECT_GT(stood, 0.0f);
+    EXPECT_EQ(a.GetTransform().Position().x, stood) << "stopped where it stood";
+    EXPECT_EQ(Tweens::Kill(Ref<Object>(&a.GetTransform())), 0);
+    EXPECT_EQ(Tweens::Kill(Ref<Object>()), 0);
+
+    Tweens::Move(a.GetTransform(), {4.0f, 0.0f, 0.0f}, 1.0f);
+    EXPECT_EQ(Tweens::Kill(Ref<Object>(&a.GetTransform()), true), 1);
+    EXPECT_EQ(a.GetTransform().Position().x, 4.0f) << "completed before the kill";
+}
+
 TEST_F(TweenTest, CallbacksMayCompleteKillAndCreateTweens) {
     float other = 0.0f;
     Tween victim = Tweens::To([&] { return other; }, [&](float v) { other = v; }, 3.0f, 5.0f);

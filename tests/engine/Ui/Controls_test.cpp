@@ -192,5 +192,43 @@ TEST_F(ControlsTest, ButtonClicksOnlyWhenInteractableThroughItsGroups) {
     EXPECT_EQ(clicks, 1);
 }
 
+
+// A control reads its groups' verdict again after every change that can alter it.
+TEST_F(ControlsTest, AControlFollowsEveryChangeOfTheGroupsAboveIt) {
+    GameObject& locked = Element("Locked", {}, {300, 300}).GetGameObject();
+    CanvasGroup& lock = locked.AddComponent<CanvasGroup>();
+    lock.SetInteractable(false);
+    GameObject& free = Element("Free", {}, {300, 300}).GetGameObject();
+    GameObject& holder = Element("Holder", {}, {200, 200}, &dynamic_cast<RectTransform&>(free.GetTransform())).GetGameObject();
+    Button& button = ImageAt("Button", {}, {100, 40}, &dynamic_cast<RectTransform&>(holder.GetTransform())).GetGameObject().AddComponent<Button>();
+    ASSERT_TRUE(button.IsInteractable());
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool interactable;
+    };
+    CanvasGroup* added = nullptr;
+    const std::vector<Step> steps{
+        {"moved under the locked group", [&] { holder.GetTransform().SetParent(&locked.GetTransform()); }, false},
+        {"the group disabled", [&] { lock.SetEnabled(false); }, true},
+        {"the group enabled again", [&] { lock.SetEnabled(true); }, false},
+        {"the group unlocked", [&] { lock.SetInteractable(true); }, true},
+        {"the group locked again", [&] { lock.SetInteractable(false); }, false},
+        {"a group on the holder ignores its parents", [&] {
+             added = &holder.AddComponent<CanvasGroup>();
+             added->SetIgnoreParentGroups(true);
+         }, true},
+        {"that group removed", [&] {
+             Object::DestroyImmediate(added);
+         }, false},
+        {"moved back out", [&] { holder.GetTransform().SetParent(&free.GetTransform()); }, true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(button.IsInteractable(), step.interactable) << step.what;
+    }
+}
+
 } // namespace
 } // namespace Engine::Testing

@@ -1,5 +1,8 @@
 #include "engine/Ui/RectTransform.h"
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/Render/Camera.h"
@@ -56,6 +59,44 @@ TEST_F(RectTransformTest, AnchorsPivotSizeAndOffsets) {
     EXPECT_TRUE(Near(badge.AnchoredPosition(), {-5, -15}));
     badge.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 50);
     EXPECT_TRUE(Near(badge.GetRect().size(), {50, 20}));
+}
+
+// A rectangle read once is read again after every change that moves it: an ancestor's size or
+// anchors, a new parent, the screen, the parent's transform becoming a rectangle.
+TEST_F(RectTransformTest, ARectangleFollowsEveryChangeAboveIt) {
+    RectTransform& outer = Element("Outer", {}, {400, 200});
+    RectTransform& inner = Element("Inner", {}, {}, &outer);
+    inner.SetAnchorMin({0, 0});
+    inner.SetAnchorMax({1, 1});
+    RectTransform& child = Element("Child", {}, {}, &inner);
+    child.SetAnchorMin({0, 0});
+    child.SetAnchorMax({0.5f, 1});
+    RectTransform& other = Element("Other", {}, {100, 100});
+    GameObject& plain = GameObject::Create("Plain");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector2 size;
+    };
+    const std::vector<Step> steps{
+        {"as made", [] {}, {200, 200}},
+        {"the outer element resized", [&] { outer.SetSizeDelta({600, 300}); }, {300, 300}},
+        {"the inner element inset", [&] { inner.SetSizeDelta({-100, 0}); }, {250, 300}},
+        {"moved under another element", [&] { inner.SetParent(&other, false); }, {0, 100}},
+        {"moved to the canvas", [&] { inner.SetParent(&CanvasRect(), false); }, {350, 600}},
+        {"the screen resized", [&] {
+             Screen::SetSize(1000, 500);
+             canvas->RefreshRootRect();
+         }, {450, 500}},
+        {"moved under a plain object", [&] { inner.SetParent(&plain.GetTransform(), false); }, {-50, 0}},
+        {"the plain object made a rectangle", [&] {
+             plain.AddComponent<RectTransform>().SetSizeDelta({300, 40});
+         }, {100, 40}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_TRUE(Near(child.GetRect().size(), step.size)) << step.what;
+    }
 }
 
 TEST_F(RectTransformTest, ContainsScreenPointWithAndWithoutCamera) {

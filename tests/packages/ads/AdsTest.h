@@ -17,8 +17,9 @@
 namespace SolVendar::Ads::Testing {
 
 // A runtime on the fake clock over a temporary data folder, a remote configuration with local
-// overrides, statistics of a first start, a pause total and session length the test sets, the
-// analytics recorder and the log capture. The manager is made by Make (after the configuration).
+// overrides and no built-in defaults, statistics of a first start, a pause total and session
+// length the test sets, the analytics recorder and the log capture. The manager is made by Make
+// (after the configuration).
 struct AdsTest : SolVendar::Testing::RuntimeTest {
     std::vector<Analytics::AnalyticsEvent> events;
     Analytics::ScopedAnalyticsSink sink{[this](const Analytics::AnalyticsEvent& e) { events.push_back(e); }};
@@ -38,6 +39,8 @@ struct AdsTest : SolVendar::Testing::RuntimeTest {
     AdsTest() {
         Logger::SetLogLevel(LogLevel::Info);
         stats.Init();
+        // The package's own defaults, not the game's built-in remote values.
+        remote.DefaultValuesProvider = std::make_shared<RemoteConfig::DictionaryDefaultValuesProvider>(Engine::Json::object());
     }
     ~AdsTest() override { ads.reset(); }
 
@@ -53,14 +56,17 @@ struct AdsTest : SolVendar::Testing::RuntimeTest {
                                              double r) { revenues.push_back({"attribution", p, n, u, f, r}); };
         services.analyticsRevenue = [this](const std::string& p, const std::string& n, const std::string& u, const std::string& f,
                                            double r) { revenues.push_back({"analytics", p, n, u, f, r}); };
+        services.lifecycle = [this]() -> IAppLifecycleHelper* { return &lifecycle; };
         return services;
     }
 
     // Sets "ad_remote_config" (and any other keys) through the local overrides, then makes the manager.
-    AdManager& Make(std::string_view overrides = "{}") {
+    template <typename Manager = AdManager>
+    Manager& Make(std::string_view overrides = "{}") {
         remote.SetLocalOverrides(overrides);
-        ads = std::make_shared<AdManager>(Services());
-        return *ads;
+        auto made = std::make_shared<Manager>(Services());
+        ads = made;
+        return *made;
     }
 
     void Advance(double seconds) { clock->Advance(Engine::TimeSpan::FromSeconds(seconds)); }

@@ -39,6 +39,8 @@ public:
     void CheckIfRewardedVideoExpired(const std::string& id, IAdUnit& unit) override { Expire(id, unit, RewardedAdExpired); }
     void ShowBanner(BannerPosition, float) override { calls.push_back("ShowBanner"); }
     void HideBanner() override { calls.push_back("HideBanner"); }
+    void SetGDPRConsentStatus(bool consent) override { calls.push_back(std::string("SetGDPRConsentStatus ") + (consent ? "true" : "false")); }
+    void ShowMediationDebugger() override { calls.push_back("ShowMediationDebugger"); }
 
 private:
     void Expire(const std::string& id, IAdUnit& unit, Engine::Event<>& expired) {

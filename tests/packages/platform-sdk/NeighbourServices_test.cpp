@@ -1,6 +1,5 @@
 #include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,60 +7,19 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Storage/Resources.h"
-#include "engine/Tasks/Delay.h"
-#include "packages/ads/AdManager/AdManager.h"
 #include "packages/assetbundles/AssetBundles/AssetBundleManager.h"
 #include "packages/platform/GameServer/GameServer.h"
 #include "packages/platform/RemoteConfig/RemoteConfig.h"
+#include "packages/platform/SDK/SDK.h"
 #include "packages/platform/Storage/Storage.h"
+#include "packages/pushnotifications/Android/PushNotificationsFactory.h"
 #include "packages/pushnotifications/PushNotifications/PushNotifications.h"
 #include "tests/packages/platform/PlatformTest.h"
 
 namespace SolVendar::Testing {
 namespace {
 
-// A provider whose start fails after a frame.
-struct FailingProviderAds final : Ads::AdManager {
-    Engine::Task<> InitializeProvider() override {
-        co_await Engine::Delay(std::chrono::milliseconds(10));
-        throw std::runtime_error("no network");
-    }
-};
-
 using NeighbourServicesTest = RuntimeTest;
-
-TEST_F(NeighbourServicesTest, AdManagerStartsOnItsOwnObjectAndListens) {
-    RemoteConfig::RemoteConfig config;
-    Ads::AdManager ads;
-    EXPECT_EQ(ads.MediationInitMaxDelay, 20.0f);
-    EXPECT_FALSE(ads.DebugLogsEnabled());
-    ads.Init(lifecycle, config);
-    ASSERT_NE(ads.SceneObject(), nullptr);
-    EXPECT_EQ(ads.SceneObject()->GetComponent<Ads::RoutineHelper>(), ads.RoutineRunner());
-    ASSERT_TRUE(ads.ProviderInitialization());
-    EXPECT_TRUE(ads.ProviderInitialization()->IsCompletedSuccessfully());
-    lifecycle.OnApplicationPauseEvent().Invoke(true, 0.0f);
-    lifecycle.OnApplicationPauseEvent().Invoke(false, 1.0f);
-    config.Updated.Invoke();
-    EXPECT_EQ(ads.PauseEventsSeen(), 2);
-    EXPECT_EQ(ads.SettingsLoads(), 1);
-
-    ads.SetDebugLogsEnabled(true);
-    EXPECT_EQ(settings->GetInt(Ads::AdManager::DebugLogsPrefsKey, 7), 1);
-    EXPECT_TRUE(ads.DebugLogsEnabled());
-    ads.SetDebugLogsEnabled(false);
-    EXPECT_EQ(settings->GetInt(Ads::AdManager::DebugLogsPrefsKey, 7), 0);
-}
-
-TEST_F(NeighbourServicesTest, AFailingProviderStartIsLoggedAndNeverReachesTheCaller) {
-    RemoteConfig::RemoteConfig config;
-    FailingProviderAds ads;
-    ads.Init(lifecycle, config);
-    driver.StepFor(std::chrono::milliseconds(100));
-    ASSERT_TRUE(ads.ProviderInitialization()->IsCompleted());
-    EXPECT_TRUE(ads.ProviderInitialization()->IsCompletedSuccessfully());
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"<exception>"}));
-}
 
 TEST_F(NeighbourServicesTest, AssetBundlesReadTheirSavedListsAndListenToTheInitCall) {
     using AssetBundles::AssetBundleManager;
@@ -106,7 +64,7 @@ TEST_F(NeighbourServicesTest, PushNotificationsNeedTheirConfiguration) {
         Engine::ScopedResourceCatalogue resources;
         resources.Set("PushNotificationsConfig", c.text);
         log->Clear();
-        const std::shared_ptr<PushNotifications::IPushNotifications> push = PushNotifications::PushNotificationsFactory::Create();
+        const std::shared_ptr<PushNotifications::IPushNotifications> push = PushNotifications::PushNotificationsFactory::Create(SDK::PushNotificationsServices());
         push->Init();
         const auto& concrete = dynamic_cast<const PushNotifications::PushNotifications&>(*push);
         EXPECT_EQ(concrete.Config().has_value(), c.started);

@@ -16,6 +16,8 @@
 #include "packages/platform/Plugins/Plugins.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/platform/Storage/Storage.h"
+#include "packages/pushnotifications/Android/PushNotificationsFactory.h"
+#include "packages/pushnotifications/PushNotifications/PushNotifications.h"
 #include "tests/packages/platform/PlatformTest.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
 
@@ -61,8 +63,8 @@ struct SDKTest : RuntimeTest {
         CrashReports::ServicePairs().clear();
         IDFAHelper::ResetForTests();
         SetAppIdPlugin::ResetForTests();
-        SDK::SetAds(std::make_shared<Ads::AdManager>());
-        SDK::SetPushNotifications(PushNotifications::PushNotificationsFactory::Create());
+        SDK::SetAds(nullptr); // the facade makes the manager over its services
+        SDK::SetPushNotifications(PushNotifications::PushNotificationsFactory::Create(SDK::PushNotificationsServices()));
         SDK::SetAssetBundles(bundles);
         resources.Set("GameServerConfig", ServerConfigText("http://127.0.0.1:9"));
         resources.Set("PushNotificationsConfig", "{}");
@@ -151,13 +153,8 @@ TEST_F(SDKTest, InitRunsTheStepsInOrderOnce) {
     ASSERT_TRUE(SDK::GameServer().HttpClient()); // the init loop runs
     ASSERT_NE(SDK::Ads().SceneObject(), nullptr);
     EXPECT_NE(SDK::Ads().RoutineRunner(), nullptr);
-    EXPECT_TRUE(SDK::Ads().StatsInitialized());
+    EXPECT_TRUE(SDK::Ads().ProviderInitialization().has_value());
     EXPECT_TRUE(dynamic_cast<PushNotifications::PushNotifications&>(SDK::PushNotifications()).Config().has_value());
-    // The ad manager listens to the SDK's lifecycle component and the configuration in use.
-    SDK::LifecycleHelper()->OnApplicationPauseEvent().Invoke(true, 0.0f);
-    EXPECT_EQ(SDK::Ads().PauseEventsSeen(), 1);
-    SDK::RemoteConfig().Updated.Invoke();
-    EXPECT_EQ(SDK::Ads().SettingsLoads(), 1);
     // The asset bundles listen to the client's init-call completion.
     SDK::GameServer().InitCallCompleted.Invoke(GameServer::InitCallResponse{});
     EXPECT_EQ(bundles->initCallsSeen, 1);
@@ -206,7 +203,7 @@ TEST_F(SDKTest, MissingConfigurationsFailOnlyTheirServices) {
     EXPECT_FALSE(dynamic_cast<PushNotifications::PushNotifications&>(SDK::PushNotifications()).Config().has_value());
     std::size_t errors = 0;
     for (const auto& entry : log->Entries())
-        if (entry.message.find("PushNotificationsConfig") != std::string::npos) ++errors;
+        if (entry.message.starts_with("[SVDSDK][PushNotifications] Failed to initialize. Failed to load config")) ++errors;
     EXPECT_EQ(errors, 1u);
     EXPECT_NE(SDK::Ads().SceneObject(), nullptr);
     EXPECT_EQ(bundles->initCallsSeen, 0);

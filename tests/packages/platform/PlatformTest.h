@@ -1,5 +1,7 @@
 #pragma once
 
+#include <system_error>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -44,7 +46,7 @@ struct TempFolder {
 
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "platform-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
         path = pattern;
     }
     ~TempFolder() {

@@ -1,3 +1,5 @@
+#include <system_error>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,7 +21,7 @@ using namespace std::chrono_literals;
 struct ConfigurationHostTest : ::testing::Test {
     ConfigurationHostTest() {
         std::string pattern = (std::filesystem::temp_directory_path() / "config-host-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
         root = pattern;
         host.emplace(root);
         host->Start();

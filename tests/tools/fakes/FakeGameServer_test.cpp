@@ -42,6 +42,17 @@ TEST_F(FakeGameServerTest, InstallInitIssuesATokenThatInitAccepts) {
     EXPECT_EQ(Json::parse(init.body)["asset_bundle_config"]["version"], 3);
 }
 
+// The push-token service's route takes any body without a token; a scripted answer comes first.
+TEST_F(FakeGameServerTest, PushTokensAreKeptAsSentAndAnsweredWithAnEmptyObject) {
+    const std::string body = R"({"app_id":"a","install_id":"i","push_token":null,"permission_level":"Denied","os":"Linux","build_variant":"default"})";
+    const auto first = Post(client, server.BaseUrl() + "/api/push_tokens/submit", body);
+    EXPECT_EQ(first.responseCode, 200);
+    EXPECT_EQ(first.body, "{}");
+    server.Http().Script("POST", "/api/push_tokens/submit", Answer::Reply(503, "{}"));
+    EXPECT_EQ(Post(client, server.BaseUrl() + "/api/push_tokens/submit", "{}").responseCode, 503);
+    EXPECT_EQ(server.PushTokenBodies(), std::vector<std::string>{body});
+}
+
 TEST_F(FakeGameServerTest, TokenChecksOfEveryAuthenticatedRoute) {
     const std::string token = Install();
     server.AcceptToken("from-an-earlier-run");

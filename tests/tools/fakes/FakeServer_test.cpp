@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "tests/tools/fakes/FakesTest.h"
+#include "tools/fakes/harness/ClosedPort.h"
 #include "tools/fakes/harness/FakeServer.h"
 
 namespace Fakes::Testing {
@@ -57,6 +58,25 @@ TEST_F(FakeServerTest, StopReleasesAHeldReply) {
     EXPECT_FALSE(server.IsRunning());
     ASSERT_TRUE(client.PollUntil([&] { return got.has_value(); }, 10s));
     EXPECT_EQ(got->result, Engine::WebResult::ConnectionError);
+}
+
+// A closed port refuses at once, and keeps refusing while a server starts beside it: it is
+// never handed out again while it is held.
+TEST(ClosedPortTest, RefusesEveryConnectionWhileHeld) {
+    ClosedPort closed;
+    ASSERT_GT(closed.Port(), 0);
+    Engine::WebClient client;
+    std::vector<FakeServer> others(8);
+    for (FakeServer& other : others) {
+        other.Start();
+        EXPECT_NE(other.Port(), closed.Port());
+    }
+    for (int i = 0; i < 2; ++i) {
+        const auto began = std::chrono::steady_clock::now();
+        const auto response = Fetch(client, {"GET", closed.Url("/x"), {}, {}, {}});
+        EXPECT_EQ(response.result, Engine::WebResult::ConnectionError);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 5s) << "a refusal, not a time-out";
+    }
 }
 
 } // namespace

@@ -94,6 +94,11 @@ FakeGameServer::FakeGameServer(FakeServer::Options options) : m_http(options), m
         }
         return Answer::Reply(200, "{}");
     });
+    m_http.Route("POST", "/api/push_tokens/submit", [this](const RecordedRequest& request) {
+        std::lock_guard lock(m_mutex);
+        m_pushTokenBodies.push_back(request.body);
+        return Answer::Reply(200, "{}");
+    });
 }
 
 FakeGameServer::~FakeGameServer() { m_http.Stop(); }
@@ -160,6 +165,11 @@ std::vector<std::int64_t> FakeGameServer::ConsumedIds() const {
 std::vector<std::string> FakeGameServer::EventBodies() const {
     std::lock_guard lock(m_mutex);
     return m_eventBodies;
+}
+
+std::vector<std::string> FakeGameServer::PushTokenBodies() const {
+    std::lock_guard lock(m_mutex);
+    return m_pushTokenBodies;
 }
 
 std::vector<std::int64_t> FakeGameServer::EventIds() const {

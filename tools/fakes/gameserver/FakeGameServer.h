@@ -21,7 +21,9 @@ namespace Fakes {
 //   not JSON);
 // - POST /api/v4/rewards/unconsumed answers the rewards not yet consumed as "items";
 //   POST /api/v4/rewards/consume records "user_reward_ids" and marks them consumed.
-// Every route but install_init checks "token" as init does. Scripted answers of the
+// - POST /api/push_tokens/submit (the push-token service, unsigned and without "token")
+//   keeps the raw body and answers 200 "{}".
+// Every route but install_init and push_tokens/submit checks "token" as init does. Scripted answers of the
 // harness (Http().Script) come before these, for any status or body.
 class FakeGameServer final {
 public:
@@ -50,6 +52,7 @@ public:
     std::vector<std::int64_t> ConsumedIds() const;
 
     std::vector<std::string> EventBodies() const;
+    std::vector<std::string> PushTokenBodies() const;
     std::vector<std::int64_t> EventIds() const;
 
     // Reads a script: {"init_answer": {...}, "tokens": [...], "rewards": [...],
@@ -73,6 +76,7 @@ private:
     std::set<std::int64_t> m_consumed;
     std::vector<std::int64_t> m_consumedOrder;
     std::vector<std::string> m_eventBodies;
+    std::vector<std::string> m_pushTokenBodies;
     std::vector<std::int64_t> m_eventIds;
 };
 

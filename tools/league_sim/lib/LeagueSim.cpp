@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/Activities/Leaderboard/League/AddLeaderboardLeagueScoreCommand.h"
 #include "game/Sources/Runtime/Activities/Leaderboard/League/CreateLeagueCommand.h"
 #include "game/Sources/Runtime/Activities/Leaderboard/League/LeaderboardSaveProvider.h"
+#include "game/Sources/Runtime/Activities/Leaderboard/League/LeaguePlace.h"
 #include "game/Sources/Runtime/Activities/Leaderboard/League/UpdateLeagueLeaderboardCommand.h"
 #include "game/Sources/Runtime/Configuration/Features/Competitions/CalculateBetaDistributionCommand.h"
 #include "game/Sources/Runtime/Configuration/Features/Competitions/LeagueLeaderboardBotsCheckupCommand.h"
@@ -102,6 +103,13 @@ void RunLeague(const Options& options, Engine::FakeClock& clock, const std::file
         score.Execute({options.trophiesPerDay, 1});
         standings.Execute();
         print("Wins");
+    }
+    // The place and the screen the league's end check would choose now.
+    if (const auto standing = LeaguePlace::Find(profile, leagues, save, "League sim")) {
+        Json line = Line(clock, "End");
+        line["place"] = standing->place;
+        line["outcome"] = LeaguePlace::OutcomeName(LeaguePlace::OutcomeOf(*standing));
+        out << line.dump() << '\n';
     }
 }
 

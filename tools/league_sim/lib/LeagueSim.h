@@ -12,7 +12,8 @@
 // configurations; one JSON line per table printed, the same bytes for the same options.
 // - League: the first league made as at a first start ("CreateLeague"), then hour by hour
 //   the bots' check-up ("Checkup", when it changed a score) and at the end of each day the
-//   day's trophies and the standings ("Wins"). A line holds "time", "operation", "score" (the
+//   day's trophies and the standings ("Wins"), last the final "place" and the end check's
+//   "outcome" ("End": NextLeague, TopLeague, Relegation, NotEnoughRank). A line holds "time", "operation", "score" (the
 //   player's) and "rows" (position 1 first: "position", "score", "me", "id").
 // - Global: the table made for a player at the first level ("CreateLeaderboard"), one update
 //   per level won up to the last ("Level"), then one update a day after a day away ("Drift").

@@ -14,6 +14,16 @@ const AvatarData* AvatarsCollection::Find(std::string_view avatarId) const {
     return nullptr;
 }
 
+const AvatarData* AvatarsCollection::Default() const { return Avatars.empty() ? nullptr : &Avatars.front(); }
+
+const AvatarData* AvatarsCollection::FindOrDefault(std::string_view avatarId, std::string_view who) const {
+    if (avatarId.empty()) return Default();
+    if (const AvatarData* avatar = Find(avatarId)) return avatar;
+    Engine::Log::Warning("{}: no avatar '{}' in the avatars collection; {}.", who, avatarId,
+                         Avatars.empty() ? "none shows" : "the first shows");
+    return Default();
+}
+
 std::shared_ptr<AvatarsCollection> AvatarsCollection::Parse(std::string_view text) {
     auto collection = std::make_shared<AvatarsCollection>();
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);

@@ -23,6 +23,12 @@ public:
 
     // The first avatar with the id; null when none has it.
     const AvatarData* Find(std::string_view avatarId) const;
+    // What a view shows where no avatar is named or the named one is missing: the first; null
+    // when there are none.
+    const AvatarData* Default() const;
+    // The avatar of the id, else the default; an id the collection lacks is logged as a warning
+    // under `who`. An empty id names none.
+    const AvatarData* FindOrDefault(std::string_view avatarId, std::string_view who) const;
 
     // The game's avatars, read from the built-in "AvatarsCollection" data: {"Avatars":
     // [{"AvatarId": id, "AvatarSprite": picture}]} with the pictures of PixelPicture. Missing or

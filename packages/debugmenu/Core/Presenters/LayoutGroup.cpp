@@ -1,6 +1,7 @@
 #include "packages/debugmenu/Core/Presenters/LayoutGroup.h"
 
 #include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/HierarchyVersion.h"
 #include "engine/Ui/RectTransform.h"
 #include "packages/debugmenu/Core/Presenters/LayoutElement.h"
 
@@ -24,20 +25,30 @@ void SetIfChanged(Engine::RectTransform& rect, Engine::Vector2 anchorMin, Engine
 
 } // namespace
 
-float LayoutGroup::Arrange() {
+const std::vector<LayoutGroup::Child>& LayoutGroup::ArrangedChildren() {
+    const std::uint64_t version = Engine::HierarchyVersion::Current();
+    if (m_children.at == version) return m_children.list;
+    m_children.list.clear();
     Engine::GameObject& own = GetGameObject();
-    float y = m_padding;
-    bool any = false;
     for (int i = 0; i < own.ChildCount(); ++i) {
         Engine::GameObject& child = own.GetChild(i);
-        if (!child.ActiveSelf()) continue;
         auto* rect = dynamic_cast<Engine::RectTransform*>(&child.GetTransform());
         if (!rect) continue;
-        float height = rect->GetRect().height;
-        if (IsArrangingGroup(&child)) height = child.GetComponent<LayoutGroup>()->Arrange();
-        if (auto element = child.GetComponent<LayoutElement>(); element && element->Enabled() && element->MinHeight() >= 0)
-            height = element->MinHeight();
-        SetIfChanged(*rect, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {-2.0f * m_padding, height}, {0.0f, -y});
+        m_children.list.push_back({&child, rect, child.GetComponent<LayoutGroup>().Get(), child.GetComponent<LayoutElement>().Get()});
+    }
+    m_children.at = version;
+    return m_children.list;
+}
+
+float LayoutGroup::Arrange() {
+    float y = m_padding;
+    bool any = false;
+    for (const Child& child : ArrangedChildren()) {
+        if (!child.object->ActiveSelf()) continue;
+        float height = child.rect->GetRect().height;
+        if (child.group && child.group->Enabled()) height = child.group->Arrange();
+        if (child.element && child.element->Enabled() && child.element->MinHeight() >= 0) height = child.element->MinHeight();
+        SetIfChanged(*child.rect, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {-2.0f * m_padding, height}, {0.0f, -y});
         y += height + m_spacing;
         any = true;
     }

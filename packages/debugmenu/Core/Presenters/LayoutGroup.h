@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Scenes/Behaviour.h"
 
+namespace Engine {
+class GameObject;
+class RectTransform;
+} // namespace Engine
+
 namespace Velostra::DebugMenu {
+
+class LayoutElement;
 
 // Stacks the active children of its UI object from the top down in sibling order, each
 // stretched to the group's width less the padding and as high as its LayoutElement asks (its
@@ -24,6 +33,29 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    // The children with the components the arrangement reads, found again only when the
+    // hierarchy changed (a copy finds them anew).
+    struct Child {
+        Engine::GameObject* object;
+        Engine::RectTransform* rect;
+        LayoutGroup* group;
+        LayoutElement* element;
+    };
+    struct Children {
+        std::uint64_t at = 0;
+        std::vector<Child> list;
+        Children() = default;
+        Children(const Children&) noexcept {}
+        Children& operator=(const Children&) noexcept {
+            at = 0;
+            list.clear();
+            return *this;
+        }
+    };
+    const std::vector<Child>& ArrangedChildren();
+    Children m_children;
 };
 
 } // namespace Velostra::DebugMenu

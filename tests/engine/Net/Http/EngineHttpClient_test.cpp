@@ -14,6 +14,7 @@
 #include "engine/Tasks/MainThreadDispatcher.h"
 #include "engine/Time/Clock.h"
 #include "engine/Time/FakeClock.h"
+#include "tools/fakes/harness/ClosedPort.h"
 #include "tools/fakes/harness/FakeServer.h"
 
 namespace Engine::Testing {
@@ -151,10 +152,8 @@ TEST_F(HttpClientTest, LongBodiesAreLoggedCutWithTheirSizeAndHashAndControlsEsca
 }
 
 TEST_F(HttpClientTest, NoAnswerIsAFailureWithCodeZero) {
-    Fakes::FakeServer gone;
-    gone.Start();
+    const Fakes::ClosedPort gone;
     const std::string closed = gone.BaseUrl();
-    gone.Stop();
     server.Default("POST", "/silent", Answer::NeverReply());
     server.Default("POST", "/big", Answer::Reply(200, std::string(2000, ' ') + "{}"));
 

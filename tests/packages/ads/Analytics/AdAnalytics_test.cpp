@@ -7,41 +7,43 @@
 #include "packages/ads/Analytics/AnalyticEvents.h"
 #include "packages/ads/Providers/AdProvider.h"
 #include "tests/packages/ads/AdsTest.h"
+#include "tests/packages/ads/StubProviders.h"
 
 namespace SolVendar::Ads {
 namespace {
 
 using Testing::AdsTest;
 
-class NamedProvider final : public AdProvider {
+class NamedProvider final : public Testing::StubProvider {
 public:
-    std::string Name() const override { return "max"; }
+    NamedProvider() : StubProvider("max") {}
     std::string LogPrefix() const override { return "[AppLovinSdk] SVD"; }
-    void RequestInterstitial(const std::string&, float, const IAdUnitSettings&) override {}
-    void ShowInterstitial(const std::string&, std::function<void()>) override {}
-    void CheckIfInterstitialExpired(const std::string&, IAdUnit&) override {}
-    void RequestRewardedVideo(const std::string&, float, const IAdUnitSettings&) override {}
-    void ShowRewardedVideo(const std::string&, std::function<void(bool)>) override {}
-    void CheckIfRewardedVideoExpired(const std::string&, IAdUnit&) override {}
-    void ShowBanner(BannerPosition, float) override {}
-    void HideBanner() override {}
+};
+
+// The manager with a provider set by the test.
+class ProvidedAdManager final : public AdManager {
+public:
+    using AdManager::AdManager;
+    void Provide(std::shared_ptr<AdProvider> provider) { adProvider = std::move(provider); }
 };
 
 struct AdAnalytics : AdsTest {
+    ProvidedAdManager& Make(std::string_view overrides = "{}") { return AdsTest::Make<ProvidedAdManager>(overrides); }
+    void Provide() { static_cast<ProvidedAdManager&>(*ads).Provide(std::make_shared<NamedProvider>()); }
     std::vector<std::string> Milestones() const {
         std::vector<std::string> names;
         for (const auto& e : events)
             if (std::regex_match(e.name, std::regex("Ad_Impression(_Interstitial|_Rewarded)?[0-9]+"))) names.push_back(e.name);
         return names;
     }
-    void Start() { ads->Init(lifecycle, remote); }
+    void Start() { ads->Init(); }
     const AdInfo shown{"unit-1", "applovin", "creative-9", 0.0021};
 };
 
 TEST_F(AdAnalytics, EveryEventIsEnrichedAndAUnitsMediationIsKept) {
     Make();
     ads->LogEvent("Ad_X");
-    ads->MediationProvider = std::make_shared<NamedProvider>();
+    Provide();
     ads->LogEvent("Ad_Y", Analytics::MakePayload({{"mediation", "google_postbid"}, {"count", 3}}));
     ads->LogEvent("Ad_Z");
     ASSERT_EQ(events.size(), 3u);
@@ -52,7 +54,7 @@ TEST_F(AdAnalytics, EveryEventIsEnrichedAndAUnitsMediationIsKept) {
 
 TEST_F(AdAnalytics, TheEchoLineIsWrittenOnlyWhileDebugLogsAreOnWhateverTheLogLevel) {
     Make();
-    ads->MediationProvider = std::make_shared<NamedProvider>();
+    Provide();
     Logger::SetLogLevel(LogLevel::Error);
     ads->LogEvent("Ad_Quiet");
     ads->SetDebugLogsEnabled(true);
@@ -109,7 +111,7 @@ TEST_F(AdAnalytics, FunnelIdsCountOnOverARestart) {
 
 TEST_F(AdAnalytics, ImpressionRevenueGoesToBothSinksWithItsFormat) {
     Make();
-    ads->MediationProvider = std::make_shared<NamedProvider>();
+    Provide();
     ads->ReportInterstitialImpression(shown, "google_postbid");
     ads->ReportRewardedImpression(shown, "max");
     ads->ReportBannerImpression(AdInfo{"banner-1", "net", "b", 0.0001}, 0.2f);
@@ -148,17 +150,17 @@ TEST_F(AdAnalytics, AShowSetsItsCrashMetadataAndACompletedShowItsCreative) {
 
 TEST_F(AdAnalytics, AShowEventCarriesACopyOfItsParametersWithANullCloseReason) {
     Make();
-    ads->InterstitialAnalyticsParameters.Set("count", 1);
-    ads->InterstitialAnalyticsParameters.Set("placement", "level_completion");
-    ads->InterstitialAnalyticsParameters.Set("funnel_id", Engine::Json(nullptr));
-    ads->InterstitialAnalyticsParameters.Set("close_reason", Engine::Json(nullptr));
+    ads->InterstitialCustomAnalyticsParams->Set("count", 1);
+    ads->InterstitialCustomAnalyticsParams->Set("placement", "level_completion");
+    ads->InterstitialCustomAnalyticsParams->Set("funnel_id", Engine::Json(nullptr));
+    ads->InterstitialCustomAnalyticsParams->Set("close_reason", Engine::Json(nullptr));
     ads->LogInterstitialEvent(AnalyticEvents::AdCloseInterstitial);
     const auto* close = Last("Ad_Close_Interstitial");
     ASSERT_TRUE(close);
     ASSERT_TRUE(close->payload->contains("close_reason"));
     EXPECT_TRUE(close->payload->at("close_reason").is_null());
     EXPECT_TRUE(close->payload->at("funnel_id").is_null());
-    EXPECT_FALSE(ads->InterstitialAnalyticsParameters.Contains("mediation")); // the enrichment went to the copy
+    EXPECT_FALSE(ads->InterstitialCustomAnalyticsParams->Contains("mediation")); // the enrichment went to the copy
 }
 
 TEST_F(AdAnalytics, ARevenueNoDecimalHoldsIsSentAsItIs) {

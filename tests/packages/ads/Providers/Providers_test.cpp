@@ -129,20 +129,19 @@ TEST_F(Blocker, TheDefaultBlockerSwitchesTheOverlayThatWokeLast) {
 
 struct DelayedWrappers : AdsTest {};
 
-TEST_F(DelayedWrappers, ShowRunsThePreparedShowWhenCalled) {
-    Make();
-    ads->Scripts["refused"] = AdManager::Script{true};
-    DelayedInterstitialWrapper interstitial(*ads, AdData{"level_end", std::nullopt, nullptr});
-    DelayedRewardedWrapper rewarded(*ads, AdData{"refused", std::map<std::string, Engine::Json>{{"source", "revive"}}, nullptr});
-    EXPECT_TRUE(ads->Calls.empty());
-    EXPECT_TRUE(interstitial.Show().WasShown);
-    const AdShowResult refused = rewarded.Show();
+TEST_F(DelayedWrappers, ShowRunsTheShowSequenceOnThePreparedDataWithoutAPlacementCheck) {
+    Make(R"({"ad_remote_config": {"placements": {"elsewhere": {}}}})");
+    DelayedInterstitialWrapper interstitial(*ads, AdData{"level_end", Analytics::MakePayload({{"source", "menu"}}), nullptr});
+    DelayedRewardedWrapper rewarded(*ads, AdData{"revive", nullptr, nullptr});
+    EXPECT_TRUE(events.empty()) << "nothing runs before Show";
+    const AdShowResult refused = interstitial.Show();
     EXPECT_FALSE(refused.WasShown);
     EXPECT_TRUE(refused.Task.IsCompleted());
-    ASSERT_EQ(ads->Calls.size(), 2u);
-    EXPECT_EQ(ads->Calls[0].kind + " " + ads->Calls[0].placement, "interstitial level_end");
-    EXPECT_EQ(ads->Calls[1].kind + " " + ads->Calls[1].placement, "rewarded refused");
-    EXPECT_TRUE(ads->Calls[1].custom.has_value());
+    EXPECT_FALSE(rewarded.Show().WasShown);
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"Ad_Call_Interstitial", "Ad_Call_Fail_NotInitialized_Interstitial",
+                                                      "Ad_Call_Rewarded", "Ad_Call_Fail_NotInitialized_Rewarded"}));
+    EXPECT_EQ(events[0].payload->at("source"), "menu");
+    EXPECT_EQ(events[2].payload->at("placement"), "revive");
 }
 
 TEST(PlatformHelper, AnswersTheAndroidForm) { EXPECT_EQ(PlatformHelper::GetId<std::string>("ios", "android"), "android"); }

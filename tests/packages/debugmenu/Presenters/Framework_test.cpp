@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -263,6 +264,35 @@ TEST_F(PresenterFramework, LayoutGroupStacksActiveChildrenAndFitsNestedGroups) {
     EXPECT_EQ(inner.AnchoredPosition().y, -50.0f);
     EXPECT_EQ(last.AnchoredPosition().y, -110.0f);
     EXPECT_EQ(first.GetRect().width, 600.0f) << "children take the group's width";
+}
+
+// The arrangement follows the children as they come, go, move and change their components.
+TEST_F(PresenterFramework, LayoutGroupFollowsItsChildrenAcrossChanges) {
+    auto& group = list.GetGameObject().AddComponent<LayoutGroup>();
+    Engine::RectTransform& a = Element("A", {}, {50, 10}, &list);
+    Engine::RectTransform& b = Element("B", {}, {50, 20}, &list);
+    EXPECT_EQ(group.Arrange(), 30.0f);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        float height;
+        float bAt;
+    };
+    Engine::GameObject* extra = nullptr;
+    const std::vector<Step> steps{
+        {"a child added", [&] { extra = &Element("C", {}, {50, 5}, &list).GetGameObject(); }, 35.0f, -10.0f},
+        {"B moved first", [&] { b.SetAsFirstSibling(); }, 35.0f, 0.0f},
+        {"A given a minimum height", [&] { a.GetGameObject().AddComponent<LayoutElement>().SetMinHeight(40); }, 65.0f, 0.0f},
+        {"the extra child destroyed", [&] { Engine::Object::DestroyImmediate(extra); }, 60.0f, 0.0f},
+        {"B hidden", [&] { b.GetGameObject().SetActive(false); }, 40.0f, 0.0f},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(group.Arrange(), step.height) << step.what;
+        if (b.GetGameObject().ActiveSelf()) {
+            EXPECT_EQ(b.AnchoredPosition().y, step.bAt) << step.what;
+        }
+    }
 }
 
 } // namespace

@@ -186,6 +186,23 @@ TEST_F(TweenEffectsTest, DestroyedEffectOrTargetFinishesEveryPendingPlay) {
     EXPECT_FALSE(fade.IsPlaying());
 }
 
+// An object that never became active is destroyed without OnDestroy: its effect's play
+// still ends (it used to wait for good, and the waiting task leaked at exit).
+TEST_F(TweenEffectsTest, APlayOnAnObjectNeverActiveEndsWhenTheObjectIsDestroyed) {
+    ::Engine::GameObject& idle = Object("NeverActive");
+    idle.SetActive(false);
+    auto& spin = idle.AddComponent<MoveToPositionEffect>();
+    spin.m_target = Ref<::Engine::Transform>(target);
+    spin.SetFrom(Vector3(0, 0, 0)).SetTo(Vector3(4, 0, 0));
+    spin.SetDuration(1.0f);
+    spin.SetIsLooped(true).SetLoops(-1);
+    ::Engine::Task<> play = spin.PlayAsync();
+    Step(2);
+    ASSERT_FALSE(play.IsCompleted());
+    ::Engine::DestroyImmediate(Ref<::Engine::GameObject>(idle));
+    EXPECT_TRUE(play.IsCompletedSuccessfully());
+}
+
 TEST_F(TweenEffectsTest, ColourAndFadeEffectsSetTheStartAndReachTheEnd) {
     auto& group = Object("Group").AddComponent<::Engine::CanvasGroup>();
     auto& fade = host.AddComponent<CanvasGroupFadeEffect>();

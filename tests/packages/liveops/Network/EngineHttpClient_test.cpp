@@ -13,6 +13,7 @@
 #include "engine/Tasks/WorkerPool.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
+#include "tools/fakes/harness/ClosedPort.h"
 #include "tools/fakes/harness/FakeServer.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
@@ -186,10 +187,8 @@ TEST_F(HttpClientTest, ARecordThatCannotBeWrittenFailsUnsent) {
 }
 
 TEST_F(HttpClientTest, AClosedPortIsANetworkError) {
-    Fakes::FakeServer closed;
-    closed.Start();
+    const Fakes::ClosedPort closed;
     const std::string url = closed.BaseUrl();
-    closed.Stop();
     client.SetUrl(url);
     const Result result = Send();
     EXPECT_EQ(result.StatusCode, StatusCode::Failed);

@@ -15,12 +15,14 @@
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
 #include "game/Sources/Runtime/Activities/Leaderboard/LeaderboardConfigurationInstaller.h"
+#include "game/Sources/Runtime/Activities/Leaderboard/Trophies/LeaderboardLeagueTrophyCollection.h"
 #include "game/Sources/Runtime/Activities/Race/RaceFeatureInstaller.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsInstaller.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupInstaller.h"
 #include "game/Sources/Runtime/Activities/Streak/StreakServiceInstaller.h"
 #include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsInstaller.h"
+#include "game/Sources/Runtime/Activities/WinnersWheel/WinnersWheelFeatureInstaller.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
@@ -74,6 +76,27 @@ public:
     }
 };
 
+// The league trophies the league screen draws.
+class LeagueTrophiesInstaller final : public Engine::IInstaller {
+public:
+    void InstallBindings(Engine::DiContainer& container) override {
+        if (!container.HasBinding<LeaderboardLeagueTrophyCollection>())
+            container.Bind<LeaderboardLeagueTrophyCollection>().FromInstance(LeaderboardLeagueTrophyCollection::BuiltIn());
+    }
+};
+
+// The avatars every screen draws from, the ones the bots take theirs from.
+class AvatarsInstaller final : public Engine::IInstaller {
+public:
+    explicit AvatarsInstaller(std::shared_ptr<AvatarsCollection> avatars) : m_avatars(std::move(avatars)) {}
+    void InstallBindings(Engine::DiContainer& container) override {
+        if (!container.HasBinding<AvatarsCollection>()) container.Bind<AvatarsCollection>().FromInstance(m_avatars);
+    }
+
+private:
+    std::shared_ptr<AvatarsCollection> m_avatars;
+};
+
 } // namespace
 
 void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
@@ -106,6 +129,8 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     AssetBundleManagerInstaller assetBundles;
     ChaptersCommandsInstaller chaptersCommands;
     const std::shared_ptr<AvatarsCollection> avatars = AvatarsCollection::BuiltIn();
+    AvatarsInstaller avatarsInstaller(avatars);
+    LeagueTrophiesInstaller leagueTrophies;
     BotsInstaller bots(avatars);
     RaceFeatureInstaller race;
     LeaderboardSaveInstaller leaderboardSave(avatars, LeaderboardConfigurationInstaller::MakeProvider);
@@ -113,6 +138,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     StreakServiceInstaller streak;
     StreakChestIconsInstaller streakChestIcons;
     WeeklyQuestsInstaller weeklyQuests;
+    WinnersWheelFeatureInstaller winnersWheel;
     ConfigurationCoincidenceCheckerInstaller versionChecker;
     NotificationsInstaller notifications;
     SoftCurrencyInstaller softCurrency;
@@ -123,9 +149,9 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
 
     InOrder all;
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
-                      &scenesInstaller, &debugInstaller, &debugMenuRegistry, &liveOps,       &bots, &race, &notifications,      &softCurrency,
+                      &scenesInstaller, &debugInstaller, &debugMenuRegistry, &liveOps,       &avatarsInstaller, &leagueTrophies, &bots, &race, &notifications,      &softCurrency,
                       &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
-                      &streak, &streakChestIcons, &weeklyQuests, &versionChecker, &ads, &settingsPopup, &rateUs};
+                      &streak, &streakChestIcons, &weeklyQuests, &winnersWheel, &versionChecker, &ads, &settingsPopup, &rateUs};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);
     runtime.ApplicationContext().Inject(unloader);

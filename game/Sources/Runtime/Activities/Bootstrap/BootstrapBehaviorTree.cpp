@@ -32,7 +32,10 @@
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "packages/behaviortree/Core/Runners/BehaviorTreeExtensions.h"
 #include "packages/platform/SDK/SDK.h"
-#include "packages/popups/Popups/PopupManager.h"
+#include "packages/popups/Popups/GDPRPopup.h"
+#include "packages/popups/Popups/GoogleCMPPopup.h"
+#include "packages/popups/Popups/IDFAPopup.h"
+#include "packages/popups/Popups/PushNotificationsPopup.h"
 
 namespace Client::Runtime {
 

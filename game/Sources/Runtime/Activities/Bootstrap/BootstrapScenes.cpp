@@ -36,19 +36,25 @@
 #include "game/Sources/Runtime/Activities/Lobby/BackgroundScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
-#include "game/Sources/Runtime/Activities/Lobby/Navigation/LeaderboardStandInScene.h"
+#include "game/Sources/Runtime/Activities/Leaderboard/LeaderboardScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/PreloadShopBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
+#include "game/Sources/Runtime/Activities/NoAds/NoAdsScene.h"
 #include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsPopupScene.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceDispatcherBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/RaceScene.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsPopupScene.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupScene.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
+#include "game/Sources/Runtime/Activities/Streak/Popup/StreakPopupScene.h"
 #include "game/Sources/Runtime/Activities/Streak/StreakDispatcherScene.h"
 #include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsDispatcherScene.h"
+#include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsPopupScene.h"
+#include "game/Sources/Runtime/Activities/WinnersWheel/WinnersWheelScene.h"
 #include "game/Sources/Runtime/System/Activities/ActivityScenes.h"
 #include "game/Sources/Runtime/System/Ads/AdBlockerOverlay.h"
+#include "game/Sources/Runtime/System/Ads/TestAds/TestAdCard.h"
 #include "game/Sources/Runtime/System/Ads/AdLoadingScene.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsFpsDispatcher.h"
 #include "game/Sources/Runtime/System/Audio/SystemAudioScene.h"
@@ -68,10 +74,11 @@ namespace {
 namespace BTE = BehaviorTree::Engine;
 
 // "System_Input": the UI event system of the run, which turns the pointer into UI events, and
-// the ad input blocker over every screen.
+// the ad input blocker over every screen with the test ads' card just under it.
 void BuildSystemInput(Engine::SceneBuildContext& context) {
     context.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
     AdBlockerOverlay::Build(context);
+    TestAdCard::Build(context);
 }
 
 Engine::SceneBuilder Empty(std::string name) {
@@ -79,11 +86,11 @@ Engine::SceneBuilder Empty(std::string name) {
 }
 
 
-// The lobby's navigation bar, the league screen's stand-in that its Leaderboard tab loads and
+// The lobby's navigation bar, the league screen that its Leaderboard tab loads and
 // the shop screen its Shop tab shows.
 void AddLobbyNavigationBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     LobbyNavigationScene::AddBuilder(table);
-    LeaderboardStandInScene::AddBuilder(table);
+    LeaderboardScene::AddBuilder(table);
     ShopScene::AddBuilder(table);
 }
 
@@ -173,11 +180,16 @@ void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     AddLobbyNavigationBuilders(table);
     LivesCounterScene::AddBuilder(table);
     RateUsPopupScene::AddBuilder(table);
+    NoAdsScene::AddBuilder(table);
     DebugMenuScene::AddBuilder(table);
     table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
     StreakDispatcherScene::AddBuilder(table);
+    StreakPopupScene::AddBuilder(table);
+    WinnersWheelScene::AddBuilder(table);
     WeeklyQuestsDispatcherScene::AddBuilder(table);
+    WeeklyQuestsPopupScene::AddBuilder(table);
     LeagueLeaderboardCheckerScene::AddBuilder(table);
+    table.SetBuilder(RaceScene::Name, RaceScene::Build);
 }
 
 void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {

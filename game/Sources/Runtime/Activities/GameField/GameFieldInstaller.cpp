@@ -18,9 +18,9 @@
 #include "game/Sources/Runtime/Activities/GameField/States/TurnStates.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/GameFieldPlay.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/LevelResultDispatchers.h"
-#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseStandIns.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverLevelEndPopups.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopupOpener.h"
+#include "game/Sources/Runtime/Activities/StreakBrokenWarningPopup/StreakBrokenWarningPopupOpener.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
@@ -190,7 +190,13 @@ void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
     container.Bind<IRestartLevelPopup>()
         .FromInstance(std::make_shared<RestartLevelPopupOpener>(m_showRestartLevelPopupTree, m_showRestartLevelPopupInstruction))
         .AsSingle();
-    container.Bind<IStreakBrokenWarningPopup>().To<StreakBrokenWarningPopupStandIn>().AsSingle();
+    container.Bind<IStreakBrokenWarningPopup>()
+        .FromMethod([show = m_showStreakBrokenWarningPopupTree, instruction = m_showStreakBrokenWarningPopupInstruction](Engine::DiContainer& scene) {
+            return std::make_shared<StreakBrokenWarningPopupOpener>(show, instruction, scene.TryResolve<IRestartLevelPopup>(),
+                                                                    scene.TryResolve<PlayerProfile>(),
+                                                                    scene.TryResolve<StreaksConfigurationProvider>());
+        })
+        .AsSingle();
     container.Bind<IJoinRaceNotice>().To<JoinRaceNoticeStandIn>().AsSingle();
     LevelWonBindings::BindPopupServices(container);
     if (m_exitToLobbyBehaviorTree) container.Bind<ExitToLobbyBehaviorTree>().FromInstance(m_exitToLobbyBehaviorTree).AsSingle();

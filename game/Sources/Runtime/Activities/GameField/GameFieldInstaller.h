@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/ShowGameOverPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/ShowRestartLevelPopupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/StreakBrokenWarningPopup/ShowStreakBrokenWarningPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/LevelEnd/ExitToLobbyBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeRunInstruction.h"
@@ -29,7 +30,8 @@ struct GameFieldPlay;
 // scene's quit handler, the level-file commands, the level's analytics objects, the
 // level-end services (the level file through SaveGameStateCommand and DeleteLevelSaveCommand,
 // the profile save, the typed level analytics, the end popups over m_showGameOverPopupTree,
-// the restart-level popup over m_showRestartLevelPopupTree, stand-ins for the streak-broken warning, the streak progress and
+// the restart-level popup over m_showRestartLevelPopupTree, the streak-broken warning over
+// m_showStreakBrokenWarningPopupTree, stand-ins for the streak progress and
 // the join-race notice, and the exit tree, m_exitToLobbyBehaviorTree when set, as an
 // instance), and last the bindings of the game mode (GameModeState: the journey's unless it
 // holds another mode), given the hand's slot views. Each load of the scene starts from fresh
@@ -51,6 +53,9 @@ public:
     // The restart-level popup's show tree and its instruction: the game-over close runs it.
     Engine::Ref<ShowRestartLevelPopupBehaviorTree> m_showRestartLevelPopupTree;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeRunInstruction> m_showRestartLevelPopupInstruction;
+    // The streak-broken warning's show tree and its instruction: the game-over close runs it.
+    Engine::Ref<ShowStreakBrokenWarningPopupBehaviorTree> m_showStreakBrokenWarningPopupTree;
+    Engine::Ref<BehaviorTree::Engine::BehaviorTreeRunInstruction> m_showStreakBrokenWarningPopupInstruction;
     // The scene's code-built play, when there is one: its state objects, the hand context and
     // the hand generator are bound as they are, first, and take the place of fresh ones (one
     // object per type in the scene).

@@ -172,6 +172,17 @@ void BuildGameOver(GameFieldSceneParts& parts, GameObject& popupParent, GameFiel
     popup.Show->m_levelMovesState = play.Moves;
     board.installer->m_showGameOverPopupTree = popup.Show;
     board.installer->m_showGameOverPopupInstruction = popup.Show->GetGameObject().AddComponent<BTE::BehaviorTreeYieldInstruction>();
+
+    StreakBrokenWarningPopup& warning = parts.StreakWarning;
+    warning = StreakBrokenWarningPopup::Build(popupParent.GetTransform());
+    warning.Show->m_showPlayOnOfferBehaviorTree = AsTree(popup.Offers);
+    warning.Revive->m_showRewardedVideoTree = parts.RewardedVideo;
+    warning.Revive->m_reviveUsedState = play.ReviveUsed;
+    warning.PlayOn->m_playOnUsedState = play.PlayOnUsed;
+    warning.PlayOn->m_levelMovesState = play.Moves;
+    board.installer->m_showStreakBrokenWarningPopupTree = warning.Show;
+    board.installer->m_showStreakBrokenWarningPopupInstruction =
+        warning.Show->GetGameObject().AddComponent<BTE::BehaviorTreeYieldInstruction>();
 }
 
 // The win sequence and the level-won popup it ends with.

@@ -17,6 +17,7 @@
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopup.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LivesPopup.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/RestartLevelPopup.h"
+#include "game/Sources/Runtime/Activities/StreakBrokenWarningPopup/StreakBrokenWarningPopup.h"
 #include "game/Sources/Runtime/Activities/Shared/Background/BackgroundView.h"
 #include "game/Sources/Runtime/Activities/Shared/LevelEnd/ExitToLobbyBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/LevelEnd/RestartLevelBehaviorTree.h"
@@ -72,6 +73,8 @@ struct GameFieldSceneParts {
     Engine::Ref<LevelWinBehaviorTree> WinSequence;
     LevelWonPopup WonPopup;
     GameOverPopup GameOver; // shown by the scene's ILevelEndPopups after a loss
+    // Shown instead of the restart-level popup when the game-over close would break a streak.
+    StreakBrokenWarningPopup StreakWarning;
     // The session popups (GameFieldSessionPopups.h): the restart-level popup the game-over
     // close opens, and the lives popup its confirm opens without lives.
     RestartLevelPopup RestartPopup;

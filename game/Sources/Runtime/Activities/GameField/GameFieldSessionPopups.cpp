@@ -24,6 +24,7 @@ void BuildGameFieldSessionPopups(GameFieldSceneParts& parts, Engine::GameObject&
     lives.FreeLife->m_levelMovesState = play.Moves;
     lives.FreeLife->m_showRewardedVideoTree = parts.RewardedVideo;
     lives.Close->m_showRestartLevelPopupBehaviorTree = Tree(restart.Show.Get());
+    parts.StreakWarning.Hide->m_showRestartLevelPopupBehaviorTree = Tree(restart.Show.Get());
     lives.Home->m_exitToLobbyBehaviorTree = parts.ExitToLobby;
 
     board.installer->m_showRestartLevelPopupTree = restart.Show;

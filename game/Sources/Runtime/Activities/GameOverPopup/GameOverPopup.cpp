@@ -6,7 +6,9 @@
 #include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/Purchase/MakePurchaseCommand.h"
 #include "game/Sources/Runtime/Activities/Shared/Targets/TargetRowSlots.h"
+#include "game/Sources/Runtime/System/Haptic/OneShotHapticEffect.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/UI/TreeButtons.h"
 #include "packages/effects/Wait/WaitEffect.h"
@@ -147,7 +149,11 @@ GameOverPopup GameOverPopup::Build(Engine::Transform& parent, const LevelConfigu
     offers.m_bundlesTransform = Engine::Ref<Engine::Transform>(&bundles.GetTransform());
     offers.m_bundlesDotsTransform = Engine::Ref<Engine::Transform>(&bundleDots.GetTransform());
     offers.m_bundlesDot = Engine::Ref<BundleItemDotView>(&dotView);
-    offers.m_playOnOfferItemFactory = std::make_shared<PlayOnOfferItemFactory>();
+    // The play-on cards buy through the popup's one request command, with the shop's click haptic.
+    auto& purchase = Engine::GameObject::Create("PlayOnPurchase", &trees.GetTransform()).AddComponent<MakePlayOnPurchaseCommand>();
+    auto& haptic = purchase.GetGameObject().AddComponent<Haptic::OneShotHapticEffect>();
+    haptic.m_hapticType = Haptic::HapticConfig::EntryType::BuyInShop;
+    offers.m_playOnOfferItemFactory = std::make_shared<PlayOnOfferItemFactory>(purchase, haptic);
     popup.Offers = Engine::Ref<ShowPlayOnOfferBehaviorTree>(&offers);
     show.m_showPlayOnOfferBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&offers);
 

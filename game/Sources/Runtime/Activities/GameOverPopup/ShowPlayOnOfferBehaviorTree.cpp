@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Di/DiContainer.h"
+#include "engine/Core/Log.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverNodes.h"
 #include "game/Sources/Runtime/System/LiveOps/FetchCatalogCommand.h"
@@ -38,6 +39,18 @@ std::vector<Engine::Transform*> LiveChildren(const Engine::Ref<Engine::Transform
     return children;
 }
 
+// True once the refetch brought a catalogue; a failing one is logged and gives false.
+Engine::Task<bool> FetchedCatalogue(std::shared_ptr<Commands::IAsyncCommand<>> fetch, std::shared_ptr<ShopState> shop) {
+    if (!fetch) co_return false;
+    try {
+        co_await fetch->Execute(Engine::CancellationToken::None());
+    } catch (const std::exception& error) {
+        Engine::Log::Error("The play-on offers' catalogue fetch failed: {}", error.what());
+        co_return false;
+    }
+    co_return shop && shop->Value() != nullptr;
+}
+
 } // namespace
 
 void ShowPlayOnOfferBehaviorTree::Inject(Engine::DiContainer& container) {
@@ -45,8 +58,8 @@ void ShowPlayOnOfferBehaviorTree::Inject(Engine::DiContainer& container) {
     Engine::ResolveIfUnset(m_shopState, container);
     Engine::ResolveIfUnset(m_playOnOfferItemFactory, container);
     if (!m_fetchCatalogCommand)
-        if (auto initShop = container.TryResolve<InitShopCommand>())
-            m_fetchCatalogCommand = std::make_shared<FetchCatalogCommand>(initShop, m_shopState);
+        if (auto inApps = container.TryResolve<LiveOpsInApps>())
+            m_fetchCatalogCommand = std::make_shared<FetchCatalogCommand>(inApps, m_shopState);
 }
 
 NodePtr ShowPlayOnOfferBehaviorTree::Build() {
@@ -61,10 +74,7 @@ NodePtr ShowPlayOnOfferBehaviorTree::Build() {
     NodePtr refresh = std::make_shared<BehaviorTree::ParallelComplete>(NodeList{
         std::make_shared<BehaviorTree::Sequence>(NodeList{
             std::make_shared<BehaviorTree::TaskWithResult<bool>>(
-                [fetch]() -> Engine::Task<bool> {
-                    if (!fetch) return Engine::Task<bool>::FromResult(false);
-                    return fetch->Execute(Engine::CancellationToken::None());
-                },
+                [fetch, shop]() -> Engine::Task<bool> { return FetchedCatalogue(fetch, shop); },
                 fetched),
             Condition([fetched] { return fetched->Value(); }),
         }),

@@ -19,7 +19,7 @@ namespace Client::Runtime {
 //    catalogue's order (created by the factory, placed under the cards container, initialised
 //    and activated); the pager laid out; one dot per card, set up (the first active) only when
 //    there is more than one.
-// Services left unset are resolved from the scene (the fetch over InitShopCommand).
+// Services left unset are resolved from the scene (the fetch over LiveOpsInApps).
 class ShowPlayOnOfferBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<> {
 public:
     static constexpr double FetchCatalogTimeout = 1500; // ms
@@ -31,7 +31,7 @@ public:
     Engine::Ref<Engine::Transform> m_bundlesDotsTransform;
     std::shared_ptr<ShopState> m_shopState;
     std::shared_ptr<IPlayOnOfferItemFactory> m_playOnOfferItemFactory;
-    std::shared_ptr<Commands::IAsyncCommand<bool>> m_fetchCatalogCommand;
+    std::shared_ptr<Commands::IAsyncCommand<>> m_fetchCatalogCommand;
 
     ShowPlayOnOfferBehaviorTree() { m_disableCache = true; }
     ShowPlayOnOfferBehaviorTree(const ShowPlayOnOfferBehaviorTree&) = default;

@@ -43,12 +43,12 @@
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetectionRunner.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDirectionInstaller.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeRunner.h"
+#include "game/Sources/Runtime/Activities/Shared/Play/PlayPopups.h"
+#include "game/Sources/Runtime/System/Look/CanvasFade.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/LoadSegmentOfferCommand.h"
 #include "game/Sources/Runtime/System/Activities/ActivityScenes.h"
-#include "game/Sources/Runtime/System/AssetBundle/CloseNewLevelsPopup.h"
 #include "game/Sources/Runtime/System/AssetBundle/Commands/LoadChapterIslandCommand.h"
 #include "game/Sources/Runtime/System/AssetBundle/Commands/SetLockedIslandGraphicsCommand.h"
-#include "game/Sources/Runtime/System/AssetBundle/RestartApplicationBehaviorTree.h"
 #include "game/Sources/Runtime/System/LiveOps/SetAttributeCommand.h"
 #include "game/Sources/Runtime/System/State/BackgroundStates.h"
 #include "game/Sources/Runtime/System/Trees/StartedTree.h"
@@ -81,16 +81,7 @@ Paratrooper MakeParatrooper(Engine::Transform& parent, const std::string& name, 
     return {effect, object.GetTransform()};
 }
 
-// A fade of a canvas group between two alphas over `seconds`.
-Effects::Tween::CanvasGroupFadeEffect& AddFade(Engine::GameObject& object, Engine::Ref<Engine::CanvasGroup> group, float from,
-                                               float to, float seconds) {
-    auto& fade = object.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
-    fade.m_canvasGroup = std::move(group);
-    fade.m_from = from;
-    fade.m_to = to;
-    fade.SetDuration(seconds);
-    return fade;
-}
+using Look::AddFade;
 
 // The lobby's interface over the map: the level label with its hard badge and the Play
 // button, under one canvas group the entry hides and shows.
@@ -117,58 +108,20 @@ LobbyInterface AddLobbyInterface(Engine::Transform& canvas) {
     return ui;
 }
 
-// A popup of the Play button on its own canvas over the lobby: a dimmed screen that presses
-// go through, a panel with its message and one button running Tree; hidden until shown, with
-// its appear and reset fades.
-struct LobbyPopup {
-    Engine::Ref<Engine::GameObject> object;
-    Engine::Ref<Effects::Effect<>> appear;
-};
-
-template <typename Tree>
-LobbyPopup AddLobbyPopup(Engine::Transform& canvas, const std::string& name, const std::string& message,
-                         const std::string& buttonText, Tree*& tree) {
-    Engine::GameObject& popup = Look::Stretched(name, canvas, {0, 0}, {1, 1});
-    auto group = Engine::Ref<Engine::CanvasGroup>(&popup.AddComponent<Engine::CanvasGroup>());
-    // The lobby stays pressable around the panel: Play shows the popup again.
-    Look::Shape(popup, Look::Shapes::Box(), {0, 0, 0, 0.6f});
-    Engine::GameObject& panel = Look::Stretched("Panel", popup.GetTransform(), {0.1f, 0.38f}, {0.9f, 0.62f});
-    Look::Panel(panel);
-    Engine::GameObject& text = Look::Stretched("Message", panel.GetTransform(), {0.05f, 0.45f}, {0.95f, 0.9f});
-    Look::Label(text, Look::FontSize::Body, Look::Palette::Text).SetText(message);
-    Engine::GameObject& buttonObject = Look::Stretched("Button", panel.GetTransform(), {0.25f, 0.1f}, {0.75f, 0.38f});
-    auto& button = Look::Button(buttonObject, buttonText, Look::Palette::Button, Look::FontSize::Body);
-    tree = &buttonObject.AddComponent<Tree>();
-    auto& runner = buttonObject.AddComponent<BTE::ButtonRunner>();
-    runner.m_button = button;
-    runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(tree);
-    runner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&buttonObject.AddComponent<BTE::BehaviorTreeYieldInstruction>());
-    auto& appear = AddFade(popup, group, 0.0f, 1.0f, 0.2f);
-    tree->m_resetEffect = Engine::Ref<Effects::IPlayableEffect<>>(&AddFade(popup, group, 1.0f, 0.0f, 0.0f));
-    popup.SetActive(false);
-    return {popup, Engine::Ref<Effects::Effect<>>(&appear)};
-}
-
 // The Play button's tree and runner, with the two popups it may show instead.
 void AddPlay(const LobbyInterface& ui, Engine::Ref<Engine::GraphicRaycaster> raycaster) {
     Engine::GameObject& canvas = Look::Canvas(PopupsCanvasName, nullptr, 20);
-    RestartApplicationBehaviorTree* restart = nullptr;
-    const LobbyPopup loadMore = AddLobbyPopup(canvas.GetTransform(), LoadMoreChaptersPopupName,
-                                              "Load more chapters to play on", "Restart", restart);
-    CloseNewLevelsPopup* close = nullptr;
-    const LobbyPopup comingSoon =
-        AddLobbyPopup(canvas.GetTransform(), NewLevelsComingSoonPopupName, "New levels coming soon!", "OK", close);
-    close->m_popup = comingSoon.object;
+    const PlayLevelChecks::Popups popups = PlayPopups::Add(canvas.GetTransform());
 
     Engine::GameObject& play = ui.play->GetGameObject();
     auto& tree = play.AddComponent<OpenGameFieldBehaviorTree>();
     tree.m_playButton = ui.play;
     tree.m_lobbyUIRaycaster = std::move(raycaster);
     tree.m_hideLobbyEffect = Engine::Ref<Effects::Effect<>>(&AddFade(play, ui.group, 1.0f, 0.0f, 0.2f));
-    tree.m_loadMoreChaptersPopup = loadMore.object;
-    tree.m_loadMoreChaptersAppearPopupEffect = loadMore.appear;
-    tree.m_newLevelsComingSoonPopup = comingSoon.object;
-    tree.m_newLevelsComingSoonPopupEffect = comingSoon.appear;
+    tree.m_loadMoreChaptersPopup = popups.loadMore;
+    tree.m_loadMoreChaptersAppearPopupEffect = popups.loadMoreEffect;
+    tree.m_newLevelsComingSoonPopup = popups.comingSoon;
+    tree.m_newLevelsComingSoonPopupEffect = popups.comingSoonEffect;
     auto& runner = play.AddComponent<BTE::ButtonRunner>();
     runner.m_button = ui.play;
     runner.m_tree = Engine::Ref<BTE::ComponentBehaviorTree<>>(&tree);
@@ -241,7 +194,6 @@ InitLobbyBehaviorTree& AddLobbyEntry(Engine::SceneBuildContext& context, const L
         hideLevel.Add(Engine::Ref<Effects::Effect<>>(effect));
     entry.m_hideLevelUiEffect = Engine::Ref<Effects::Effect<>>(&hideLevel);
     entry.m_raceLevelUpTree = std::make_shared<LobbyEntryStandIns::RaceLobbyLevelUp>();
-    entry.m_streakLobbyButtonProgressBehaviorTree = std::make_shared<LobbyEntryStandIns::StreakLobbyButtonProgress>();
     entry.m_raceLevelUpRunInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&object.AddComponent<BTE::BehaviorTreeYieldInstruction>());
     entry.m_streakRunInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&object.AddComponent<BTE::BehaviorTreeYieldInstruction>());
     return entry;
@@ -369,6 +321,7 @@ void AddNavigationSwitch(Engine::SceneBuildContext& context, Engine::GameObject&
     auto& group = canvasObject.AddComponent<Engine::CanvasGroup>();
     Engine::GameObject& object = context.CreateGameObject("LobbyNavigationSwitch");
     auto& tree = object.AddComponent<OnLobbyNavigationSwitchBehaviorTree>();
+    tree.m_interfaceGroup = Engine::Ref<Engine::CanvasGroup>(&group);
     for (auto [effect, from, to] : {std::tuple{&tree.m_hideUi, 1.0f, 0.0f}, std::tuple{&tree.m_showUi, 0.0f, 1.0f}}) {
         auto& fade = object.AddComponent<Effects::Tween::CanvasGroupFadeEffect>();
         fade.m_canvasGroup = group;
@@ -542,6 +495,11 @@ void Build(Engine::SceneBuildContext& context) {
     swipeRunner.m_runInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&chapterSwipe.AddComponent<BTE::BehaviorTreeYieldInstruction>());
 
     const LobbyFeatureTutorials::Parts tutorials = LobbyFeatureTutorials::Build(context);
+    if (tutorials.winnersWheelActive) {
+        tutorials.winnersWheelActive->m_playButton = Engine::Ref<Engine::GameObject>(&ui.play->GetGameObject());
+        tutorials.winnersWheelActive->m_softCurrencyView = Engine::Ref<SoftCurrencyView>(&header.softCurrencyView);
+    }
+    entry.m_streakLobbyButtonProgressBehaviorTree = tutorials.streakProgress;
     context.CreateGameObject("LobbyControlsOverScreens").AddComponent<LobbyControlsOverScreens>().m_groups = {tutorials.column,
                                                                                                              header.controls};
     entry.m_featuresAppearanceTree = FeaturesAppearanceScenePart::Build(context, tutorials, header.newAvatarCheck, entry.m_inputBlocker);

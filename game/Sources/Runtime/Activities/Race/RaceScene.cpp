@@ -9,15 +9,32 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/CloseButtonHandlerTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/CloseJoinScreenBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/CloseRaceRewardOverlayBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/CloseRaceScreenBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/HideRaceInfoBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/InitRaceScreenBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/JoinRaceBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/RaceCurrentStageRewardTooltipRunner.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceEventTimerBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/RaceStageRewardTooltipRunner.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/ReloadRaceSceneBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/ShowJoinScreenBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/ShowRaceInfoBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/ShowRaceRewardBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceScreenBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/UpdateRacePositionsBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/UpdateRacerViewBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Race/View/RaceScreenView.h"
+#include "game/Sources/Runtime/Activities/Race/RaceSceneOverlays.h"
 #include "game/Sources/Runtime/Activities/Race/View/RaceWinOverlayView.h"
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
 #include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/Look/ScreenCover.h"
+#include "game/Sources/Runtime/System/Trees/ButtonTree.h"
+#include "game/Sources/Runtime/System/Trees/StartedTree.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/effects/SceneObject/ActivationEffect.h"
 
@@ -175,10 +192,27 @@ void Build(Engine::SceneBuildContext& context) {
     winView.m_thirdPlaceReward = Engine::Ref<GameObject>(rewards[2]);
     GameObject& lose = Overlay("LoseOverlay", root, LoseText);
 
+    // Above the result overlays, below the screens that cover the race; clear of the lobby's
+    // header along the top edge.
+    GameObject& closeObject = Look::Box("CloseButton", root, {1, 1}, {-110, -250}, {160, 110});
+    auto& close = Look::Button(closeObject, CloseText, Palette::ButtonSecondary, Look::FontSize::Small);
+
     GameObject& info = Overlay("InfoScreen", root, "Race");
-    GameObject& infoLogo = Look::Box("InfoLogo", info.GetTransform(), {0.5f, 0.5f}, {0, -60}, {300, 200});
+    GameObject& infoLogo = Look::Box("InfoLogo", info.GetTransform().GetChild(0), {0.5f, 0.5f}, {0, -90}, {300, 120});
     view.m_infoLogoImage = Engine::Ref<Engine::Image>(&Look::Shape(infoLogo, Look::Shapes::RoundedBox(), Palette::ButtonSecondary));
     view.m_infoScreen = Engine::Ref<GameObject>(&info);
+    Engine::Button& closeInfo = RaceSceneOverlays::InfoContents(info);
+    const RaceSceneOverlays::JoinScreen join = RaceSceneOverlays::Join(root);
+    const auto icons = RewardsIcons::BuiltIn();
+    const RaceSceneOverlays::StartReward startReward = RaceSceneOverlays::StartRewardOverlay(root, icons);
+    startReward.tree->m_logoSprites = view.m_logoSprites;
+    const RaceSceneOverlays::StageReward stageReward = RaceSceneOverlays::StageRewardOverlay(root.GetGameObject(), icons);
+    auto& tooltip = RaceSceneOverlays::Tooltip(root, icons, join.chestMarkers);
+    // The screens over the race hide what they cover: its title and close would show through their dims.
+    for (GameObject* screen : {&info, join.screen, startReward.overlay}) Look::ScreenCover::Over(*screen, {&logo, &closeObject});
+    Look::ScreenCover::Over(stageReward.chest->m_rewardOverlay.Value(), {&logo, &closeObject, &contents});
+    GameObject& stageChest = Look::Box("StageChest", contents.GetTransform(), {0, 1}, {110, -250}, {130, 110});
+    auto& stageChestButton = Look::Button(stageChest, "", Palette::Wood, Look::FontSize::Small);
 
     auto& positions = Tree<UpdateRacePositionsBehaviorTree>(context.CreateGameObject("RacePositions"));
     positions.m_raceScreenView = Engine::Ref<RaceScreenView>(&view);
@@ -193,6 +227,58 @@ void Build(Engine::SceneBuildContext& context) {
     auto& timerTree = Tree<RaceEventTimerBehaviorTree>(context.CreateGameObject("RaceTimer"));
     timerTree.m_disableCache = true;
     timerTree.m_raceScreenView = Engine::Ref<RaceScreenView>(&view);
+
+    const Engine::Ref<JoinScreenView> joinView(join.view);
+    auto& showInfo = context.CreateGameObject("ShowRaceInfo").AddComponent<ShowRaceInfoBehaviorTree>();
+    showInfo.m_raceScreenView = Engine::Ref<RaceScreenView>(&view);
+    ButtonTree<HideRaceInfoBehaviorTree>(closeInfo.GetGameObject(), closeInfo).m_raceScreenView = Engine::Ref<RaceScreenView>(&view);
+    auto& showJoin = context.CreateGameObject("ShowJoinScreen").AddComponent<ShowJoinScreenBehaviorTree>();
+    showJoin.m_joinScreenView = joinView;
+    // Off the join screen, which the tree hides before it shows the start reward.
+    auto& joinTree = ButtonTree<JoinRaceBehaviorTree>(context.CreateGameObject("JoinRace"), *join.play);
+    joinTree.m_joinScreenView = joinView;
+    joinTree.m_raceScreenView = Engine::Ref<RaceScreenView>(&view);
+    joinTree.m_showRaceStartRewardTree = Engine::Ref<ShowRaceStartRewardTree>(startReward.tree);
+    ButtonTree<CloseJoinScreenBehaviorTree>(join.close->GetGameObject(), *join.close).m_joinScreenView = joinView;
+    auto& chests = context.CreateGameObject("StageChests").AddComponent<RaceStageRewardTooltipRunner>();
+    chests.m_tooltipTree = Engine::Ref<ShowRewardTooltipBehaviorTree>(&tooltip);
+    chests.m_chestButtons = join.chests;
+    chests.m_runInstruction = Engine::Ref<BehaviorTree::Engine::BehaviorTreeRunInstruction>(
+        tooltip.GetGameObject().GetComponent<BehaviorTree::Engine::BehaviorTreeYieldInstruction>().Get());
+    auto& currentChest = stageChest.AddComponent<RaceCurrentStageRewardTooltipRunner>();
+    currentChest.m_tooltipTree = chests.m_tooltipTree;
+    currentChest.m_chestButton = Engine::Ref<Engine::Button>(&stageChestButton);
+    currentChest.m_runInstruction = chests.m_runInstruction;
+
+    // Leaving: the close tree, the reward overlay, the reload, the two buttons.
+    auto& closeTree = Tree<CloseRaceScreenBehaviorTree>(context.CreateGameObject("CloseRaceScreen"));
+    auto& rewardTree = Tree<ShowRaceRewardBehaviorTree>(context.CreateGameObject("ShowRaceReward"));
+    rewardTree.m_chestRewardBehaviorTree = Engine::Ref<ShowChestRewardBehaviorTree>(stageReward.chest);
+    rewardTree.m_raceWinOverlayView = Engine::Ref<RaceWinOverlayView>(&winView);
+    rewardTree.m_raceScreenView = Engine::Ref<RaceScreenView>(&view);
+    rewardTree.m_disableCache = true;
+    auto& reload = Tree<ReloadRaceSceneBehaviorTree>(context.CreateGameObject("ReloadRaceScene"));
+    auto& closeButton = ButtonTree<CloseButtonHandlerTree>(closeObject, close);
+    closeButton.m_disableCache = true;
+    closeButton.m_closeTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&closeTree);
+    closeButton.m_showRaceRewardBehaviorTree = Engine::Ref<ShowRaceRewardBehaviorTree>(&rewardTree);
+    closeButton.m_reloadRaceSceneBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&reload);
+    auto& collect = ButtonTree<CloseRaceRewardOverlayBehaviorTree>(stageReward.collect->GetGameObject(), *stageReward.collect);
+    collect.m_disableCache = true;
+    collect.m_closeTree = closeButton.m_closeTree;
+    collect.m_reloadRaceSceneBehaviorTree = closeButton.m_reloadRaceSceneBehaviorTree;
+
+    auto& entry = StartedTree<InitRaceScreenBehaviorTree>(context.CreateGameObject(EntryObject));
+    entry.m_raceScreenView = Engine::Ref<RaceScreenView>(&view);
+    entry.m_joinScreenView = joinView;
+    entry.m_joinRewardOverlay = Engine::Ref<GameObject>(startReward.overlay);
+    entry.m_looseOverlayView = Engine::Ref<GameObject>(&lose);
+    entry.m_winOverlayView = Engine::Ref<RaceWinOverlayView>(&winView);
+    entry.m_showRaceInfoBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&showInfo);
+    entry.m_showJoinScreenBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&showJoin);
+    entry.m_updateRacePositionsBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&positions);
+    entry.m_raceScreenBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&screen);
+    entry.m_raceEventTimerBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&timerTree);
 }
 
 } // namespace Client::Runtime::RaceScene

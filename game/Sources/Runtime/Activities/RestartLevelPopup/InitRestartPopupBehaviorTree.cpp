@@ -68,18 +68,20 @@ NodePtr InitRestartPopupBehaviorTree::Build() {
                 SetActive(object, false);
             SetActive(view->HeartOnButton, true);
             if (const auto strip = view->StreakProgressLabelView) {
-                const int shown = std::min<int>(segment.Length, static_cast<int>(strip->Items.size()));
+                const auto& items = strip->m_streakProgressLabelItems;
+                const int shown = std::min<int>(segment.Length, static_cast<int>(items.size()));
                 for (int k = 0; k < shown; ++k) {
-                    const auto& item = strip->Items[static_cast<std::size_t>(k)];
-                    SetActive(item.Active, segment.Inside > k);
-                    SetActive(item.Root, true);
-                    if (k == segment.Length - 1) SetActive(item.Inactive, false);
+                    const auto& item = items[static_cast<std::size_t>(k)];
+                    if (!item) continue;
+                    SetActive(item->m_active, segment.Inside > k);
+                    item->GetGameObject().SetActive(true);
+                    if (k == segment.Length - 1) SetActive(item->m_inactive, false);
                 }
-                if (segment.Length > static_cast<int>(strip->Items.size()))
-                    Engine::Log::Warning("The streak strip has {} items for a segment of {}", strip->Items.size(), segment.Length);
-                if (chest && strip->RewardImage) {
-                    strip->RewardImage->SetSprite(chest);
-                    strip->RewardImage->SetColor(Engine::Color::white); // the picture's own colours
+                if (segment.Length > static_cast<int>(items.size()))
+                    Engine::Log::Warning("The streak strip has {} items for a segment of {}", items.size(), segment.Length);
+                if (chest && strip->m_reward) {
+                    strip->m_reward->SetSprite(chest);
+                    strip->m_reward->SetColor(Engine::Color::white); // the picture's own colours
                 }
                 strip->GetGameObject().SetActive(true);
             }

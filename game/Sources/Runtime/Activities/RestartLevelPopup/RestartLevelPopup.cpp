@@ -78,10 +78,13 @@ RestartLevelPopup RestartLevelPopup::BuildView(Engine::Transform& parent) {
         Look::Shape(inactive, Look::Shapes::Circle(), Look::Palette::TextDim);
         GameObject& active = Look::Box("Active", item.GetTransform(), {0.5f, 0.5f}, {0, 0}, {56, 56}, false);
         Look::Shape(active, Look::Shapes::Circle(), Look::Palette::Accent);
-        stripView.Items.push_back({item, active, inactive});
+        auto& itemView = item.AddComponent<StreakProgressLabelItem>();
+        itemView.m_active = active;
+        itemView.m_inactive = inactive;
+        stripView.m_streakProgressLabelItems.push_back(itemView);
     }
     GameObject& chest = Look::Box("Reward", strip.GetTransform(), {1, 0.5f}, {-50, 0}, {90, 90});
-    stripView.RewardImage = Look::Shape(chest, Look::Shapes::RoundedBox(), Look::Palette::Wood);
+    stripView.m_reward = Look::Shape(chest, Look::Shapes::RoundedBox(), Look::Palette::Wood);
     view.StreakProgressLabelView = stripView;
 
     GameObject& trees = GameObject::Create("RestartLevelPopupTrees", &root.GetTransform());

@@ -15,6 +15,7 @@ Engine::Ref<TView> MakeCard(const std::string& name, Engine::Vector2 size, Engin
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(&card.GetTransform())) rect->SetSizeDelta(size);
     Look::Panel(card);
     auto& view = card.AddComponent<TView>();
+    view.m_shopItemState = Engine::Ref<ShopItemState>(&card.AddComponent<ShopItemState>());
     view.m_titleText = Engine::Ref<Engine::TextLabel>(
         &Look::Label(Look::Stretched("Title", card.GetTransform(), {0.05f, 0.5f}, {0.95f, 0.9f}), Look::FontSize::Small));
     view.m_priceText = Engine::Ref<Engine::TextLabel>(

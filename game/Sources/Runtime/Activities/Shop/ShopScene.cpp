@@ -3,16 +3,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/Di/DiContainer.h"
+#include "engine/Di/Installer.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Shop/BoughtItemNameRevert.h"
 #include "game/Sources/Runtime/Activities/Shop/CloseShopBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shop/InitShopBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shop/PurchasePopups.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopGroupsLayout.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopItemFactories.h"
+#include "game/Sources/Runtime/Activities/Shop/ShopPurchasesProcessor.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopScreenPresence.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Trees/StartedTree.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
@@ -50,11 +56,18 @@ ShopItemView& AddNoAdsCard(Engine::Transform& groups) {
     Engine::GameObject& card = Look::Box(NoAdsItemName, groups, {0.5f, 1}, {0, 0}, {640, 200}, false);
     Look::Panel(card);
     auto& view = card.AddComponent<ShopItemView>();
+    view.m_shopItemState = card.AddComponent<ShopItemState>();
     view.m_titleText = Look::Label(Look::Stretched("Title", card.GetTransform(), {0.05f, 0.5f}, {0.95f, 0.9f}), Look::FontSize::Small);
     view.m_priceText = Look::Label(Look::Stretched("Price", card.GetTransform(), {0.05f, 0.1f}, {0.95f, 0.5f}), Look::FontSize::Body,
                                    Look::Palette::Accent);
     return view;
 }
+
+// The shop screen's own states until the shop screen has its installer.
+class ShopStatesInstaller final : public Engine::IInstaller {
+public:
+    void InstallBindings(Engine::DiContainer& container) override { container.Bind<ShopItemProductNameState>().AsSingle(); }
+};
 
 } // namespace
 
@@ -105,6 +118,16 @@ void Build(Engine::SceneBuildContext& context) {
     init.m_powerupItemFactory = std::make_shared<LookShopItemFactory>("PowerupItem", CardSize, Look::Palette::Accent);
     init.m_livesItemFactory = std::make_shared<LookShopItemFactory>("LivesItem", CardSize, Look::Palette::Life);
     init.m_bundleItemFactory = std::make_shared<LookBundleItemFactory>();
+
+    // The one grant of every purchase, whichever screen asked for it; it stays enabled while
+    // the screen is hidden.
+    auto& processor = trees.AddComponent<ShopPurchasesProcessor>();
+    processor.m_noAdsCard = noAds.GetGameObject();
+    PurchasePopups::Build(trees, processor);
+    context.AddInstaller(std::make_shared<ShopStatesInstaller>());
+
+    // Hiding the screen names the next bought bundle "Special Offer" (offers set no name).
+    screen.AddComponent<BoughtItemNameRevert>();
 
     auto& presence = trees.AddComponent<ShopScreenPresence>();
     presence.m_screen = screen;

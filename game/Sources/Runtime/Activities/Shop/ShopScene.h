@@ -9,6 +9,8 @@
 // (CloseShopBehaviorTree) and the stacked groups (ShopGroupsLayout) in their first order: the
 // fixed no-ads card, the vertical bundles, coins, power-ups, lives, the horizontal bundles with
 // their page dots. InitShopBehaviorTree lays the catalogue out when the scene starts.
+// "ShopTrees" also holds the run's one ShopPurchasesProcessor, with the purchase popups on their
+// own canvas (PurchasePopups); the scene binds ShopItemProductNameState.
 namespace Client::Runtime::ShopScene {
 
 inline constexpr const char* Name = "Activity_Shop";

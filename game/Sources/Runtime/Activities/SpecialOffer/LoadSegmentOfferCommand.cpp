@@ -38,9 +38,8 @@ Engine::CancellationToken LoadSegmentOfferCommand::Lifetime() {
 void LoadSegmentOfferCommand::OnEnable() {
     m_creativeHandler.Disconnect();
     if (m_inApps) {
-        m_purchaseSucceeded = m_inApps->PurchaseSucceeded.Connect([this](const SolVendar::LiveOpsSdk::ShopItem&) { CloseOfferPopup(); });
-        m_purchaseFailed = m_inApps->PurchaseFailed.Connect(
-            [this](const SolVendar::LiveOpsSdk::ShopItem&, const std::string&) { CloseOfferPopup(); });
+        m_purchaseSucceeded = m_inApps->SuccessfulPurchase.Connect([this](const StoreProduct&, const auto&) { CloseOfferPopup(); });
+        m_purchaseFailed = m_inApps->FailedPurchase.Connect([this](const StoreProduct&, const std::string&) { CloseOfferPopup(); });
     }
 }
 

@@ -141,15 +141,19 @@ void StreakService::AddStreakProgress() {
     Analytics::ObjectiveAnalyticsEventData data;
     data.ArgumentType = "objective_id";
     data.ArgumentValue = configuration->ObjectiveId;
-    data.AdditionalPayload = Analytics::MakeAnalyticsPayload({
+    data.AdditionalPayload = ObjectivePayload(*configuration);
+    data.AdditionalPayload->Set("levels_completed", ::SolVendar::Analytics::PayloadValue(progress));
+    data.AdditionalPayload->Set("progress", ::SolVendar::Analytics::PayloadValue(std::to_string(reached)));
+    m_sendObjectiveProgressAnalyticsEventCommand->Execute(std::move(data));
+}
+
+std::shared_ptr<Analytics::AnalyticsPayload> StreakService::ObjectivePayload(const StreakConfiguration& configuration) {
+    return Analytics::MakeAnalyticsPayload({
         {"objective", ::SolVendar::Analytics::PayloadValue(1)},
-        {"config_ref", ::SolVendar::Analytics::PayloadValue(configuration->ConfigRef)},
+        {"config_ref", ::SolVendar::Analytics::PayloadValue(configuration.ConfigRef)},
         {"theming", ::SolVendar::Analytics::PayloadValue("unthemed")},
         {"event_name", ::SolVendar::Analytics::PayloadValue("Streak")},
-        {"levels_completed", ::SolVendar::Analytics::PayloadValue(progress)},
-        {"progress", ::SolVendar::Analytics::PayloadValue(std::to_string(reached))},
     });
-    m_sendObjectiveProgressAnalyticsEventCommand->Execute(std::move(data));
 }
 
 void StreakService::ResetStreakProgress() {

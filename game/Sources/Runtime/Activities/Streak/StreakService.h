@@ -34,6 +34,9 @@ public:
     static bool BreakIsOver(const Streak& streak, int breakInterval, Engine::DateTime now);
     // True when some time-based configuration of the list passes the test above.
     static bool AnyTimeBasedStreakLive(const StreaksConfiguration& configuration, const Streak& streak, Engine::DateTime now);
+    // The event's objective payload: "objective" 1, "config_ref", "theming" "unthemed",
+    // "event_name" "Streak".
+    static std::shared_ptr<Analytics::AnalyticsPayload> ObjectivePayload(const StreakConfiguration& configuration);
 
     // A new streak when a time-based one is live or the break after the last one is over, and
     // no reached milestone is unclaimed.

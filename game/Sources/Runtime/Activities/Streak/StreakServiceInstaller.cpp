@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Di/DiContainer.h"
+#include "game/Sources/Runtime/Activities/Streak/Popup/OpenStreakPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Streak/StreakService.h"
 
 namespace Client::Runtime {
@@ -17,6 +18,16 @@ void StreakServiceInstaller::InstallBindings(Engine::DiContainer& container) {
                                                    c.Resolve<Analytics::SendObjectiveProgressAnalyticsEventCommand>());
         })
         .AsSingle();
+    // The popup's opener, made for each user with what the run holds then (the audio player
+    // lives in "System_Audio").
+    container.Bind<IOpenStreakPopupBehaviorTree>().FromMethod([](Engine::DiContainer& c) {
+        auto open = std::make_shared<OpenStreakPopupBehaviorTree>();
+        open->m_sceneLoader = c.TryResolve<BehaviorTree::Engine::Assets::AssetSceneLoader>();
+        open->m_sendGenericAnalyticsEventCommand = c.TryResolve<Analytics::SendGenericAnalyticsEventCommand>();
+        open->m_sendScreenInteractionAnalyticsEventCommand = c.TryResolve<Analytics::SendScreenInteractionAnalyticsEventCommand>();
+        open->m_playOneShotEffect = c.TryResolve<PlayOneShotEffect>();
+        return open;
+    });
 }
 
 } // namespace Client::Runtime

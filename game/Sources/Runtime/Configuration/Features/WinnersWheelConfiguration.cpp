@@ -40,14 +40,23 @@ BehaviorTree::ReadOnlyPropertyPtr<int> ProgressAmount(Level rewardDayData) {
 } // namespace WinnersWheelConfigurationExtensions
 
 namespace WinnerWheelRewardViewExtensions {
-BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<void>> Icon(View view) {
-    return Over(std::move(view), [](const WinnersWheelRewardView& v) { return v.Icon; });
+namespace {
+template <typename T, typename F>
+BehaviorTree::ReadOnlyPropertyPtr<Engine::Ref<T>> OverView(View view, F member) {
+    return std::make_shared<BehaviorTree::FuncStateProperty<Engine::Ref<T>>>([view = std::move(view), member]() -> Engine::Ref<T> {
+        const Engine::Ref<WinnersWheelRewardView> value = view->Value();
+        return value ? value.Value().*member : Engine::Ref<T>{};
+    });
 }
-BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<void>> Count(View view) {
-    return Over(std::move(view), [](const WinnersWheelRewardView& v) { return v.CountLabel; });
+} // namespace
+BehaviorTree::ReadOnlyPropertyPtr<Engine::Ref<Engine::Image>> Icon(View view) {
+    return OverView<Engine::Image>(std::move(view), &WinnersWheelRewardView::Icon);
 }
-BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<void>> Special(View view) {
-    return Over(std::move(view), [](const WinnersWheelRewardView& v) { return v.SpecialMarker; });
+BehaviorTree::ReadOnlyPropertyPtr<Engine::Ref<Engine::TextLabel>> Count(View view) {
+    return OverView<Engine::TextLabel>(std::move(view), &WinnersWheelRewardView::Count);
+}
+BehaviorTree::ReadOnlyPropertyPtr<Engine::Ref<Engine::GameObject>> Special(View view) {
+    return OverView<Engine::GameObject>(std::move(view), &WinnersWheelRewardView::Special);
 }
 } // namespace WinnerWheelRewardViewExtensions
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/Sources/Runtime/Configuration/Features/FeatureRecord.h"
+#include "game/Sources/Runtime/Configuration/Features/WinnersWheelRewardView.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/WinnersWheelData.h"
 #include "packages/behaviortree/Core/State/Collection/IReadOnlyStateCollection.h"
 #include "packages/behaviortree/Core/State/Property/IReadOnlyStateProperty.h"
@@ -51,7 +52,7 @@ public:
     int Amount() const noexcept { return m_amount; }
     float Weight() const noexcept { return m_weight; } // weight in the draw
     std::uint32_t Fallback() const noexcept { return m_fallback; } // not read by the game
-    bool Special() const noexcept { return m_special; }            // not read by the game
+    bool Special() const noexcept { return m_special; }            // the section shows its marker
 
     template <typename Self, typename V>
     static void VisitJson(Self& s, V& v) {
@@ -114,14 +115,6 @@ struct WinnersWheelConfiguration {
     }
 };
 
-// The view of one section until the wheel's screens are built: its icon image, amount
-// label and "special" marker, held by name.
-struct WinnersWheelRewardView {
-    std::shared_ptr<void> Icon;
-    std::shared_ptr<void> CountLabel;
-    std::shared_ptr<void> SpecialMarker;
-};
-
 namespace WinnersWheelConfigurationExtensions {
 using Level = BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<const WinnersWheelLevelConfig>>;
 using Reward = BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<const WinnersWheelRewardConfig>>;
@@ -131,10 +124,11 @@ BehaviorTree::ReadOnlyPropertyPtr<int> ProgressAmount(Level rewardDayData);
 } // namespace WinnersWheelConfigurationExtensions
 
 namespace WinnerWheelRewardViewExtensions {
-using View = BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<WinnersWheelRewardView>>;
-BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<void>> Icon(View view);
-BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<void>> Count(View view);
-BehaviorTree::ReadOnlyPropertyPtr<std::shared_ptr<void>> Special(View view);
+// Over the view held by the property, read at every access (an empty reference without one).
+using View = BehaviorTree::ReadOnlyPropertyPtr<Engine::Ref<WinnersWheelRewardView>>;
+BehaviorTree::ReadOnlyPropertyPtr<Engine::Ref<Engine::Image>> Icon(View view);
+BehaviorTree::ReadOnlyPropertyPtr<Engine::Ref<Engine::TextLabel>> Count(View view);
+BehaviorTree::ReadOnlyPropertyPtr<Engine::Ref<Engine::GameObject>> Special(View view);
 } // namespace WinnerWheelRewardViewExtensions
 
 // Read-write properties over the profile's wheel record, each forwarding to its member.

@@ -132,6 +132,7 @@ public:
     // The ad-free period: the permanent flag of earlier versions, or an end day (local
     // calendar) on or after today; the end day itself still counts.
     bool HasNoAds() const;
+    bool HasPermanentNoAds() const noexcept { return m_hasNoAds; }
     Engine::DateTime NoAdsEndDate() const noexcept { return m_noAdsEndDate; }
     // Clears the permanent flag; the period ends addDays after today (local midnight). A
     // purchase during a running period restarts it from today.

@@ -1,5 +1,8 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/WeeklyQuests.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Configuration/RecordJson.h"
 
@@ -35,6 +38,13 @@ void WeeklyQuestData::SetQuestProgress(int value) {
 void WeeklyQuestData::SetPreviousQuestProgress(int value) {
     m_previousQuestProgress = value;
     Changed.Invoke();
+}
+
+int WeeklyQuests::EarnedStars() const noexcept {
+    long long stars = 0;
+    for (const auto& [id, quest] : m_quests)
+        if (quest && quest->QuestProgress() >= quest->Target) stars += quest->StarReward;
+    return static_cast<int>(std::clamp<long long>(stars, 0, std::numeric_limits<int>::max()));
 }
 
 std::vector<std::shared_ptr<WeeklyQuestData>> WeeklyQuests::QuestsList() const {

@@ -98,6 +98,8 @@ public:
     const std::vector<std::shared_ptr<WeeklyRewardData>>& WeeklyRewards() const noexcept { return m_weeklyRewards; }
     const std::vector<std::shared_ptr<WeeklyRewardData>>& UnclaimedWeeklyRewards() const noexcept { return m_unclaimedWeeklyRewards; }
     int CurrentWeekIndex() const noexcept { return m_weekIndex; }
+    // The stars of the week's complete quests (progress at the target), collected or not.
+    int EarnedStars() const noexcept;
 
     // Installs a week: the old quests are disconnected, the new ones (in their order)
     // connected to OnQuestUpdated; StartLevelQuestId none, chest progress 0; then

@@ -50,13 +50,14 @@ void BindOverSender(Engine::DiContainer& container) {
     container.Bind<Command>().FromMethod([](Engine::DiContainer& c) { return std::make_shared<Command>(c.Resolve<Sender>()); }).AsSingle();
 }
 
-// A purchase report over the platform outlets, the profile, the shop, the purchase's rewards and
-// the current activity.
+// A purchase report over `outlets` (none: the platform's), the profile, the shop, the purchase's
+// rewards and the current activity.
 template <typename Command>
-void BindPurchaseReport(Engine::DiContainer& container) {
+void BindPurchaseReport(Engine::DiContainer& container, const std::optional<AnalyticsOutlets>& outlets) {
     container.Bind<Command>()
-        .FromMethod([](Engine::DiContainer& c) {
+        .FromMethod([outlets](Engine::DiContainer& c) {
             PurchaseAnalyticsSources sources;
+            if (outlets) sources.Outlets = *outlets;
             sources.Profile = c.Resolve<PlayerProfile>();
             sources.Shop = ShopStateAnalyticsSource::Resolve(c);
             sources.Rewards = c.TryResolve<ReceivedPurchaseRewards>();
@@ -119,9 +120,9 @@ void AnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
     BindOverSender<SendObjectiveCompleteAnalyticsEventCommand>(container);
     BindOverSender<SendObjectiveEndAnalyticsEventCommand>(container);
     container.Bind<GameStartTimeState>().AsSingle();
-    BindPurchaseReport<SendPurchaseFailureAnalyticsCommand>(container);
-    BindPurchaseReport<SendPurchaseStartedAnalyticsCommand>(container);
-    BindPurchaseReport<SendPurchaseSuccessAnalyticsCommand>(container);
+    BindPurchaseReport<SendPurchaseFailureAnalyticsCommand>(container, Outlets);
+    BindPurchaseReport<SendPurchaseStartedAnalyticsCommand>(container, Outlets);
+    BindPurchaseReport<SendPurchaseSuccessAnalyticsCommand>(container, Outlets);
     container.Bind<UsedPowerups>().AsSingle();
     container.Bind<UsedReviveState>().AsSingle();
     container.Bind<UsedPlayOnState>().AsSingle();
@@ -135,9 +136,9 @@ void AnalyticsInstaller::InstallBindings(Engine::DiContainer& container) {
         })
         .AsSingle();
     container.Bind<GameStartAnalyticsDataState>().AsSingle();
-    BindPurchaseReport<SendPiggyBankPurchaseStartedAnalyticsCommand>(container);
-    BindPurchaseReport<SendPiggyBankPurchaseFailureAnalyticsCommand>(container);
-    BindPurchaseReport<SendPiggyBankPurchaseSuccessAnalyticsCommand>(container);
+    BindPurchaseReport<SendPiggyBankPurchaseStartedAnalyticsCommand>(container, Outlets);
+    BindPurchaseReport<SendPiggyBankPurchaseFailureAnalyticsCommand>(container, Outlets);
+    BindPurchaseReport<SendPiggyBankPurchaseSuccessAnalyticsCommand>(container, Outlets);
     // The settings switches' screen interactions go through the typed command.
     container.Bind<ISendScreenInteractionAnalyticsEventCommand>()
         .FromMethod([](Engine::DiContainer& c) {

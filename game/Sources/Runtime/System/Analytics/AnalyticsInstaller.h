@@ -13,7 +13,8 @@ namespace Client::Runtime::Analytics {
 // revives, play-ons, rewarded-video unlocks) and the pending Game_Start.
 class AnalyticsInstaller final : public Engine::IInstaller {
 public:
-    // Where the sender's events go; none: the platform analytics and attribution service.
+    // Where the sender's events and the purchase reports go; none: the platform analytics and
+    // attribution service.
     std::optional<AnalyticsOutlets> Outlets;
 
     void InstallBindings(Engine::DiContainer& container) override;

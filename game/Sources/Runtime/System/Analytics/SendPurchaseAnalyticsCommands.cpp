@@ -63,7 +63,7 @@ public:
         const auto rewards = Granted();
         if (rewards.size() >= 2) return Add("item_type", PayloadValue("Bundle"));
         if (rewards.empty()) return Absent("item_type");
-        return Add("item_type", PayloadValue(rewards.front().RewardType));
+        return Add("item_type", PayloadValue(rewards.front().Reward.RewardType));
     }
     Report& UserRewardId() {
         const auto rewards = Granted();
@@ -90,8 +90,8 @@ public:
     }
 
 private:
-    std::vector<ShopItemReward> Granted() const {
-        return m_s.Rewards ? m_s.Rewards->Value() : std::vector<ShopItemReward>{};
+    std::vector<SolVendar::Rewards::UserReward> Granted() const {
+        return m_s.Rewards ? m_s.Rewards->Value() : std::vector<SolVendar::Rewards::UserReward>{};
     }
 
     const PurchaseAnalyticsSources& m_s;
@@ -126,7 +126,7 @@ void SendPurchaseSuccessAnalyticsCommand::Execute(EventData data) {
         .Balance()
         .BoosterBalances()
         .Product(data.ShopItem)
-        .Add("transaction_id ", PayloadValue(data.StorePurchaseProduct.TransactionId))
+        .Add("transaction_id ", PayloadValue(data.StoreProduct.TransactionId))
         .Level()
         .Ordinal()
         .ItemType()
@@ -143,7 +143,7 @@ void SendPiggyBankPurchaseSuccessAnalyticsCommand::Execute(EventData data) {
     report.ConfigRef()
         .Balance()
         .Product(data.ShopItem)
-        .Add("transaction_id ", PayloadValue(data.StorePurchaseProduct.TransactionId))
+        .Add("transaction_id ", PayloadValue(data.StoreProduct.TransactionId))
         .Level()
         .Ordinal()
         .ItemType()

@@ -5,6 +5,7 @@
 
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Analytics/ShopAnalyticsSources.h"
+#include "game/Sources/Runtime/System/LiveOps/Store/Product.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
 
 namespace Client::Runtime {
@@ -20,11 +21,6 @@ class ReceivedPurchaseRewards;
 // a nested map as its JSON text; absent values left out).
 namespace Client::Runtime::Analytics {
 
-// The store's record of a purchased product; only the transaction id is read.
-struct StorePurchaseProduct {
-    std::string TransactionId;
-};
-
 struct PurchaseStartedAnalyticsEventData {
     SolVendar::LiveOpsSdk::ShopItem ShopItem;
     std::string Screen;
@@ -36,13 +32,13 @@ struct PurchaseSuccessAnalyticsEventData {
     int PrevHammer = 0;
     int PrevShuffle = 0;
     std::string Screen;
-    ::Client::Runtime::Analytics::StorePurchaseProduct StorePurchaseProduct;
+    ::Client::Runtime::StoreProduct StoreProduct; // the outcome's; its transaction id is reported
 };
 
 struct PiggyBankPurchaseSuccessAnalyticsEventData {
     SolVendar::LiveOpsSdk::ShopItem ShopItem;
     std::string Screen;
-    ::Client::Runtime::Analytics::StorePurchaseProduct StorePurchaseProduct;
+    ::Client::Runtime::StoreProduct StoreProduct; // the outcome's; its transaction id is reported
 };
 
 struct PurchaseFailureAnalyticsEventData {
@@ -50,14 +46,14 @@ struct PurchaseFailureAnalyticsEventData {
     int PrevHand = 0;
     int PrevHammer = 0;
     int PrevShuffle = 0;
-    ::Client::Runtime::Analytics::StorePurchaseProduct StorePurchaseProduct;
+    ::Client::Runtime::StoreProduct StoreProduct; // the outcome's; its transaction id is reported
     std::string FailureReason;
     std::string Screen;
 };
 
 struct PiggyBankPurchaseFailureAnalyticsEventData {
     SolVendar::LiveOpsSdk::ShopItem ShopItem;
-    ::Client::Runtime::Analytics::StorePurchaseProduct StorePurchaseProduct;
+    ::Client::Runtime::StoreProduct StoreProduct; // the outcome's; its transaction id is reported
     std::string FailureReason;
     std::string Screen;
 };

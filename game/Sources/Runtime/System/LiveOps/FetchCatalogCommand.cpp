@@ -1,23 +1,15 @@
 #include "game/Sources/Runtime/System/LiveOps/FetchCatalogCommand.h"
 
-#include <exception>
-
-#include "engine/Core/Log.h"
+#include "engine/Core/Errors.h"
 
 namespace Client::Runtime {
 
-Engine::Task<bool> FetchCatalogCommand::Execute(Engine::CancellationToken token) {
-    if (!m_initShop) co_return false;
-    auto shopState = m_shopState;
-    try {
-        auto shop = co_await m_initShop->Execute(token);
-        if (!shop) co_return false;
-        if (shopState) shopState->SetValue(shop);
-        co_return true;
-    } catch (const std::exception& e) {
-        Engine::Log::Error("FetchCatalogCommand failed: {}", e.what());
-    }
-    co_return false;
+Engine::Task<> FetchCatalogCommand::Execute(Engine::CancellationToken) {
+    const auto inApps = m_inApps;
+    const auto shopState = m_shopState;
+    if (!inApps) throw Engine::NullReferenceError("FetchCatalogCommand has no purchase service.");
+    co_await inApps->FetchCatalog();
+    if (shopState) shopState->SetValue(inApps->ShopResult().Shop);
 }
 
 } // namespace Client::Runtime

@@ -2,24 +2,24 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
+#include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/commands/Commands/IAsyncCommand.h"
 
 namespace Client::Runtime {
 
-// Fetches the catalogue again and stores it into ShopState when it arrives (also after a
-// caller stopped waiting); true when one arrived. A failing fetch is logged and gives false.
-// The least form until the store: over InitShopCommand.
-class FetchCatalogCommand final : public Commands::IAsyncCommand<bool> {
+// Fetches the catalogue through the purchase service, then writes ShopResult's shop (none
+// when no catalogue could be had) into ShopState. A fetch that throws faults the task and
+// leaves ShopState unchanged.
+class FetchCatalogCommand final : public Commands::IAsyncCommand<> {
 public:
-    FetchCatalogCommand(std::shared_ptr<InitShopCommand> initShop, std::shared_ptr<ShopState> shopState)
-        : m_initShop(std::move(initShop)), m_shopState(std::move(shopState)) {}
+    FetchCatalogCommand(std::shared_ptr<LiveOpsInApps> inApps, std::shared_ptr<ShopState> shopState)
+        : m_inApps(std::move(inApps)), m_shopState(std::move(shopState)) {}
 
-    Engine::Task<bool> Execute(Engine::CancellationToken token) override;
+    Engine::Task<> Execute(Engine::CancellationToken token) override;
 
 private:
-    std::shared_ptr<InitShopCommand> m_initShop;
+    std::shared_ptr<LiveOpsInApps> m_inApps;
     std::shared_ptr<ShopState> m_shopState;
 };
 

@@ -14,7 +14,7 @@ InitShopCommand::InitShopCommand(std::shared_ptr<IGetCachedInitCallResponseComma
 Engine::Task<ShopPtr> InitShopCommand::Execute(Engine::CancellationToken) {
     (void)co_await m_initCallResponse->ExecuteAsync();
     co_await m_inApps->FetchCatalog();
-    co_return m_inApps->Shop();
+    co_return m_inApps->ShopResult().Shop;
 }
 
 } // namespace Client::Runtime

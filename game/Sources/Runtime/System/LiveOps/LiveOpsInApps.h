@@ -1,53 +1,64 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <vector>
 
-#include "engine/Core/Decimal.h"
 #include "engine/Core/Event.h"
+#include "engine/Storage/ISettingsStore.h"
 #include "engine/Tasks/Task.h"
-#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/LiveOps/Store/IDeviceStore.h"
+#include "game/Sources/Runtime/System/LiveOps/Store/Product.h"
 #include "packages/liveops/LiveOps/LiveOps.h"
+#include "packages/platform/Rewards/RewardModels.h"
 
 namespace Client::Runtime {
 
-// The in-app store through which live-operations offers are bought. Until a real store
-// exists this one stands in for it:
-// - FetchCatalog asks the client for its catalogue; Shop is the client's shop after that.
-// - Items are found by their price's store id or their sale price's. Product metadata: that
-//   price's dollar value as text with two decimals, that as a Decimal, "USD"; none for a
-//   store id no item carries.
-// - Purchase completes at once: an item whose current store id is in FailingProducts, or
-//   that the catalogue does not hold, raises PurchaseFailed; else its product's contents
-//   become the ReceivedPurchaseRewards and PurchaseSucceeded is raised.
+// The in-app purchase service: the live-operations catalogue and the device store's payment.
+// - FetchCatalog loads the client's catalogue into ShopResult (a fault leaves it unchanged).
+// - MakePurchase returns at once. On the store's success each of the product's rewards goes
+//   to the rewards sink as a user reward (a fresh id from a stored counter, the store's
+//   transaction id and reward metadata), then SuccessfulPurchase is raised with the store id;
+//   a failure raises FailedPurchase with the store's reason name. A product without a store
+//   id, or a store that is not ready, fails at the next drain.
+// Main thread only; every event on it.
 class LiveOpsInApps final {
 public:
-    struct ProductMetadata {
-        std::string PriceText;
-        Engine::Decimal Price;
-        std::string IsoCurrencyCode;
-    };
+    static constexpr std::string_view LastRewardIdKey = "Store_LastUserRewardId";
+    using RewardsSink = std::function<void(const SolVendar::Rewards::UserReward&)>;
 
-    LiveOpsInApps(std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps, std::shared_ptr<ReceivedPurchaseRewards> rewards);
+    // `rewards` empty: the platform's rewards manager; `settings` null: the runtime's.
+    LiveOpsInApps(std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps, std::shared_ptr<IDeviceStore> store,
+                  RewardsSink rewards = {}, Engine::ISettingsStore* settings = nullptr);
+    ~LiveOpsInApps();
+    LiveOpsInApps(const LiveOpsInApps&) = delete;
+    LiveOpsInApps& operator=(const LiveOpsInApps&) = delete;
 
     Engine::Task<> FetchCatalog();
-    std::shared_ptr<const SolVendar::LiveOpsSdk::Shop> Shop() const;
-    std::optional<ProductMetadata> GetProductMetadata(const std::string& storeProductId) const;
-    void Purchase(const SolVendar::LiveOpsSdk::ShopItem& item);
+    const SolVendar::LiveOpsSdk::ShopResult& ShopResult() const noexcept { return m_shopResult; }
+    bool IsAvailable() const;
+    std::optional<StoreProductMetadata> GetProductMetadata(const Product& product) const;
+    void MakePurchase(const Product& product, const std::string& storeProductId, const std::string& intentToken,
+                      const std::string& configRef);
 
-    Engine::Event<const SolVendar::LiveOpsSdk::ShopItem&> PurchaseSucceeded;
-    Engine::Event<const SolVendar::LiveOpsSdk::ShopItem&, const std::string&> PurchaseFailed; // (item, reason)
-
-    std::set<std::string> FailingProducts;
+    // (the store product with its transaction id, the rewards delivered)
+    Engine::Event<const StoreProduct&, const std::vector<SolVendar::Rewards::UserReward>&> SuccessfulPurchase;
+    // (the store product, the failure reason's name)
+    Engine::Event<const StoreProduct&, const std::string&> FailedPurchase;
 
 private:
-    const SolVendar::LiveOpsSdk::ShopItem* FindItem(const std::string& storeProductId) const;
+    void Complete(const Product& product, const std::string& storeProductId, const StorePaymentOutcome& outcome);
+    std::int64_t NextRewardId();
+    Engine::ISettingsStore& Settings() const;
 
     std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> m_liveOps;
-    std::shared_ptr<ReceivedPurchaseRewards> m_rewards;
+    std::shared_ptr<IDeviceStore> m_store;
+    RewardsSink m_rewards;
+    Engine::ISettingsStore* m_settings;
+    SolVendar::LiveOpsSdk::ShopResult m_shopResult;
+    std::shared_ptr<LiveOpsInApps*> m_self;
 };
 
 } // namespace Client::Runtime

@@ -10,11 +10,13 @@
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsOfferCreatives.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/LiveOps/Store/ScriptedStore.h"
 #include "packages/liveops/LiveOps/LiveOpsClient.h"
 
 namespace Client::Runtime {
 
 using SolVendar::LiveOpsSdk::LiveOps;
+
 
 LiveOpsInstaller::LiveOpsInstaller(std::shared_ptr<LiveOps> client) : m_client(std::move(client)) {
     if (!m_client) m_client = std::make_shared<SolVendar::LiveOpsSdk::LiveOpsClient>();
@@ -24,7 +26,13 @@ void LiveOpsInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<LiveOps>().FromInstance(m_client);
     container.Bind<LiveOpsInApps>()
         .FromMethod([](Engine::DiContainer& c) {
-            return std::make_shared<LiveOpsInApps>(c.Resolve<LiveOps>(), c.Resolve<ReceivedPurchaseRewards>());
+            auto liveOps = c.Resolve<LiveOps>();
+            std::shared_ptr<IDeviceStore> store = c.TryResolve<IDeviceStore>();
+            if (!store) {
+                const std::shared_ptr<StoreScript> script = c.TryResolve<StoreScript>();
+                store = std::make_shared<ScriptedStore>(script ? *script : StoreScript{}, ScriptedStore::CataloguePricesOf(liveOps));
+            }
+            return std::make_shared<LiveOpsInApps>(std::move(liveOps), std::move(store));
         })
         .AsSingle();
     container.Bind<InitShopCommand, Commands::IAsyncCommand<ShopPtr>>()

@@ -8,7 +8,8 @@
 namespace Client::Runtime {
 
 // The live-operations bindings, each one instance for the run, in this order: the client
-// (the given one, else a new LiveOpsClient), LiveOpsInApps, InitShopCommand (as
+// (the given one, else a new LiveOpsClient), LiveOpsInApps (over the bound IDeviceStore,
+// else a ScriptedStore of the bound StoreScript, or selling at catalogue prices), InitShopCommand (as
 // itself and its command interface), ShopState, ReceivedPurchaseRewards, ShopActiveState,
 // InitializeLiveOpsCommand, LiveOpsEventsService (made when the container is built; it needs
 // the streak and race providers bound), LiveOpsReadyState (false), ShopInputBlockedState,

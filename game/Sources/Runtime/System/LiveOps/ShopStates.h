@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,22 +8,16 @@
 #include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
 #include "packages/behaviortree/Core/State/Property/BaseStateProperty.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
+#include "packages/platform/Rewards/RewardModels.h"
 
 namespace Client::Runtime {
 
 // The shop the preload fetched (null before).
 class ShopState final : public ValueState<std::shared_ptr<const SolVendar::LiveOpsSdk::Shop>> {};
 
-// One content granted by a purchase: its id (the catalogue content's uuid when that is a
-// number, else 0), item type and quantity.
-struct ShopItemReward {
-    std::int64_t Id = 0;
-    std::string RewardType;
-    std::int64_t Quantity = 0;
-};
-
-// The rewards granted by the current purchase.
-class ReceivedPurchaseRewards final : public ValueState<std::vector<ShopItemReward>> {};
+// The user rewards granted for the current purchase, as the grant received them (after the
+// "percents" scaling); cleared when a shop or play-on purchase starts.
+class ReceivedPurchaseRewards final : public ValueState<std::vector<SolVendar::Rewards::UserReward>> {};
 
 // True while the shop screen is open; Changed is raised only when the value changes.
 class ShopActiveState final : public BehaviorTree::BaseStateProperty<bool> {
@@ -42,7 +35,12 @@ private:
     bool m_value = false;
 };
 
-class ShopInputBlockedState final : public ValueState<bool> {};
+// True from an item click to the purchase outcome; Changed is raised on every write.
+class ShopInputBlockedState final : public ChangedValueState<bool> {};
+
+// The display-name key of the last clicked item, the bought-items popup's bundle title;
+// Changed is raised on every write.
+class ShopItemProductNameState final : public ChangedValueState<std::string> {};
 
 // True from the arrival of an offer creative until its popup closes.
 class SpecialOfferReceivedState final : public ValueState<bool> {};

@@ -5,6 +5,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Tasks/TaskCompletionSource.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopItemExtensions.h"
 #include "packages/platform/SDK/SDK.h"
 
 namespace Client::Runtime {
@@ -46,18 +47,20 @@ Engine::Task<bool> ZorvikLiveOpsProcessDelegate::MakePurchase(const ShopItem& it
         return failed.Task();
     }
     auto pending = std::make_shared<Pending>();
-    const std::string product = item.CurrentPrice().StoreProductId;
-    pending->succeeded = store->PurchaseSucceeded.Connect([pending, product](const ShopItem& bought) {
-        if (bought.CurrentPrice().StoreProductId == product) pending->End(true);
+    const Product product = ShopItemExtensions::ToProduct(item);
+    const std::string storeId = product.StoreId;
+    pending->succeeded = store->SuccessfulPurchase.Connect([pending, storeId](const StoreProduct& bought, const auto&) {
+        if (bought.Id == storeId) pending->End(true);
     });
-    pending->failed = store->PurchaseFailed.Connect([pending, product](const ShopItem& failed, const std::string& reason) {
-        if (failed.CurrentPrice().StoreProductId != product) return;
-        Engine::Log::Warning("The purchase of {} failed: {}", product, reason);
+    pending->failed = store->FailedPurchase.Connect([pending, storeId](const StoreProduct& failed, const std::string& reason) {
+        if (failed.Id != storeId) return;
+        Engine::Log::Warning("The purchase of {} failed: {}", storeId, reason);
         pending->End(false);
     });
     Engine::Task<bool> result = pending->done.Task();
     try {
-        store->Purchase(item);
+        const auto& shop = store->ShopResult().Shop;
+        store->MakePurchase(product, storeId, item.IntentJWT, shop ? shop->ConfigRef : std::string());
     } catch (...) {
         pending->succeeded.Disconnect();
         pending->failed.Disconnect();
@@ -68,15 +71,17 @@ Engine::Task<bool> ZorvikLiveOpsProcessDelegate::MakePurchase(const ShopItem& it
 
 LiveOpsStoreProductMetadata ZorvikLiveOpsProcessDelegate::GetStoreProductMetadata(const std::string& storeProductId) {
     try {
-        const auto metadata = Store()->GetProductMetadata(storeProductId);
+        Product product;
+        product.StoreId = storeProductId;
+        const auto metadata = Store()->GetProductMetadata(product);
         if (!metadata) {
             Engine::Log::Warning("GetStoreProductMetadata : IAP not initialized for product {}", storeProductId);
             return {};
         }
         LiveOpsStoreProductMetadata result;
-        result.LocalizedPriceString = metadata->PriceText;
+        result.LocalizedPriceString = metadata->LocalizedPrice.ToString();
         result.LocalizedPriceString.append(" ").append(metadata->IsoCurrencyCode);
-        result.LocalizedPrice = metadata->Price;
+        result.LocalizedPrice = metadata->LocalizedPrice;
         result.IsoCurrencyCode = metadata->IsoCurrencyCode;
         return result;
     } catch (const std::exception& error) {

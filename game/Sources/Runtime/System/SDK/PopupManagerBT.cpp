@@ -4,6 +4,7 @@
 
 #include "game/Sources/Runtime/System/SDK/LoggedTaskNode.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "packages/popups/Popups/PopupManager.h"
 
 namespace Client::Runtime::PopupManagerBT {
 

@@ -5,7 +5,7 @@
 
 #include "packages/behaviortree/Core/Nodes/INode.h"
 #include "packages/commands/Commands/INoResponseAsyncCommand.h"
-#include "packages/popups/Popups/PopupManager.h"
+#include "packages/popups/Popups/Popup.h"
 
 // Nodes over the platform's one start-up popup manager (PopupManager::Instance()).
 namespace Client::Runtime::PopupManagerBT {

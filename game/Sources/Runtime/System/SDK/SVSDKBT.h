@@ -10,7 +10,7 @@
 #include "packages/behaviortree/Core/State/Property/IStateProperty.h"
 #include "packages/commands/Commands/INoResponseAsyncCommand.h"
 #include "packages/platform/GameServer/InitCallResponse.h"
-#include "packages/pushnotifications/PushNotifications/PushNotifications.h"
+#include "packages/pushnotifications/PushNotifications/IPushNotifications.h"
 
 // The game's nodes over the platform services.
 namespace Client::Runtime::SVSDKBT {

@@ -30,6 +30,10 @@ private:
     LobbyNavigation m_value = LobbyNavigation::Home;
 };
 
+// Whether the lobby's swipe detector runs (false at creation); Changed at every write. One for
+// the run (the shared states), so a popup over the lobby can switch it.
+class SwipeDetectionState final : public ChangedValueState<bool> {};
+
 // Lobby entries in this run.
 class NumOfLobbyVisitsState final : public ValueState<int> {};
 

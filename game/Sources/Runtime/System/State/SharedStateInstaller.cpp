@@ -33,6 +33,7 @@ void SharedStateInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<CollectibleFlyDelayState>().AsSingle();
     container.Bind<SpeedUpFlipsDelayState>().AsSingle();
     container.Bind<NumOfLobbyVisitsState>().AsSingle();
+    container.Bind<SwipeDetectionState>().AsSingle();
     container.Bind<LTEAutoShowNumberState>().AsSingle();
     container.Bind<NextActivityIsReadyState>().AsSingle();
     container.Bind<ExitToLobbySourceState>().AsSingle();

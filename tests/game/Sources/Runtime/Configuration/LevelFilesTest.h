@@ -1,5 +1,7 @@
 #pragma once
 
+#include <system_error>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,7 +81,7 @@ struct LevelFilesTest : ::testing::Test {
 
     LevelFilesTest() {
         std::string pattern = (std::filesystem::temp_directory_path() / "level-files-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
         folder = pattern;
         UseBuiltIn();
     }

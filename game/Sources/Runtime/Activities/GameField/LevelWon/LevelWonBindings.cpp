@@ -5,7 +5,6 @@
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelPayoutCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonStandIns.h"
-#include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
 
 namespace Client::Runtime::LevelWonBindings {
 
@@ -28,11 +27,6 @@ void BindPopupServices(Engine::DiContainer& container) {
     container.Bind<MultiplyLevelWinState>().AsSingle();
     container.Bind<IPiggyBankContribution>().To<PiggyBankContributionStandIn>().AsSingle();
     container.Bind<IRaceNotices>().To<RaceNoticesStandIn>().AsSingle();
-    container.Bind<IWinnersWheelConfigurations>()
-        .FromMethod([](Engine::DiContainer& scene) {
-            return std::make_shared<WinnersWheelConfigurationsStandIn>(scene.TryResolve<WinnersWheelConfigurationProvider>());
-        })
-        .AsSingle();
 }
 
 void BindJourneyPayout(Engine::DiContainer& container) { BindPayout<UpdateJourneyProgressCommand>(container); }

@@ -8,9 +8,8 @@ class DiContainer;
 namespace Client::Runtime::LevelWonBindings {
 
 // MultiplyLevelWinState (false for each load of the scene) and the stand-ins of the
-// piggy-bank contribution, the race notices and the winners-wheel configurations (over
-// WinnersWheelConfigurationProvider when one is bound). The league score is the application
-// context's ILeagueScore.
+// piggy-bank contribution and the race notices. The league score (ILeagueScore) and the wheel
+// tiers (IWinnersWheelConfigurations) are the application context's.
 void BindPopupServices(Engine::DiContainer& container);
 
 // IUpdateProgressCommand: UpdateJourneyProgressCommand or UpdateDailyChallengeProgressCommand,

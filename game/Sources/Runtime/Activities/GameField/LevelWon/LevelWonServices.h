@@ -6,9 +6,9 @@
 
 #include "engine/Core/Enum.h"
 #include "engine/Tasks/Task.h"
-#include "game/Sources/Runtime/Configuration/Features/WinnersWheelConfiguration.h"
 #include "game/Sources/Runtime/System/Interfaces/ILeagueScore.h"
-#include "game/Sources/Runtime/_FuturePackages/BehaviorTree/State/ValueState.h"
+#include "game/Sources/Runtime/System/Interfaces/IWinnersWheelConfigurations.h"
+#include "game/Sources/Runtime/System/State/WinnersWheelStates.h"
 
 namespace Client::Runtime {
 
@@ -34,16 +34,6 @@ public:
     virtual void ContributeToPiggyBank(const std::string& trigger, int amount) = 0;
 };
 
-// The winners wheel's configurations.
-class IWinnersWheelConfigurations {
-public:
-    virtual ~IWinnersWheelConfigurations() = default;
-    // The wheel in force for the profile; null when there is none.
-    virtual std::shared_ptr<const WinnersWheelLevelConfig> CurrentConfiguration(const PlayerProfile& profile) = 0;
-    // Every wheel of the configuration, in its order.
-    virtual std::vector<WinnersWheelLevelConfig> RewardList() = 0;
-};
-
 // Where the join-race notice is shown from.
 HEX_ENUM(JoinRaceDisplaySource, int, (LevelStart, 0), (WinScreen, 1));
 
@@ -56,8 +46,5 @@ public:
     // Starts the race standings without waiting for them.
     virtual void StartRaceLeaderboard() = 0;
 };
-
-// The lobby animates the wheel button while this is true. One for the application.
-class ShowLobbyWinnersWheelUpdateState final : public ValueState<bool> {};
 
 } // namespace Client::Runtime

@@ -8,10 +8,14 @@
 namespace Client::Runtime::LeagueRun {
 
 bool Running(const PlayerProfile& profile, const LeagueLeaderboardConfiguration& league) {
+    return Running(profile.LeagueStartDate(), league.LeagueTimeDuration);
+}
+
+bool Running(Engine::DateTime start, int durationSeconds) {
     try {
-        return Engine::DateTime::UtcNow() < profile.LeagueStartDate().AddSeconds(league.LeagueTimeDuration);
+        return Engine::DateTime::UtcNow() < start.AddSeconds(durationSeconds);
     } catch (const Engine::ArgumentOutOfRangeError&) {
-        return league.LeagueTimeDuration > 0;
+        return durationSeconds > 0;
     }
 }
 

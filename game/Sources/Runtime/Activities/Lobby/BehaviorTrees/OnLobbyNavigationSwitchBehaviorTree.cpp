@@ -16,12 +16,20 @@ BehaviorTree::NodePtr OnLobbyNavigationSwitchBehaviorTree::Build() {
     using namespace LobbyNodes;
     using BehaviorTree::NodeList;
     const auto tab = m_selectedLobbyNavigationState;
+    const auto hitTested = [group = m_interfaceGroup](bool on) {
+        return Action([group, on] {
+            if (!group) return;
+            group->SetBlocksRaycasts(on);
+            group->SetInteractable(on);
+        });
+    };
     return std::make_shared<BehaviorTree::Selector>(NodeList{
         std::make_shared<BehaviorTree::Sequence>(NodeList{
             Condition([tab] { return tab && tab->Value() == LobbyNavigation::Leaderboard; }),
+            hitTested(false),
             Play(m_hideUi),
         }),
-        std::make_shared<BehaviorTree::Sequence>(NodeList{Play(m_showUi), WaitWhilePlaying(m_showUi)}),
+        std::make_shared<BehaviorTree::Sequence>(NodeList{hitTested(true), Play(m_showUi), WaitWhilePlaying(m_showUi)}),
     });
 }
 

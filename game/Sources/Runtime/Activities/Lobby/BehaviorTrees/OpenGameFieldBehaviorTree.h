@@ -32,14 +32,11 @@ class GameStartAnalyticsDataState;
 class SendScreenInteractionAnalyticsEventCommand;
 } // namespace Analytics
 
-// The lobby's Play. Fixed when built: the last chapter's LevelTo (L), whether there is more
-// than one chapter, the number of ordered levels (N) and UseLocalBundlesOnly. A selector:
+// The lobby's Play. A selector:
 // 0. no lives and no infinite lives: the asset scene "LivesPopup" loaded (unless it is) and
 //    made the active scene; nothing else happens;
-// 1. the current chapter's bundle missing ("bundle_<key>" not above 0, checked at each run;
-//    chapter 0 always has it) and bundles not local only: the load-more-chapters popup;
-// 2. the current level at least N − 1: new-levels-coming-soon when it is L with several
-//    chapters, else load-more-chapters (a popup: activated, its effect completed, played);
+// 1.–2. the chapter and last-level checks every Play shares (`PlayLevelChecks::Build`): the
+//    load-more-chapters or new-levels-coming-soon popup;
 // 3. the level opened: the interface's raycaster off, navigation blocked, Play inert, a wait
 //    while "GameField" is still loaded, the analytics (Screen_Interaction "Lobby"
 //    "PlayButton"; the pending Game_Start with Continue when "saved_level.json" exists, else

@@ -22,6 +22,5 @@ private:
 };
 
 using RaceLobbyLevelUp = RecordingTree<IRaceLobbyLevelUpBehaviorTree>;
-using StreakLobbyButtonProgress = RecordingTree<IStreakLobbyButtonProgressBehaviorTree>;
 
 } // namespace Client::Runtime::LobbyEntryStandIns

@@ -2,25 +2,31 @@
 
 #include <utility>
 
-#include "engine/Core/Errors.h"
-#include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyTutorialTrees.h"
-#include "game/Sources/Runtime/System/Scenes/OpenScenes.h"
+#include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/OpenRaceBehaviorTree.h"
 
 namespace Client::Runtime {
 
-template <typename Interface>
-BehaviorTree::NodePtr StandInOpener<Interface>::Execute() {
-    return OpenScenes::LoadUnlessOpen(m_scene, Engine::Deref(m_loader, "the asset-scene loader").LoadScene(m_scene));
-}
+namespace {
 
-std::shared_ptr<IOpenWeeklyQuestsPopupBehaviorTree> WeeklyQuestsPopupOpener(std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader) {
-    return std::make_shared<StandInOpener<IOpenWeeklyQuestsPopupBehaviorTree>>(TutorialScenes::WeeklyQuests, std::move(loader));
-}
-std::shared_ptr<IOpenRaceBehaviorTree> RaceOpener(std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader) {
-    return std::make_shared<StandInOpener<IOpenRaceBehaviorTree>>(TutorialScenes::Race, std::move(loader));
-}
-std::shared_ptr<IOpenStreakPopupBehaviorTree> StreakPopupOpener(std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader) {
-    return std::make_shared<StandInOpener<IOpenStreakPopupBehaviorTree>>(TutorialScenes::Streak, std::move(loader));
+class RaceOpening final : public IOpenRaceBehaviorTree {
+public:
+    RaceOpening(std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader,
+                std::shared_ptr<Analytics::ISendScreenInteractionAnalyticsEventCommand> send, Engine::Ref<PlayOneShotEffect> player)
+        : m_loader(std::move(loader)), m_send(std::move(send)), m_player(std::move(player)) {}
+    BehaviorTree::NodePtr Execute() override { return OpenRaceBehaviorTree::Open(m_loader, m_send, m_player, {}); }
+
+private:
+    std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> m_loader;
+    std::shared_ptr<Analytics::ISendScreenInteractionAnalyticsEventCommand> m_send;
+    Engine::Ref<PlayOneShotEffect> m_player;
+};
+
+} // namespace
+
+std::shared_ptr<IOpenRaceBehaviorTree> RaceOpener(std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader,
+                                                  std::shared_ptr<Analytics::ISendScreenInteractionAnalyticsEventCommand> send,
+                                                  Engine::Ref<PlayOneShotEffect> player) {
+    return std::make_shared<RaceOpening>(std::move(loader), std::move(send), std::move(player));
 }
 
 } // namespace Client::Runtime

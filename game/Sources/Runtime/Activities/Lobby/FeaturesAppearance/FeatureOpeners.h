@@ -1,35 +1,26 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
+#include "engine/Scenes/Ref.h"
+#include "game/Sources/Runtime/System/Analytics/ScreenInteractionEventData.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
+#include "game/Sources/Runtime/System/Interfaces/IOpenStreakPopupBehaviorTree.h"
+#include "game/Sources/Runtime/System/Interfaces/IOpenWeeklyQuestsPopupBehaviorTree.h"
 #include "packages/behaviortree/Core/IBehaviorTreeExecutable.h"
 
 namespace Client::Runtime {
 
+class PlayOneShotEffect;
+
 // The openers of the features the lobby opens by itself, each entered through its own small
-// interface: the weekly-quests popup, the race and the win-streak popup.
-class IOpenWeeklyQuestsPopupBehaviorTree : public BehaviorTree::IBehaviorTreeExecutable<> {};
+// interface: the weekly-quests and win-streak popups (System/Interfaces, bound by their
+// features) and the race.
 class IOpenRaceBehaviorTree : public BehaviorTree::IBehaviorTreeExecutable<> {};
-class IOpenStreakPopupBehaviorTree : public BehaviorTree::IBehaviorTreeExecutable<> {};
 
-// Until the features land, each opener queues its feature's stand-in scene through the
-// asset-scene loader (unless it is open already).
-template <typename Interface>
-class StandInOpener final : public Interface {
-public:
-    StandInOpener(std::string scene, std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader)
-        : m_scene(std::move(scene)), m_loader(std::move(loader)) {}
-    BehaviorTree::NodePtr Execute() override;
-
-private:
-    std::string m_scene;
-    std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> m_loader;
-};
-
-std::shared_ptr<IOpenWeeklyQuestsPopupBehaviorTree> WeeklyQuestsPopupOpener(std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader);
-std::shared_ptr<IOpenRaceBehaviorTree> RaceOpener(std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader);
-std::shared_ptr<IOpenStreakPopupBehaviorTree> StreakPopupOpener(std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader);
+// The race's own opening (OpenRaceBehaviorTree::Open, without a tap effect).
+std::shared_ptr<IOpenRaceBehaviorTree> RaceOpener(std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader,
+                                                  std::shared_ptr<Analytics::ISendScreenInteractionAnalyticsEventCommand> send,
+                                                  Engine::Ref<PlayOneShotEffect> player);
 
 } // namespace Client::Runtime

@@ -22,6 +22,16 @@ private:
     Engine::Ref<LobbyFeaturesAppearanceBehaviorTree> m_tree;
 };
 
+// The weekly quests button's opener as the feature order runs it.
+class WeeklyQuestsOpener final : public IOpenWeeklyQuestsPopupBehaviorTree {
+public:
+    explicit WeeklyQuestsOpener(Engine::Ref<OpenWeeklyQuestsPopupBehaviorTree> tree) : m_tree(std::move(tree)) {}
+    BehaviorTree::NodePtr Execute() override { return Engine::Deref(m_tree, "the weekly quests opener").Execute(); }
+
+private:
+    Engine::Ref<OpenWeeklyQuestsPopupBehaviorTree> m_tree;
+};
+
 template <typename Tree>
 Engine::Ref<Tree> OfferTree(Engine::GameObject& host, const char* name, const char* attributeKey, Engine::Ref<SetAttributeCommand> Tree::*attribute) {
     Engine::GameObject& object = Child(name, host);
@@ -50,6 +60,7 @@ std::shared_ptr<ILobbyFeaturesAppearanceBehaviorTree> Build(Engine::SceneBuildCo
     tree.m_streakTutorialBehaviorTree = tutorials.streak;
     tree.m_raceTutorialBehaviorTree = tutorials.race;
     tree.m_winnersWheelTutorialBehaviorTree = tutorials.winnersWheel;
+    tree.m_openWeeklyQuestsPopupTree = std::make_shared<WeeklyQuestsOpener>(tutorials.weeklyQuestsOpener);
     tree.m_raceRunInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&Child("RaceOpener", object).AddComponent<BTE::BehaviorTreeYieldInstruction>());
     tree.m_streakRunInstruction =
         Engine::Ref<BTE::BehaviorTreeRunInstruction>(&Child("StreakPopupOpener", object).AddComponent<BTE::BehaviorTreeYieldInstruction>());

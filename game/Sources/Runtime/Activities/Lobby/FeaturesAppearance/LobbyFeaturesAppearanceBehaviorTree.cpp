@@ -9,11 +9,14 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
+#include "engine/Di/ResolveIfUnset.h"
+#include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ApplyNameChangeBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/ShopTabButton.h"
 #include "game/Sources/Runtime/Activities/Lobby/Shared/LobbyNodes.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsPopupTrees.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/LobbyOfferSequence.h"
+#include "game/Sources/Runtime/Activities/Streak/LobbyButton/StreakLobbyButtonBehaviorTree.h"
 #include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
@@ -142,9 +145,12 @@ void LobbyFeaturesAppearanceBehaviorTree::Inject(Engine::DiContainer& c) {
     resolve(m_openRaceFromNotificationState);
     resolve(m_numOfLobbyVisitsState);
     resolve(m_sendFunnelAnalyticsEventCommand);
-    if (!m_openWeeklyQuestsPopupTree) m_openWeeklyQuestsPopupTree = WeeklyQuestsPopupOpener(m_sceneLoader);
-    if (!m_openRaceBehaviorTree) m_openRaceBehaviorTree = RaceOpener(m_sceneLoader);
-    if (!m_openStreakPopup) m_openStreakPopup = StreakPopupOpener(m_sceneLoader);
+    if (!m_openRaceBehaviorTree) {
+        Engine::Ref<PlayOneShotEffect> player;
+        Engine::ResolveIfUnset(player, c);
+        m_openRaceBehaviorTree = RaceOpener(m_sceneLoader, c.TryResolve<Analytics::ISendScreenInteractionAnalyticsEventCommand>(), player);
+    }
+    resolve(m_openStreakPopup);
 }
 
 NodePtr LobbyFeaturesAppearanceBehaviorTree::Shown() const {
@@ -267,6 +273,9 @@ NodePtr LobbyFeaturesAppearanceBehaviorTree::ShowStreakTutorial() {
         Condition([profile = m_playerProfile] { return !profile->StreakTutorialShown; }),
         Condition(LevelAtLeast(level)),
         Condition(LevelWon()),
+        // The tutorial waits for a press on the streak button, which shows only while a streak
+        // runs: without one it would hold the lobby for ever.
+        Condition([profile = m_playerProfile, level] { return StreakLobbyButtonShown(profile.get(), level); }),
         Run(m_streakTutorialBehaviorTree, "m_streakTutorialBehaviorTree"),
         Shown(),
     });

@@ -3,7 +3,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/HeaderAnalytics.h"
+#include "game/Sources/Runtime/System/Analytics/AnalyticsNodes.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 
@@ -20,8 +20,8 @@ void OpenSettingsPopupBehaviorTree::Inject(Engine::DiContainer& container) {
 BehaviorTree::NodePtr OpenSettingsPopupBehaviorTree::Build() {
     const std::string gameType = m_gameModeState ? Analytics::GameModeName(m_gameModeState->Value()) : std::string();
     return std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{
-        HeaderAnalytics::ScreenShown(m_sendGenericAnalyticsEventCommand, gameType, "Profile_Settings", "Lobby"),
-        HeaderAnalytics::ScreenInteraction(m_sendScreenInteractionAnalyticsEventCommand, "Lobby", "PlayerProfile"),
+        AnalyticsNodes::ScreenShown(m_sendGenericAnalyticsEventCommand, gameType, "Profile_Settings", "Lobby"),
+        AnalyticsNodes::ScreenInteraction(m_sendScreenInteractionAnalyticsEventCommand, "Lobby", "PlayerProfile"),
         Engine::Deref(m_sceneLoader, "m_sceneLoader").LoadSceneAsync(PopupScene),
     });
 }

@@ -3,7 +3,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/HeaderAnalytics.h"
+#include "game/Sources/Runtime/System/Analytics/AnalyticsNodes.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
@@ -26,8 +26,8 @@ BehaviorTree::NodePtr OpenShopFromLobbyBehaviorTree::Build() {
     return std::make_shared<Sequence>(NodeList{
         BehaviorTreeIf::Create(loader.IsSceneLoaded(LivesPopupScene))->Then(loader.UnloadScene(LivesPopupScene)),
         std::make_shared<Sequence>(NodeList{
-            HeaderAnalytics::ScreenShown(m_sendGenericAnalyticsEventCommand, Analytics::GameTypes::Journey, "Shop", "Lobby_Coins_Press"),
-            HeaderAnalytics::ScreenInteraction(m_sendScreenInteractionAnalyticsEventCommand, "Lobby", "CoinsCounter"),
+            AnalyticsNodes::ScreenShown(m_sendGenericAnalyticsEventCommand, Analytics::GameTypes::Journey, "Shop", "Lobby_Coins_Press"),
+            AnalyticsNodes::ScreenInteraction(m_sendScreenInteractionAnalyticsEventCommand, "Lobby", "CoinsCounter"),
         }),
         std::make_shared<ActionNode>([shop = m_shopActiveState] { ::Engine::Deref(shop, "m_shopActiveState").SetValue(true); }),
         std::make_shared<ActionNode>([tab = m_selectedLobbyNavigationState] {

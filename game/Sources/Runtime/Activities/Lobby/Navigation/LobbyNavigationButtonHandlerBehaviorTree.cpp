@@ -3,7 +3,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/HeaderAnalytics.h"
+#include "game/Sources/Runtime/System/Analytics/AnalyticsNodes.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationAnalyticsNames.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonView.h"
 #include "game/Sources/Runtime/System/Analytics/Analytics.h"
@@ -35,8 +35,8 @@ BehaviorTree::NodePtr LobbyNavigationButtonHandlerBehaviorTree::Build() {
             if (pressed == selected) return std::make_shared<BehaviorTree::Sequence>(NodeList{});
             using namespace LobbyNavigationAnalyticsNames;
             return std::make_shared<BehaviorTree::Sequence>(NodeList{
-                HeaderAnalytics::ScreenInteraction(interaction, ScreenName(selected), ElementName(pressed)),
-                HeaderAnalytics::ScreenShown(generic, Analytics::GameTypes::Journey, ElementName(pressed), ScreenName(selected)),
+                AnalyticsNodes::ScreenInteraction(interaction, ScreenName(selected), ElementName(pressed)),
+                AnalyticsNodes::ScreenShown(generic, Analytics::GameTypes::Journey, ElementName(pressed), ScreenName(selected)),
             });
         }),
         Action([view, tab] { Engine::Deref(tab, "m_selectedLobbyNavigationState").SetValue(Engine::Deref(view, "m_view").Tab()); }),

@@ -3,7 +3,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/HeaderAnalytics.h"
+#include "game/Sources/Runtime/System/Analytics/AnalyticsNodes.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/Inverter.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
@@ -25,7 +25,7 @@ BehaviorTree::NodePtr NoAdsLobbyButtonHandlerBehaviorTree::Build() {
             if (tap) tap->Play();
         }),
         loader.LoadScene(NoAdsScene),
-        HeaderAnalytics::ScreenInteraction(m_sendScreenInteractionAnalyticsEventCommand, "Lobby", "Open_No_Ads", GameMode::Journey),
+        AnalyticsNodes::ScreenInteraction(m_sendScreenInteractionAnalyticsEventCommand, "Lobby", "Open_No_Ads", GameMode::Journey),
     });
 }
 

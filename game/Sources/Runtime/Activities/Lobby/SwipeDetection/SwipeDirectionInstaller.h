@@ -8,12 +8,13 @@
 
 namespace Client::Runtime {
 
-// Binds one SwipeDirectionState and one SwipeDetectionState in its scene's container.
+// Binds one SwipeDirectionState in its scene's container, and one SwipeDetectionState unless
+// the application's shared states hold it.
 class SwipeDirectionInstaller final : public Engine::MonoInstaller {
 public:
     void InstallBindings(Engine::DiContainer& container) override {
         container.Bind<SwipeDirectionState>().AsSingle();
-        container.Bind<SwipeDetectionState>().AsSingle();
+        if (!container.HasBinding<SwipeDetectionState>()) container.Bind<SwipeDetectionState>().AsSingle();
     }
 
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<SwipeDirectionInstaller>(*this); }

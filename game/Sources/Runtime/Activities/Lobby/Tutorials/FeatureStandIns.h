@@ -9,9 +9,11 @@
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
-// The lobby features whose scenes are not built yet, as stand-ins: each scene a titled panel
-// with a "Close" button that unloads it, opened by a button of the lobby's feature column.
-// Opened, a stand-in marks its feature as seen (FeatureShownMark).
+// The lobby's feature column and the features whose scenes are not built yet, as stand-ins:
+// each scene a titled panel with a "Close" button that unloads it, opened by a button of the
+// column. Opened, a stand-in marks its feature as seen (FeatureShownMark). The race's scene is
+// built ("Race", given no stand-in); its button opens it through OpenRaceBehaviorTree. The
+// weekly quests and the winners wheel have their own scenes and buttons, at their places here.
 namespace Client::Runtime::FeatureStandIns {
 
 inline constexpr const char* CloseText = "Close";

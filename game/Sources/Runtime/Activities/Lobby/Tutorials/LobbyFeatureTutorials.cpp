@@ -7,10 +7,14 @@
 #include "engine/Math/Quaternion.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/OpenRaceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
+#include "game/Sources/Runtime/Activities/WeeklyQuests/LobbyButton/WeeklyQuestsLobbyButton.h"
+#include "game/Sources/Runtime/Activities/WinnersWheel/LobbyButton/WinnersWheelLobbyButton.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "game/Sources/Runtime/System/Trees/ButtonTree.h"
+#include "packages/effects/Wait/WaitEffect.h"
 
 namespace Client::Runtime::LobbyFeatureTutorials {
 
@@ -28,6 +32,9 @@ constexpr float PointerDrop = 0.05f; // a pointer's centre below its button's
 struct FeatureControls {
     GameObject* button;
     GameObject* pointer;
+    Engine::Ref<OpenWeeklyQuestsPopupBehaviorTree> opener; // the weekly quests button's
+    Engine::Ref<WinnersWheelActiveBehaviorTree> wheelActive; // the wheel button's
+    std::shared_ptr<IStreakLobbyButtonProgressBehaviorTree> streakProgress; // the streak button's
 };
 
 // The league opens from the navigation bar's Leaderboard tab: its pointer, an arrow head just
@@ -38,7 +45,7 @@ FeatureControls AddLeaguePointer(Engine::Transform& canvas) {
                                  PointerSize, false);
     Look::Shape(head, Look::Shapes::Triangle(), Look::Palette::Accent);
     head.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, 180));
-    return {nullptr, &head};
+    return {nullptr, &head, {}, {}, nullptr};
 }
 
 // The button of feature `index` (the first three on the left edge, the others on the right)
@@ -48,12 +55,35 @@ FeatureControls AddButton(Engine::Transform& canvas, std::size_t index) {
     if (feature.scene == std::string_view(TutorialScenes::League)) return AddLeaguePointer(canvas);
     const float x = index < 3 ? 0.1f : 0.9f;
     const float y = Rows[index % 3];
-    GameObject& object = Look::Box(ButtonName(feature.scene), canvas, {x, y}, {0, 0}, ButtonSize);
-    auto& button = Look::Button(object, feature.button, Look::Palette::ButtonSecondary, Look::FontSize::Small);
-    ButtonTree<FeatureStandIns::OpenFeatureStandInBehaviorTree>(object, button).m_sceneName = feature.scene;
+    FeatureControls controls{nullptr, nullptr, {}, {}, nullptr};
+    if (feature.scene == std::string_view(TutorialScenes::WeeklyQuests)) {
+        const WeeklyQuestsLobbyButton::Parts quests = WeeklyQuestsLobbyButton::Build(ButtonName(feature.scene), canvas, {x, y}, ButtonSize);
+        controls.button = quests.button;
+        controls.opener = quests.opener;
+    } else if (feature.scene == std::string_view(TutorialScenes::WinnersWheel)) {
+        const WinnersWheelLobbyButton::Parts wheel = WinnersWheelLobbyButton::Build(ButtonName(feature.scene), canvas, {x, y}, ButtonSize);
+        controls.button = wheel.button;
+        controls.wheelActive = wheel.active;
+    } else if (feature.scene == std::string_view(TutorialScenes::Streak)) {
+        const StreakLobbyButton::Parts streak = StreakLobbyButton::Build(ButtonName(feature.scene), canvas, {x, y}, ButtonSize);
+        controls.button = streak.button;
+        controls.streakProgress = streak.entryProgress;
+    } else {
+        GameObject& object = Look::Box(ButtonName(feature.scene), canvas, {x, y}, {0, 0}, ButtonSize);
+        auto& button = Look::Button(object, feature.button, Look::Palette::ButtonSecondary, Look::FontSize::Small);
+        if (feature.scene == std::string_view(TutorialScenes::Race)) {
+            auto& tap = object.AddComponent<Effects::WaitEffect>();
+            tap.SetDuration(100);
+            ButtonTree<OpenRaceBehaviorTree>(object, button).m_tapEffect = Engine::Ref<Effects::Effect<>>(&tap);
+        } else {
+            ButtonTree<FeatureStandIns::OpenFeatureStandInBehaviorTree>(object, button).m_sceneName = feature.scene;
+        }
+        controls.button = &object;
+    }
     GameObject& head = Look::Box(PointerName(feature.scene), canvas, {x, y - PointerDrop}, {0, 0}, PointerSize, false);
     Look::Shape(head, Look::Shapes::Triangle(), Look::Palette::Accent);
-    return {&object, &head};
+    controls.pointer = &head;
+    return controls;
 }
 
 template <typename Tree>
@@ -77,13 +107,16 @@ Parts Build(Engine::SceneBuildContext& context) {
     Parts parts;
     parts.column = Engine::Ref<Engine::CanvasGroup>(&canvas.AddComponent<Engine::CanvasGroup>());
     parts.weeklyQuests = AddTutorial<WeeklyQuestsTutorialBehaviorTree>(host, "WeeklyQuestsTutorial", controls[0]);
+    parts.weeklyQuestsOpener = controls[0].opener;
     parts.dailyChallenge = AddTutorial<DailyChallengeTutorialBehaviorTree>(host, "DailyChallengeTutorial", controls[1]);
     parts.league = AddTutorial<LeagueTutorialBehaviorTree>(host, "LeagueTutorial", controls[2]);
     auto& streak = AddTutorial<StreakTutorialBehaviorTree>(host, "StreakTutorial", controls[3]);
     streak.m_streakButton = Engine::Ref<GameObject>(controls[3].button);
+    parts.streakProgress = controls[3].streakProgress;
     parts.streak = streak;
     parts.race = AddTutorial<RaceTutorialBehaviorTree>(host, "RaceTutorial", controls[4]);
     parts.winnersWheel = AddTutorial<WinnersWheelTutorialBehaviorTree>(host, "WinnersWheelTutorial", controls[5]);
+    parts.winnersWheelActive = controls[5].wheelActive;
     return parts;
 }
 

@@ -37,13 +37,6 @@ NodePtr SetActive(Engine::Ref<Engine::GameObject> object, bool active, const cha
 
 std::shared_ptr<ConditionNode> If(std::function<bool()> condition) { return std::make_shared<ConditionNode>(std::move(condition)); }
 
-int PlayerKey(const RaceStage* stage) {
-    if (stage)
-        for (const auto& [key, racer] : stage->Racers)
-            if (racer && racer->IsPlayer) return key;
-    return -1;
-}
-
 bool IsWinner(const RaceStage* stage, int key) {
     return stage && std::find(stage->WinnersIds.begin(), stage->WinnersIds.end(), key) != stage->WinnersIds.end();
 }
@@ -75,7 +68,7 @@ void RaceScreenBehaviorTree::Inject(Engine::DiContainer& container) {
 BehaviorTree::NodePtr RaceScreenBehaviorTree::Build() {
     const RaceStageInForce stage = RaceStageInForce::Read(Engine::Deref(m_raceConfigurationProvider, "m_raceConfigurationProvider"),
                                                           Engine::Deref(m_playerProfile, "m_playerProfile"));
-    const int playerKey = PlayerKey(stage.stage.get());
+    const int playerKey = RaceStageInForce::PlayerKey(stage.stage.get());
     const Engine::Ref<RaceScreenView> view = m_raceScreenView;
     const auto finished = [stage] { return stage.StageFinished(); };
 

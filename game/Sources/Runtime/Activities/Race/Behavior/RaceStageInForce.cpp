@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceStageInForce.h"
 
+#include <algorithm>
+
 #include "game/Sources/Runtime/Configuration/Features/Competitions/RaceStageChoice.h"
 
 namespace Client::Runtime {
@@ -21,6 +23,20 @@ bool RaceStageInForce::AnyRacerMoved() const {
     for (const auto& [key, racer] : stage->Racers)
         if (racer && racer->CurrentRacePosition != racer->PreviousRacePosition) return true;
     return false;
+}
+
+int RaceStageInForce::PlayerKey(const RaceStage* stage) {
+    if (stage)
+        for (const auto& [key, racer] : stage->Racers)
+            if (racer && racer->IsPlayer) return key;
+    return -1;
+}
+
+int RaceStageInForce::PlayerPlace(const RaceStage* stage) {
+    const int key = PlayerKey(stage);
+    if (!stage || key < 0) return -1;
+    const auto found = std::find(stage->WinnersIds.begin(), stage->WinnersIds.end(), key);
+    return found == stage->WinnersIds.end() ? -1 : static_cast<int>(found - stage->WinnersIds.begin());
 }
 
 } // namespace Client::Runtime

@@ -20,6 +20,10 @@ struct RaceStageInForce {
     // Some racer of `stage` shows less (or more) progress than it has; read at every call.
     bool AnyRacerMoved() const;
     bool StageFinished() const { return race && race->StageFinished; }
+    // The key of the stage's first racer marked IsPlayer; -1 without one.
+    static int PlayerKey(const RaceStage* stage);
+    // The 0-based index of the player's key in WinnersIds; -1 when the player has not finished.
+    static int PlayerPlace(const RaceStage* stage);
 };
 
 } // namespace Client::Runtime

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "game/Sources/Runtime/Configuration/HapticsConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/AwardIds.h"
+#include "game/Sources/Runtime/System/Haptic/PlayOneShotHaptic.h"
 #include "game/Sources/Runtime/System/UI/TimeFormatterExtension.h"
 #include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
@@ -73,6 +75,9 @@ BehaviorTree::NodePtr ShowChestRewardBehaviorTree::Build(ChestRewardData data) {
         Action([sounds = m_playOneShotEffect] {
             if (sounds) sounds->Play(PlayOneShotEffect::SoundEffect::ChestOpening);
         }),
+        m_playOneShotHaptic && m_hapticsConfigurationProvider && m_openingHaptic
+            ? Haptic::PlayOneShotHaptic::PlayAsNode(m_playOneShotHaptic, m_hapticsConfigurationProvider, *m_openingHaptic)
+            : Action([] {}),
         std::make_shared<BehaviorTree::Parallel>(std::move(appear)),
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,17 @@
 #include "engine/Scenes/Transform.h"
 #include "game/Sources/Runtime/Activities/Shared/Rewards/RewardClaimView.h"
 #include "game/Sources/Runtime/Activities/Shared/Rewards/RewardsIcons.h"
+#include "game/Sources/Runtime/Configuration/HapticConfig.h"
 #include "game/Sources/Runtime/Configuration/OrderedMap.h"
 #include "game/Sources/Runtime/System/Audio/PlayOneShotEffect.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"
 
 namespace Client::Runtime {
+
+class HapticsConfigurationProvider;
+namespace Haptic {
+class PlayOneShotHaptic;
+}
 
 struct ChestRewardData {
     OrderedMap<std::string, int> Rewards; // reward id -> amount, in the order shown
@@ -29,7 +36,7 @@ struct ChestRewardData {
 // first half, +1 for the last half and 0 for the middle one of an odd count.
 // The tree: the overlay on; the chest at ChestLevel on and every other chest off (none on
 // when the level is outside the list); m_delayBeforeRewardsAppearance ms; the chest sound
-// (not awaited); then each view's appear effect started (not awaited) p × m_rewardsAppearanceDelay
+// (not awaited); the opening haptic when one is set; then each view's appear effect started (not awaited) p × m_rewardsAppearanceDelay
 // ms apart. It succeeds when the last effect has started and never hides the overlay.
 class ShowChestRewardBehaviorTree final : public BehaviorTree::Engine::ComponentBehaviorTree<ChestRewardData> {
 public:
@@ -42,6 +49,10 @@ public:
     int m_delayBeforeRewardsAppearance = 1000;
     int m_rewardsAppearanceDelay = 200;
     Engine::Ref<PlayOneShotEffect> m_playOneShotEffect;
+    // Played right after the chest sound when all three are set.
+    std::shared_ptr<Haptic::PlayOneShotHaptic> m_playOneShotHaptic;
+    std::shared_ptr<HapticsConfigurationProvider> m_hapticsConfigurationProvider;
+    std::optional<Haptic::HapticConfig::EntryType> m_openingHaptic;
 
     // The x-offset multiplier of the reward at `position` (from 1) of `count`.
     static int XOffsetMultiplier(int position, int count);

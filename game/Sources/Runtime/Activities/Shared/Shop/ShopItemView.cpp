@@ -12,6 +12,7 @@ void ShopCardTexts::Fill(const Engine::Ref<Engine::TextLabel>& title, const Engi
 
 void ShopItemView::Init(const SolVendar::LiveOpsSdk::ShopItem& item) {
     m_item = item;
+    if (m_shopItemState) m_shopItemState->SetValue(item);
     ShopCardTexts::Fill(m_titleText, m_priceText, item);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Scenes/Behaviour.h"
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemState.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
 
 namespace Client::Runtime {
@@ -17,6 +18,7 @@ class ShopItemView final : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::TextLabel> m_titleText;
     Engine::Ref<Engine::TextLabel> m_priceText;
+    Engine::Ref<ShopItemState> m_shopItemState; // the card's item, for its buy tree
 
     // InitShopItemCommand's part: the card shows `item`.
     void Init(const SolVendar::LiveOpsSdk::ShopItem& item);
@@ -26,6 +28,7 @@ public:
     void RemapReferences(const Engine::CloneMap& map) override {
         map.Remap(m_titleText);
         map.Remap(m_priceText);
+        map.Remap(m_shopItemState);
     }
 
 private:

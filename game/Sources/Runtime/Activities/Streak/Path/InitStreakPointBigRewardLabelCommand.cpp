@@ -3,11 +3,9 @@
 #include <string>
 
 #include "engine/Core/Errors.h"
-#include "engine/Core/Log.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Scenes/GameObject.h"
-#include "game/Sources/Runtime/Configuration/PlayerProfile/AwardIds.h"
-#include "game/Sources/Runtime/System/UI/TimeFormatterExtension.h"
+#include "game/Sources/Runtime/Activities/Streak/Reward/StreakRewardItemText.h"
 
 namespace Client::Runtime {
 
@@ -26,15 +24,7 @@ void InitStreakPointBigRewardLabelCommand::Execute(int streakLevel) {
 
     for (const auto& [id, amount] : *rewards) {
         StreakRewardItemView& copy = Engine::GameObject::Instantiate(item, &parent);
-        const std::string shownId = AwardIds::IsAwardBoosterType(id) ? AwardIds::BoosterTypeToRandomBooster(id) : id;
-        if (copy.m_amount)
-            copy.m_amount->SetText(id == AwardIds::InfiniteLife ? TimeFormatterExtension::TimeToHoursOrMinutes(amount) : "x" + std::to_string(amount));
-        if (copy.m_icon) {
-            if (!m_rewardsIcons || !m_rewardsIcons->Find(shownId))
-                Engine::Log::Error("InitStreakPointBigRewardLabelCommand: no icon for the reward '{}'", shownId);
-            if (m_rewardsIcons) m_rewardsIcons->SetIcon(copy.m_icon, shownId);
-            else copy.m_icon->SetSprite(nullptr);
-        }
+        StreakRewardItemText::Dress(copy, id, amount, m_rewardsIcons.get(), "InitStreakPointBigRewardLabelCommand");
         if (copy.m_rewardParent) copy.m_rewardParent->SetActive(true);
         copy.GetGameObject().SetActive(true);
     }

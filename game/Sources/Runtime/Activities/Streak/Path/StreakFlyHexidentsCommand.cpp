@@ -1,31 +1,18 @@
 #include "game/Sources/Runtime/Activities/Streak/Path/StreakFlyHexidentsCommand.h"
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "engine/Core/Errors.h"
 #include "engine/Math/Random.h"
 #include "engine/Scenes/GameObject.h"
-#include "engine/Tasks/Delay.h"
 #include "game/Sources/Runtime/Activities/Streak/Path/StreakPointBigView.h"
+#include "game/Sources/Runtime/Activities/Streak/Path/StreakWaits.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
-namespace {
 
-// True when the wait ran to its end; false when its token (or the runtime) cancelled it.
-Engine::Task<bool> WaitUnlessCancelled(int milliseconds, Engine::CancellationToken token) {
-    bool cancelled = false;
-    try {
-        co_await Engine::Delay(std::chrono::milliseconds(milliseconds), token);
-    } catch (const Engine::OperationCanceledError&) {
-        cancelled = true;
-    }
-    co_return !cancelled;
-}
-
-} // namespace
+using StreakWaits::WaitUnlessCancelled;
 
 Engine::Task<> StreakFlyHexidentsCommand::Execute(int streakLevel, Engine::CancellationToken cancellationToken) {
     StreakPointsState& points = Engine::Deref(m_streakPointsState, "m_streakPointsState");

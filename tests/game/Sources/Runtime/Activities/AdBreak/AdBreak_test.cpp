@@ -17,11 +17,13 @@
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "tests/game/Sources/Runtime/System/Ads/EngineSceneCommands.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
 using SolVendar::Ads::AdManager;
+using Engine::Testing::ScriptedAdManager;
 
 // The analytics sends, by event name.
 struct RecordingSender final : Analytics::SendGenericAnalyticsEventCommand {
@@ -43,7 +45,8 @@ struct AdBreakConfigurationJson {
 // pause and focus reports of the window back end.
 struct AdBreakTest : PlatformNodesTest {
     Engine::SceneManager& scenes = runtime.Scenes();
-    AdManager& ads = SolVendar::SDK::Ads();
+    std::shared_ptr<Engine::Testing::ScriptedAdManager> scriptedAds = Engine::Testing::ScriptedAdManager::Install();
+    Engine::Testing::ScriptedAdManager& ads = *scriptedAds;
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>("player");
     std::shared_ptr<AdBreakSceneLoadingBlocked> blocked = std::make_shared<AdBreakSceneLoadingBlocked>();
     std::shared_ptr<SoftCurrencyCounterViewStateContainer> counters = std::make_shared<SoftCurrencyCounterViewStateContainer>();
@@ -147,7 +150,7 @@ TEST_F(AdBreakTest, AnAbsenceOverTheTimeoutOpensTheAdBreakUnlessACheckSaysNo) {
 TEST_F(AdBreakTest, ThePopupPaysAFinishedAdOnceAndClosesAfterTheCoinsEffect) {
     struct Case {
         const char* name;
-        AdManager::Script script;
+        ScriptedAdManager::Script script;
         int coins;
         int transactions;
         std::vector<std::string> errors;

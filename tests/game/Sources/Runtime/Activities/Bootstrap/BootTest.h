@@ -1,5 +1,7 @@
 #pragma once
 
+#include <system_error>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,24 +36,29 @@
 #include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 #include "game/Sources/Runtime/System/State/InitCallSucceeded.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
+#include "packages/consent/GoogleCMP/GoogleCMP.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Analytics/AnalyticsTracker.h"
 #include "packages/platform/Downloader/FileDownloader.h"
 #include "packages/platform/Plugins/NativePlugins.h"
 #include "packages/platform/SDK/SDK.h"
+#include "packages/pushnotifications/Android/DesktopNotificationCenter.h"
+#include "packages/pushnotifications/Android/NotificationPluginStandIn.h"
+#include "packages/popups/Popups/PopupManager.h"
+#include "packages/pushnotifications/Android/PushNotificationsFactory.h"
+#include "tools/fakes/harness/ClosedPort.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 
 using namespace std::chrono_literals;
 
-// The url of a loopback port that nobody listens on any more.
+// The url of a loopback port that refuses every connection; the port is held for the whole
+// test run, so no other server can take it.
 inline std::string ClosedPort() {
-    Fakes::FakeGameServer gone;
-    gone.Start();
-    std::string url = gone.BaseUrl();
-    gone.Stop();
-    return url;
+    static const Fakes::ClosedPort held;
+    return held.BaseUrl();
 }
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
@@ -59,7 +66,7 @@ struct BootFolder {
     std::filesystem::path path;
     BootFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "boot-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
         path = pattern;
     }
     ~BootFolder() {
@@ -111,6 +118,11 @@ struct BootWorld {
     std::shared_ptr<Engine::MemorySettingsStore> settings = storage.settings;
     std::shared_ptr<SolVendar::LiveOpsSdk::ScriptedLiveOps> liveOps = std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>();
     std::shared_ptr<EventNames> events = std::make_shared<EventNames>();
+    // The push layer's desktop stand-ins of the run.
+    std::shared_ptr<SolVendar::PushNotifications::NotificationPluginStandIn> notificationPlugin =
+        std::make_shared<SolVendar::PushNotifications::NotificationPluginStandIn>();
+    std::shared_ptr<SolVendar::PushNotifications::DesktopNotificationCenter> notificationCenter =
+        std::make_shared<SolVendar::PushNotifications::DesktopNotificationCenter>();
     std::unique_ptr<Engine::Runtime> runtime;
     std::unique_ptr<Engine::FrameDriver> driver;
     std::vector<std::string> trace;
@@ -122,8 +134,13 @@ struct BootWorld {
 
     explicit BootWorld(std::string serverUrl = {}, BootStorage kept = {}) : storage(std::move(kept)) {
         SolVendar::SDKCore::UnitTestCleanup();
-        SolVendar::SDK::SetAds(std::make_shared<SolVendar::Ads::AdManager>());
-        SolVendar::SDK::SetPushNotifications(SolVendar::PushNotifications::PushNotificationsFactory::Create());
+        SolVendar::Popups::PopupManager::ResetForTests(); // each world is a process of its own
+        SolVendar::GoogleCMP::GoogleCMP::ResetForTests();
+        SolVendar::SDK::SetAds(std::make_shared<Engine::Testing::ScriptedAdManager>());
+        SolVendar::PushNotifications::INotificationManagerPlugin::Set(notificationPlugin);
+        SolVendar::PushNotifications::IDeviceNotificationCenter::Set(notificationCenter);
+        SolVendar::SDK::SetPushNotifications(
+            SolVendar::PushNotifications::PushNotificationsFactory::Create(SolVendar::SDK::PushNotificationsServices()));
         SolVendar::SDK::SetAssetBundles(std::make_shared<SolVendar::AssetBundles::AssetBundleManager>());
         if (!serverUrl.empty()) {
             std::string config = R"({"appId": "0b9f6c1e-2a3d-4e5f-8a9b-0c1d2e3f4a5b", "environment": "Staging", "stagingEnvironment": {"ServerUrl": ")";
@@ -138,9 +155,14 @@ struct BootWorld {
             if (m_downloader) m_downloader->Close();
             for (int i = 0; i < 20; ++i) Frame();
             SolVendar::SDKCore::UnitTestCleanup();
+            SolVendar::SDK::SetPushNotifications(nullptr); // its receivers go with their runtime
             runtime->Shutdown();
         }
         SolVendar::SDKCore::UnitTestCleanup();
+        SolVendar::Popups::PopupManager::ResetForTests();
+        SolVendar::GoogleCMP::GoogleCMP::ResetForTests();
+        SolVendar::PushNotifications::INotificationManagerPlugin::Set(nullptr);
+        SolVendar::PushNotifications::IDeviceNotificationCenter::Set(nullptr);
         SolVendar::INativePlugins::Set(std::make_shared<SolVendar::LinuxNativePlugins>());
         CacheInitCallResponseCommand::SetCachedResponse(nullptr);
     }

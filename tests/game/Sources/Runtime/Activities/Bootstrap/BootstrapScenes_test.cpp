@@ -23,13 +23,17 @@ TEST(BootstrapScenesTest, NoSceneOfTheLobbyIsLeftToTheEmptyBuilder) {
     BootstrapScenes::AddBuiltScenes(table);
     const std::vector<std::string> missing = table.MissingBuilders();
     for (const char* scene : {"Lobby", "LobbyNavigation", "Background", "LivesCounter", "AdBreakDispatcher", "AdBreakPopup", "AdLoading",
-                              "LivesPopup", "SettingsPopup", "PlayerProfileSettingsPopup", "RateUsPopup", "ChangeNamePopup"}) {
+                              "LivesPopup", "SettingsPopup", "PlayerProfileSettingsPopup", "RateUsPopup", "ChangeNamePopup",
+                              "Activity_Leaderboard", "Race",
+                              "WeeklyQuestsPopup", "StreakPopup", "WinnersWheel"}) {
         ASSERT_TRUE(BehaviorTree::Engine::Assets::CatalogueOf(scene)) << scene << " is a scene of the game";
         EXPECT_FALSE(Contains(missing, scene)) << scene << " has no real builder";
     }
-    // The league's stand-in is the navigation bar's own.
+    // The league, the race, the weekly quests, the win-streak popup and the winners wheel are real screens; the other features keep their stand-ins.
     for (const FeatureStandIns::Feature& feature : FeatureStandIns::Features) {
-        if (feature.scene != std::string("Activity_Leaderboard")) {
+        if (feature.scene != std::string("Activity_Leaderboard") && feature.scene != std::string("Race") &&
+            feature.scene != std::string("WeeklyQuestsPopup") && feature.scene != std::string("StreakPopup") &&
+            feature.scene != std::string("WinnersWheel")) {
             EXPECT_TRUE(Contains(missing, feature.scene)) << feature.scene << " is left to its stand-in";
         }
     }

@@ -18,6 +18,7 @@
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Loading/LoaderBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersBehaviorTree.h"
+#include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/Configuration/ChaptersConfiguration.h"
 #include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
@@ -26,7 +27,10 @@
 #include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAssetStates.h"
+#include "packages/consent/GoogleCMP/ConsentFormBridgeStandIn.h"
+#include "packages/consent/GoogleCMP/GoogleCMP.h"
 #include "packages/popups/Popups/PopupManager.h"
+#include "packages/pushnotifications/Android/AndroidPushNotificationsPermissions.h"
 #include "packages/pushnotifications/PushNotifications/PushNotifications.h"
 #include "tests/game/Sources/Runtime/Activities/Bootstrap/BootTest.h"
 #include "tools/fakes/fileserver/ConfigurationHost.h"
@@ -410,19 +414,18 @@ TEST(BootstrapTest, ALateInitAnswerCountsAndRewritesTheCache) {
 }
 
 // The init answer's "debug" adds "Diagnostic_DebugMenu" after "Background"; the push
-// permission is asked only while never answered; the four popups are shown with the start-up
-// scene's name.
+// permission is asked only while never asked (then granted and reported), and the four
+// popups are shown with the start-up scene's name.
 TEST(BootstrapTest, TheDebugMenuAndThePushPromptFollowTheirSwitches) {
     struct Case {
         const char* name;
         bool debug;
-        int storedPermission; // -1: never asked
+        bool deniedBefore; // else never asked
         int requests;
     };
     const std::vector<Case> cases = {
-        {"debug on, never asked", true, -1, 1},
-        {"debug off, denied before", false,
-         static_cast<int>(SolVendar::PushNotifications::PermissionStatus::Denied), 0},
+        {"debug on, never asked", true, false, 1},
+        {"debug off, denied before", false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -431,10 +434,14 @@ TEST(BootstrapTest, TheDebugMenuAndThePushPromptFollowTheirSwitches) {
         server.Start();
         BootWorld world(server.BaseUrl());
         world.device.reachability = Engine::NetworkReachability::LocalNetwork;
-        if (c.storedPermission >= 0)
-            world.settings->SetInt(SolVendar::PushNotifications::PushNotifications::PermissionStatusKey, c.storedPermission);
-        auto push = std::make_shared<SolVendar::PushNotifications::PushNotifications>();
-        SolVendar::SDK::SetPushNotifications(push);
+        if (c.deniedBefore) {
+            using SolVendar::PushNotifications::AndroidPushNotificationsPermissions;
+            world.settings->SetInt(AndroidPushNotificationsPermissions::PermissionWasRequestedKey, 1);
+            world.settings->SetInt(AndroidPushNotificationsPermissions::CachedPermissionStatusKey,
+                                   static_cast<int>(SolVendar::PushNotifications::PermissionStatus::Denied));
+            world.settings->SetInt(SolVendar::PushNotifications::DesktopNotificationCenter::PermissionKey,
+                                   SolVendar::PushNotifications::IDeviceNotificationCenter::Denied);
+        }
         world.SeedProfile(3, 2);
         world.Boot();
         ASSERT_TRUE(world.Until([&] { return world.Ready() && !world.IsOpen(BootstrapScenes::Bootstrap); })) << world.Story();
@@ -445,30 +452,26 @@ TEST(BootstrapTest, TheDebugMenuAndThePushPromptFollowTheirSwitches) {
         } else {
             EXPECT_EQ(world.At("+Diagnostic_DebugMenu"), -1);
         }
-        EXPECT_EQ(push->PermissionRequests(), c.requests);
-        std::vector<std::string> shown;
-        for (const auto& popup : SolVendar::Popups::PopupManager::Instance().Popups()) {
-            auto recording = std::dynamic_pointer_cast<SolVendar::Popups::RecordingPopup>(popup);
-            ASSERT_TRUE(recording);
-            if (recording->ShownWith == std::vector<std::string>{"System_Bootstrap"}) shown.push_back(recording->Name());
-        }
-        EXPECT_EQ(shown, (std::vector<std::string>{"GDPR", "Allow_Notifications", "IDFA", "Google_CMP"}));
+        EXPECT_EQ(world.notificationCenter->requests, c.requests);
+        const std::vector<std::string> names = world.events->Names();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "PushNotification_Permission_Authorized"), c.requests);
+        EXPECT_EQ(SolVendar::SDK::PushNotifications().GetPermissionStatus(), c.deniedBefore
+                                                                                 ? SolVendar::PushNotifications::PermissionStatus::Denied
+                                                                                 : SolVendar::PushNotifications::PermissionStatus::Authorized);
+        // The built-in "popups" lists the consent form (not required here) and the push prompt.
+        const SolVendar::Popups::PopupManager& popups = SolVendar::Popups::PopupManager::Instance();
+        std::vector<std::string> registered;
+        for (const auto& entry : popups.RegisteredPopups()) registered.push_back(entry.first);
+        EXPECT_EQ(registered, (std::vector<std::string>{"GDPR", "Allow_Notifications", "IDFA", "Google_CMP"}));
+        EXPECT_EQ(popups.AppStartCount("Allow_Notifications"), 1);
+        EXPECT_EQ(popups.AppStartCount("Google_CMP"), 0);
+        EXPECT_EQ(popups.AppStartCount("IDFA"), 0);
     }
 }
 
-// A popup whose showing throws.
-class BrokenPopup final : public SolVendar::Popups::Popup {
-public:
-    std::string Name() const override { return "Broken"; }
-    bool IsDue(int, int) const override { return true; }
-    Engine::Task<> Show(std::string) override {
-        throw std::runtime_error("the popup broke");
-        co_return;
-    }
-};
-
-// A child of step 13 that throws ("System_Input" cannot be built) and a popup that throws are
-// each logged with their step, and the start still loads "Background", the dispatchers and the
+// A child of step 13 that throws ("System_Input" cannot be built) and a consent form whose
+// consent information never arrives (the walk ends at the wrapper's bound) are each logged
+// with their step, and the start still loads "Background", the dispatchers and the
 // lobby and unloads "System_Bootstrap". Nothing saved is lost: the profile file keeps every key
 // it had, with the same level.
 TEST(BootstrapTest, FailingStepsAreLoggedAndTheStartGoesOnWithNothingSavedLost) {
@@ -480,7 +483,10 @@ TEST(BootstrapTest, FailingStepsAreLoggedAndTheStartGoesOnWithNothingSavedLost) 
         world.SeedProfile(3, 2);
         before = ReadFile(storage.folder->path / "player_profile");
         ASSERT_FALSE(before.empty());
-        SolVendar::Popups::PopupManager::Instance().RegisterPopup(std::make_shared<BrokenPopup>());
+        auto silent = std::make_shared<SolVendar::GoogleCMP::ConsentFormBridgeStandIn>(true);
+        silent->InfoUpdate = SolVendar::GoogleCMP::ConsentFormBridgeStandIn::Update::Never;
+        SolVendar::GoogleCMP::GoogleCMP::SetBridge(silent);
+        SolVendar::GoogleCMP::GoogleCMP::ConsentInfoUpdateTimeout = 2s;
         world.Boot([](BehaviorTree::Engine::Assets::GameSceneTable& table) {
             table.SetBuilder(BootstrapScenes::SystemInput,
                              [](Engine::SceneBuildContext&) { throw std::runtime_error("System_Input broke"); });
@@ -500,11 +506,13 @@ TEST(BootstrapTest, FailingStepsAreLoggedAndTheStartGoesOnWithNothingSavedLost) 
         };
         EXPECT_TRUE(logged("Start-up step 13 (System_Input) failed")) << world.Story();
         EXPECT_TRUE(logged("Start-up step 21 failed")) << world.Story();
+        EXPECT_TRUE(logged("[SVDSDK][GoogleCMP] The consent information was not updated within 2000 ms")) << world.Story();
+        EXPECT_EQ(std::count(silent->Calls.begin(), silent->Calls.end(), "showCMPPopup"), 0);
+        EXPECT_FALSE(SolVendar::SDK::DataRegulations().HasGDPRConsentStatus());
         EXPECT_FALSE(logged("Start-up step 22")) << world.Story();
         EXPECT_FALSE(logged("Start-up step 23")) << world.Story();
         ASSERT_TRUE(world.Until([&] { return world.SentPayload("App_Start") != nullptr; }, 10s)) << world.Story();
     }
-    SolVendar::Popups::PopupManager::ResetForTests();
     const std::string after = ReadFile(storage.folder->path / "player_profile");
     const auto was = Engine::Json::parse(before, nullptr, false);
     const auto is = Engine::Json::parse(after, nullptr, false);
@@ -537,6 +545,13 @@ TEST(BootstrapTest, AFreshFolderBootsToALeagueOfTwentyNineBotsInTheFile) {
         }
     EXPECT_EQ(bots, 29);
     EXPECT_EQ(ids.size(), 29u) << "the built-in names suffice";
+    // The rows' avatars come from the collection the application binds for the screens.
+    const auto avatars = world.App<AvatarsCollection>();
+    ASSERT_FALSE(avatars->Avatars.empty());
+    for (const auto& row : saved->PlayersLeague())
+        if (row->BotSaveModel) {
+            EXPECT_NE(avatars->Find(row->BotSaveModel->AvatarId), nullptr) << row->BotSaveModel->AvatarId;
+        }
     const auto table = world.App<LeaderboardSave>();
     EXPECT_EQ(table->ToText(), text);
     EXPECT_EQ(world.App<LeaderboardSave>(), table);

@@ -226,7 +226,7 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     EXPECT_NE(scene.TryResolve<IRaceNotices>(), nullptr);
     EXPECT_EQ(scene.TryResolve<ILeagueScore>(), nullptr) << "the level reaches the application's league score";
     EXPECT_NE(scene.TryResolve<IPiggyBankContribution>(), nullptr);
-    EXPECT_NE(scene.TryResolve<IWinnersWheelConfigurations>(), nullptr);
+    EXPECT_EQ(scene.TryResolve<IWinnersWheelConfigurations>(), nullptr) << "the level reaches the application's wheel tiers";
 }
 
 // A pause mid-level writes the level through the scene's real save command into the runtime's

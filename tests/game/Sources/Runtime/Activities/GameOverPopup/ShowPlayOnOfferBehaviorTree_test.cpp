@@ -20,13 +20,13 @@ using SolVendar::LiveOpsSdk::Shop;
 using SolVendar::LiveOpsSdk::ShopItem;
 
 // A catalogue fetch the test answers: after `answerAfterMs` of game time it stores `next` and
-// answers true.
-struct ScriptedFetch final : Commands::IAsyncCommand<bool> {
+// ends.
+struct ScriptedFetch final : Commands::IAsyncCommand<> {
     std::shared_ptr<ShopState> shop;
     std::shared_ptr<const Shop> next;
     int calls = 0;
-    std::optional<Engine::TaskCompletionSource<bool>> pending;
-    Engine::Task<bool> Execute(Engine::CancellationToken) override {
+    std::optional<Engine::TaskCompletionSource<void>> pending;
+    Engine::Task<> Execute(Engine::CancellationToken) override {
         ++calls;
         pending.emplace();
         return pending->Task();
@@ -34,7 +34,12 @@ struct ScriptedFetch final : Commands::IAsyncCommand<bool> {
     void Answer() {
         if (!pending) return;
         shop->SetValue(next);
-        pending->SetResult(true);
+        pending->SetResult();
+        pending.reset();
+    }
+    // A fetch nobody answers ends cancelled, so its waiter does not outlive the test.
+    void Abandon() {
+        if (pending) pending->TrySetCanceled();
         pending.reset();
     }
 };
@@ -69,6 +74,7 @@ struct PlayOnOffersTest : PlatformNodesTest {
         tree.m_fetchCatalogCommand = fetch;
         tree.m_playOnOfferItemFactory = std::make_shared<PlayOnOfferItemFactory>();
     }
+    ~PlayOnOffersTest() override { fetch->Abandon(); }
 
     // One showing, the fetch answered after `answerAfterMs` of game time (none: never).
     NodeStatus Show(std::optional<int> answerAfterMs) {
@@ -124,7 +130,7 @@ TEST_F(PlayOnOffersTest, TheOffersComeFromAFreshCatalogueInTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fetch->calls = 0;
-        fetch->pending.reset();
+        fetch->Abandon();
         shop->SetValue(c.catalogue ? Catalogue(0) : nullptr);
         fetch->next = Catalogue(c.playOnItems);
         Show(c.answerAfterMs);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Scenes/GameObject.h"
+#include "engine/Ui/Button.h"
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceEventTimerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceScreenBehaviorTree.h"
@@ -30,15 +32,38 @@
 
 namespace Client::Runtime::Testing {
 
+// Asset-scene requests straight to the engine's scenes, each noted as "load <name>" or
+// "unload <name>".
+struct RecordedSceneRequests final : BehaviorTree::Engine::Assets::ILoadSceneAsAssetCommand {
+    Engine::SceneManager* scenes = nullptr;
+    std::vector<std::string> requests;
+    void Execute(std::string name) override {
+        requests.push_back("load " + name);
+        scenes->LoadSceneAsync(name, Engine::LoadSceneMode::Additive);
+    }
+    void Unload(const std::string& name) {
+        requests.push_back("unload " + name);
+        scenes->UnloadSceneAsync(name);
+    }
+};
+struct RecordedUnloads final : BehaviorTree::Engine::Assets::IUnloadSceneAsAssetCommand {
+    explicit RecordedUnloads(std::shared_ptr<RecordedSceneRequests> into) : requests(std::move(into)) {}
+    std::shared_ptr<RecordedSceneRequests> requests;
+    void Execute(std::string name) override { requests->Unload(name); }
+};
+
 // "Race" built by RaceScene::Build next to the real "System_Audio", over RaceWorld's race
 // with a started first-time stage (3 steps); the trees get the world's profile, provider,
-// service and avatars and a scene loader whose table is `loaded`.
+// service and avatars and a scene loader whose table is `loaded` (bound in the application
+// context, so every tree of the scene resolves them). The entry tree starts with the scene
+// only when `entryStarts` is set before OpenRace.
 struct RaceSceneWorld : Engine::Testing::EngineTest, RaceWorld {
     SeededRandom random{5};
     std::shared_ptr<RecordingScreenInteraction> interactions = std::make_shared<RecordingScreenInteraction>();
     std::shared_ptr<BehaviorTree::Engine::Assets::LoadedScenesState> loaded = std::make_shared<BehaviorTree::Engine::Assets::LoadedScenesState>();
-    std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader =
-        std::make_shared<BehaviorTree::Engine::Assets::AssetSceneLoader>(loaded, nullptr, nullptr);
+    std::shared_ptr<RecordedSceneRequests> sceneRequests = std::make_shared<RecordedSceneRequests>();
+    std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader> loader = std::make_shared<BehaviorTree::Engine::Assets::AssetSceneLoader>(
+        loaded, sceneRequests, std::make_shared<RecordedUnloads>(sceneRequests));
     Engine::Ref<PlayOneShotEffect> player;
     Engine::Ref<RaceScreenView> view;
     Engine::Ref<UpdateRacePositionsBehaviorTree> positions;
@@ -50,10 +75,20 @@ struct RaceSceneWorld : Engine::Testing::EngineTest, RaceWorld {
 
     RaceSceneWorld() {
         SolVendar::SDKCore::SetRemoteConfig(std::make_shared<SolVendar::RemoteConfig::RemoteConfig>());
+        sceneRequests->scenes = &runtime.Scenes();
         runtime.ApplicationContext().BindInstance<Analytics::ISendScreenInteractionAnalyticsEventCommand>(interactions);
         runtime.Scenes().SetActiveScene(runtime.Scenes().CreateScene("Lobby"));
         SystemAudioScene::Register(runtime.Scenes().Registry());
-        runtime.Scenes().Registry().Register(RaceScene::Name, RaceScene::Build);
+        runtime.Scenes().Registry().Register(RaceScene::Name, [](Engine::SceneBuildContext& context) {
+            RaceScene::Build(context);
+            for (const auto& root : context.GetScene().GetRootGameObjects())
+                if (root->Name() == RaceScene::EntryObject) root->SetActive(false);
+        });
+        auto& app = runtime.ApplicationContext();
+        app.BindInstance<PlayerProfile>(profile);
+        app.BindInstance<RaceConfigurationProvider>(provider);
+        app.BindInstance<RaceService>(service);
+        app.BindInstance<BehaviorTree::Engine::Assets::AssetSceneLoader>(loader);
         Load(std::string(SystemAudioScene::Name));
         player = runtime.Scenes().FindObjectOfType<PlayOneShotEffect>();
         service->StartRaceStage();
@@ -91,6 +126,52 @@ struct RaceSceneWorld : Engine::Testing::EngineTest, RaceWorld {
             fill.m_playerProfile = profile;
             fill.m_avatarsCollection = avatars;
         }
+    }
+
+    // Starts the scene's entry tree (its start runner runs on the next frame) and steps a frame.
+    void StartEntry() {
+        for (const auto& root : runtime.Scenes().GetSceneByName(RaceScene::Name).GetRootGameObjects())
+            if (root->Name() == RaceScene::EntryObject) root->SetActive(true);
+        frames.Step(1);
+    }
+    // The object of the race scene named `name`, searched depth first (inactive ones too).
+    Engine::GameObject* Find(const std::string& name) {
+        const std::function<Engine::GameObject*(Engine::Transform&)> in = [&](Engine::Transform& at) -> Engine::GameObject* {
+            if (at.GetGameObject().Name() == name) return &at.GetGameObject();
+            for (int i = 0; i < at.ChildCount(); ++i)
+                if (Engine::GameObject* found = in(at.GetChild(i))) return found;
+            return nullptr;
+        };
+        for (const auto& root : runtime.Scenes().GetSceneByName(RaceScene::Name).GetRootGameObjects())
+            if (Engine::GameObject* found = in(root->GetTransform())) return found;
+        return nullptr;
+    }
+    bool Shown(const std::string& name) {
+        Engine::GameObject* object = Find(name);
+        return object && object->ActiveInHierarchy();
+    }
+    // Clicks the button on `name` and steps a frame.
+    void Press(const std::string& name) {
+        Engine::GameObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->GetComponent<Engine::Button>()->onClick.Invoke();
+        frames.Step(1);
+    }
+    Haptic::LinuxHapticsPlugin& Haptics() {
+        auto* plugin = dynamic_cast<Haptic::LinuxHapticsPlugin*>(Haptic::HapticService::Instance()->m_plugin.get());
+        if (!plugin) throw std::runtime_error("the haptics plug-in is not the recording one");
+        return *plugin;
+    }
+    bool Logged(const std::string& part) {
+        for (const std::string& line : Errors())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> Interactions() {
+        std::vector<std::string> elements;
+        for (const auto& sent : interactions->sent) elements.push_back(sent.ScreenName + "/" + sent.ScreenElement);
+        interactions->sent.clear();
+        return elements;
     }
 
     // Ticks `tree` from its start, a frame between ticks, until it ends (at most `limit` frames).

@@ -4,40 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Sources/Runtime/Activities/Race/Behavior/RaceScreenBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Race/Behavior/UpdateRacePositionsBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Race/RaceScene.h"
 #include "game/Sources/Runtime/Activities/Race/RaceService.h"
 #include "game/Sources/Runtime/Activities/Race/View/RaceScreenView.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
-#include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 #include "tests/game/Sources/Runtime/Activities/Race/RaceWorld.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
-using BehaviorTree::NodeStatus;
-
 // "Race" over the game's lobby, as a player sees it, on a stage the player joined from the
-// lobby; the screen's trees are run by the test (its entry comes with the race screen).
+// lobby; the screen's entry sets the track up and its loop shows the result.
 struct RaceTrackRunTest : EndToEndTest {
-    RaceTrackRunTest() : EndToEndTest([](BTE::Assets::GameSceneTable& table) { table.SetBuilder(RaceScene::Name, RaceScene::Build); }) {}
 
     RaceData& Race() { return *App<PlayerProfile>()->RaceData; }
     RacerData& Racer(int key) { return **Race().CurrentRaceStage->Racers.Find(key); }
-    NodeStatus Run(BehaviorTree::NodePtr tree) {
-        tree->OnStart();
-        NodeStatus status = tree->Execute();
-        for (int i = 0; i < 1000 && status == NodeStatus::Running; ++i) {
-            Frame();
-            status = tree->Execute();
-        }
-        tree->OnEnd();
-        Frame();
-        return status;
-    }
     float CarHeight(int key) {
         const auto area = eye.DrawnArea(*InRace("Car" + std::to_string(key)));
         return area ? area->y : -1.0f;
@@ -75,11 +58,7 @@ TEST_F(RaceTrackRunTest, TheTrackShowsEachRacerWhereItStandsAndThenTheResult) {
 
     Scenes().AssetCatalogue().LoadSceneAsync(RaceScene::Name);
     ASSERT_TRUE(RunUntil([&] { return Loaded(RaceScene::Name); }, 20));
-    Frame();
-    const auto positions = Scenes().FindObjectOfType<UpdateRacePositionsBehaviorTree>();
-    ASSERT_TRUE(positions);
-    EXPECT_EQ(Run(positions->Execute()), NodeStatus::Success);
-    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < 120; ++i) Frame(); // the cars drive to their places
 
     EXPECT_TRUE(eye.ShowsAt("Name2", App<PlayerProfile>()->PlayerName()));
     EXPECT_TRUE(eye.ShowsAt("Level2", std::to_string(start + 2)));
@@ -93,9 +72,7 @@ TEST_F(RaceTrackRunTest, TheTrackShowsEachRacerWhereItStandsAndThenTheResult) {
 
     Race().CurrentRaceStage->WinnersIds = {1, RaceService::PlayerKey};
     Race().StageFinished = true;
-    const auto screen = Scenes().FindObjectOfType<RaceScreenBehaviorTree>();
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(Run(screen->Execute()), NodeStatus::Success);
+    for (int i = 0; i < 5; ++i) Frame();
     EXPECT_TRUE(eye.Shows(RaceScene::WinText));
     EXPECT_TRUE(eye.Shows("2nd place"));
     EXPECT_FALSE(eye.Shows("1st place"));

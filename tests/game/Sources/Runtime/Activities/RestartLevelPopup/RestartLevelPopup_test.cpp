@@ -121,22 +121,22 @@ TEST_F(RestartPopupTest, InsideASegmentOverTheSettingsPopupTheStreakWarningShows
     for (auto& icon : chests->Icons) icon.Closed = Engine::Sprite::CreateRegularPolygon(4, 1.0f);
     popup.Init->m_streakChestIcons = chests;
     Show();
-    EXPECT_EQ(View().StreakProgressLabelView->RewardImage->GetSprite(), chests->Icons[1].Closed);
+    EXPECT_EQ(View().StreakProgressLabelView->m_reward->GetSprite(), chests->Icons[1].Closed);
     EXPECT_TRUE(View().Content->ActiveSelf());
     EXPECT_TRUE(Warns());
     EXPECT_EQ(View().Title->GetText(), "Hot streak");
     EXPECT_FALSE(View().HeartPanel->ActiveSelf());
     EXPECT_TRUE(View().HeartOnButton->ActiveSelf());
-    const auto& items = View().StreakProgressLabelView->Items;
+    const auto& items = View().StreakProgressLabelView->m_streakProgressLabelItems;
     for (std::size_t k = 0; k < items.size(); ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(items[k].Root->ActiveSelf(), k < 5);
+        EXPECT_EQ(items[k]->GetGameObject().ActiveSelf(), k < 5);
         if (k < 5) {
-            EXPECT_EQ(items[k].Active->ActiveSelf(), k < 2);
+            EXPECT_EQ(items[k]->m_active->ActiveSelf(), k < 2);
         }
     }
-    EXPECT_FALSE(items[4].Inactive->ActiveSelf()) << "the segment's last item shows no inactive mark";
-    EXPECT_TRUE(items[3].Inactive->ActiveSelf());
+    EXPECT_FALSE(items[4]->m_inactive->ActiveSelf()) << "the segment's last item shows no inactive mark";
+    EXPECT_TRUE(items[3]->m_inactive->ActiveSelf());
 }
 
 // The lives line instead: on a milestone, at the last milestone, or with no settings popup

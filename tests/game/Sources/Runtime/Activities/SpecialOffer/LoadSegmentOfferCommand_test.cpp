@@ -117,9 +117,10 @@ TEST_F(SegmentOffer, ClosingAndEveryEndedPurchaseClearTheReceivedStateAndHideThe
     Arrive(NewCreative(1));
     driver.StepFor(1600ms);
     ASSERT_TRUE(received->Value());
-    SolVendar::LiveOpsSdk::ShopItem item;
-    item.ProductId = "offer";
-    store->Purchase(item); // not in the catalogue: the purchase fails
+    Product offer;
+    offer.Id = "offer";
+    store->MakePurchase(offer, "", "", ""); // no store id: the purchase fails
+    driver.StepFor(10ms);
     EXPECT_FALSE(received->Value());
     EXPECT_FALSE(Popup().IsActive());
 

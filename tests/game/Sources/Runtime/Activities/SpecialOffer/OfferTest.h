@@ -12,7 +12,9 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Connection/ICheckInternetConnectionCommand.h"
+#include "engine/Storage/MemorySettingsStore.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
+#include "game/Sources/Runtime/System/LiveOps/Store/ScriptedStore.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "game/Sources/Runtime/System/State/AdBreakSceneLoadingBlocked.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
@@ -39,8 +41,10 @@ public:
 // check, the states, an analytics sender that records the screens shown, the recording
 // creatives and a profile.
 struct OfferTest : Engine::Testing::EngineTest {
+    Engine::MemorySettingsStore storeSettings;
     std::shared_ptr<SolVendar::LiveOpsSdk::ScriptedLiveOps> client = std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>();
-    std::shared_ptr<LiveOpsInApps> store = std::make_shared<LiveOpsInApps>(client, std::make_shared<ReceivedPurchaseRewards>());
+    std::shared_ptr<LiveOpsInApps> store = std::make_shared<LiveOpsInApps>(
+        client, std::make_shared<ScriptedStore>(), [](const SolVendar::Rewards::UserReward&) {}, &storeSettings);
     std::shared_ptr<ScriptedConnectionCheck> connection = std::make_shared<ScriptedConnectionCheck>();
     std::shared_ptr<SpecialOfferReceivedState> received = std::make_shared<SpecialOfferReceivedState>();
     std::shared_ptr<AdBreakSceneLoadingBlocked> adBreakBlocked = std::make_shared<AdBreakSceneLoadingBlocked>();

@@ -89,9 +89,10 @@ TEST_F(LastingOffer, ClosingReleasesTheAdBreakOnlyWhileTheShopIsClosed) {
         driver.Step();
         ASSERT_TRUE(adBreakBlocked->Value());
         if (c.byPurchase) {
-            SolVendar::LiveOpsSdk::ShopItem item;
-            item.ProductId = "offer";
-            store->Purchase(item);
+            Product offer;
+            offer.Id = "offer";
+            store->MakePurchase(offer, "", "", ""); // no store id: the purchase fails
+            driver.StepFor(10ms);
         } else {
             processor->CloseOfferPopup();
         }

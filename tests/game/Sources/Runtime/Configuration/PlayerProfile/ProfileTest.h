@@ -1,5 +1,7 @@
 #pragma once
 
+#include <system_error>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +43,7 @@ struct TempFolder {
     std::filesystem::path path;
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "profile-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
         path = pattern;
     }
     ~TempFolder() {

@@ -11,18 +11,21 @@
 #include "game/Sources/Runtime/System/Ads/ShowAd.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
 using BehaviorTree::NodeStatus;
 using SolVendar::Ads::AdManager;
+using Engine::Testing::ScriptedAdManager;
 
 // The ad manager's stand-in with a plain "AdBreakDispatcher" scene; `trace` records the ad
 // calls and the dispatcher's loads and unloads as they happen.
 struct AdsTest : PlatformNodesTest {
     Engine::SceneManager& scenes = runtime.Scenes();
-    AdManager& ads = SolVendar::SDK::Ads();
+    std::shared_ptr<Engine::Testing::ScriptedAdManager> scriptedAds = Engine::Testing::ScriptedAdManager::Install();
+    Engine::Testing::ScriptedAdManager& ads = *scriptedAds;
     std::vector<std::string> trace;
     std::size_t seenCalls = 0;
     Engine::Connection loaded, unloaded;
@@ -76,7 +79,7 @@ TEST_F(AdsTest, TheWrappedNodesMoveTheDispatcherAroundTheAdAndHandBackTheFlag) {
         bool rewarded;
         std::string placement;
         bool dispatcherOpen;
-        AdManager::Script script;
+        ScriptedAdManager::Script script;
         bool completed;
         std::vector<std::string> trace;
         std::vector<std::string> errors;

@@ -18,12 +18,14 @@
 #include "tests/game/Sources/Runtime/System/Ads/EngineSceneCommands.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
 #include "tools/fakes/harness/FakeServer.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
 using BehaviorTree::NodeStatus;
 using SolVendar::Ads::AdManager;
+using Engine::Testing::ScriptedAdManager;
 namespace Assets = BehaviorTree::Engine::Assets;
 
 Fakes::Answer Closing(Fakes::Answer answer) {
@@ -35,7 +37,8 @@ Fakes::Answer Closing(Fakes::Answer answer) {
 // stand-in and the real "AdLoading" popup, whose buttons the test presses each time it opens.
 struct RewardedVideoFlowTest : PlatformNodesTest {
     Engine::SceneManager& scenes = runtime.Scenes();
-    AdManager& ads = SolVendar::SDK::Ads();
+    std::shared_ptr<Engine::Testing::ScriptedAdManager> scriptedAds = Engine::Testing::ScriptedAdManager::Install();
+    Engine::Testing::ScriptedAdManager& ads = *scriptedAds;
     Fakes::FakeServer site;
     std::shared_ptr<RetryAdLoadingState> retry = std::make_shared<RetryAdLoadingState>();
     std::shared_ptr<ConnectionLostState> lost = std::make_shared<ConnectionLostState>();
@@ -113,7 +116,7 @@ TEST_F(RewardedVideoFlowTest, EveryRunSucceedsAndTheFlagSaysWhetherTheAdFinished
         bool online;
         std::optional<std::string> placement;
         bool rewardedReady, interstitialReady;
-        AdManager::Script script;
+        ScriptedAdManager::Script script;
         std::vector<Press> presses;
         bool completed;
         int openings;

@@ -254,7 +254,7 @@ TEST(AnalyticsInstallerTest, PurchaseReportsReadTheBoundShopAndActivity) {
     a.Install();
     auto failure = a.container.Resolve<Analytics::SendPurchaseFailureAnalyticsCommand>();
     EXPECT_EQ(a.container.Resolve<Analytics::SendPurchaseFailureAnalyticsCommand>(), failure);
-    failure->Execute({SolVendar::LiveOpsSdk::Testing::StoreItem("bundle_1", "com.bundle_1", 9.99f), 0, 0, 0, {""}, "cancelled", "Shop"});
+    failure->Execute({SolVendar::LiveOpsSdk::Testing::StoreItem("bundle_1", "com.bundle_1", 9.99f), 0, 0, 0, {"com.bundle_1", ""}, "cancelled", "Shop"});
     a.container.Resolve<Analytics::SendPiggyBankPurchaseStartedAnalyticsCommand>()->Execute(
         {SolVendar::LiveOpsSdk::Testing::StoreItem("piggy", "com.piggy", 2.99f), "Piggy_Bank"});
     ASSERT_EQ(a.trace->events.size(), 2u);

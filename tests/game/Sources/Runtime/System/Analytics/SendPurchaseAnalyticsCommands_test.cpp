@@ -14,7 +14,6 @@ namespace Client::Runtime::Analytics::Testing {
 namespace {
 
 using SolVendar::LiveOpsSdk::ShopItem;
-using Client::Runtime::ShopItemReward;
 
 // A shop "cfg_3" with id 9 whose store list holds the coins pack and the big bundle.
 class StubShop final : public IShopAnalyticsSource {
@@ -38,7 +37,21 @@ struct PurchaseFixture : TypedAnalyticsCommandsFixture {
     PurchaseAnalyticsSources Sources() {
         return {outlets.Outlets(), profile, std::make_shared<StubShop>(), rewards, currentActivity};
     }
-    void Grant(std::vector<ShopItemReward> granted) { rewards->SetValue(std::move(granted)); }
+    struct Granted {
+        std::int64_t id;
+        const char* type;
+        std::int64_t quantity;
+    };
+    void Grant(std::vector<Granted> granted) {
+        std::vector<SolVendar::Rewards::UserReward> list;
+        for (const Granted& g : granted) {
+            SolVendar::Rewards::UserReward reward;
+            reward.Id = g.id;
+            reward.Reward = SolVendar::Rewards::Reward(g.type, g.quantity);
+            list.push_back(reward);
+        }
+        rewards->SetValue(std::move(list));
+    }
 };
 
 ShopItem Bundle() { return SolVendar::LiveOpsSdk::Testing::StoreItem("bundle_big", "com.game.bundle_big", 4.99f); }
@@ -70,7 +83,7 @@ const std::vector<PurchaseCase>& Cases() {
         {"success with three rewards: Bundle, no user_reward_id; af_purchase as text with the inventory as JSON text",
          [](PurchaseFixture& f) {
              f.Grant({{11, "coins", 500}, {12, "powerup_hammer", 1}, {13, "infinite_life", 3600}});
-             SendPurchaseSuccessAnalyticsCommand(f.Sources()).Execute({Bundle(), 0, 1, 2, "Shop", {"tx-1"}});
+             SendPurchaseSuccessAnalyticsCommand(f.Sources()).Execute({Bundle(), 0, 1, 2, "Shop", {"com.game.bundle_big", "tx-1"}});
          },
          {R"(Store_Product_Purchase_Success | shops_catalog_product_id=bundle_big | - | Shop | config_ref="cfg_3" balance_type="SC" )"
           R"(balance=120 balance_hand=1 balance_shuffle=3 balance_hammer=2 app_store_id="com.game.bundle_big" dollar_value=4.99f )"
@@ -82,7 +95,7 @@ const std::vector<PurchaseCase>& Cases() {
         {"success with one reward: its type and its 64-bit id",
          [](PurchaseFixture& f) {
              f.Grant({{123456789012, "coins", 500}});
-             SendPurchaseSuccessAnalyticsCommand(f.Sources()).Execute({Bundle(), 1, 2, 0, "Game_Screen", {"tx-9"}});
+             SendPurchaseSuccessAnalyticsCommand(f.Sources()).Execute({Bundle(), 1, 2, 0, "Game_Screen", {"com.game.bundle_big", "tx-9"}});
          },
          {R"(Store_Product_Purchase_Success | shops_catalog_product_id=bundle_big | - | Game_Screen | config_ref="cfg_3" )"
           R"(balance_type="SC" balance=120 balance_hand=1 balance_shuffle=3 balance_hammer=2 app_store_id="com.game.bundle_big" )"
@@ -94,7 +107,7 @@ const std::vector<PurchaseCase>& Cases() {
         {"piggy-bank success with one reward",
          [](PurchaseFixture& f) {
              f.Grant({{77, "coins", 2000}});
-             SendPiggyBankPurchaseSuccessAnalyticsCommand(f.Sources()).Execute({Bundle(), "Piggy_Bank", {"tx-2"}});
+             SendPiggyBankPurchaseSuccessAnalyticsCommand(f.Sources()).Execute({Bundle(), "Piggy_Bank", {"com.game.bundle_big", "tx-2"}});
          },
          {R"(Store_Product_Purchase_Success | shops_catalog_product_id=bundle_big | - | Piggy_Bank | config_ref="cfg_3" )"
           R"(balance_type="SC" balance=120 app_store_id="com.game.bundle_big" dollar_value=4.99f transaction_id ="tx-2" level=5 )"
@@ -103,14 +116,14 @@ const std::vector<PurchaseCase>& Cases() {
           R"(transaction_id =tx-2 level=5 ordinal=4 item_type=coins user_reward_id=77})"}},
         {"failure of a product missing from the shop's list: position -1, screen Shop, no attribution",
          [](PurchaseFixture& f) {
-             SendPurchaseFailureAnalyticsCommand(f.Sources()).Execute({NoAds(), 1, 2, 3, {""}, "user cancelled", "Lobby"});
+             SendPurchaseFailureAnalyticsCommand(f.Sources()).Execute({NoAds(), 1, 2, 3, {"com.game.noads", ""}, "user cancelled", "Lobby"});
          },
          {R"(Store_Product_Purchase_Failure | product_id=noads | - | Shop | config_ref="cfg_3" balance_type="SC" balance=120 )"
           R"(balance_hand=1 balance_shuffle=3 balance_hammer=2 app_store_id="com.game.noads" dollar_value=1.99f level=5 ordinal=4 )"
           R"(position=-1 catalog_id=9 view=null error="user cancelled")"},
          {}},
         {"piggy-bank failure",
-         [](PurchaseFixture& f) { SendPiggyBankPurchaseFailureAnalyticsCommand(f.Sources()).Execute({Bundle(), {""}, "timeout", "Piggy_Bank"}); },
+         [](PurchaseFixture& f) { SendPiggyBankPurchaseFailureAnalyticsCommand(f.Sources()).Execute({Bundle(), {"com.game.bundle_big", ""}, "timeout", "Piggy_Bank"}); },
          {R"(Store_Product_Purchase_Failure | product_id=bundle_big | - | Shop | config_ref="cfg_3" balance_type="SC" balance=120 )"
           R"(app_store_id="com.game.bundle_big" dollar_value=4.99f level=5 ordinal=4 position=1 catalog_id=9 view=null error="timeout")"},
          {}},
@@ -136,8 +149,8 @@ TEST(SendPurchaseAnalyticsCommandsTest, EachReportLogsItsPayload) {
 TEST(SendPurchaseAnalyticsCommandsTest, APlatformFailureReachesTheCaller) {
     PurchaseFixture f;
     f.outlets.platformThrows = true;
-    EXPECT_THROW(SendPurchaseSuccessAnalyticsCommand(f.Sources()).Execute({Bundle(), 0, 0, 0, "Shop", {"tx"}}), std::runtime_error);
-    EXPECT_THROW(SendPurchaseFailureAnalyticsCommand(f.Sources()).Execute({Bundle(), 0, 0, 0, {"tx"}, "x", "Shop"}), std::runtime_error);
+    EXPECT_THROW(SendPurchaseSuccessAnalyticsCommand(f.Sources()).Execute({Bundle(), 0, 0, 0, "Shop", {"com.game.bundle_big", "tx"}}), std::runtime_error);
+    EXPECT_THROW(SendPurchaseFailureAnalyticsCommand(f.Sources()).Execute({Bundle(), 0, 0, 0, {"com.game.bundle_big", "tx"}, "x", "Shop"}), std::runtime_error);
     EXPECT_TRUE(f.outlets.attribution.empty());
 }
 

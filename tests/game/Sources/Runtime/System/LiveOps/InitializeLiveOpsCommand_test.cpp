@@ -8,6 +8,7 @@
 #include "engine/Storage/MemorySettingsStore.h"
 #include "packages/liveops/Config/ILiveOpsProxy.h"
 #include "packages/liveops/LiveOps/LiveOpsClient.h"
+#include "tools/fakes/harness/ClosedPort.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 #include "game/Sources/Runtime/System/LiveOps/InitializeLiveOpsCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ZorvikLiveOpsProcessDelegate.h"
@@ -241,7 +242,8 @@ struct RealClientStartUp : LiveOpsTest {
     Engine::WebClient& web = runtime.Local<Engine::WebClient>();
     std::shared_ptr<SolVendar::LiveOpsSdk::LiveOpsClient> real =
         std::make_shared<SolVendar::LiveOpsSdk::LiveOpsClient>(std::make_shared<StagingProxy>());
-    std::shared_ptr<LiveOpsInApps> realInApps = std::make_shared<LiveOpsInApps>(real, rewards);
+    std::shared_ptr<LiveOpsInApps> realInApps = std::make_shared<LiveOpsInApps>(
+        real, std::make_shared<ScriptedStore>(), [](const SolVendar::Rewards::UserReward&) {}, settings.get());
     InitializeLiveOpsCommand command{real, realInApps, service, ready, [] { return std::string("install-42"); }};
 };
 
@@ -250,12 +252,8 @@ struct FreshRealRun final : RealClientStartUp {
 };
 
 TEST(RealClientStartUpTable, TheStartUpIsBoundedAndAlwaysEnds) {
-    std::string closed;
-    {
-        Fakes::FakeLiveOpsServer gone;
-        gone.Start();
-        closed = gone.BaseUrl();
-    }
+    const Fakes::ClosedPort gone;
+    const std::string closed = gone.BaseUrl();
     struct Case {
         const char* name;
         bool reachable;

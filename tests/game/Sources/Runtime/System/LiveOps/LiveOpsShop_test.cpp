@@ -13,6 +13,7 @@
 #include "packages/liveops/LiveOps/LiveOpsClient.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/System/LiveOps/LiveOpsTest.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(ShopTest, TranslationShowsTheKeyWarningOncePerKeyAndVideoReadinessIsPasse
     videoReady = true;
     EXPECT_TRUE(delegate.HasCachedRewardedVideo());
 
-    auto ads = std::make_shared<SolVendar::Ads::AdManager>();
+    auto ads = std::make_shared<Engine::Testing::ScriptedAdManager>();
     SolVendar::SDK::SetAds(ads);
     ZorvikLiveOpsProcessDelegate platform{inApps};
     ads->RewardedVideoReady = false;
@@ -109,49 +110,53 @@ TEST_F(ShopTest, TranslationShowsTheKeyWarningOncePerKeyAndVideoReadinessIsPasse
     EXPECT_TRUE(platform.HasCachedRewardedVideo());
 }
 
-TEST_F(ShopTest, APurchaseEndsWithTheStoresEvent) {
+TEST_F(ShopTest, APurchaseEndsWithTheStoresEventForItsProduct) {
     struct Case {
         const char* name;
         ShopItem item;
-        bool failing;
+        const char* script;
         bool bought;
     };
     const std::vector<Case> cases{
-        {"bought", Item("coins_small", "com.game.coins_small", 4.99f, 11), false, true},
-        {"refused by the store", Item("coins_big", "com.game.coins_big", 19.99f, 12), true, false},
-        {"not in the catalogue", Item("gems", "com.game.gems", 1.99f, 13), false, false},
+        {"bought", Item("coins_small", "com.game.coins_small", 4.99f, 11), "{}", true},
+        {"refused by the store", Item("coins_big", "com.game.coins_big", 19.99f, 12),
+         R"({"purchases": {"com.game.coins_big": [{"outcome": "failure", "reason": "PaymentDeclined"}]}})", false},
+        {"not in the catalogue", Item("gems", "com.game.gems", 1.99f, 13), "{}", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        rewards->SetValue({});
-        inApps->FailingProducts.clear();
-        if (c.failing) inApps->FailingProducts.insert(c.item.Price.StoreProductId);
+        std::string error;
+        store->SetScript(*StoreScript::Parse(c.script, error));
+        deliveredRewards.clear();
         int otherEvents = 0;
-        Engine::Connection other = inApps->PurchaseSucceeded.Connect([&](const ShopItem&) { ++otherEvents; });
+        Engine::Connection other = inApps->SuccessfulPurchase.Connect([&](const Client::Runtime::StoreProduct&, const auto&) { ++otherEvents; });
         Engine::Task<bool> purchase = delegate.MakePurchase(c.item);
+        EXPECT_FALSE(purchase.IsCompleted()) << "the store answers later";
+        RunUntil([&] { return purchase.IsCompleted(); }, 2000);
         ASSERT_TRUE(purchase.IsCompleted());
         EXPECT_EQ(purchase.Result(), c.bought);
-        ASSERT_EQ(rewards->Value().size(), c.bought ? 1u : 0u);
+        ASSERT_EQ(deliveredRewards.size(), c.bought ? 1u : 0u);
         if (c.bought) {
-            EXPECT_EQ(rewards->Value()[0].Id, 11);
-            EXPECT_EQ(rewards->Value()[0].RewardType, "coins");
-            EXPECT_EQ(rewards->Value()[0].Quantity, 500);
+            EXPECT_EQ(deliveredRewards[0].Reward.RewardType, "coins");
+            EXPECT_EQ(deliveredRewards[0].Reward.Quantity, 500);
         }
         // A later purchase of another product leaves the ended one alone.
-        inApps->FailingProducts.clear();
-        EXPECT_TRUE(delegate.MakePurchase(Item("coins_big", "com.game.coins_big", 19.99f, 12)).Result());
+        store->SetScript({});
+        Engine::Task<bool> later = delegate.MakePurchase(Item("coins_big", "com.game.coins_big", 19.99f, 12));
+        RunUntil([&] { return later.IsCompleted(); }, 2000);
+        EXPECT_TRUE(later.Result());
         EXPECT_EQ(otherEvents, c.bought ? 2 : 1);
     }
 }
 
 TEST_F(LiveOpsTest, TheDelegateDoesNotKeepTheClientAlive) {
     auto ownClient = std::make_shared<ScriptedLiveOps>();
-    auto store = std::make_shared<LiveOpsInApps>(ownClient, rewards);
-    ownClient->SetProcessDelegate(std::make_shared<ZorvikLiveOpsProcessDelegate>(store, [] { return true; }));
+    auto ownStore = std::make_shared<LiveOpsInApps>(ownClient, store, [](const SolVendar::Rewards::UserReward&) {}, &storeSettings);
+    ownClient->SetProcessDelegate(std::make_shared<ZorvikLiveOpsProcessDelegate>(ownStore, [] { return true; }));
     const std::weak_ptr<ScriptedLiveOps> weakClient = ownClient;
     const auto processDelegate = ownClient->ProcessDelegate();
     ownClient.reset();
-    store.reset();
+    ownStore.reset();
     EXPECT_TRUE(weakClient.expired());
 
     // A delegate that outlives its store fails quietly.
@@ -187,7 +192,7 @@ TEST_F(LiveOpsTest, InitShopReadsTheCachedResponseBeforeTheCatalogue) {
     EXPECT_TRUE(client->Calls.empty());
     cached->answer.SetResult(nullptr);
     dispatcher.Drain();
-    EXPECT_EQ(client->CallNames(), std::vector<std::string>{"FetchCatalog"});
+    EXPECT_EQ(client->CallNames(), std::vector<std::string>{"LoadShopAsync"});
     EXPECT_FALSE(task.IsCompleted());
     RunUntil([&] { return task.IsCompleted(); }, 100);
     ASSERT_TRUE(task.IsCompleted() && !task.IsFaulted());

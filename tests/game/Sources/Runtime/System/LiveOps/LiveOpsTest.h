@@ -12,7 +12,10 @@
 #include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
 #include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsEventsService.h"
+#include "engine/Storage/MemorySettingsStore.h"
 #include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
+#include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "game/Sources/Runtime/System/LiveOps/Store/ScriptedStore.h"
 #include "packages/liveops/Json/JSON.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "tests/game/Sources/Runtime/Configuration/Features/FeatureTest.h"
@@ -112,7 +115,11 @@ struct LiveOpsTest : ProfileTest {
     std::shared_ptr<LiveOpsEventsService> service = std::make_shared<LiveOpsEventsService>(streaks, race);
     std::shared_ptr<ScriptedLiveOps> client = std::make_shared<ScriptedLiveOps>();
     std::shared_ptr<ReceivedPurchaseRewards> rewards = std::make_shared<ReceivedPurchaseRewards>();
-    std::shared_ptr<LiveOpsInApps> inApps = std::make_shared<LiveOpsInApps>(client, rewards);
+    std::shared_ptr<ScriptedStore> store = std::make_shared<ScriptedStore>(StoreScript{}, ScriptedStore::CataloguePricesOf(client));
+    Engine::MemorySettingsStore storeSettings;
+    std::vector<SolVendar::Rewards::UserReward> deliveredRewards;
+    std::shared_ptr<LiveOpsInApps> inApps = std::make_shared<LiveOpsInApps>(
+        client, store, [this](const SolVendar::Rewards::UserReward& reward) { deliveredRewards.push_back(reward); }, &storeSettings);
 
     double NowMs() const { return std::chrono::duration<double, std::milli>(clock->Monotonic()).count(); }
     // 1 ms steps of virtual time, draining the dispatcher at each, until `done` or `limitMs`.

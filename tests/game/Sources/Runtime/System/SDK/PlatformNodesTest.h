@@ -1,5 +1,7 @@
 #pragma once
 
+#include <system_error>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -27,6 +29,9 @@
 #include "game/Sources/Runtime/System/SDK/CacheInitCallResponseCommand.h"
 #include "packages/platform/Plugins/NativePlugins.h"
 #include "packages/platform/SDK/SDK.h"
+#include "packages/pushnotifications/Android/DesktopNotificationCenter.h"
+#include "packages/pushnotifications/Android/NotificationPluginStandIn.h"
+#include "packages/pushnotifications/Android/PushNotificationsFactory.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
 
 namespace Client::Runtime::Testing {
@@ -38,7 +43,7 @@ struct TempFolder {
     std::filesystem::path path;
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "platform-nodes-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
         path = pattern;
     }
     ~TempFolder() {
@@ -134,12 +139,19 @@ struct PlatformNodesTest : ::testing::Test {
     Engine::FrameDriver driver{runtime, *clock};
     Engine::ScopedResourceCatalogue resources;
     SharedGameServer& server = SharedGameServer::Get();
+    std::shared_ptr<SolVendar::PushNotifications::NotificationPluginStandIn> notificationPlugin =
+        std::make_shared<SolVendar::PushNotifications::NotificationPluginStandIn>();
+    std::shared_ptr<SolVendar::PushNotifications::DesktopNotificationCenter> notificationCenter =
+        std::make_shared<SolVendar::PushNotifications::DesktopNotificationCenter>();
 
     PlatformNodesTest() {
         SolVendar::SDKCore::UnitTestCleanup();
         SolVendar::SDKCore::cooldownScale = 1.0f;
-        SolVendar::SDK::SetAds(std::make_shared<SolVendar::Ads::AdManager>());
-        SolVendar::SDK::SetPushNotifications(SolVendar::PushNotifications::PushNotificationsFactory::Create());
+        SolVendar::SDK::SetAds(nullptr); // the facade makes the manager over its services
+        SolVendar::PushNotifications::INotificationManagerPlugin::Set(notificationPlugin);
+        SolVendar::PushNotifications::IDeviceNotificationCenter::Set(notificationCenter);
+        SolVendar::SDK::SetPushNotifications(
+            SolVendar::PushNotifications::PushNotificationsFactory::Create(SolVendar::SDK::PushNotificationsServices()));
         SolVendar::SDK::SetAssetBundles(std::make_shared<SolVendar::AssetBundles::AssetBundleManager>());
         std::string config = R"({"appId": "0b9f6c1e-2a3d-4e5f-8a9b-0c1d2e3f4a5b", "environment": "Staging", "stagingEnvironment": {"ServerUrl": ")";
         config.append(server.fake.BaseUrl()).append(R"("}})");
@@ -152,6 +164,9 @@ struct PlatformNodesTest : ::testing::Test {
     ~PlatformNodesTest() override {
         server.StopHolding();
         SolVendar::SDKCore::UnitTestCleanup();
+        SolVendar::SDK::SetPushNotifications(nullptr);
+        SolVendar::PushNotifications::INotificationManagerPlugin::Set(nullptr);
+        SolVendar::PushNotifications::IDeviceNotificationCenter::Set(nullptr);
         SolVendar::INativePlugins::Set(std::make_shared<SolVendar::LinuxNativePlugins>());
         Engine::WebClient& web = runtime.Local<Engine::WebClient>();
         for (int i = 0; i < 20; ++i) {

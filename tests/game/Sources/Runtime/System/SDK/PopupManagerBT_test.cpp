@@ -5,6 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "game/Sources/Runtime/System/SDK/PopupManagerBT.h"
+#include "packages/consent/GoogleCMP/ConsentFormBridgeStandIn.h"
+#include "packages/consent/GoogleCMP/GoogleCMP.h"
+#include "packages/popups/Popups/GDPRPopup.h"
+#include "packages/popups/Popups/GoogleCMPPopup.h"
+#include "packages/popups/Popups/IDFAPopup.h"
+#include "packages/popups/Popups/PopupManager.h"
+#include "packages/popups/Popups/PushNotificationsPopup.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
 
 namespace Client::Runtime::Testing {
@@ -12,10 +19,21 @@ namespace {
 
 using BehaviorTree::NodeStatus;
 using namespace SolVendar::Popups;
+using SolVendar::GoogleCMP::ConsentFormBridgeStandIn;
+using SolVendar::GoogleCMP::GoogleCMP;
 
 struct PopupsTest : PlatformNodesTest {
-    PopupsTest() { PopupManager::ResetForTests(); }
-    ~PopupsTest() override { PopupManager::ResetForTests(); }
+    std::shared_ptr<ConsentFormBridgeStandIn> bridge = std::make_shared<ConsentFormBridgeStandIn>(true);
+
+    PopupsTest() {
+        PopupManager::ResetForTests();
+        GoogleCMP::ResetForTests();
+        GoogleCMP::SetBridge(bridge);
+    }
+    ~PopupsTest() override {
+        PopupManager::ResetForTests();
+        GoogleCMP::ResetForTests();
+    }
 
     static NodeStatus Run(const BehaviorTree::NodePtr& node) {
         node->OnStart();
@@ -23,86 +41,45 @@ struct PopupsTest : PlatformNodesTest {
         node->OnEnd();
         return status;
     }
+    // Ticks the node until it ends, a frame between ticks.
+    NodeStatus RunToEnd(const BehaviorTree::NodePtr& node) {
+        node->OnStart();
+        NodeStatus status = node->Execute();
+        for (int i = 0; i < 20 && status == NodeStatus::Running; ++i) {
+            driver.Step();
+            status = node->Execute();
+        }
+        node->OnEnd();
+        return status;
+    }
 };
 
-// A popup whose showing throws.
-struct BrokenPopup final : Popup {
-    std::string Name() const override { return "Broken"; }
-    bool IsDue(int, int) const override { return true; }
-    Engine::Task<> Show(std::string) override { throw Engine::InvalidOperationError("the popup cannot open"); }
-};
-
-TEST_F(PopupsTest, TheStartUpRegistersCountsOnceAndShowsTheDuePopupsInTheRemoteOrder) {
-    auto gdpr = std::make_shared<GDPRPopup>();
-    auto push = std::make_shared<PushNotificationsPopup>();
-    auto idfa = std::make_shared<IDFAPopup>();
-    auto cmp = std::make_shared<GoogleCMPPopup>();
-    auto replacedPush = std::make_shared<PushNotificationsPopup>();
-    for (const auto& popup : std::vector<std::shared_ptr<Popup>>{gdpr, push, idfa, cmp, replacedPush})
+TEST_F(PopupsTest, TheStartUpNodesRegisterCountOnceAndShowTheDueConsentForm) {
+    SolVendar::SDK::RemoteConfig().SetLocalOverrides(
+        R"({"popups": {"order": ["Google_CMP", "Allow_Notifications"], "triggers": {"Google_CMP": {"conditions": [{"app_starts": [1], "game_starts": [2]}]}}}})");
+    for (const std::shared_ptr<Popup>& popup : std::vector<std::shared_ptr<Popup>>{
+             std::make_shared<GDPRPopup>(), std::make_shared<PushNotificationsPopup>(), std::make_shared<IDFAPopup>(), std::make_shared<GoogleCMPPopup>()})
         EXPECT_EQ(Run(PopupManagerBT::RegisterPopupAsNode(popup)), NodeStatus::Success);
-    ASSERT_EQ(PopupManager::Instance().Popups().size(), 4u);
-    EXPECT_EQ(PopupManager::Instance().Popups()[1], replacedPush); // replaced in its place
-
     const auto count = PopupManagerBT::IncrementAppStartCountAsNode();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(Run(count), NodeStatus::Success);
-    for (const char* name : {"GDPR", "Allow_Notifications", "IDFA", "Google_CMP"})
-        EXPECT_EQ(settings->GetInt(std::string(PopupManager::AppStartsKeyPrefix) + name), 1) << name;
+    EXPECT_EQ(settings->GetString(PopupManager::AppStartPerPopupPrefsKey), R"({"GDPR":0,"Allow_Notifications":0,"IDFA":0,"Google_CMP":1})"); // listed without a trigger: not configured
     Run(PopupManagerBT::IncrementGameStartCountAsNode());
     Run(PopupManagerBT::IncrementGameStartCountAsNode());
     EXPECT_EQ(PopupManager::Instance().GameStartCount(), 2);
 
-    SolVendar::SDK::RemoteConfig().SetLocalOverrides(R"({"popups_order": ["IDFA", "GDPR", "Google_CMP"]})");
-    cmp->Due = false;
-    const auto show = PopupManagerBT::ShowPopupsAsNode("System_Bootstrap");
-    EXPECT_EQ(Run(show), NodeStatus::Success);
-    EXPECT_EQ(gdpr->ShownWith, std::vector<std::string>{"System_Bootstrap"});
-    EXPECT_EQ(idfa->ShownWith, std::vector<std::string>{"System_Bootstrap"});
-    EXPECT_EQ(replacedPush->ShownWith, std::vector<std::string>{"System_Bootstrap"});
-    EXPECT_TRUE(push->ShownWith.empty());
-    EXPECT_TRUE(cmp->ShownWith.empty());
+    EXPECT_EQ(RunToEnd(PopupManagerBT::ShowPopupsAsNode("System_Bootstrap")), NodeStatus::Success);
+    EXPECT_EQ(std::count(bridge->Calls.begin(), bridge->Calls.end(), "showCMPPopup"), 1);
+    EXPECT_TRUE(SolVendar::SDK::DataRegulations().GDPRConsentStatus());
 }
 
-// The order the popups open in: each stand-in appends its name when shown.
-struct OrderedPopup final : Popup {
-    OrderedPopup(std::string name, std::vector<std::string>& opened) : m_name(std::move(name)), m_opened(opened) {}
-    std::string Name() const override { return m_name; }
-    bool IsDue(int, int) const override { return true; }
-    Engine::Task<> Show(std::string) override {
-        m_opened.push_back(m_name);
-        co_return;
-    }
-    std::string m_name;
-    std::vector<std::string>& m_opened;
-};
-
-TEST_F(PopupsTest, ThePopupOrderComesFromTheRemoteListThenRegistration) {
-    struct Case {
-        const char* remote;
-        std::vector<std::string> opened;
-    };
-    const std::vector<Case> cases{
-        {"{}", {"GDPR", "Allow_Notifications", "IDFA"}},
-        {R"({"popups_order": ["IDFA", "GDPR", "Allow_Notifications"]})", {"IDFA", "GDPR", "Allow_Notifications"}},
-        {R"({"popups_order": ["Allow_Notifications", "Unknown"]})", {"Allow_Notifications", "GDPR", "IDFA"}},
-        {R"({"popups_order": "not a list"})", {"GDPR", "Allow_Notifications", "IDFA"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.remote);
-        PopupManager::ResetForTests();
-        std::vector<std::string> opened;
-        for (const char* name : {"GDPR", "Allow_Notifications", "IDFA"})
-            PopupManager::Instance().RegisterPopup(std::make_shared<OrderedPopup>(name, opened));
-        SolVendar::SDK::RemoteConfig().SetLocalOverrides(c.remote);
-        EXPECT_EQ(Run(PopupManagerBT::ShowPopupsAsNode("src")), NodeStatus::Success);
-        EXPECT_EQ(opened, c.opened);
-    }
-}
-
-TEST_F(PopupsTest, APopupThatFailsIsLoggedAndFailsTheNode) {
-    PopupManager::Instance().RegisterPopup(std::make_shared<BrokenPopup>());
+TEST_F(PopupsTest, AFailingWalkIsLoggedAndFailsTheNode) {
+    SolVendar::SDK::RemoteConfig().SetLocalOverrides(
+        R"({"popups": {"order": ["Google_CMP"], "triggers": {"Google_CMP": {"conditions": [{"app_starts": [0], "game_starts": [0]}]}}}})");
+    PopupManager::Instance().RegisterPopup(std::make_shared<GoogleCMPPopup>());
+    GoogleCMP::SetBridge(nullptr); // the bridge class is missing
     EXPECT_EQ(Run(PopupManagerBT::ShowPopupsAsNode("System_Bootstrap")), NodeStatus::Failure);
     bool logged = false;
-    for (const auto& entry : log->Entries()) logged |= entry.isException && entry.message.find("the popup cannot open") != std::string::npos;
+    for (const auto& entry : log->Entries()) logged |= entry.isException && entry.message.find("GoogleCMPPlugin is missing") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 

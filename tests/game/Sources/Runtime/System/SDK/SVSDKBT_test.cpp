@@ -185,13 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
                         }}),
     [](const ::testing::TestParamInfo<InitAttemptCase>& info) { return std::string(info.param.name); });
 
-// The push permission over the stand-in's stored status and scripted answer.
-TEST_F(PlatformNodesTest, ThePermissionIsAskedOnlyWhileNeverAnsweredAndItsAnswerNeverFailsTheCaller) {
+// The push permission over the desktop notification service: the node asks every time it
+// runs (the bootstrap decides when), answers by the result, and a failing request fails it.
+TEST_F(PlatformNodesTest, ThePermissionNodeAsksAndAnswersByTheResultWithoutFailingTheCaller) {
+    using SolVendar::PushNotifications::IDeviceNotificationCenter;
     using SolVendar::PushNotifications::PermissionStatus;
-    auto& push = dynamic_cast<SolVendar::PushNotifications::PushNotifications&>(SolVendar::SDK::PushNotifications());
     const auto status = SVSDKBT::PushNotifications::PermissionStatusProperty();
-    EXPECT_EQ(status->Value(), PermissionStatus::NotDetermined);
-    push.ScriptedAnswer = false;
+    EXPECT_EQ(status->Value(), PermissionStatus::NotDetermined); // though the desktop allows
     auto ask = SVSDKBT::PushNotifications::AskForPermissions();
     const auto run = [&] {
         ask->OnStart();
@@ -199,16 +199,17 @@ TEST_F(PlatformNodesTest, ThePermissionIsAskedOnlyWhileNeverAnsweredAndItsAnswer
         ask->OnEnd();
         return result;
     };
+    notificationCenter->requestAnswer = IDeviceNotificationCenter::Denied;
     EXPECT_EQ(run(), NodeStatus::Failure);
     EXPECT_EQ(status->Value(), PermissionStatus::Denied);
-    push.ScriptedAnswer = true;
-    EXPECT_EQ(run(), NodeStatus::Failure); // answered before: no second dialog
-    EXPECT_EQ(push.DialogsShown(), 1);
-    settings->SetInt(SolVendar::PushNotifications::PushNotifications::PermissionStatusKey, 2);
-    EXPECT_EQ(status->Value(), PermissionStatus::Authorized); // read at every read
+    notificationCenter->requestAnswer = IDeviceNotificationCenter::Allowed;
     EXPECT_EQ(run(), NodeStatus::Success);
-    settings->SetInt(SolVendar::PushNotifications::PushNotifications::PermissionStatusKey, 99);
-    EXPECT_EQ(status->Value(), PermissionStatus::NotDetermined);
+    EXPECT_EQ(status->Value(), PermissionStatus::Authorized);
+    SolVendar::PushNotifications::DesktopNotificationCenter::SetPermission(IDeviceNotificationCenter::NotificationsBlockedForApp);
+    EXPECT_EQ(status->Value(), PermissionStatus::Denied); // read at every read
+    notificationCenter->requestAnswer = 6;
+    EXPECT_NO_THROW(EXPECT_EQ(run(), NodeStatus::Failure));
+    EXPECT_EQ(notificationCenter->requests, 3);
 }
 
 TEST_F(PlatformNodesTest, HapticStrengthReadsTheKeyOfThisPlatformAtEveryRead) {

@@ -14,6 +14,8 @@
 #include "game/Sources/Runtime/System/VersionCheck/ResetRaceProgressCommand.h"
 #include "game/Sources/Runtime/System/VersionCheck/ResetStreakProgressCommand.h"
 #include "game/Sources/Runtime/System/VersionCheck/ResetWeeklyQuestsProgressCommand.h"
+#include "tests/game/Sources/Runtime/Activities/Streak/StreakFixture.h"
+#include "tests/game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsFixture.h"
 #include "tests/game/Sources/Runtime/Configuration/Features/FeatureTest.h"
 #include "tests/game/Sources/Runtime/Activities/Race/RaceWorld.h"
 #include "tests/game/Sources/Runtime/System/VersionCheck/StartupStandIns.h"
@@ -28,62 +30,68 @@ struct ResetWorld : ProfileWorld {
 
 struct ResetTest : ::testing::Test, ResetWorld {};
 
-struct StreakResetTest : ResetTest {
-    std::shared_ptr<LiveOpsReadyState> ready = std::make_shared<LiveOpsReadyState>(true);
-    std::shared_ptr<StreaksConfigurationProvider> provider = std::make_shared<StreaksConfigurationProvider>(profile, ready, folder.path);
-    std::shared_ptr<RecordingStreakService> service = std::make_shared<RecordingStreakService>();
+// Over the real streak service: milestones 3, 5 and 10 of A pay 30, 50 and 100 coins.
+struct StreakResetTest : StreakFixture {
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     void Run() { ResetStreakProgressCommand(provider, service, profile, analytics).Execute(); }
+    static StreakConfiguration Listed(std::string id, const std::vector<int>& targets) {
+        StreakConfiguration c = Rotating(std::move(id));
+        c.WinStreak = {};
+        for (int target : targets) c.WinStreak.Set(target, RewardsMap{{"coins", target * 10}});
+        return c;
+    }
 };
 
-// Every reached, unclaimed milestone is claimed at its own position, whatever the order of
-// the milestones.
-TEST_F(StreakResetTest, PaysEachReachedUnclaimedMilestoneAtItsPosition) {
+// Every reached, unclaimed milestone is paid once, whatever the order of the milestones;
+// the running streak is then replaced by the next one.
+TEST_F(StreakResetTest, PaysEachReachedUnclaimedMilestoneOnceThenStartsTheNextStreak) {
     struct Case {
         const char* name;
-        OrderedMap<int, bool> milestones;
+        std::vector<int> targets;
+        std::vector<int> claimedBefore;
         int progress;
-        std::vector<std::string> claims;
+        int paid;
+        std::size_t payouts;
     };
     const std::vector<Case> cases = {
-        {"ascending, first claimed", {{3, true}, {5, false}, {10, false}}, 6, {"streak.ClaimStreakReward 1"}},
-        {"listed 10, 3, 5", {{10, false}, {3, false}, {5, false}}, 6, {"streak.ClaimStreakReward 1", "streak.ClaimStreakReward 2"}},
-        {"ascending, none claimed", {{3, false}, {5, false}, {10, false}}, 10,
-         {"streak.ClaimStreakReward 0", "streak.ClaimStreakReward 1", "streak.ClaimStreakReward 2"}},
-        {"none reached", {{3, false}}, 2, {}},
+        {"ascending, first claimed", {3, 5, 10}, {3}, 6, 50, 1},
+        {"listed 10, 3, 5", {10, 3, 5}, {}, 6, 80, 2},
+        {"ascending, none claimed", {3, 5, 10}, {}, 10, 180, 3},
+        {"none reached", {3}, {}, 2, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        service->log->clear();
-        profile->Streak()->Set("s1", c.milestones, 3600, false);
-        profile->Streak()->SetProgress(c.progress);
+        profile->SetStreak(std::make_shared<Streak>());
+        Running(Listed("A", c.targets), c.progress);
+        Offer({Listed("A", c.targets), Rotating("B")});
+        for (int target : c.claimedBefore) Record().SetStreakRewardClaimed(target);
+        const int coins = profile->SoftCurrency();
+        outlets.platform.clear();
         Run();
-        std::vector<std::string> claims(*service->log);
-        claims.pop_back(); // the new streak that follows
-        EXPECT_EQ(claims, c.claims);
+        EXPECT_EQ(profile->SoftCurrency(), coins + c.paid);
+        EXPECT_EQ(Sent("Currency_Transaction").size(), c.payouts);
+        EXPECT_EQ(Record().Id(), std::optional<std::string>("B"));
+        EXPECT_EQ(Record().Progress(), 0);
+        EXPECT_FALSE(Record().Joined());
+        EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
     }
 }
 
-TEST_F(StreakResetTest, ARunningStreakStartsANewEventAndAnEndedOneIsFinished) {
-    StreakConfiguration configuration;
-    configuration.Id = "s1";
-    ASSERT_TRUE(provider->SaveStreakConfiguration(configuration));
-    const auto snapshot = folder.path / StreaksConfigurationProvider::FileName;
-
-    profile->Streak()->Set("s1", {}, 3600, false);
-    profile->Streak()->Join();
+TEST_F(StreakResetTest, AnEndedStreakIsFinishedAndItsPinnedConfigurationDropped) {
+    Running(Rotating("s1"), 1);
+    const auto snapshot = dataFolder.path / StreaksConfigurationProvider::FileName;
+    ASSERT_TRUE(std::filesystem::exists(snapshot));
     Run();
-    EXPECT_EQ(*service->log, std::vector<std::string>{"streak.GenerateNewStreak"});
-    EXPECT_EQ(profile->Streak()->Id(), "s1");
+    EXPECT_EQ(Record().Id(), std::optional<std::string>("s1")) << "running: the rotation's only streak again";
     EXPECT_TRUE(std::filesystem::exists(snapshot));
     EXPECT_EQ(analytics->Resets(), std::vector<std::string>{"Streak"});
 
-    service->log->clear();
     analytics->lines.clear();
-    profile->Streak()->Set("s1", {}, 60, false); // not joined
-    clock->Advance(Engine::TimeSpan::FromSeconds(61));
+    clock->Advance(Engine::TimeSpan::FromDays(1) + Engine::TimeSpan::FromSeconds(1)); // not joined, ended
     Run();
-    EXPECT_EQ(*service->log, std::vector<std::string>{"streak.FinishStreak"});
-    EXPECT_EQ(profile->Streak()->Id(), std::nullopt);
+    EXPECT_EQ(Record().Id(), std::nullopt);
+    EXPECT_TRUE(Record().Finished());
+    EXPECT_EQ(Record().LteAutoShowNumber, 0);
     EXPECT_FALSE(std::filesystem::exists(snapshot));
     EXPECT_TRUE(analytics->Resets().empty());
 }
@@ -289,7 +297,10 @@ TEST_F(LeagueResetTest, ClaimLeagueRewardGrantsEachIdWithItsAnalytics) {
     }
 }
 
-TEST_F(ResetTest, WeeklyQuestsReportOnlyAWeekWithProgressOrAClaim) {
+// Over the real weekly-quests service: whatever the old week held, the next week is installed.
+struct WeeklyQuestsResetTest : WeeklyQuestsFixture {};
+
+TEST_F(WeeklyQuestsResetTest, ReportsOnlyAWeekWithProgressOrAClaimAndInstallsTheNextWeek) {
     struct Case {
         const char* name;
         int progress;
@@ -299,17 +310,20 @@ TEST_F(ResetTest, WeeklyQuestsReportOnlyAWeekWithProgressOrAClaim) {
     const std::vector<Case> cases = {{"untouched", 0, false, false}, {"progress", 2, false, true}, {"claimed", 0, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto service = std::make_shared<RecordingWeeklyQuestsService>();
-        analytics->lines.clear();
+        auto analytics = std::make_shared<RecordingAnalytics>();
         auto quest = std::make_shared<WeeklyQuestData>("q1", 10, 1, "Collect");
         quest->SetQuestProgress(c.progress);
         quest->SetClaimed(c.claimed);
         OrderedMap<std::string, std::shared_ptr<WeeklyQuestData>> quests;
         quests.Set("collect_chips", quest);
-        profile->WeeklyQuests()->Set(quests, {}, Engine::DateTime::UtcNow(), 1, {}, 3);
+        Week().Set(quests, {}, Now() + Engine::TimeSpan::FromDays(3), 0, {}, 3);
         ResetWeeklyQuestsProgressCommand(service, analytics, profile).Execute();
-        EXPECT_EQ(*service->log, std::vector<std::string>{"weekly.GenerateNewWeek"});
         EXPECT_EQ(analytics->Resets(), c.reported ? std::vector<std::string>{"WeeklyQuests"} : std::vector<std::string>{});
+        EXPECT_EQ(Week().CurrentWeekIndex(), 1);
+        EXPECT_EQ(Week().EndDate(), Now() + Engine::TimeSpan::FromDays(7));
+        std::vector<std::string> types;
+        for (const auto& [type, installed] : Week().Quests()) types.push_back(type);
+        EXPECT_EQ(types, (std::vector<std::string>{"complete_levels", "use_hammer", "complete_levels_in_row"})) << "the start week, reversed";
     }
 }
 

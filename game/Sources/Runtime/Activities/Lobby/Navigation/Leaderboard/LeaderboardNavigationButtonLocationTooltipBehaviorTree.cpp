@@ -6,7 +6,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaguePlace.h"
+#include "game/Sources/Runtime/Activities/Leaderboard/League/LeaguePlace.h"
 #include "game/Sources/Runtime/Activities/Lobby/Shared/LobbyNodes.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardSave.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaguesConfiguration.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/HeaderAnalytics.h"
+#include "game/Sources/Runtime/System/Analytics/AnalyticsNodes.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationLocks.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
@@ -24,7 +24,7 @@ BehaviorTree::NodePtr LeaderboardNavigationButtonTooltipBehaviorTree::Build() {
     const std::string text = "Complete <color=#2FABD2> LVL " + std::to_string(LobbyNavigationLocks::LeagueUnlockLevel(m_gameConfigurationProvider));
     const auto tooltip = m_tooltip;
     return std::make_shared<BehaviorTree::Sequence>(BehaviorTree::NodeList{
-        HeaderAnalytics::ScreenInteraction(m_sendScreenInteractionAnalyticsEventCommand, "Lobby", "Locked_Leaderboard_Click"),
+        AnalyticsNodes::ScreenInteraction(m_sendScreenInteractionAnalyticsEventCommand, "Lobby", "Locked_Leaderboard_Click"),
         Action([label = m_tooltipText, text] {
             if (label) label->SetText(text);
         }),

@@ -17,6 +17,8 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileJson.h"
 #include "game/Sources/Runtime/System/PlayerProfile/PlayerProfileProvider.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LeaveFeature.h"
+#include "tests/game/Sources/Runtime/Activities/Streak/RunningStreak.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -65,8 +67,10 @@ struct ChapterEndVisitTest : GameFieldRunTest {
                 Note(std::string("pointer ") + feature.button);
                 EXPECT_TRUE(eye.TapText(feature.button));
             }
-            if (Loaded(feature.scene) && eye.Shows(feature.title)) {
+            if (Loaded(feature.scene) && FeatureDrawn(eye, feature)) {
                 Note(feature.scene);
+                SettleWeeklyQuestsPopup();
+                EXPECT_TRUE(std::string(feature.scene) != StreakPopupScene::SceneName || CloseStreakInfo(*this));
                 EXPECT_TRUE(eye.TapText(FeatureStandIns::CloseText));
                 EXPECT_TRUE(RunUntil([&] { return !Loaded(feature.scene); }, 200)) << feature.scene << " never closed";
             }
@@ -81,6 +85,8 @@ TEST_F(ChapterEndVisitTest, WinningTheLastLevelOfAChapterCompletesItInTheLobbyAn
     profile->SetCurrentLevel(LastLevelOfChapterZero);
     profile->SetSoftCurrency(Coins);
     profile->SessionsCount = 4;
+    // A joined streak: the streak button is on screen for its tutorial's pointer.
+    InstallRunningStreak(*profile, *App<StreaksConfigurationProvider>(), StreakEvent("joined", "Win streak", {3, 5, 10}), 0);
     // The start-up loads the game's audio before the lobby; the completion plays its sounds.
     Scenes().AssetCatalogue().LoadSceneAsync(BootstrapScenes::SystemAudio);
     ASSERT_TRUE(RunUntil([&] { return Loaded(BootstrapScenes::SystemAudio); }, 20));

@@ -26,6 +26,7 @@
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/LobbyFeaturesAppearanceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
+#include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsPopupScene.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/Configuration/LevelsConfiguration.h"
 #include "game/Sources/Runtime/System/Activities/ActivityCommands.h"
@@ -34,6 +35,7 @@
 #include "game/Sources/Runtime/System/Analytics/SendScreenInteractionAnalyticsEventCommand.h"
 #include "game/Sources/Runtime/System/Configuration/GameConfigurationInstaller.h"
 #include "game/Sources/Runtime/System/Connection/CheckInternetConnectionCommand.h"
+#include "game/Sources/Runtime/System/Scenes/SceneNames.h"
 #include "game/Sources/Runtime/System/State/ActivityStates.h"
 #include "game/Sources/Runtime/System/State/GameFieldEnterSourceState.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
@@ -46,6 +48,12 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "packages/platform/SDK/SDK.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/RaceDispatcherBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/ReloadRaceSceneBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/RaceScene.h"
+#include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
+#include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
+#include "game/Sources/Runtime/System/LiveOps/InitializeLiveOpsCommand.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/AnalyticsTrace.h"
 #include "tests/support/PlayerEye.h"
@@ -106,6 +114,8 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
                           std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps = nullptr)
         : m_edit(std::move(edit)),
           m_liveOps(liveOps ? std::move(liveOps) : std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>()) {
+        // One left by an earlier test of the program would read that test's freed store.
+        SolVendar::SDKCore::SetGameServer(nullptr);
         WriteJourney();
         runtime.SetRenderer(renderer);
         runtime.SetInputSource(input);
@@ -233,6 +243,26 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         return !lobby.Container()->Resolve<LobbyNavigationBlockState>()->Value();
     }
 
+    // What the weekly quests popup puts before its close (its introduction, the chests it
+    // presents, its animations) dealt with as a player would, where drawn; then its "Close" can
+    // be tapped. Nothing without the popup.
+    void SettleWeeklyQuestsPopup() {
+        namespace Popup = WeeklyQuestsPopupScene;
+        for (int i = 0; i < 1000 && Loaded("WeeklyQuestsPopup"); ++i) {
+            Frame();
+            if (eye.Shows(Popup::InfoCloseText)) {
+                EXPECT_TRUE(eye.TapText(Popup::InfoCloseText));
+                continue;
+            }
+            if (eye.Shows(Popup::ClaimText)) {
+                EXPECT_TRUE(eye.TapText(Popup::ClaimText));
+                continue;
+            }
+            Engine::Vector2 at;
+            if (eye.FindTextControl(Popup::CloseText, at)) return;
+        }
+    }
+
     // Taps the lobby's Play button where its text is drawn.
     void PressPlay() {
         ASSERT_TRUE(RunUntil([&] { return LobbyReleased(); })) << "the lobby's entry never released navigation";
@@ -252,6 +282,51 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
         EXPECT_TRUE(eye.AuditControls(Scenes()));
     }
 
+    // The player's way out of "Race", as drawn: each frame the first of its controls that leads
+    // out ("Got it", "X", "Collect", "Close") that is drawn is tapped, until the scene is gone
+    // and no reload of it is under way.
+    bool LeaveRace(int frames = 600) {
+        return RunUntil([&] {
+            if (!Loaded(RaceScene::Name)) return !Scenes().FindObjectOfType<ReloadRaceSceneBehaviorTree>(true);
+            for (const char* control : {"Got it", "X", "Collect", RaceScene::CloseText})
+                if (eye.Shows(control) && eye.TapText(control)) break;
+            return false;
+        }, frames);
+    }
+
+    // What the start-up gives the competitions, which EnterLobby skips: the live-operations
+    // client started over the run's scripted one until LiveOpsReadyState (its answer holds no
+    // race event, so the built-in race is in force), the leaderboard save, and the race
+    // dispatcher as BootstrapScenes::BuildBootstrap makes it (on its own started tree; it
+    // detaches itself and runs for the rest of the test).
+    void StartCompetitions() {
+        MakeLiveOpsReady();
+        if (auto save = Game().ApplicationContext().TryResolve<CreateLeaderboardSaveCommand>()) save->Execute(App<PlayerProfile>());
+        Scenes().Registry().Register("RaceDispatcherHost", [](Engine::SceneBuildContext& context) {
+            StartedTree<RaceDispatcherBehaviorTree>(context.CreateGameObject("RaceDispatcher"));
+        });
+        Scenes().LoadSceneAsync("RaceDispatcherHost", Engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(RunUntil([&] { return Loaded("RaceDispatcherHost"); }, 10));
+    }
+
+    // The live-operations client started over the run's scripted one until LiveOpsReadyState.
+    void MakeLiveOpsReady() {
+        App<InitializeLiveOpsCommand>()->Execute();
+        ASSERT_TRUE(RunUntil([&] { return App<LiveOpsReadyState>()->Value(); }, 50)) << "live operations never got ready";
+    }
+
+    // What the start-up gives the win streak and the weekly quests, which EnterLobby skips: live
+    // operations ready over the run's scripted client, whose answer holds `events` (a streak
+    // event, say), and the long-lived "StreakDispatcher" and "WeeklyQuestsDispatcher" loaded
+    // beside the activities (their trees run for the rest of the test).
+    void StartProgressRules(std::shared_ptr<const SolVendar::LiveOpsSdk::EventsCurrentResponse> events) {
+        if (auto scripted = std::dynamic_pointer_cast<SolVendar::LiveOpsSdk::ScriptedLiveOps>(m_liveOps)) scripted->Events = std::move(events);
+        MakeLiveOpsReady();
+        for (const char* scene : {BootstrapScenes::StreakDispatcher, BootstrapScenes::WeeklyQuestsDispatcher})
+            Scenes().LoadSceneAsync(scene, Engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(RunUntil([&] { return Loaded(BootstrapScenes::StreakDispatcher) && Loaded(BootstrapScenes::WeeklyQuestsDispatcher); }, 10));
+    }
+
     // Play pressed, run until the lobby is gone and the game field reported ready.
     void PlayFromLobby() {
         PressPlay();
@@ -267,12 +342,15 @@ struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
     // after it, `count` in all. The application context has read the level files when it was
     // installed, so its level records are read again from the files written here, by the
     // game's own loader.
-    void WriteJourneyStartingWith(const nlohmann::ordered_json& first, int count = JourneyLevels) const {
+    // `later`, when given, edits each of the levels after the first.
+    void WriteJourneyStartingWith(const nlohmann::ordered_json& first, int count = JourneyLevels,
+                                  const std::function<void(nlohmann::ordered_json&)>& later = {}) const {
         ASSERT_EQ(first.value("Id", std::string()), "e2e_1") << "the journey's first level keeps the id of level 1";
         nlohmann::ordered_json levels = nlohmann::ordered_json::array({first});
         nlohmann::ordered_json order = nlohmann::ordered_json::array({{{"Item1", "e2e_1"}, {"Item2", nullptr}}});
         for (int number = 2; number <= count; ++number) {
             levels.push_back(JourneyLevel(number));
+            if (later) later(levels.back());
             order.push_back({{"Item1", "e2e_" + std::to_string(number)}, {"Item2", nullptr}});
         }
         std::ofstream(dataFolder.path / "LevelsConfiguration.json") << nlohmann::ordered_json{{"Levels", levels}}.dump();

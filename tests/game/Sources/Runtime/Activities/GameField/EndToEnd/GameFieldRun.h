@@ -154,9 +154,13 @@ struct GameFieldRunTest : EndToEndTest {
                                                 << " lies on the popup's panel at " << Engine::Testing::PlayerEye::Describe(*drawn);
     }
 
+    // The ad nodes' line for an interstitial the ad manager refused (nothing is loaded in these
+    // runs) is the one expected error.
     void ExpectNoErrorLogged() {
-        for (const auto& entry : log->Entries())
-            if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
+        for (const auto& entry : log->Entries()) {
+            const bool refusedAd = entry.message.rfind("ShowInterstitial for placement ", 0) == 0 && entry.message.ends_with(" failed");
+            if (entry.level <= Engine::LogLevel::Error && !refusedAd) ADD_FAILURE() << entry.message;
+        }
     }
 };
 

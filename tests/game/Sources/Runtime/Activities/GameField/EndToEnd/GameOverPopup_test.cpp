@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Sources/Runtime/Activities/GameOverPopup/GameOverCloseStandIns.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
+#include "tests/game/Sources/Runtime/Activities/Streak/RunningStreak.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -20,7 +21,8 @@ constexpr int PlayOnCost = 40;
 
 // The row level lost by drops as drawn, the game-over popup drawn and usable.
 struct GameOverTest : GameFieldRunTest {
-    SolVendar::Ads::AdManager& ads = SolVendar::SDK::Ads();
+    std::shared_ptr<Engine::Testing::ScriptedAdManager> scriptedAds = Engine::Testing::ScriptedAdManager::Install();
+    Engine::Testing::ScriptedAdManager& ads = *scriptedAds;
 
     const GameOverPopup& Popup() { return root->Parts.GameOver; }
     bool PopupShown() { return Popup().View->m_content->ActiveInHierarchy(); }
@@ -99,26 +101,26 @@ TEST_F(GameOverTest, ASecondLossDoublesThePriceAndCloseLeadsToTheRestartPopup) {
     ASSERT_TRUE(RunUntil([&] { return !PopupShown(); }, 20));
     ASSERT_TRUE(RunUntil([&] { return root->Parts.RestartPopup.View->Content->ActiveInHierarchy(); }, 20))
         << "the restart-level popup never showed";
-    const auto warning = std::dynamic_pointer_cast<StreakBrokenWarningPopupStandIn>(Scene<IStreakBrokenWarningPopup>());
-    EXPECT_TRUE(warning->Calls().empty());
+    EXPECT_FALSE(root->Parts.StreakWarning.View->m_content->ActiveInHierarchy());
     EXPECT_EQ(Count(analytics.Take(), "Screen_Interaction screen_element=Close game=Journey screen=Lose_Screen"), 1);
 }
 
 // From StreakUnlockLevel on, a running streak with progress since its last milestone: close
-// warns that the streak breaks instead.
+// shows the streak-broken warning instead, with the event's title and the play-on price drawn.
 TEST_F(GameOverTest, CloseWithARunningStreakWarnsInstead) {
     LoseLevelOne(500);
     auto configuration = std::make_shared<GameConfiguration>(*Popup().Close->m_gameConfiguration);
     configuration->StreakUnlockLevel = 0;
     Popup().Close->m_gameConfiguration = configuration;
-    Popup().Close->m_streaksConfigurationProvider.reset(); // no milestones: all the progress counts
-    App<PlayerProfile>()->Streak()->Set("streak_1", {}, 3600, false);
-    App<PlayerProfile>()->Streak()->SetProgress(2);
+    InstallRunningStreak(*App<PlayerProfile>(), *App<StreaksConfigurationProvider>(), StreakEvent("streak_1", "Win streak", {5}), 2);
     ASSERT_TRUE(eye.TapText("Close"));
     ASSERT_TRUE(RunUntil([&] { return !PopupShown(); }, 20));
-    const auto warning = std::dynamic_pointer_cast<StreakBrokenWarningPopupStandIn>(Scene<IStreakBrokenWarningPopup>());
-    EXPECT_EQ(warning->Calls(), std::vector<std::string>{"StreakBrokenWarningPopup"});
+    ASSERT_TRUE(RunUntil([&] { return root->Parts.StreakWarning.View->m_content->ActiveInHierarchy(); }, 20)) << "no warning";
+    Frame();
+    EXPECT_TRUE(eye.Shows("Win streak"));
+    EXPECT_TRUE(eye.ShowsAt("PlayOnPriceText", std::to_string(PlayOnCost)));
     EXPECT_FALSE(root->Parts.RestartPopup.View->Content->ActiveInHierarchy());
+    ExpectScreenIsUsable();
 }
 
 // Offline, the revive raises the connection-lost state; the popup stays and the revive can be

@@ -56,8 +56,7 @@ TEST_F(JourneyTest, AJourneyLevelFromPlayInTheLobbyToItsWin) {
     EXPECT_TRUE(eye.Shows("Continue"));
     EXPECT_TRUE(MatchesGolden(analytics.Take(), Golden("journey_start_to_win.trace")));
     // A new player has no league yet: the league's warnings for that are expected.
-    for (const auto& entry : log->Entries())
-        if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
+    ExpectNoErrorLogged();
 }
 
 
@@ -111,8 +110,7 @@ TEST_F(JourneyTest, ContinueReloadsTheNextLevelUntilTheRedirectLevelThenTheLobby
         return appeared == 8;
     })) << "the new progress's hexidents never appeared";
     ExpectScreenIsUsable();
-    for (const auto& entry : log->Entries())
-        if (entry.level <= Engine::LogLevel::Error) ADD_FAILURE() << entry.message;
+    ExpectNoErrorLogged();
 }
 
 // The level's coins counter shows the balance the level started with; Continue on the

@@ -15,7 +15,11 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LobbyFeaturesSeen.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LeagueTable.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LeaveFeature.h"
+#include "tests/game/Sources/Runtime/Activities/Streak/RunningStreak.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -31,8 +35,8 @@ struct Visit {
 };
 
 // The feature order over the real lobby. Each visit runs a fresh copy of the lobby's tree
-// (nothing shown yet); the player opens every feature a tutorial points at, closes every
-// feature stand-in where its "Close" is drawn, and the test unloads the other popups.
+// (nothing shown yet); the player opens every feature a tutorial points at, leaves every
+// feature screen by what is drawn (a stand-in's "Close", the league's Home tab), and the test unloads the other popups.
 struct ScriptedLiveOpsHolder {
     std::shared_ptr<SolVendar::LiveOpsSdk::ScriptedLiveOps> liveOps = std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>();
 };
@@ -44,22 +48,21 @@ struct LobbyFeaturesAppearanceTest : ScriptedLiveOpsHolder, EndToEndTest {
 
     void SetUp() override {
         EnterLobby();
+        // The table the start-up makes (set up here until the fixture starts the competitions).
+        StartLeagueTable(*this);
+        App<LiveOpsReadyState>()->SetValue(true); // the race reads its configuration
         profile = App<PlayerProfile>();
         profile->SetCurrentLevel(40);
         profile->SessionsCount = 5;
+        // A joined streak keeps the streak button on screen for its tutorial's pointer.
+        InstallRunningStreak(*profile, *App<StreaksConfigurationProvider>(), StreakEvent("joined", "Win streak", {3, 5, 10}), 0);
         NothingDue();
     }
     // Every feature of the order already seen or unlocked.
     void NothingDue() {
-        profile->NameChanged = true;
-        profile->WeeklyQuests()->Unlocked = true;
-        profile->DailyChallengeData()->Unlocked = true;
-        profile->LeagueTutorialShown = true;
-        profile->StreakTutorialShown = true;
+        SeeLobbyFeatures(*profile);
         if (!profile->RaceData) profile->RaceData = std::make_shared<RaceData>();
         profile->RaceData->Unlocked = true;
-        profile->WinnersWheelData()->Unlocked = true;
-        profile->RateUsUsed = true;
     }
     void LevelWon() { App<AnyLevelWasPassedState>()->SetValue(true); }
     // A running win streak that may be shown twice per start and twice per return.
@@ -101,9 +104,14 @@ struct LobbyFeaturesAppearanceTest : ScriptedLiveOpsHolder, EndToEndTest {
             for (const FeatureStandIns::Feature& feature : FeatureStandIns::Features) {
                 Engine::GameObject* pointer = InLobby(LobbyFeatureTutorials::PointerName(feature.scene));
                 if (pointer && pointer->ActiveInHierarchy() && !Loaded(feature.scene)) eye.TapText(feature.button);
-                if (Loaded(feature.scene) && eye.Shows(feature.title)) {
+                if (Loaded(feature.scene) && FeatureDrawn(eye, feature)) {
                     visit.opened.push_back(feature.scene);
-                    eye.TapText(FeatureStandIns::CloseText);
+                    if (feature.scene == std::string(RaceScene::Name)) {
+                        LeaveRace();
+                        continue;
+                    }
+                    SettleWeeklyQuestsPopup();
+                    LeaveFeature(*this, feature);
                     RunUntil([&] { return !Loaded(feature.scene); }, 100);
                 }
             }
@@ -154,6 +162,14 @@ TEST_F(LobbyFeaturesAppearanceTest, AVisitShowsWhatIsDueInItsOrder) {
              t.profile->StreakTutorialShown = false;
          },
          {"WeeklyQuestsPopup", "StreakPopup"}, NodeStatus::Success, false},
+        {"the win streak's tutorial without a streak running: skipped (its button is hidden), the visit goes on",
+         [](LobbyFeaturesAppearanceTest& t) {
+             t.LevelWon();
+             t.profile->WeeklyQuests()->Unlocked = false;
+             t.profile->StreakTutorialShown = false;
+             t.profile->Streak()->Reset();
+         },
+         {"WeeklyQuestsPopup"}, NodeStatus::Success, false},
         {"the name change first when a level was won",
          [](LobbyFeaturesAppearanceTest& t) {
              t.LevelWon();

@@ -37,7 +37,7 @@ TEST_F(LobbyLoopTest, AWonLevelBringsThePlayerBackToTheLobbysDueFeatures) {
     ASSERT_TRUE(RunUntil([&] { return LobbyFeaturesFinished(); })) << "the lobby's features never came to an end";
     EXPECT_TRUE(profile->NameChanged);
     EXPECT_TRUE(eye.Shows("Play"));
-    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
+    ExpectNoErrorLogged();
 }
 
 } // namespace

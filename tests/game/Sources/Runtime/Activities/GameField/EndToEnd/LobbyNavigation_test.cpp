@@ -18,6 +18,7 @@
 #include "packages/behaviortree-engine/Assets/SceneAsAssetCommands.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 #include "tests/game/Sources/Runtime/Activities/Shop/ShopFixtures.h"
+#include "tests/game/Sources/Runtime/Activities/Streak/RunningStreak.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -138,7 +139,13 @@ TEST_F(LobbyNavigationTest, TheLockedTabsTooltipStaysOnTheScreenAndCoversNoContr
 TEST_F(LobbyNavigationTest, NoLobbyControlIsDrawnOrPressableOverTheShopOrTheLeague) {
     UnlockLeagues();
     App<GameConfigurationProvider>()->Editable()->NoAdsUnlockLevel = 0;
+    App<GameConfigurationProvider>()->Editable()->WinnersWheelUnlockLevel = 0;
     App<ShopState>()->SetValue(std::make_shared<SolVendar::LiveOpsSdk::Shop>());
+    // A joined streak: its button is on screen.
+    auto profile = App<PlayerProfile>();
+    const int streakUnlock = App<GameConfigurationProvider>()->Configuration()->StreakUnlockLevel;
+    if (profile->CurrentLevel() < streakUnlock) profile->SetCurrentLevel(streakUnlock);
+    InstallRunningStreak(*profile, *App<StreaksConfigurationProvider>(), StreakEvent("joined", "Win streak", {3, 5, 10}), 0);
     EnterLobby();
     RunUntil([] { return false; }, 30);
     const std::vector<std::string> controls{"Quests", "Daily", "Streak", "Race", "Wheel", "Settings", "No Ads"};
@@ -150,7 +157,7 @@ TEST_F(LobbyNavigationTest, NoLobbyControlIsDrawnOrPressableOverTheShopOrTheLeag
     }
     for (const char* tab : {"Shop", "Leaderboard"}) {
         TapTab(tab);
-        ASSERT_TRUE(std::string(tab) == "Shop" ? App<ShopActiveState>()->Value() : eye.Shows("League")) << tab;
+        ASSERT_TRUE(std::string(tab) == "Shop" ? App<ShopActiveState>()->Value() : eye.Shows("Bronze")) << tab;
         const LobbyNavigation selected = Tab();
         TakeTrace();
         for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -197,7 +204,7 @@ TEST_F(LobbyNavigationTest, TheTabsSwitchBetweenTheMapTheShopAndTheLeague) {
 
     TapTab("Leaderboard");
     EXPECT_EQ(TakeTrace(), (std::vector<std::string>{"+Activity_Leaderboard", "shop off"}));
-    EXPECT_TRUE(eye.Shows("League"));
+    EXPECT_TRUE(eye.Shows("Bronze"));
     EXPECT_FALSE(Blocked());
     const std::vector<std::string> league = Events();
     ASSERT_EQ(league.size(), 2u) << ::testing::PrintToString(league);

@@ -19,6 +19,9 @@
 #include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LeagueTable.h"
+#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LeaveFeature.h"
+#include "tests/game/Sources/Runtime/Activities/Streak/RunningStreak.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -40,8 +43,9 @@ private:
 };
 
 // The lobby's feature tutorials run on their own over the real lobby: the player sees the
-// pointer under the feature's stand-in button, taps the button where it is drawn, and closes
-// the stand-in scene with its "Close".
+// pointer under the feature's button, taps the button where it is drawn, and closes the
+// feature's scene (the weekly quests' and the winners wheel's real popups, the others'
+// stand-ins) with its "Close".
 struct LobbyTutorialsTest : EndToEndTest {
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> instruction;
 
@@ -102,12 +106,29 @@ struct LobbyTutorialsTest : EndToEndTest {
         Engine::GameObject* pointer = InLobby(LobbyFeatureTutorials::PointerName(scene));
         return pointer && eye.DrawnArea(*pointer);
     }
-    // The player opens the feature at its button, sees its stand-in and closes it.
+    // The player opens the feature at its button, sees its screen and leaves it.
     void OpenAndClose(const FeatureStandIns::Feature& feature, const std::function<void()>& whileOpen = {}) {
+        if (feature.scene == std::string(RaceScene::Name)) {
+            // What the start-up ends with, and a level the race is offered at.
+            App<LiveOpsReadyState>()->SetValue(true);
+            const int unlock = App<GameConfigurationProvider>()->Configuration()->RaceUnlockLevel;
+            if (App<PlayerProfile>()->CurrentLevel() < unlock) App<PlayerProfile>()->SetCurrentLevel(unlock);
+        }
+        if (feature.scene == std::string(TutorialScenes::WinnersWheel)) {
+            // A level the wheel's button shows at.
+            const int unlock = App<GameConfigurationProvider>()->Configuration()->WinnersWheelUnlockLevel;
+            if (App<PlayerProfile>()->CurrentLevel() < unlock) App<PlayerProfile>()->SetCurrentLevel(unlock);
+            RunUntil([&] { return static_cast<bool>(eye.Shows(feature.button)); }, 10);
+        }
         ASSERT_TRUE(eye.TapText(feature.button));
-        ASSERT_TRUE(RunUntil([&] { return Loaded(feature.scene) && eye.Shows(feature.title); }, 200)) << feature.scene << " never opened";
+        ASSERT_TRUE(RunUntil([&] { return Loaded(feature.scene) && FeatureDrawn(eye, feature); }, 200)) << feature.scene << " never opened";
         if (whileOpen) whileOpen();
-        ASSERT_TRUE(eye.TapText(FeatureStandIns::CloseText));
+        if (feature.scene == std::string(RaceScene::Name)) {
+            ASSERT_TRUE(LeaveRace()) << "the race never closed";
+            return;
+        }
+        SettleWeeklyQuestsPopup();
+        ASSERT_TRUE(LeaveFeature(*this, feature));
         ASSERT_TRUE(RunUntil([&] { return !Loaded(feature.scene); }, 200)) << feature.scene << " never closed";
     }
 };
@@ -149,7 +170,12 @@ TEST_F(LobbyTutorialsTest, EachTutorialLeadsToItsFeatureAndEndsWhenItCloses) {
         EXPECT_EQ(Status(), NodeStatus::Success);
         EXPECT_EQ(Funnels(), c.funnels);
     }
-    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);
+    EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u) << [&] {
+        std::string lines;
+        for (const auto& entry : log->Entries())
+            if (entry.level == Engine::LogLevel::Error) lines += "\n" + entry.message;
+        return lines;
+    }();
 }
 
 // The race's completion goes out as soon as "Race" has loaded, while the pointer is still on.
@@ -182,10 +208,12 @@ TEST_F(LobbyTutorialsTest, TheLeagueTutorialStartsTheFirstLeagueAndReportsIt) {
     EXPECT_TRUE(PointsAtTheLeaderboardTab());
     ExpectScreenIsUsable();
     EXPECT_TRUE(analytics.Named("Event_Start").empty()) << "Event_Start waits for the leaderboard";
+    // The table the start-up makes (set up here until the fixture starts the competitions).
+    StartLeagueTable(*this);
     OpenAndClose(FeatureStandIns::Features[2]);
     ASSERT_TRUE(RunUntil([&] { return Status() != NodeStatus::Running; }, 10));
     EXPECT_EQ(Status(), NodeStatus::Success);
-    EXPECT_EQ(Funnels(), (std::vector<std::string>{"Tutorial_League_Unlock_Start Lobby"}));
+    EXPECT_EQ(Funnels(), (std::vector<std::string>{"Tutorial_League_Unlock_Start Lobby", "Tutorial_League_Unlock_Complete League"}));
     std::vector<std::string> starts;
     for (const auto& event : analytics.outlets->platform)
         if (event.name == "Event_Start")
@@ -194,12 +222,15 @@ TEST_F(LobbyTutorialsTest, TheLeagueTutorialStartsTheFirstLeagueAndReportsIt) {
     EXPECT_EQ(starts, (std::vector<std::string>{"event_id=bronze League Journey"}));
 }
 
-// The streak tutorial lifts the streak button onto a canvas of its own (sorting 100, its own
-// raycaster, still pressed where drawn) until "StreakPopup" opens; then the raycaster goes
-// first and the canvas one frame later, and the completion is sent.
+// The streak tutorial lifts the real streak button (a streak running) onto a canvas of its own
+// (sorting 100, its own raycaster, still pressed where drawn) until "StreakPopup" opens; then
+// the raycaster goes first and the canvas one frame later, and the completion is sent.
 TEST_F(LobbyTutorialsTest, TheStreakTutorialLiftsTheButtonUntilThePopupOpens) {
-    EnterLobby();
     auto profile = App<PlayerProfile>();
+    const int unlock = App<GameConfigurationProvider>()->Configuration()->StreakUnlockLevel;
+    if (profile->CurrentLevel() < unlock) profile->SetCurrentLevel(unlock);
+    InstallRunningStreak(*profile, *App<StreaksConfigurationProvider>(), StreakEvent("tutorial", "Win streak", {3, 5, 10}), 1);
+    EnterLobby();
     Engine::Ref<StreakTutorialBehaviorTree> streak = Find<StreakTutorialBehaviorTree>();
     Engine::GameObject& button = *streak->m_streakButton;
     Start(*streak);
@@ -228,6 +259,7 @@ TEST_F(LobbyTutorialsTest, TheStreakTutorialLiftsTheButtonUntilThePopupOpens) {
     EXPECT_EQ(canvasGone, raycasterGone + 1);
     EXPECT_TRUE(profile->StreakTutorialShown);
     EXPECT_EQ(Funnels(), (std::vector<std::string>{"Tutorial_Streak_Unlock_Start Lobby", "Tutorial_Streak_Unlock_Complete Streak_Popup"}));
+    ASSERT_TRUE(CloseStreakInfo(*this));
     ASSERT_TRUE(eye.TapText(FeatureStandIns::CloseText));
     ASSERT_TRUE(RunUntil([&] { return Status() != NodeStatus::Running; }, 200));
     EXPECT_EQ(Status(), NodeStatus::Success);

@@ -19,9 +19,9 @@
 #include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
 #include "game/Sources/Runtime/System/Input/ColliderTapRunner.h"
 #include "game/Sources/Runtime/System/State/LevelUsageStates.h"
-#include "packages/ads/AdManager/AdManager.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -30,10 +30,10 @@ std::filesystem::path Golden(const char* name) { return std::filesystem::path(__
 
 // The ad manager as the player meets its rewarded video: shown at once, then open until the
 // test closes it, with the reward earned or early, as the ad network reports the player's close.
-class PlayersRewardedVideo final : public SolVendar::Ads::AdManager {
+class PlayersRewardedVideo final : public Engine::Testing::ScriptedAdManager {
 public:
     SolVendar::Ads::AdShowResult ShowRewardedVideo(const std::string& placement,
-                                                   const SolVendar::Ads::CustomAnalyticParams& custom) override {
+                                                   const SolVendar::Ads::CustomAnalyticParams& custom = std::nullopt) override {
         Calls.push_back(Call{"rewarded", placement, custom});
         if (OnShow) OnShow();
         m_open.emplace();

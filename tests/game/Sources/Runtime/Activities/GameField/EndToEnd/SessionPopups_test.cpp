@@ -9,6 +9,7 @@
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -19,6 +20,8 @@ constexpr int LifePrice = 100; // the built-in player configuration's
 // The row level lost with no lives left, and the popups that lead from its game-over popup to
 // a new attempt, each used where it is drawn.
 struct SessionPopupsTest : GameFieldRunTest {
+    std::shared_ptr<Engine::Testing::ScriptedAdManager> ads = Engine::Testing::ScriptedAdManager::Install();
+    ~SessionPopupsTest() override { SolVendar::SDK::SetAds(nullptr); }
     const RestartLevelPopup& Restart() { return root->Parts.RestartPopup; }
     const LivesPopup& Lives() { return root->Parts.Lives; }
     bool GameOverShown() { return root->Parts.GameOver.View->m_content->ActiveInHierarchy(); }
@@ -113,7 +116,7 @@ TEST_F(SessionPopupsTest, ClosesLeadBackAndARefillShortOfCoinsOpensTheShop) {
 
 // A free life watched to the end: one life, then the restart, which takes it for the attempt.
 TEST_F(SessionPopupsTest, AFreeLifeForAVideoRestartsTheLevel) {
-    SolVendar::SDK::Ads().RewardedVideoReady = true;
+    ads->RewardedVideoReady = true;
     LoseLevelOneWithoutLives(0);
     analytics.Take();
     CloseToTheRestartPopup();

@@ -11,6 +11,7 @@
 
 #include "engine/App/Application.h"
 #include "engine/App/Clipboard.h"
+#include "game/Sources/Runtime/Activities/RestartLevelPopup/InitRestartPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/LinkHandler.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsLivesPopupTrees.h"
@@ -25,10 +26,13 @@
 #include "game/Sources/Runtime/System/State/ExitToLobbySourceState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/platform/SDK/SDK.h"
-#include "packages/pushnotifications/PushNotifications/PushNotifications.h"
+#include "packages/pushnotifications/Android/DesktopNotificationCenter.h"
+#include "packages/pushnotifications/Android/NotificationPluginStandIn.h"
+#include "packages/pushnotifications/Android/PushNotificationsFactory.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/supportdesk/Zendesk/ZendeskManager.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
+#include "tests/game/Sources/Runtime/System/LiveOps/LiveOpsTest.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -54,15 +58,28 @@ struct SettingsPopupTest : GameFieldRunTest {
         if (event.name == "Screen_Interaction") deskEvents.push_back(event.argumentValue.value_or(""));
     }};
 
+    // The push service over the desktop stand-ins of the run.
+    std::shared_ptr<SolVendar::PushNotifications::NotificationPluginStandIn> notificationPlugin =
+        std::make_shared<SolVendar::PushNotifications::NotificationPluginStandIn>();
+    std::shared_ptr<SolVendar::PushNotifications::DesktopNotificationCenter> notificationCenter =
+        std::make_shared<SolVendar::PushNotifications::DesktopNotificationCenter>();
+
     // The platform's game-server client is made over the runtime that first reads it: each test
     // gets its own.
     SettingsPopupTest() {
         SolVendar::SDKCore::SetGameServer(nullptr);
         SolVendar::Zendesk::ZendeskManager::ResetForTests();
+        SolVendar::PushNotifications::INotificationManagerPlugin::Set(notificationPlugin);
+        SolVendar::PushNotifications::IDeviceNotificationCenter::Set(notificationCenter);
+        SolVendar::SDK::SetPushNotifications(
+            SolVendar::PushNotifications::PushNotificationsFactory::Create(SolVendar::SDK::PushNotificationsServices()));
     }
     ~SettingsPopupTest() override {
         SolVendar::Zendesk::ZendeskManager::ResetForTests();
         SolVendar::SDKCore::SetGameServer(nullptr);
+        SolVendar::SDK::SetPushNotifications(nullptr);
+        SolVendar::PushNotifications::INotificationManagerPlugin::Set(nullptr);
+        SolVendar::PushNotifications::IDeviceNotificationCenter::Set(nullptr);
     }
 
     // The audio scene the start-up loads (the switches' state and the mixer's apply tree).
@@ -222,15 +239,39 @@ TEST_F(SettingsPopupTest, OverTheLobbyEveryControlWorks) {
     ASSERT_TRUE(eye.TapText("Music Off"));
     ASSERT_TRUE(RunUntil([&] { return eye.Shows("Music On"); }, 20));
 
-    // Notifications: the system's page, then the popup closes.
-    auto& push = dynamic_cast<SolVendar::PushNotifications::PushNotifications&>(SolVendar::SDK::PushNotifications());
-    const int before = push.NotificationSettingsOpened();
+    // Notifications: the system's page, then the popup closes; "from" and "to" follow the
+    // permission, which the popup reads as it opens.
+    const auto analyticsPayload = [&](const char* key) { return PayloadOf("Screen_Interaction", key); };
     ASSERT_TRUE(eye.TapText("Notifications On"));
     ASSERT_TRUE(Closed()) << "the notifications button leaves the popup open";
-    EXPECT_EQ(push.NotificationSettingsOpened(), before + 1);
+    EXPECT_EQ(notificationPlugin->Count("open"), 1);
     EXPECT_TRUE(Holds(Lines(), "Screen_Interaction screen_element=notifications game=Journey screen=Settings"));
-    EXPECT_EQ(PayloadOf("Screen_Interaction", "from"), "off") << "the permission was undecided when the popup opened";
-    EXPECT_EQ(PayloadOf("Screen_Interaction", "to"), "on");
+    EXPECT_EQ(analyticsPayload("from"), "off") << "the permission was undecided when the popup opened";
+    EXPECT_EQ(analyticsPayload("to"), "on");
+
+    Engine::Task<bool> asked = SolVendar::SDK::PushNotifications().AskForPermissionsAsync(); // the desktop allows
+    Frame();
+    ASSERT_TRUE(asked.IsCompleted() && asked.Result());
+    OpenSettings();
+    ASSERT_TRUE(eye.TapText("Notifications On"));
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(notificationPlugin->Count("open"), 2);
+    EXPECT_EQ(analyticsPayload("from"), "on");
+    EXPECT_EQ(analyticsPayload("to"), "off");
+
+    // Denied in the system settings while away: the popup opened after the return shows it.
+    SolVendar::PushNotifications::DesktopNotificationCenter::SetPermission(SolVendar::PushNotifications::IDeviceNotificationCenter::Denied);
+    runtime.App().NotifyFocus(false);
+    Frame();
+    runtime.App().NotifyFocus(true);
+    Frame();
+    OpenSettings();
+    EXPECT_FALSE(eye.Shows("Notifications On"));
+    ASSERT_TRUE(eye.TapText("Notifications Off"));
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(notificationPlugin->Count("open"), 3);
+    EXPECT_EQ(analyticsPayload("from"), "off");
+    EXPECT_EQ(analyticsPayload("to"), "on");
 
     OpenSettings();
     ASSERT_TRUE(eye.TapText("Close"));
@@ -337,6 +378,71 @@ TEST_F(SettingsPopupTest, RetryDuringAStreakWarnsWithTheChestAndDropsTheWinsToTh
     ASSERT_TRUE(eye.TapText("Retry"));
     WaitForTheRestartedLevel();
     EXPECT_EQ(streak.Progress(), 3);
+}
+
+// The start-up's progress rules over live operations serving a time-based streak event
+// (milestones 2 and 4): past the streak's unlock level the dispatchers install the streak and the
+// first week; joined, a won level counts a streak win (Objective_Progress) and completes the
+// week's level quest (Event_Progress), as the golden trace holds; in the next level the settings
+// popup's Retry warns and drops the win; a new start of the game finds it all in the profile.
+TEST_F(SettingsPopupTest, AWonLevelCountsInTheStreakAndTheWeekARetryDropsTheWinAndTheProfileKeepsIt) {
+    LoadSystemAudio();
+    const auto profile = App<PlayerProfile>();
+    profile->SetOnBoardingTutorialPassCount(1);
+    EnterLobby();
+    App<GameConfigurationProvider>()->Editable()->StreakUnlockLevel = 2;
+    profile->SetCurrentLevel(2);
+    profile->StreakTutorialStarted = true;
+    const std::int64_t now = clock->UtcNow().ToUnixTimeSeconds();
+    StartProgressRules(Events::Answer({Events::StreakEvent(
+        5, 3600, {Events::StreakActivity("e2e_streak", now - 3600, now + 7 * 86400, 9, {{2, {{"coins", 20}}}, {4, {{"coins", 40}}}})})}));
+    ASSERT_TRUE(RunUntil([&] { return profile->Streak()->Id() && profile->WeeklyQuests()->CurrentWeekIndex() == 1; }, 100))
+        << "the dispatchers installed no streak or no week";
+    Streak& streak = *profile->Streak();
+    WeeklyQuests& week = *profile->WeeklyQuests();
+    const auto levels = week.Quests().Find("complete_levels");
+    ASSERT_TRUE(levels) << "the first week has a level quest";
+    week.SetProgress("complete_levels", (*levels)->Target - 1);
+    streak.Join();
+
+    analytics.Take();
+    PlayFromLobby();
+    FindLevel();
+    DropToTheEnd();
+    ASSERT_TRUE(root->Play->Won->Value());
+    ContinueOnLevelWonPopup();
+    WaitForTheRestartedLevel(); // the next level
+    EXPECT_EQ(streak.Progress(), 1);
+    std::vector<std::string> progress;
+    for (const std::string& line : analytics.Take())
+        if (line.rfind("Objective_Progress", 0) == 0 || line.rfind("Event_Progress", 0) == 0) progress.push_back(line);
+    EXPECT_TRUE(MatchesGolden(progress, Golden("streak_and_week_win.trace")));
+    EXPECT_EQ(PayloadOf("Objective_Progress", "config_ref"), "e2e_streak");
+    EXPECT_EQ(PayloadOf("Objective_Progress", "levels_completed"), "1");
+    EXPECT_EQ(PayloadOf("Objective_Progress", "progress"), "0") << "no milestone reached yet";
+    EXPECT_EQ((*levels)->QuestProgress(), (*levels)->Target);
+
+    profile->SetPlayerLives(3);
+    OpenSettings();
+    ASSERT_TRUE(eye.TapText("Retry"));
+    ASSERT_TRUE(RunUntil([&] { return eye.Shows(InitRestartPopupBehaviorTree::StreakWarning); }, 60)) << eye.TextsDrawn();
+    ASSERT_TRUE(eye.TapText("Retry"));
+    WaitForTheRestartedLevel();
+    EXPECT_EQ(streak.Progress(), 0);
+
+    const std::string id = *streak.Id();
+    const Engine::DateTime end = streak.EndDate();
+    QuitAndStartAgain();
+    const auto again = App<PlayerProfile>();
+    ASSERT_NE(again, profile);
+    EXPECT_EQ(again->Streak()->Id(), std::optional<std::string>(id));
+    EXPECT_EQ(again->Streak()->EndDate(), end);
+    EXPECT_TRUE(again->Streak()->Joined());
+    EXPECT_EQ(again->Streak()->Progress(), 0);
+    EXPECT_EQ(again->WeeklyQuests()->CurrentWeekIndex(), 1);
+    const auto kept = again->WeeklyQuests()->Quests().Find("complete_levels");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ((*kept)->QuestProgress(), (*kept)->Target);
 }
 
 // Without lives the retry's confirm opens the lives popup, whose close leads back to the

@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/Activities/Shared/LevelEnd/ExitToLobbyBehaviorTree.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherTest.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -49,7 +50,7 @@ struct TracedJoinRaceNotice final : IJoinRaceNotice {
 // "Activity_Main" and injected from its context. `trace` also gets "banner:hidden" after the
 // frame in which the banner was hidden.
 struct ExitToLobbyTest : ActivityDispatcherTest {
-    std::shared_ptr<SolVendar::Ads::AdManager> ads = std::make_shared<SolVendar::Ads::AdManager>();
+    std::shared_ptr<Engine::Testing::ScriptedAdManager> ads = std::make_shared<Engine::Testing::ScriptedAdManager>();
     Engine::Ref<ExitToLobbyBehaviorTree> exit;
     Engine::Ref<HeldEffect> levelHide;
     Engine::Ref<HeldEffect> warningHide;

@@ -13,6 +13,7 @@
 #include "tests/engine/App/EngineTest.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelEnd/LevelEndRecorders.h"
 #include "tests/game/Sources/Runtime/System/Interfaces/RecordingWeeklyQuestsObserver.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -22,7 +23,7 @@ using Calls = std::vector<std::string>;
 
 // The restart tree in a scene of a given name, over recording services and the ad stand-in.
 struct RestartTest : Engine::Testing::EngineTest {
-    std::shared_ptr<SolVendar::Ads::AdManager> ads = std::make_shared<SolVendar::Ads::AdManager>();
+    std::shared_ptr<Engine::Testing::ScriptedAdManager> ads = std::make_shared<Engine::Testing::ScriptedAdManager>();
     std::shared_ptr<LevelEndJournal> journal = std::make_shared<LevelEndJournal>();
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>("player");
     std::shared_ptr<GameModeState> mode = std::make_shared<GameModeState>();

@@ -13,6 +13,7 @@
 #include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/GameFieldBoardFixture.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelUI/LevelUIFixture.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -234,7 +235,7 @@ struct GoalPopupTest : LevelUITest {
         popup.m_checkUnlockTutorialsBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(check.Get());
         Engine::GameObject& quest = Engine::GameObject::Create("QuestRow", &root.GetTransform());
         auto& questView = quest.AddComponent<WeeklyQuestItemView>();
-        questView.m_descriptionText = label("QuestDescription");
+        questView.m_questDescription = label("QuestDescription");
         questView.m_progressText = label("QuestProgress");
         questView.m_progressBar = Engine::GameObject::Create("QuestBar", &quest.GetTransform()).AddComponent<Engine::Slider>();
         auto& init = quest.AddComponent<InitWeeklyQuestItemBehaviorTree>();
@@ -297,7 +298,7 @@ TEST_F(GoalPopupTest, JourneyGoalsQuestRowSoundsAndTrigger) {
     EXPECT_TRUE(popup->m_weeklyQuestObject->ActiveSelf());
     EXPECT_EQ(popup->m_questView->ProgressText()->GetText(), "2/5");
     EXPECT_FLOAT_EQ(popup->m_questView->ProgressBar()->Value(), 0.4f);
-    EXPECT_EQ(popup->m_questView->DescriptionText()->GetText(), "Quest q1");
+    EXPECT_EQ(popup->m_questView->QuestDescription()->GetText(), "Quest q1");
     EXPECT_EQ(profile->WeeklyQuests()->StartLevelQuestId, std::optional<std::string>("q1"));
 
     const auto chips = sounds->Times(Sound::GameStartChipsToHUD);
@@ -337,7 +338,7 @@ TEST_F(GoalPopupTest, TheQuestRowShowsAShippedQuestWithItsTarget) {
         profile->WeeklyQuests()->Set(std::move(map), {}, Engine::DateTime(2027, 1, 3), 1, {}, 1);
         Engine::Ref<InitLevelGoalPopup> popup = MakePopup();
         ASSERT_EQ(RunToEnd(*popup), NodeStatus::Success);
-        const std::string shown = popup->m_questView->DescriptionText()->GetText();
+        const std::string shown = popup->m_questView->QuestDescription()->GetText();
         EXPECT_NE(shown.find(std::to_string(quest.Objective)), std::string::npos) << shown;
         EXPECT_EQ(shown.find_first_of("{}"), std::string::npos) << shown;
         if (id == "collect_chips_easy") {
@@ -457,7 +458,7 @@ TEST_F(LevelUITest, PlusSignHidesWhileTheShopOrTheWonPopupIsUp) {
 TEST_F(LevelUITest, BannerWaitsForItsPlaceAndNeverShowsToAnAdFreePlayer) {
     for (const bool adFree : {false, true}) {
         SCOPED_TRACE(adFree);
-        SolVendar::SDK::SetAds(std::make_shared<SolVendar::Ads::AdManager>());
+        const auto ads = Engine::Testing::ScriptedAdManager::Install();
         auto place = std::make_shared<IngameBannerPlaceAvailableState>();
         place->SetValue(false);
         auto profile = std::make_shared<PlayerProfile>("player");
@@ -470,11 +471,11 @@ TEST_F(LevelUITest, BannerWaitsForItsPlaceAndNeverShowsToAnAdFreePlayer) {
         own.Run(tree.Execute());
         driver.Step(5, 10ms);
         EXPECT_EQ(own.Status(), NodeStatus::Running);
-        EXPECT_FALSE(SolVendar::SDK::Ads().BannerShown());
+        EXPECT_FALSE(ads->BannerShown());
         place->SetValue(true);
         driver.Step(1, 10ms);
         EXPECT_EQ(own.Status(), NodeStatus::Success);
-        EXPECT_EQ(SolVendar::SDK::Ads().BannerShown(), !adFree);
+        EXPECT_EQ(ads->BannerShown(), !adFree);
     }
     SolVendar::SDK::SetAds(nullptr);
 }

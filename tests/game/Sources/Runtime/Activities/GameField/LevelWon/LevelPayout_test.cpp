@@ -16,6 +16,7 @@
 #include "engine/Time/FakeClock.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelPayoutCommands.h"
+#include "game/Sources/Runtime/Activities/WinnersWheel/GetWinnersWheelCurrentConfigurationCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonStandIns.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileJson.h"
 #include "game/Sources/Runtime/System/PlayerProfile/PlayerProfileProvider.h"
@@ -275,6 +276,25 @@ TEST_F(PayoutTest, TheWheelMovesOnlyWhileUnlockedAndReportsTheSpinItEarns) {
         if (!c.endId.empty()) {
             EXPECT_EQ(Sent("Event_End").at(0)["ArgumentValue"], c.endId);
         }
+    }
+}
+
+// With the wheel's own tier command: the progress event names the tier of the spin count,
+// looked up before the level rises.
+TEST_F(PayoutTest, TheWheelProgressNamesTheTierOfTheSpinCount) {
+    auto provider = std::make_shared<WinnersWheelConfigurationProvider>();
+    WinnersWheelConfiguration tiers;
+    tiers.WinnerWheelRewards = {{"first", 0, 0, 5, 1, 1, {}}, {"second", 0, 0, 5, 2, 4, {}}, {"rest", 0, 0, 5, 0, -1, {}}};
+    provider->SetDownloaded(std::make_shared<const WinnersWheelConfiguration>(tiers));
+    auto& wheel = *profile->WinnersWheelData();
+    wheel.Unlocked = true;
+    for (const auto& [spins, id] : std::vector<std::pair<int, std::string>>{{0, "first"}, {4, "second"}, {5, "rest"}}) {
+        wheel.TotalSpinsCount = spins;
+        sender->sent.clear();
+        auto payout = Journey();
+        payout->m_winnersWheelConfigurations = std::make_shared<GetWinnersWheelCurrentConfigurationCommand>(provider);
+        payout->Execute(false);
+        EXPECT_EQ(Sent("Event_Progress").at(0)["ArgumentValue"], id) << spins << " spins";
     }
 }
 

@@ -20,6 +20,7 @@
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
 #include "tests/game/Sources/Runtime/System/SDK/PlatformNodesTest.h"
 #include "tools/fakes/harness/FakeServer.h"
+#include "tests/support/ScriptedAdManager.h"
 
 namespace Client::Runtime::Testing {
 
@@ -69,7 +70,8 @@ struct CountingPayout final : IUpdateProgressCommand {
 // 20 coins and 3 trophies with multiplier 2; the player has 100 coins on level index 4 of 10.
 struct LevelWonTest : PlatformNodesTest {
     Fakes::FakeServer site;
-    SolVendar::Ads::AdManager& ads = SolVendar::SDK::Ads();
+    std::shared_ptr<Engine::Testing::ScriptedAdManager> scriptedAds = Engine::Testing::ScriptedAdManager::Install();
+    Engine::Testing::ScriptedAdManager& ads = *scriptedAds;
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>("player");
     std::shared_ptr<LevelConfiguration> level = std::make_shared<LevelConfiguration>();
     std::shared_ptr<GameConfiguration> configuration = std::make_shared<GameConfiguration>();

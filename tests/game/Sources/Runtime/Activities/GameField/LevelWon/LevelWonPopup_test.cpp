@@ -8,6 +8,7 @@
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonFixture.h"
+#include "tools/fakes/harness/ClosedPort.h"
 
 namespace Client::Runtime::Testing {
 namespace {
@@ -211,10 +212,8 @@ TEST_F(LevelWonPopupTest, TheMultiplierNeedsAConnectionAndACompletedVideo) {
         {"video not completed", 0, false, 0, true, true, {"MultiplyReward"}, {}},
         {"video completed", 0, true, 0, false, false, {"MultiplyReward", "Continue"}, {true}},
     };
-    Fakes::FakeServer closed;
-    closed.Start();
+    const Fakes::ClosedPort closed;
     const std::string closedUrl = closed.Url("/");
-    closed.Stop();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CheckInternetConnectionCommand::CheckedUrl = c.connection == 1 ? closedUrl : site.Url("/");

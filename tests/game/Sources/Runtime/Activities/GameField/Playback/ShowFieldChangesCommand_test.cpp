@@ -394,13 +394,17 @@ TEST_F(SolvedPlaybackTest, AMergeNextToBlockersHitsThem) {
           {{0, 0}});
 }
 
-TEST_F(SolvedPlaybackTest, SeededRandomBoards) {
-    std::mt19937 random(36);
-    for (int n = 0; n < 500; ++n) {
-        SCOPED_TRACE(n);
-        NewBoard();
+// 500 boards from one seeded stream, checked in ten slices of 50 that run side by side; every
+// slice draws the whole stream, so a board is the same whichever slice checks it.
+struct SeededRandomBoards : SolvedPlaybackTest, ::testing::WithParamInterface<int> {
+    static constexpr int kBoards = 500;
+    static constexpr int kSlices = 10;
+    struct Board {
         std::vector<std::string> cells;
         std::vector<C> drops;
+    };
+    static Board Draw(std::mt19937& random) {
+        Board board;
         for (int x = 0; x < 4; ++x)
             for (int y = 0; y < 3; ++y) {
                 std::string cell = "pos:" + std::to_string(x) + "." + std::to_string(y);
@@ -413,7 +417,7 @@ TEST_F(SolvedPlaybackTest, SeededRandomBoards) {
                         chips += pick == 0 ? '0' : pick == 1 ? 'x' : pick == 2 ? 'v' : static_cast<char>('a' + pick % 3);
                     }
                     cell += ";stack:" + chips;
-                    if (random() % 3 == 0) drops.push_back({x, y});
+                    if (random() % 3 == 0) board.drops.push_back({x, y});
                 } else if (kind < 15) {
                     cell += ";w:" + std::to_string(1 + random() % 3);
                 } else if (kind == 15) {
@@ -423,13 +427,27 @@ TEST_F(SolvedPlaybackTest, SeededRandomBoards) {
                 } else if (kind == 17) {
                     cell += ";pb:" + std::to_string(1 + random() % 3);
                 }
-                cells.push_back(cell);
+                board.cells.push_back(cell);
             }
-        if (drops.empty()) drops.push_back({0, 0});
-        Check(cells, drops);
+        if (board.drops.empty()) board.drops.push_back({0, 0});
+        return board;
+    }
+};
+
+TEST_P(SeededRandomBoards, PlayBackToTheSolversBoard) {
+    std::mt19937 random(36);
+    const int first = GetParam() * (kBoards / kSlices);
+    for (int n = 0; n < first + kBoards / kSlices; ++n) {
+        Board board = Draw(random);
+        if (n < first) continue;
+        SCOPED_TRACE(n);
+        NewBoard();
+        Check(board.cells, std::move(board.drops));
         if (HasFailure()) break;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, SeededRandomBoards, ::testing::Range(0, SeededRandomBoards::kSlices));
 
 } // namespace
 } // namespace Client::Runtime::Testing

@@ -166,12 +166,15 @@ TEST_F(OpenGameFieldTest, ThePressOpensTheLevelOrShowsAPopup) {
         {"the last level of one chapter", 29, OneChapter, 30, false, false, "load more"},
         {"the last ordered level beyond the chapters", 39, ThreeChapters, 40, false, true, "load more"},
         {"the level before the last ordered one", 28, ThreeChapters, 30, true, false, "load GameField"},
+        {"a level no chapter holds", 35, ThreeChapters, 40, true, false, "load more"},
+        {"a level no chapter holds, local bundles only", 35, ThreeChapters, 40, true, true, "load GameField"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         *chapters = Chapters(c.chapters);
         *order = Order(c.levels);
         loading->UseLocalBundlesOnly = c.localOnly;
+        runtime.Settings().SetInt("bundle_meadow", c.marker ? 1 : 0);
         runtime.Settings().SetInt("bundle_farmyard", c.marker ? 1 : 0);
         runtime.Settings().SetInt("bundle_orchard", c.marker ? 1 : 0);
         requests->asked.clear();
@@ -179,6 +182,8 @@ TEST_F(OpenGameFieldTest, ThePressOpensTheLevelOrShowsAPopup) {
         Load(c.level);
         EXPECT_EQ(Press(), NodeStatus::Success);
         EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(log->Contains("No chapter holds level"), c.level == 35 && !c.localOnly);
+        log->Clear();
         runtime.Scenes().UnloadSceneAsync("Lobby");
         driver.Step(2);
     }

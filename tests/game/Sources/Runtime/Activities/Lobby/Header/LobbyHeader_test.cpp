@@ -131,12 +131,14 @@ TEST_F(LobbyHeaderTest, TheProfileButtonOpensTheProfileSettings) {
 // nothing.
 TEST_F(LobbyHeaderTest, TheNoAdsButtonOpensTheOfferOnce) {
     Enter();
-    ASSERT_TRUE(eye.Shows(LobbyHeader::NoAdsText));
+    const auto button = eye.TextsReading(LobbyHeader::NoAdsText);
+    ASSERT_EQ(button.size(), 1u) << eye.TextsDrawn();
     analytics.Take();
     ASSERT_TRUE(eye.TapText(LobbyHeader::NoAdsText));
     ASSERT_TRUE(RunUntil([&] { return Loaded(NoAdsLobbyButtonHandlerBehaviorTree::NoAdsScene); }, 20));
     EXPECT_EQ(analytics.Take(), (std::vector<std::string>{"Screen_Interaction screen_element=Open_No_Ads game=Journey screen=Lobby {}"}));
-    ASSERT_TRUE(eye.TapText(LobbyHeader::NoAdsText));
+    // The offer's own title reads the same; the header's button is pressed where it was drawn.
+    eye.Tap(button.front().rect.center());
     Frame();
     EXPECT_TRUE(analytics.Take().empty());
 }
