@@ -25,8 +25,8 @@ public:
     static constexpr const char* CanvasName = "TestAdCardCanvas";
     static constexpr const char* Title = "Test ad";
     static constexpr double ShownSeconds = 2.0;
-    // Just under the ad blocker's 1100.
-    static constexpr int SortingOrder = 1099;
+    // Above the loading screen (1100), under the consent form (1199) and the ad blocker (1200).
+    static constexpr int SortingOrder = 1198;
 
     // The card's canvas in the scene being built, off until an impression.
     static void Build(Engine::SceneBuildContext& context);
