@@ -237,6 +237,45 @@ TEST(FakeLiveOpsServerWorld, FilesBaseReplacesItsMarkInEveryText) {
     EXPECT_EQ(world.dump(), R"({"events":[{"pictures":["http://127.0.0.1:9/a.png","xhttp://127.0.0.1:9http://127.0.0.1:9"]}],"n":1})");
 }
 
+// A time mark is an object whose only member is "now_plus_seconds"; anything else is left as
+// it is, and a mark that is not a whole number of seconds in range names itself.
+TEST(FakeLiveOpsServerWorld, TimeMarksStandForUnixSecondsFromNow) {
+    const Json world = FakeLiveOpsServer::WithTimesFrom(Json::parse(R"({"events":[{"start_at":{"now_plus_seconds":-86400},
+        "end_at":{"now_plus_seconds":3600}, "at":[{"now_plus_seconds":0}],
+        "kept":{"now_plus_seconds":5,"other":1}, "text":"now_plus_seconds"}]})"),
+                                                        1'700'000'000);
+    EXPECT_EQ(world.dump(), R"({"events":[{"start_at":1699913600,"end_at":1700003600,"at":[1700000000],)"
+                            R"("kept":{"now_plus_seconds":5,"other":1},"text":"now_plus_seconds"}]})");
+
+    for (const char* bad : {R"({"now_plus_seconds":1.5})", R"({"now_plus_seconds":"3600"})", R"({"now_plus_seconds":null})",
+                            R"({"now_plus_seconds":4000000000000})", R"({"now_plus_seconds":-4000000000000})",
+                            R"({"now_plus_seconds":18446744073709551615})"}) {
+        SCOPED_TRACE(bad);
+        FakeLiveOpsServer server;
+        try {
+            server.LoadWorld(Json{{"events", Json::array({Json{{"start_at", Json::parse(bad)}}})}});
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("\"now_plus_seconds\""), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST_F(FakeLiveOpsServerTest, ALoadedWorldsTimeMarksTakeTheTimeOfTheLoad) {
+    const auto unixNow = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+    const auto before = unixNow();
+    server.LoadWorld(Json::parse(R"({"events":[{"event_id":1,"start_at":{"now_plus_seconds":-60},"end_at":{"now_plus_seconds":60}}]})"));
+    const auto after = unixNow();
+    const Json event = Answer("/api/v2/events/current", RequestBody())["events"][0];
+    ASSERT_TRUE(event["start_at"].is_number_integer()) << event.dump();
+    EXPECT_GE(event["start_at"].get<std::int64_t>(), before - 60);
+    EXPECT_LE(event["start_at"].get<std::int64_t>(), after - 60);
+    EXPECT_EQ(event["end_at"].get<std::int64_t>() - event["start_at"].get<std::int64_t>(), 120);
+    EXPECT_EQ(Answer("/api/v2/init", RequestBody())["events"][0], event) << "resolved once, at the load";
+}
+
 class QuietLogger final : public SolVendar::LiveOpsSdk::ILiveOpsLogger {
 public:
     bool Enabled() const override { return false; }

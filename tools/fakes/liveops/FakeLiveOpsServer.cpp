@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
 #include "tools/fakes/liveops/HostileAnswers.h"
@@ -71,6 +72,22 @@ void ReplaceInTexts(Json& value, std::string_view from, std::string_view to) {
         value = text;
     } else if (value.is_structured()) {
         for (auto& member : value) ReplaceInTexts(member, from, to);
+    }
+}
+
+// Replaces every time mark in `value` (depth checked by the caller).
+void ResolveTimes(Json& value, std::int64_t now) {
+    if (value.is_object() && value.size() == 1 && value.contains(FakeLiveOpsServer::kNowPlusSeconds)) {
+        const Json& offset = value[FakeLiveOpsServer::kNowPlusSeconds];
+        const bool whole = offset.is_number_integer() || offset.is_number_unsigned();
+        const auto limit = FakeLiveOpsServer::kMaxTimeOffsetSeconds;
+        if (!whole || (offset.is_number_unsigned() && offset.get<std::uint64_t>() > static_cast<std::uint64_t>(limit)) ||
+            offset.get<std::int64_t>() > limit || offset.get<std::int64_t>() < -limit)
+            throw std::invalid_argument(Quoted(FakeLiveOpsServer::kNowPlusSeconds) + " must be a whole number of seconds within " +
+                                        std::to_string(limit) + " either way, got " + offset.dump());
+        value = now + offset.get<std::int64_t>();
+    } else if (value.is_structured()) {
+        for (auto& member : value) ResolveTimes(member, now);
     }
 }
 
@@ -239,10 +256,12 @@ Answer FakeLiveOpsServer::Catalog(const Json&) {
     return JsonReply(200, Json{{"catalog", m_world.catalog}});
 }
 
-void FakeLiveOpsServer::LoadWorld(const Json& world) {
-    if (!world.is_object()) throw std::invalid_argument("the world must be a JSON object");
-    if (DeeperThan(world, kMaxWorldDepth))
+void FakeLiveOpsServer::LoadWorld(const Json& given) {
+    if (!given.is_object()) throw std::invalid_argument("the world must be a JSON object");
+    if (DeeperThan(given, kMaxWorldDepth))
         throw std::invalid_argument("the world nests deeper than " + std::to_string(kMaxWorldDepth) + " levels");
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const Json world = WithTimesFrom(given, static_cast<std::int64_t>(now));
     static const std::set<std::string> known = {"events", "catalog", "piggy_bank", "debug", "triggers", "hostile"};
     for (const auto& member : world.items())
         if (!known.contains(member.key())) throw std::invalid_argument("unknown world member " + Quoted(member.key()));
@@ -311,6 +330,11 @@ Json FakeLiveOpsServer::RequestBody(const std::string& installId) {
                 {"app_version", "1.0"},      {"platform", "android"},         {"sdk_version", "3.8.0-rc.4"},
                 {"attributes", Json::array()}, {"triggers", nullptr},         {"language_code", "en-US"},
                 {"utc_offset", "00:00:00"},  {"idfv", "device"}};
+}
+
+Json FakeLiveOpsServer::WithTimesFrom(Json world, std::int64_t nowUnixSeconds) {
+    ResolveTimes(world, nowUnixSeconds);
+    return world;
 }
 
 Json FakeLiveOpsServer::WithFilesBase(Json world, std::string_view filesBaseUrl) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -49,8 +50,9 @@ public:
     // "debug": {"base_host_override": "..."}, "triggers": {"<trigger key>": {"creatives": [...],
     // "lasting_creatives": [...]}}, "hostile": {"<path>": {"answer": ...}}}. Every member is
     // optional; "hostile" replaces what its paths answer, the six routes' and any other's
-    // (HostileAnswers.h). A bad world (one nested deeper than kMaxWorldDepth included) throws
-    // std::invalid_argument naming the fault and leaves the world as it was.
+    // (HostileAnswers.h). Time marks (WithTimesFrom) take the time of the call. A bad world
+    // (one nested deeper than kMaxWorldDepth included) throws std::invalid_argument naming the
+    // fault and leaves the world as it was.
     void LoadWorld(const Json& world);
     // The init answer's "debug"."base_host_override".
     void SetBaseHostOverride(std::string host);
@@ -68,6 +70,14 @@ public:
     // The world with "{files}" replaced by `filesBaseUrl` in every text (file and picture
     // addresses on a file host).
     static Json WithFilesBase(Json world, std::string_view filesBaseUrl);
+
+    // A time mark: an object whose only member is kNowPlusSeconds, a whole number of seconds
+    // within kMaxTimeOffsetSeconds either way, stands for the Unix seconds `now` plus it.
+    // LoadWorld replaces every mark with the load's time, so a world file serves events
+    // running around the fake's start. A bad mark throws std::invalid_argument.
+    static constexpr const char* kNowPlusSeconds = "now_plus_seconds";
+    static constexpr std::int64_t kMaxTimeOffsetSeconds = 100LL * 366 * 86400;
+    static Json WithTimesFrom(Json world, std::int64_t nowUnixSeconds);
 
 private:
     struct Player {
