@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -124,6 +126,72 @@ TEST_F(StreakWorldTest, ServesAStreakRunningNowOnTheInitAndEventsCalls) {
     const auto started = Send<SolVendar::LiveOpsSdk::InitResponse>("/api/v2/init");
     ASSERT_TRUE(started.EventModels);
     ExpectStreakRunning(*started.EventModels, now);
+}
+
+// What a day of the game's calendar writes ("2099-12-31T00:00:00.0000000Z"), to the second,
+// for comparing with a stored date as text.
+std::string UtcText(std::int64_t unixSeconds) {
+    const std::time_t time = static_cast<std::time_t>(unixSeconds);
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return text;
+}
+
+// The sample data folders of tools/fakes/profiles: what the game keeps in --data-dir for the
+// world's streak, so that a run with or without the fake shows it (an offered streak is
+// installed afresh from the world at each run; a joined one keeps running).
+TEST(StreakSampleFolders, HoldTheWorldsStreakAsTheGameReadsIt) {
+    const Json world = ReadJson(kSource / "tools/fakes/liveops/streak_world.json");
+    const Json& event = world["events"][0];
+    const std::string id = std::to_string(event["event_id"].get<int>());
+    const Json& activity = event["activities"][0];
+    std::vector<std::string> targets;
+    for (const Json& goal : activity["objective"]["objective_goals"]) targets.push_back(std::to_string(goal["target"].get<int>()));
+    const int version = event["parameters"]["payload"]["version"].get<int>();
+    const int unlockLevel = ReadJson(kSource / "resources/GameConfiguration.json")["StreakUnlockLevel"].get<int>();
+    const int builtInVersion = ReadJson(kSource / "resources/StreaksConfiguration.json")["Streaks"][0]["Version"].get<int>();
+    EXPECT_EQ(version, builtInVersion) << "the start-up's version check drops the samples' streak when run without the fake";
+
+    struct Case {
+        const char* folder;
+        bool joined;
+    };
+    for (const Case& c : {Case{"streak_offered", false}, Case{"streak_joined", true}}) {
+        SCOPED_TRACE(c.folder);
+        const std::filesystem::path folder = kSource / "tools/fakes/profiles" / c.folder;
+        const Json profile = ReadJson(folder / "player_profile");
+        EXPECT_GE(profile.value("CurrentLevel", 0), unlockLevel);
+        EXPECT_EQ(profile.value("StreakTutorialStarted", false), true) << "the streak dispatcher waits for it";
+        EXPECT_EQ(profile.value("StreakTutorialShown", false), true) << "else the lobby holds the tutorial";
+        const Json& streak = profile["Streak"];
+        EXPECT_EQ(streak.value("Unlocked", false), true) << "the lobby opens the popup by itself only then";
+        EXPECT_EQ(streak.value("m_id", std::string()), id);
+        EXPECT_EQ(streak.value("m_joined", !c.joined), c.joined);
+        EXPECT_EQ(streak.value("m_finished", true), false);
+        std::vector<std::string> milestones;
+        for (const auto& [target, claimed] : streak["m_rewards"].items()) milestones.push_back(target);
+        EXPECT_EQ(milestones, targets);
+        const Json& started = streak["m_timeBasedEventsStarted"];
+        const bool installed = std::find(started.begin(), started.end(), Json(id)) != started.end();
+        if (c.joined) {
+            const int progress = streak.value("m_progress", 0);
+            EXPECT_GT(progress, 0) << "wins a loss would break";
+            EXPECT_LT(progress, std::stoi(targets.front())) << "before the first milestone: nothing to claim";
+            EXPECT_GT(streak.value("m_endDate", std::string()), UtcText(UnixNow() + 365LL * 86400)) << "a sample that keeps running";
+        } else {
+            EXPECT_FALSE(installed) << "the game installs the world's event afresh, with its own end";
+        }
+
+        const Json pinned = ReadJson(folder / "current_streak_configuration");
+        EXPECT_EQ(pinned.value("Id", std::string()), id);
+        EXPECT_EQ(pinned.value("Version", 0), version);
+        EXPECT_EQ(pinned.value("ConfigRef", std::string()), activity["config_ref"]);
+        std::vector<std::string> pinnedTargets;
+        for (const auto& [target, rewards] : pinned["WinStreak"].items()) pinnedTargets.push_back(target);
+        EXPECT_EQ(pinnedTargets, targets);
+    }
 }
 
 } // namespace
