@@ -3,22 +3,17 @@
 #include "game/Sources/Runtime/Activities/NoAds/NoAdsPopupTrees.h"
 #include "game/Sources/Runtime/Activities/Shop/PurchasePopups.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopPurchasesProcessor.h"
-#include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
-#include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
-#include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
-#include "game/Sources/Runtime/System/LiveOps/Store/StoreScript.h"
-#include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
+#include "tests/game/Sources/Runtime/Activities/NoAds/NoAdsRun.h"
 #include "tests/packages/liveops/ShopItems.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
-// The lobby with the ad-free offer in the catalogue (2.99, sold by the store stand-in in USD),
-// its button unlocked, NoAdsDays 7 and the shop's scene with its grant loaded.
-struct NoAdsEndToEndTest : EndToEndTest {
-    NoAdsEndToEndTest() : EndToEndTest({}, Client()) {}
+// The ad-free offer in a scripted catalogue (2.99, sold by the store stand-in in USD).
+struct NoAdsEndToEndTest : NoAdsRun {
+    NoAdsEndToEndTest() : NoAdsRun(Client()) {}
 
     static std::shared_ptr<SolVendar::LiveOpsSdk::ScriptedLiveOps> Client() {
         auto client = std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>();
@@ -33,37 +28,6 @@ struct NoAdsEndToEndTest : EndToEndTest {
         shop->Sections["noads"].Items.push_back(item);
         client->CatalogShop = shop;
         return client;
-    }
-
-    // The store answers every purchase with `json`'s default step (bound before the service is made).
-    void ScriptStore(const char* json) {
-        std::string error;
-        auto script = StoreScript::Parse(json, error);
-        ASSERT_TRUE(script) << error;
-        Game().ApplicationContext().Bind<StoreScript>().FromInstance(std::make_shared<StoreScript>(std::move(*script)));
-    }
-    // The failure reports' reasons, in order.
-    std::vector<std::string> FailureReasons() const {
-        std::vector<std::string> reasons;
-        for (const auto& event : analytics.outlets->platform)
-            if (event.name == "Store_Product_Purchase_Failure" && event.payload)
-                if (const auto* reason = event.payload->Find("error"))
-                    reasons.push_back(Analytics::SendGenericAnalyticsEventCommand::TextOf(*reason));
-        return reasons;
-    }
-
-    void Open() {
-        auto configuration = App<GameConfigurationProvider>()->Editable();
-        configuration->NoAdsUnlockLevel = 0;
-        configuration->NoAdsDays = 7;
-        auto inApps = App<LiveOpsInApps>();
-        Engine::Task<> fetched = inApps->FetchCatalog();
-        ASSERT_TRUE(RunUntil([&] { return fetched.IsCompleted(); }, 50));
-        App<ShopState>()->SetValue(inApps->ShopResult().Shop);
-        EnterLobby();
-        if (!Loaded(ShopScene::Name)) Scenes().AssetCatalogue().LoadSceneAsync(ShopScene::Name);
-        ASSERT_TRUE(RunUntil([&] { return Loaded(ShopScene::Name); }, 50));
-        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(eye.Shows("No Ads")); }, 100));
     }
 };
 

@@ -12,18 +12,14 @@
 #include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemIds.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopItemExtensions.h"
 #include "packages/liveops/LiveOps/LiveOpsShop.h"
+#include "tests/game/Sources/Runtime/System/LiveOps/Store/StoreWorldFile.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
 // The fake service's store world as the client reads it.
 SolVendar::LiveOpsSdk::Shop StoreWorldCatalogue() {
-    std::filesystem::path file;
-    for (auto dir = std::filesystem::path(__FILE__).parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
-        if (std::filesystem::exists(dir / "tools/fakes/liveops/store_world.json")) {
-            file = dir / "tools/fakes/liveops/store_world.json";
-            break;
-        }
+    const std::filesystem::path file = StoreWorldFile();
     EXPECT_FALSE(file.empty()) << "no store world beside the tests";
     std::ifstream in(file);
     const Engine::Json world = Engine::Json::parse(in);
