@@ -20,7 +20,6 @@
 
 #include "engine/Render/PixelImage.h"
 #include "engine/Tasks/MainThreadDispatcher.h"
-#include "packages/liveops/LiveOps/ILiveOpsLogger.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
 #include "tests/engine/Storage/TemporaryFolder.h"
 #include "tests/tools/fakes/FakesTest.h"
@@ -275,14 +274,6 @@ TEST_F(FakeLiveOpsServerTest, ALoadedWorldsTimeMarksTakeTheTimeOfTheLoad) {
     EXPECT_EQ(event["end_at"].get<std::int64_t>() - event["start_at"].get<std::int64_t>(), 120);
     EXPECT_EQ(Answer("/api/v2/init", RequestBody())["events"][0], event) << "resolved once, at the load";
 }
-
-class QuietLogger final : public SolVendar::LiveOpsSdk::ILiveOpsLogger {
-public:
-    bool Enabled() const override { return false; }
-    void SetEnabled(bool) override {}
-    void Log(std::string_view) override {}
-    void LogError(std::string_view) override {}
-};
 
 TEST_F(FakeLiveOpsServerTest, WhatTheRealClientSendsIsKeptPerInstall) {
     Engine::ScopedMainThreadDispatcher dispatcher;

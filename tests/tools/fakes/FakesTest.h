@@ -5,8 +5,10 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Net/WebClient.h"
+#include "packages/liveops/LiveOps/ILiveOpsLogger.h"
 
 namespace Fakes::Testing {
 
@@ -21,5 +23,14 @@ inline Engine::WebResponse Fetch(Engine::WebClient& client, Engine::WebRequest r
 inline Engine::WebResponse Post(Engine::WebClient& client, const std::string& url, std::string body) {
     return Fetch(client, Engine::WebRequest{"POST", url, {{"Content-Type", "application/json"}}, std::move(body), {}});
 }
+
+// A live-operations logger that writes nothing, for the real client in these tests.
+class QuietLogger final : public SolVendar::LiveOpsSdk::ILiveOpsLogger {
+public:
+    bool Enabled() const override { return false; }
+    void SetEnabled(bool) override {}
+    void Log(std::string_view) override {}
+    void LogError(std::string_view) override {}
+};
 
 } // namespace Fakes::Testing

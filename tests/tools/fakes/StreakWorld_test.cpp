@@ -14,10 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Tasks/MainThreadDispatcher.h"
-#include "packages/liveops/LiveOps/ILiveOpsLogger.h"
 #include "packages/liveops/Network/Data/EventModels.h"
 #include "packages/liveops/Network/Data/Responses.h"
 #include "packages/liveops/Network/EngineHttpClient.h"
+#include "tests/tools/fakes/FakesTest.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 // The world a person serves by hand to see the win streak in the game
@@ -78,14 +78,6 @@ void ExpectStreakRunning(const std::vector<EventModel>& events, std::int64_t now
     }
     EXPECT_EQ(streaks, 1);
 }
-
-class QuietLogger final : public SolVendar::LiveOpsSdk::ILiveOpsLogger {
-public:
-    bool Enabled() const override { return false; }
-    void SetEnabled(bool) override {}
-    void Log(std::string_view) override {}
-    void LogError(std::string_view) override {}
-};
 
 // The world file on a loopback fake, asked through the game's own client and records.
 struct StreakWorldTest : ::testing::Test {
