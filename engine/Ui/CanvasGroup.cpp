@@ -1,5 +1,6 @@
 #include "engine/Ui/CanvasGroup.h"
 
+#include "engine/Core/ExactCast.h"
 #include "engine/Scenes/GameObject.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ void ForEachGroup(const GameObject& object, F&& visit) {
     for (const GameObject* o = &object; o; o = o->Parent()) {
         bool stop = false;
         for (int i = 0; i < o->ComponentCount(); ++i) {
-            auto* group = dynamic_cast<CanvasGroup*>(&o->GetComponentAt(i));
+            auto* group = ExactCast<CanvasGroup>(&o->GetComponentAt(i));
             if (!group || !group->Enabled()) continue;
             if (!visit(*group)) return;
             if (group->IgnoreParentGroups()) stop = true;

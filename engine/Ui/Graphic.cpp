@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Core/ExactCast.h"
 #include "engine/Render/Camera.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Ui/Canvas.h"
@@ -83,19 +84,20 @@ std::shared_ptr<Texture> Graphic::MainTexture() const { return Texture2D::WhiteT
 Ref<Engine::Canvas> Graphic::GetCanvas() const {
     for (const GameObject* o = &GetGameObject(); o; o = o->Parent())
         for (int i = 0; i < o->ComponentCount(); ++i)
-            if (auto* c = dynamic_cast<Engine::Canvas*>(&o->GetComponentAt(i)); c && c->IsActiveAndEnabled())
+            if (auto* c = ExactCast<Engine::Canvas>(&o->GetComponentAt(i)); c && c->IsActiveAndEnabled())
                 return Ref<Engine::Canvas>(c);
     return {};
 }
 
 CanvasRenderer& Graphic::GetCanvasRenderer() {
-    if (auto existing = GetComponent<CanvasRenderer>()) return *existing;
+    for (int i = 0; i < GetGameObject().ComponentCount(); ++i)
+        if (auto* existing = ExactCast<CanvasRenderer>(&GetGameObject().GetComponentAt(i))) return *existing;
     UiStructure::Changed();
     return GetGameObject().AddComponent<CanvasRenderer>();
 }
 
 RectTransform& Graphic::GetRectTransform() const {
-    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform())) return *rect;
+    if (auto* rect = ExactCast<RectTransform>(&GetTransform())) return *rect;
     return GetGameObject().AddComponent<RectTransform>();
 }
 
@@ -110,13 +112,13 @@ void Graphic::CrossFadeAlpha(float alpha, float, bool) { GetCanvasRenderer().Set
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* camera) const {
     if (!IsActiveAndEnabled()) return false;
-    const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+    const auto* rect = ExactCast<RectTransform>(&GetTransform());
     if (!rect || !rect->ContainsScreenPoint(screenPoint, camera)) return false;
     return RaycastFilters::Allow(GetGameObject(), screenPoint, camera);
 }
 
 void Graphic::Populate(const UiDrawContext& context) const {
-    const auto* rect = dynamic_cast<const RectTransform*>(&GetTransform());
+    const auto* rect = ExactCast<RectTransform>(&GetTransform());
     if (!rect) return;
     context.Quad(rect->GetRect(), Rect(0, 0, 1, 1), m_color, nullptr);
 }

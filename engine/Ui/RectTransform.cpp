@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Core/ExactCast.h"
 #include "engine/Math/Plane.h"
 #include "engine/Render/Camera.h"
 #include "engine/Scenes/GameObject.h"
@@ -20,7 +21,7 @@ struct SavedPosition {
 void SaveBelow(const Transform& parent, std::vector<SavedPosition>& saved) {
     for (int i = 0; i < parent.ChildCount(); ++i) {
         Transform& child = parent.GetChild(i);
-        if (auto* rect = dynamic_cast<RectTransform*>(&child)) saved.push_back({rect, rect->AnchoredPosition()});
+        if (auto* rect = ExactCast<RectTransform>(&child)) saved.push_back({rect, rect->AnchoredPosition()});
         SaveBelow(child, saved);
     }
 }
@@ -64,7 +65,7 @@ void RectTransform::SetSizeDelta(Vector2 size) {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parent = dynamic_cast<const RectTransform*>(Parent())) return parent->GetRect();
+    if (const auto* parent = ExactCast<RectTransform>(Parent())) return parent->GetRect();
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "packages/debugmenu/Core/Presenters/LayoutGroup.h"
 
+#include "engine/Core/ExactCast.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/HierarchyVersion.h"
 #include "engine/Ui/RectTransform.h"
@@ -32,7 +33,7 @@ const std::vector<LayoutGroup::Child>& LayoutGroup::ArrangedChildren() {
     Engine::GameObject& own = GetGameObject();
     for (int i = 0; i < own.ChildCount(); ++i) {
         Engine::GameObject& child = own.GetChild(i);
-        auto* rect = dynamic_cast<Engine::RectTransform*>(&child.GetTransform());
+        auto* rect = Engine::ExactCast<Engine::RectTransform>(&child.GetTransform());
         if (!rect) continue;
         m_children.list.push_back({&child, rect, child.GetComponent<LayoutGroup>().Get(), child.GetComponent<LayoutElement>().Get()});
     }
@@ -55,7 +56,7 @@ float LayoutGroup::Arrange() {
     if (any) y -= m_spacing;
     y += m_padding;
     if (m_fitHeight)
-        if (auto* rect = dynamic_cast<Engine::RectTransform*>(&GetTransform()); rect && rect->GetRect().height != y)
+        if (auto* rect = Engine::ExactCast<Engine::RectTransform>(&GetTransform()); rect && rect->GetRect().height != y)
             rect->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, y);
     return y;
 }
