@@ -11,6 +11,7 @@
 #include "game/Sources/Runtime/Activities/WeeklyQuests/LobbyButton/WeeklyQuestsLobbyButton.h"
 #include "game/Sources/Runtime/Activities/WeeklyQuests/Popup/WeeklyQuestsPopupNames.h"
 #include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsPopupScene.h"
+#include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
@@ -66,6 +67,14 @@ TEST(HexgameWindow, TheFeatureButtonsThePointerAndTheWeeklyQuestsPopupAreDrawnLe
     run.runtime.ApplicationContext().Resolve<PlayerProfile>()->SetCurrentLevel(
         run.runtime.ApplicationContext().Resolve<GameConfigurationProvider>()->Configuration()->WinnersWheelUnlockLevel);
     SetStreak(run.runtime.ApplicationContext());
+    // The race offered (live operations ready, as after the start-up, at its unlock level), so
+    // its button shows.
+    {
+        Engine::DiContainer& app = run.runtime.ApplicationContext();
+        app.Resolve<LiveOpsReadyState>()->SetValue(true);
+        const int race = app.Resolve<GameConfigurationProvider>()->Configuration()->RaceUnlockLevel;
+        if (app.Resolve<PlayerProfile>()->CurrentLevel() < race) app.Resolve<PlayerProfile>()->SetCurrentLevel(race);
+    }
     run.runtime.Scenes().AssetCatalogue().Register("FeatureColumn", [](Engine::SceneBuildContext& context) {
         const LobbyFeatureTutorials::Parts parts = LobbyFeatureTutorials::Build(context);
         parts.weeklyQuests->m_tutorialObject->SetActive(true);

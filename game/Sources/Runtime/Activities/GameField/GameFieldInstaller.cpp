@@ -6,6 +6,8 @@
 #include "game/Sources/Runtime/Activities/GameField/CellsFactory.h"
 #include "game/Sources/Runtime/Activities/GameField/ChapterCellContent.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SpawnChipsCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/JoinRaceNotification/JoinRaceNotice.h"
+#include "game/Sources/Runtime/Activities/GameField/JoinRaceNotification/RaceNotices.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/GameModeInstallers.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
@@ -28,7 +30,6 @@
 #include "game/Sources/Runtime/System/Analytics/LevelProgressAnalyticsInfo.h"
 #include "game/Sources/Runtime/System/Analytics/LevelStuckCountState.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAssetStates.h"
-#include "game/Sources/Runtime/System/Interfaces/LevelEndStandIns.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "game/Sources/Runtime/System/State/InvisibleHandStates.h"
 #include "game/Sources/Runtime/System/State/LevelCounterStates.h"
@@ -197,7 +198,8 @@ void GameFieldInstaller::BindLevelEnd(Engine::DiContainer& container) const {
                                                                     scene.TryResolve<StreaksConfigurationProvider>());
         })
         .AsSingle();
-    container.Bind<IJoinRaceNotice>().To<JoinRaceNoticeStandIn>().AsSingle();
+    container.Bind<IJoinRaceNotice>().FromInstance(m_joinRaceNotice ? m_joinRaceNotice : std::make_shared<JoinRaceNotice>()).AsSingle();
+    container.Bind<IRaceNotices>().FromInstance(m_raceNotices ? m_raceNotices : std::make_shared<RaceNotices>()).AsSingle();
     LevelWonBindings::BindPopupServices(container);
     if (m_exitToLobbyBehaviorTree) container.Bind<ExitToLobbyBehaviorTree>().FromInstance(m_exitToLobbyBehaviorTree).AsSingle();
 }

@@ -9,12 +9,14 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/ChipsPool.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonServices.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ChipsBankView.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/ShowGameOverPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/ShowRestartLevelPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/StreakBrokenWarningPopup/ShowStreakBrokenWarningPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/LevelEnd/ExitToLobbyBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewState.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndServices.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeRunInstruction.h"
 
 namespace Client::Runtime {
@@ -31,8 +33,8 @@ struct GameFieldPlay;
 // level-end services (the level file through SaveGameStateCommand and DeleteLevelSaveCommand,
 // the profile save, the typed level analytics, the end popups over m_showGameOverPopupTree,
 // the restart-level popup over m_showRestartLevelPopupTree, the streak-broken warning over
-// m_showStreakBrokenWarningPopupTree, stand-ins for the streak progress and
-// the join-race notice, and the exit tree, m_exitToLobbyBehaviorTree when set, as an
+// m_showStreakBrokenWarningPopupTree, the join-race banner's hide (m_joinRaceNotice) and the
+// race's notices of the level-won popup (m_raceNotices), and the exit tree, m_exitToLobbyBehaviorTree when set, as an
 // instance), and last the bindings of the game mode (GameModeState: the journey's unless it
 // holds another mode), given the hand's slot views. Each load of the scene starts from fresh
 // objects; the scene's UsedPowerups and speed-up states shadow the application's. The
@@ -56,6 +58,10 @@ public:
     // The streak-broken warning's show tree and its instruction: the game-over close runs it.
     Engine::Ref<ShowStreakBrokenWarningPopupBehaviorTree> m_showStreakBrokenWarningPopupTree;
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeRunInstruction> m_showStreakBrokenWarningPopupInstruction;
+    // The race's notices of the level (JoinRaceNotification/): the level-won popup's and the
+    // exit's hide of the banner; unset: the same services over no banner, showing nothing.
+    std::shared_ptr<IRaceNotices> m_raceNotices;
+    std::shared_ptr<IJoinRaceNotice> m_joinRaceNotice;
     // The scene's code-built play, when there is one: its state objects, the hand context and
     // the hand generator are bound as they are, first, and take the place of fresh ones (one
     // object per type in the scene).

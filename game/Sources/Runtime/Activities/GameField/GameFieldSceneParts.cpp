@@ -10,7 +10,10 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/GameField/JoinRaceNotification/JoinRaceNotice.h"
+#include "game/Sources/Runtime/Activities/GameField/JoinRaceNotification/RaceNotices.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/ShowFieldChangesCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/RaceLeaderboard/ShowRaceLeaderboardBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/Settings/SettingsButton.h"
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
@@ -446,6 +449,11 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     startup.m_onboardingLoaderTree = AsTree(parts.OnboardingLoader);
     startup.m_dangerEffectTree = dangerTree;
     startup.m_bannerTree = AsTree(parts.Banner);
+    parts.JoinRace = JoinRaceNotificationParts::Build(root.GetTransform());
+    startup.m_joinRaceNoticeTree = parts.JoinRace.Tree;
+    board.installer->m_raceNotices = std::make_shared<RaceNotices>(
+        parts.JoinRace.Tree, parts.JoinRace.NoticeInstruction, root.GetComponentInChildren<ShowRaceLeaderboardBehaviorTree>(true));
+    board.installer->m_joinRaceNotice = std::make_shared<JoinRaceNotice>(parts.JoinRace.Tree);
     play.LossCheck->m_dangerEffectTree = dangerTree;
     return parts;
 }

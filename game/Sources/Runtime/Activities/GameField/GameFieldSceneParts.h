@@ -4,6 +4,7 @@
 
 #include "game/Sources/Runtime/Activities/GameField/Boosters/BoosterBar.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldBoard.h"
+#include "game/Sources/Runtime/Activities/GameField/JoinRaceNotification/JoinRaceNotificationParts.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelWinBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/SaveGameField.h"
@@ -33,8 +34,8 @@ namespace Client::Runtime {
 // goal popup), the level-UI trees the start-up starts (hide, init, goal popup, onboarding
 // loader, danger, banner), the coins-plus loop on its start runner, the win sequence with the
 // level-won popup, the booster bar, the exit and restart trees, the level save on pause and
-// quit, the focus handler, the game-over popup and the rewarded-video flow of the RV cells
-// and the revive. docs/architecture/
+// quit, the focus handler, the game-over popup, the rewarded-video flow of the RV cells
+// and the revive, and the join-race banner. docs/architecture/
 // game-field-scene.md lists each tree with what starts it. Services left unset are resolved
 // from the scene when it is injected.
 // With a background the start-up, the next-level tree and the exit tree hold it, and its
@@ -96,6 +97,9 @@ struct GameFieldSceneParts {
     Engine::Ref<Effects::Effect<>> ExitHide;
     Engine::Ref<SaveGameField> LevelSave; // writes the level file on pause and on quit
     Engine::Ref<ShowRewardedVideoTree> RewardedVideo; // the flow the RV cells' unlock runs
+    // The join-race banner, its join button and the start-reward overlay; the start-up runs the
+    // banner at the level start, the level-won popup through the scene's IRaceNotices.
+    JoinRaceNotificationParts JoinRace;
 
     // Builds the parts under a "LevelUI" object and links them into the play's start-up, win
     // check, loss check and hand booster.

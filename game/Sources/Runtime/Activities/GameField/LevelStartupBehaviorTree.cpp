@@ -305,9 +305,10 @@ BehaviorTree::NodePtr LevelStartupBehaviorTree::Build() {
     steps.push_back(Action([source = m_gameFieldEnterSourceState] {
         if (source) source->SetValue(std::string(GameFieldEnterSourceState::GameField));
     }));
-    // 12, 13. the level UI and the join-race notice, each on its own instruction.
+    // 12, 13. the level UI and the join-race banner (LevelStart), each on its own instruction.
     steps.push_back(StartOwn(m_levelUiTree));
-    steps.push_back(StartOwn(m_joinRaceNoticeTree));
+    if (m_joinRaceNoticeTree)
+        steps.push_back(BehaviorTree::Engine::BehaviorTreeExtensions::RunWithOwnInstruction(m_joinRaceNoticeTree, JoinRaceDisplaySource::LevelStart));
     // 14. lost at start: the game-over popup, then each coin's and gem's replace effect. A
     // level whose targets are met is won at step 18, never lost, however full its board.
     steps.push_back(Succeed(std::make_shared<BuiltOnStart>([field, lost = m_loseLevelState, popups = m_popups,

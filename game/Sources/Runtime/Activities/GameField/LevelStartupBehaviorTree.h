@@ -9,6 +9,7 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldView.h"
 #include "game/Sources/Runtime/Activities/GameField/InitializeGameFieldCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/InvisibleHand/BankStackInjectCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/JoinRaceNotification/JoinRaceNotificationBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/DangerEffectBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/ILoadGameSaveCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelSaveCommands.h"
@@ -97,7 +98,7 @@ public:
     std::shared_ptr<GameFieldEnterSourceState> m_gameFieldEnterSourceState;
     Engine::Ref<ShowFieldChangesCommand> m_showFieldChangesCommand; // the counters and the level
     Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>> m_levelUiTree;
-    Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>> m_joinRaceNoticeTree;
+    Engine::Ref<JoinRaceNotificationBehaviorTree> m_joinRaceNoticeTree; // run with LevelStart
     std::shared_ptr<LoseLevelState> m_loseLevelState;
     std::shared_ptr<ILevelEndPopups> m_popups;
     std::shared_ptr<NextActivityIsReadyState> m_nextActivityIsReadyState;

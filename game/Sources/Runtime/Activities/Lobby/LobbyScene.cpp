@@ -33,7 +33,6 @@
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowHexidentsWithEffectCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowParatroopersCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Entry/InitLobbyBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/Entry/LobbyEntryStandIns.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/LobbyHeader.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
 #include "game/Sources/Runtime/Activities/Lobby/Shared/LobbyControlsOverScreens.h"
@@ -164,8 +163,7 @@ private:
     Engine::Ref<InitLobbyBehaviorTree> m_tree;
 };
 
-// The entry sequence with its effects, the trees it runs and the stand-ins of the features
-// not built yet.
+// The entry sequence with its effects and the trees it runs.
 InitLobbyBehaviorTree& AddLobbyEntry(Engine::SceneBuildContext& context, const LobbyInterface& ui, const EntryCover& cover,
                                      Engine::GameObject& shadow) {
     Engine::GameObject& object = context.CreateGameObject("LobbyEntry");
@@ -193,7 +191,6 @@ InitLobbyBehaviorTree& AddLobbyEntry(Engine::SceneBuildContext& context, const L
     for (Effects::Effect<>* effect : std::initializer_list<Effects::Effect<>*>{&next, &level})
         hideLevel.Add(Engine::Ref<Effects::Effect<>>(effect));
     entry.m_hideLevelUiEffect = Engine::Ref<Effects::Effect<>>(&hideLevel);
-    entry.m_raceLevelUpTree = std::make_shared<LobbyEntryStandIns::RaceLobbyLevelUp>();
     entry.m_raceLevelUpRunInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&object.AddComponent<BTE::BehaviorTreeYieldInstruction>());
     entry.m_streakRunInstruction = Engine::Ref<BTE::BehaviorTreeRunInstruction>(&object.AddComponent<BTE::BehaviorTreeYieldInstruction>());
     return entry;
@@ -500,6 +497,7 @@ void Build(Engine::SceneBuildContext& context) {
         tutorials.winnersWheelActive->m_softCurrencyView = Engine::Ref<SoftCurrencyView>(&header.softCurrencyView);
     }
     entry.m_streakLobbyButtonProgressBehaviorTree = tutorials.streakProgress;
+    entry.m_raceLevelUpTree = tutorials.raceLevelUp;
     context.CreateGameObject("LobbyControlsOverScreens").AddComponent<LobbyControlsOverScreens>().m_groups = {tutorials.column,
                                                                                                              header.controls};
     entry.m_featuresAppearanceTree = FeaturesAppearanceScenePart::Build(context, tutorials, header.newAvatarCheck, entry.m_inputBlocker);

@@ -5,7 +5,9 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
+#include "engine/Scenes/SceneManager.h"
 #include "engine/Ui/Button.h"
+#include "engine/Ui/CanvasGroup.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
@@ -18,6 +20,7 @@
 #include "game/Sources/Runtime/Activities/Race/Behavior/JoinRaceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceCurrentStageRewardTooltipRunner.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceEventTimerBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/RacePlayLevelBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceStageRewardTooltipRunner.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/ReloadRaceSceneBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/ShowJoinScreenBehaviorTree.h"
@@ -29,10 +32,12 @@
 #include "game/Sources/Runtime/Activities/Race/View/RaceScreenView.h"
 #include "game/Sources/Runtime/Activities/Race/RaceSceneOverlays.h"
 #include "game/Sources/Runtime/Activities/Race/View/RaceWinOverlayView.h"
+#include "game/Sources/Runtime/Activities/Shared/Play/PlayPopups.h"
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
 #include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Look/ScreenCover.h"
+#include "game/Sources/Runtime/System/Activities/ActivityScenes.h"
 #include "game/Sources/Runtime/System/Trees/ButtonTree.h"
 #include "game/Sources/Runtime/System/Trees/StartedTree.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
@@ -128,6 +133,10 @@ RacerView& Lane(int index, Engine::Transform& track) {
 } // namespace
 
 void Build(Engine::SceneBuildContext& context) {
+    // Over the lobby, in the dispatcher's context (Play asks it for the game field); a screen
+    // opened without the dispatcher (alone in a test or a window run) keeps the application's.
+    if (Engine::SceneManager::Current().GetSceneByName(ActivityScenes::DispatcherScene).IsLoaded())
+        ActivityScenes::UseDispatcherContext(context);
     GameObject& canvas = Look::Canvas("RaceCanvas", nullptr, SortingOrder);
     // Everything of the screen lies on its backdrop, which takes the presses meant for the lobby.
     Engine::Transform& root = Cover(Look::Stretched("Backdrop", canvas.GetTransform(), {0, 0}, {1, 1}), Palette::Background).GetTransform();
@@ -279,6 +288,22 @@ void Build(Engine::SceneBuildContext& context) {
     entry.m_updateRacePositionsBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&positions);
     entry.m_raceScreenBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&screen);
     entry.m_raceEventTimerBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&timerTree);
+
+    // Play, with the two popups it may show instead of the level, over the whole screen.
+    const PlayLevelChecks::Popups popups = PlayPopups::Add(Look::Canvas("RacePopupsCanvas", nullptr, PopupsSortingOrder).GetTransform());
+    // Each takes the presses meant for the screen below its dim, and hides what it covers.
+    for (const Engine::Ref<GameObject>& popup : {popups.loadMore, popups.comingSoon}) {
+        popup->GetComponent<Engine::Image>()->SetRaycastTarget(true);
+        popup->AddComponent<Engine::Button>().SetTransition(Engine::Selectable::Transition::None);
+        Look::ScreenCover::Over(popup.Value(), {&logo, &closeObject, &contents});
+    }
+    auto& playTree = ButtonTree<RacePlayLevelBehaviorTree>(play, view.m_playButton.Value());
+    playTree.m_disableCache = true;
+    playTree.m_raceScreenGroup = Engine::Ref<Engine::CanvasGroup>(&root.GetGameObject().AddComponent<Engine::CanvasGroup>());
+    playTree.m_loadMoreChaptersPopup = popups.loadMore;
+    playTree.m_loadMoreChaptersAppearPopupEffect = popups.loadMoreEffect;
+    playTree.m_newLevelsComingSoonPopup = popups.comingSoon;
+    playTree.m_newLevelsComingSoonPopupEffect = popups.comingSoonEffect;
 }
 
 } // namespace Client::Runtime::RaceScene

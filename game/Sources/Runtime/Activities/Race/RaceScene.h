@@ -7,6 +7,7 @@ namespace Client::Runtime::RaceScene {
 
 inline constexpr const char* Name = "Race";
 inline constexpr int SortingOrder = 60; // over the lobby, its header and its navigation bar
+inline constexpr int PopupsSortingOrder = SortingOrder + 1; // Play's two popups, over the whole screen
 inline constexpr int Lanes = 5;
 inline constexpr int StageLooks = 3;    // background effects and logos, by stage index
 inline constexpr const char* RequiredLevelFormat = "Reach level {0}";
@@ -32,8 +33,12 @@ inline constexpr const char* EntryObject = "RaceEntry"; // the entry tree and it
 // RaceScreenBehaviorTree and RaceEventTimerBehaviorTree (cache off), each tree with its own
 // yield instruction; the buttons' trees (info close: HideRaceInfoBehaviorTree; join
 // screen: JoinRaceBehaviorTree, CloseJoinScreenBehaviorTree; its chests and the stage chest:
-// the tooltip runners; close: CloseButtonHandlerTree; collect: CloseRaceRewardOverlayBehaviorTree)
-// and, on "RaceEntry", InitRaceScreenBehaviorTree started once the scene has loaded.
+// the tooltip runners; close: CloseButtonHandlerTree; collect: CloseRaceRewardOverlayBehaviorTree;
+// play: RacePlayLevelBehaviorTree, cache off) and, on "RaceEntry", InitRaceScreenBehaviorTree
+// started once the scene has loaded. Play's two popups (PlayPopups, as the lobby's) lie on a
+// canvas of their own over the screen, each dim taking the presses below it; while one is up
+// the logo, the close button and the contents are neither drawn nor pressable. With the
+// activity dispatcher loaded, the scene lives in its context.
 void Build(Engine::SceneBuildContext& context);
 
 } // namespace Client::Runtime::RaceScene

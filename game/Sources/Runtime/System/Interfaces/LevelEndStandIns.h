@@ -8,7 +8,7 @@
 
 namespace Client::Runtime {
 
-// The level-end services the game field binds until the race exists. Each
+// The call log of the level-end stand-ins. Each
 // records what it was asked, in order ("SaveLevel", "GameEnd:Win", ...), so tools and tests
 // can read it.
 class LevelEndCallLog {
@@ -20,15 +20,6 @@ protected:
 
 private:
     std::vector<std::string> m_calls;
-};
-
-// Hides at once.
-class JoinRaceNoticeStandIn final : public IJoinRaceNotice, public LevelEndCallLog {
-public:
-    Engine::Task<> HideAsync() override {
-        Record("HideJoinRaceNotice");
-        return Engine::Task<>::CompletedTask();
-    }
 };
 
 } // namespace Client::Runtime

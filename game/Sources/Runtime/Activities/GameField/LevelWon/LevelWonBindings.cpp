@@ -4,6 +4,7 @@
 
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelPayoutCommands.h"
+#include "game/Sources/Runtime/Activities/GameField/JoinRaceNotification/RaceNotices.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonStandIns.h"
 
 namespace Client::Runtime::LevelWonBindings {
@@ -26,7 +27,7 @@ void BindPayout(Engine::DiContainer& container) {
 void BindPopupServices(Engine::DiContainer& container) {
     container.Bind<MultiplyLevelWinState>().AsSingle();
     container.Bind<IPiggyBankContribution>().To<PiggyBankContributionStandIn>().AsSingle();
-    container.Bind<IRaceNotices>().To<RaceNoticesStandIn>().AsSingle();
+    if (!container.HasOwnBinding<IRaceNotices>()) container.Bind<IRaceNotices>().To<RaceNotices>().AsSingle();
 }
 
 void BindJourneyPayout(Engine::DiContainer& container) { BindPayout<UpdateJourneyProgressCommand>(container); }

@@ -7,8 +7,8 @@ class DiContainer;
 // The game-field scene's bindings for the level-won popup and the payouts.
 namespace Client::Runtime::LevelWonBindings {
 
-// MultiplyLevelWinState (false for each load of the scene) and the stand-ins of the
-// piggy-bank contribution and the race notices. The league score (ILeagueScore) and the wheel
+// MultiplyLevelWinState (false for each load of the scene), the stand-in of the piggy-bank
+// contribution and, unless bound already, RaceNotices over no banner. The league score (ILeagueScore) and the wheel
 // tiers (IWinnersWheelConfigurations) are the application context's.
 void BindPopupServices(Engine::DiContainer& container);
 

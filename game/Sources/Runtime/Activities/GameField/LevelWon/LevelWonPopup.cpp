@@ -5,6 +5,7 @@
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Image.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/GameField/RaceLeaderboard/RaceLeaderboardLook.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/UI/TreeButtons.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
@@ -146,6 +147,7 @@ LevelWonPopup LevelWonPopup::Build(Engine::Transform& parent) {
     view.MultiplierText = Look::LabelOver(multiplier, "Text", Look::FontSize::Body, Look::Palette::TextDark);
     popup.MultiplyButton->GetComponentInChildren<Engine::TextLabel>(true)->GetTransform().SetLocalPosition({-50, 0, 0});
     view.MultiplyButton = Engine::Ref<Engine::GameObject>(&popup.MultiplyButton->GetGameObject());
+    popup.RaceLeaderboard = Engine::Ref<ShowRaceLeaderboardBehaviorTree>(&RaceLeaderboardLook::Build(root));
     multiply.m_continueButton = Engine::Ref<Engine::Selectable>(popup.ContinueButton.Get());
     return popup;
 }

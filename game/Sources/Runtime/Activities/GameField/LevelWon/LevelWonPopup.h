@@ -7,6 +7,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/PlayNextLevelBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/PlayNextLevelPopupView.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/ShowPlayNextLevelPopupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/GameField/RaceLeaderboard/ShowRaceLeaderboardBehaviorTree.h"
 #include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "packages/effects/Wait/WaitEffect.h"
 
@@ -21,6 +22,8 @@ namespace Client::Runtime {
 // camera, the coin counter) is set by the scene builder on PlayNextLevel; the services are
 // resolved from the scene when it is injected. The win sequence shows the popup through Show:
 //     levelWinBehaviorTree.m_showLevelWonPopupTree = popup.Show (as a ComponentBehaviorTree<>).
+// Below the panel lie the race standings, inactive until RaceLeaderboard runs; the race's
+// notices start it on its own instruction: popup.RaceLeaderboard->RunOnOwnInstruction().
 struct LevelWonPopup {
     static constexpr float ButtonHideMs = 200.0f;
     static constexpr float CoinsFlyMs = 900.0f;
@@ -45,6 +48,7 @@ struct LevelWonPopup {
     Engine::Ref<Engine::Button> MultiplyButton;
     Engine::Ref<Engine::GameObject> InputBlocker;
     Engine::Ref<Engine::GameObject> Process;
+    Engine::Ref<ShowRaceLeaderboardBehaviorTree> RaceLeaderboard;
 
     static LevelWonPopup Build(Engine::Transform& parent);
 };

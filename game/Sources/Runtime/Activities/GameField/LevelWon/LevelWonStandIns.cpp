@@ -9,11 +9,4 @@ void PiggyBankContributionStandIn::ContributeToPiggyBank(const std::string& trig
     Record(std::move(call));
 }
 
-Engine::Task<> RaceNoticesStandIn::ShowJoinRaceNoticeAsync(JoinRaceDisplaySource source) {
-    std::string call = "JoinRaceNotice:";
-    call.append(Engine::Enum::Name(source));
-    Record(std::move(call));
-    return Engine::Task<>::CompletedTask();
-}
-
 } // namespace Client::Runtime

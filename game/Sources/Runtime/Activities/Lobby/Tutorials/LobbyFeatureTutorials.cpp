@@ -9,6 +9,7 @@
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/OpenRaceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
+#include "game/Sources/Runtime/Activities/Race/Behavior/RaceLobbyButton.h"
 #include "game/Sources/Runtime/Activities/WeeklyQuests/LobbyButton/WeeklyQuestsLobbyButton.h"
 #include "game/Sources/Runtime/Activities/WinnersWheel/LobbyButton/WinnersWheelLobbyButton.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
@@ -35,6 +36,7 @@ struct FeatureControls {
     Engine::Ref<OpenWeeklyQuestsPopupBehaviorTree> opener; // the weekly quests button's
     Engine::Ref<WinnersWheelActiveBehaviorTree> wheelActive; // the wheel button's
     std::shared_ptr<IStreakLobbyButtonProgressBehaviorTree> streakProgress; // the streak button's
+    std::shared_ptr<IRaceLobbyLevelUpBehaviorTree> raceLevelUp; // the race button's
 };
 
 // The league opens from the navigation bar's Leaderboard tab: its pointer, an arrow head just
@@ -45,7 +47,7 @@ FeatureControls AddLeaguePointer(Engine::Transform& canvas) {
                                  PointerSize, false);
     Look::Shape(head, Look::Shapes::Triangle(), Look::Palette::Accent);
     head.GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0, 0, 180));
-    return {nullptr, &head, {}, {}, nullptr};
+    return {nullptr, &head, {}, {}, nullptr, nullptr};
 }
 
 // The button of feature `index` (the first three on the left edge, the others on the right)
@@ -55,7 +57,7 @@ FeatureControls AddButton(Engine::Transform& canvas, std::size_t index) {
     if (feature.scene == std::string_view(TutorialScenes::League)) return AddLeaguePointer(canvas);
     const float x = index < 3 ? 0.1f : 0.9f;
     const float y = Rows[index % 3];
-    FeatureControls controls{nullptr, nullptr, {}, {}, nullptr};
+    FeatureControls controls{nullptr, nullptr, {}, {}, nullptr, nullptr};
     if (feature.scene == std::string_view(TutorialScenes::WeeklyQuests)) {
         const WeeklyQuestsLobbyButton::Parts quests = WeeklyQuestsLobbyButton::Build(ButtonName(feature.scene), canvas, {x, y}, ButtonSize);
         controls.button = quests.button;
@@ -68,16 +70,18 @@ FeatureControls AddButton(Engine::Transform& canvas, std::size_t index) {
         const StreakLobbyButton::Parts streak = StreakLobbyButton::Build(ButtonName(feature.scene), canvas, {x, y}, ButtonSize);
         controls.button = streak.button;
         controls.streakProgress = streak.entryProgress;
+    } else if (feature.scene == std::string_view(TutorialScenes::Race)) {
+        // The race's own button (its state, timer, medal and chest); a press opens "Race".
+        const RaceLobbyButton::Parts race = RaceLobbyButton::Build(ButtonName(feature.scene), canvas, {x, y}, RaceLobbyButton::Size);
+        auto& tap = race.button->AddComponent<Effects::WaitEffect>();
+        tap.SetDuration(100);
+        ButtonTree<OpenRaceBehaviorTree>(*race.button, *race.press).m_tapEffect = Engine::Ref<Effects::Effect<>>(&tap);
+        controls.button = race.button;
+        controls.raceLevelUp = race.entryLevelUp;
     } else {
         GameObject& object = Look::Box(ButtonName(feature.scene), canvas, {x, y}, {0, 0}, ButtonSize);
         auto& button = Look::Button(object, feature.button, Look::Palette::ButtonSecondary, Look::FontSize::Small);
-        if (feature.scene == std::string_view(TutorialScenes::Race)) {
-            auto& tap = object.AddComponent<Effects::WaitEffect>();
-            tap.SetDuration(100);
-            ButtonTree<OpenRaceBehaviorTree>(object, button).m_tapEffect = Engine::Ref<Effects::Effect<>>(&tap);
-        } else {
-            ButtonTree<FeatureStandIns::OpenFeatureStandInBehaviorTree>(object, button).m_sceneName = feature.scene;
-        }
+        ButtonTree<FeatureStandIns::OpenFeatureStandInBehaviorTree>(object, button).m_sceneName = feature.scene;
         controls.button = &object;
     }
     GameObject& head = Look::Box(PointerName(feature.scene), canvas, {x, y - PointerDrop}, {0, 0}, PointerSize, false);
@@ -115,6 +119,7 @@ Parts Build(Engine::SceneBuildContext& context) {
     parts.streakProgress = controls[3].streakProgress;
     parts.streak = streak;
     parts.race = AddTutorial<RaceTutorialBehaviorTree>(host, "RaceTutorial", controls[4]);
+    parts.raceLevelUp = controls[4].raceLevelUp;
     parts.winnersWheel = AddTutorial<WinnersWheelTutorialBehaviorTree>(host, "WinnersWheelTutorial", controls[5]);
     parts.winnersWheelActive = controls[5].wheelActive;
     return parts;

@@ -4,6 +4,7 @@
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "game/Sources/Runtime/Activities/Streak/LobbyButton/StreakLobbyButton.h"
+#include "game/Sources/Runtime/System/Interfaces/IRaceLobbyLevelUpBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/WeeklyQuests/Popup/OpenWeeklyQuestsPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/WinnersWheel/LobbyButton/WinnersWheelActiveBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LeagueTutorialBehaviorTree.h"
@@ -13,7 +14,8 @@
 // The lobby's feature column and its tutorials: on the canvas "LobbyFeaturesCanvas" (above
 // the map, below the header, so a press there starts no swipe) the weekly quests button (with
 // its badge and timer), the streak button (with its bar, badge and timer), the winners wheel
-// button (with its progress) and one stand-in button per other feature (FeatureStandIns)
+// button (with its progress), the race button (its state, timer, medal and chest; opening
+// "Race") and one stand-in button per other feature (FeatureStandIns)
 // opening its scene, each with its tutorial's pointer (off) below it;
 // the six tutorial trees on "FeatureTutorials", run by whoever shows the features (each tree
 // on its own, by its reference here).
@@ -37,6 +39,8 @@ struct Parts {
     Engine::Ref<OpenWeeklyQuestsPopupBehaviorTree> weeklyQuestsOpener;
     // The streak button's progress, which the lobby's entry runs.
     std::shared_ptr<IStreakLobbyButtonProgressBehaviorTree> streakProgress;
+    // The race button's level-up, which the lobby's entry runs.
+    std::shared_ptr<IRaceLobbyLevelUpBehaviorTree> raceLevelUp;
 };
 
 // The button of a feature scene ("WeeklyQuestsPopup", ...) and the name of its pointer.

@@ -34,9 +34,11 @@ using TreeNodes::Condition;
 
 bool IsChapterReady(int level, const ChaptersConfiguration& chapters, const Engine::ISettingsStore& settings) {
     const int index = ChapterConfigurationExtensions::GetChapterIndex(level, chapters)->Value();
+    // A level past the chapters (a levels order longer than the chapter list) needs no bundle of
+    // its own: it plays as the first chapter does.
     if (index < 0) {
-        Engine::Log::Error("No chapter holds level {}; it cannot be played before more chapters arrive.", level);
-        return false;
+        Engine::Log::Error("No chapter holds level {}; it is counted ready, as the first chapter.", level);
+        return true;
     }
     if (index == 0) return true;
     const auto chapter = ChapterConfigurationExtensions::GetChapterByIndex(index, chapters);

@@ -23,7 +23,8 @@ class PlayerProfile;
 struct LevelsLoadingConfiguration;
 
 // What stands between a Play press and the journey's next level, for every screen with a Play
-// (the lobby, the streak popup), and the hand-shake with the activity dispatcher that opens it.
+// (the lobby, the streak popup, the race screen), and the hand-shake with the activity
+// dispatcher that opens it.
 namespace PlayLevelChecks {
 
 // The two popups a press may show instead of the level, each with its appear effect.
@@ -44,7 +45,8 @@ struct Records {
 };
 
 // Whether the chapter holding the level can be played: the first chapter always, another once
-// the stored "bundle_<key>" is above 0. A level no chapter holds is not ready (logged).
+// the stored "bundle_<key>" is above 0. A level no chapter holds is ready, as the first
+// chapter (logged).
 bool IsChapterReady(int level, const ChaptersConfiguration& chapters, const Engine::ISettingsStore& settings);
 
 // Whether the journey's level in progress is saved ("saved_level.json" in the persistent data).

@@ -64,6 +64,7 @@ TEST_F(RaceScreenRunTest, ThePlayerLearnsTheRaceJoinsWinsCollectsAndGoesBackToTh
     Scenes().AssetCatalogue().LoadSceneAsync(BootstrapScenes::SystemAudio);
     ASSERT_TRUE(RunUntil([&] { return Loaded(BootstrapScenes::SystemAudio); }, 20));
     EnterLobby();
+    App<PlayerProfile>()->SetCurrentLevel(LevelIndex); // the race offered when live operations are ready
     StartCompetitions();
     auto profile = App<PlayerProfile>();
     SeeLobbyFeatures(*profile);

@@ -10,6 +10,7 @@
 #include "engine/Render/Screen.h"
 
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
+#include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
 #include "game/Sources/Runtime/Activities/LivesPopup/LobbyLivesPopupTrees.h"
@@ -140,6 +141,9 @@ TEST_F(LobbyNavigationTest, NoLobbyControlIsDrawnOrPressableOverTheShopOrTheLeag
     UnlockLeagues();
     App<GameConfigurationProvider>()->Editable()->NoAdsUnlockLevel = 0;
     App<GameConfigurationProvider>()->Editable()->WinnersWheelUnlockLevel = 0;
+    // The race offered, as after the start-up: its button is on screen.
+    App<GameConfigurationProvider>()->Editable()->RaceUnlockLevel = 0;
+    App<LiveOpsReadyState>()->SetValue(true);
     App<ShopState>()->SetValue(std::make_shared<SolVendar::LiveOpsSdk::Shop>());
     // A joined streak: its button is on screen.
     auto profile = App<PlayerProfile>();

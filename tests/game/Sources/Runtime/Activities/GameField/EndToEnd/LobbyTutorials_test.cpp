@@ -106,14 +106,16 @@ struct LobbyTutorialsTest : EndToEndTest {
         Engine::GameObject* pointer = InLobby(LobbyFeatureTutorials::PointerName(scene));
         return pointer && eye.DrawnArea(*pointer);
     }
+    // What the start-up ends with, and a level the race is offered at: the race button shows.
+    void OfferRace() {
+        App<LiveOpsReadyState>()->SetValue(true);
+        const int unlock = App<GameConfigurationProvider>()->Configuration()->RaceUnlockLevel;
+        if (App<PlayerProfile>()->CurrentLevel() < unlock) App<PlayerProfile>()->SetCurrentLevel(unlock);
+        RunUntil([&] { return static_cast<bool>(eye.Shows(FeatureStandIns::Features[4].button)); }, 10);
+    }
     // The player opens the feature at its button, sees its screen and leaves it.
     void OpenAndClose(const FeatureStandIns::Feature& feature, const std::function<void()>& whileOpen = {}) {
-        if (feature.scene == std::string(RaceScene::Name)) {
-            // What the start-up ends with, and a level the race is offered at.
-            App<LiveOpsReadyState>()->SetValue(true);
-            const int unlock = App<GameConfigurationProvider>()->Configuration()->RaceUnlockLevel;
-            if (App<PlayerProfile>()->CurrentLevel() < unlock) App<PlayerProfile>()->SetCurrentLevel(unlock);
-        }
+        if (feature.scene == std::string(RaceScene::Name)) OfferRace();
         if (feature.scene == std::string(TutorialScenes::WinnersWheel)) {
             // A level the wheel's button shows at.
             const int unlock = App<GameConfigurationProvider>()->Configuration()->WinnersWheelUnlockLevel;
@@ -156,6 +158,7 @@ TEST_F(LobbyTutorialsTest, EachTutorialLeadsToItsFeatureAndEndsWhenItCloses) {
         analytics.outlets->platform.clear();
         BehaviorTree::Engine::ComponentBehaviorTree<>* tree = c.tree(*this);
         ASSERT_NE(tree, nullptr);
+        if (feature.scene == std::string(RaceScene::Name)) OfferRace();
         Start(*tree);
         RunUntil([] { return false; }, 3);
         EXPECT_EQ(Status(), NodeStatus::Running) << "the tutorial waits for the player";

@@ -53,6 +53,28 @@ struct RecordingActivityRequests final : ILoadNextActivityCommand, IReloadCurren
     void Execute() override { calls.push_back("Reload"); }
 };
 
+// The race's notices as the popup meets them: "JoinRaceNotice:<source>" (ends at once),
+// "RaceLeaderboard".
+struct RecordingRaceNotices final : IRaceNotices {
+    std::vector<std::string> calls;
+    const std::vector<std::string>& Calls() const noexcept { return calls; }
+    Engine::Task<> ShowJoinRaceNoticeAsync(JoinRaceDisplaySource source) override {
+        calls.push_back("JoinRaceNotice:" + std::string(Engine::Enum::Name(source)));
+        return Engine::Task<>::CompletedTask();
+    }
+    void StartRaceLeaderboard() override { calls.push_back("RaceLeaderboard"); }
+};
+
+// The banner's hide as the exit meets it: "HideJoinRaceNotice", hidden at once.
+struct RecordingJoinRaceNotice final : IJoinRaceNotice {
+    std::vector<std::string> calls;
+    const std::vector<std::string>& Calls() const noexcept { return calls; }
+    Engine::Task<> HideAsync() override {
+        calls.push_back("HideJoinRaceNotice");
+        return Engine::Task<>::CompletedTask();
+    }
+};
+
 // The payout as the popup sees it, over the real journey or daily-challenge payout: counts
 // its runs.
 struct CountingPayout final : IUpdateProgressCommand {
@@ -83,8 +105,8 @@ struct LevelWonTest : PlatformNodesTest {
     std::shared_ptr<ExitToLobbySourceState> exitSource = std::make_shared<ExitToLobbySourceState>();
     std::shared_ptr<Analytics::GameStartAnalyticsDataState> gameStart = std::make_shared<Analytics::GameStartAnalyticsDataState>();
     std::shared_ptr<Analytics::Testing::RecordingSender> sender = std::make_shared<Analytics::Testing::RecordingSender>();
-    std::shared_ptr<RaceNoticesStandIn> race = std::make_shared<RaceNoticesStandIn>();
-    std::shared_ptr<JoinRaceNoticeStandIn> joinRace = std::make_shared<JoinRaceNoticeStandIn>();
+    std::shared_ptr<RecordingRaceNotices> race = std::make_shared<RecordingRaceNotices>();
+    std::shared_ptr<RecordingJoinRaceNotice> joinRace = std::make_shared<RecordingJoinRaceNotice>();
     std::shared_ptr<RecordingActivityRequests> activities = std::make_shared<RecordingActivityRequests>();
     std::shared_ptr<CountingHaptic> haptic = std::make_shared<CountingHaptic>();
     std::shared_ptr<CountingPayout> payout = std::make_shared<CountingPayout>();

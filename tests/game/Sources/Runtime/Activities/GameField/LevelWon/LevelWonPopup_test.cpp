@@ -73,7 +73,7 @@ TEST_F(LevelWonPopupTest, ThePopupShowsTheWinAsTheModeAndTheLevelAsk) {
         SetLevel(c.hard);
         ads.Calls.clear();
         sender->sent.clear();
-        *race = RaceNoticesStandIn();
+        *race = RecordingRaceNotices();
         Build();
 
         EXPECT_EQ(ShowPopup(), NodeStatus::Success);

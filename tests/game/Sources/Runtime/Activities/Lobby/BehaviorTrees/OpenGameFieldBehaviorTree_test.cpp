@@ -166,8 +166,10 @@ TEST_F(OpenGameFieldTest, ThePressOpensTheLevelOrShowsAPopup) {
         {"the last level of one chapter", 29, OneChapter, 30, false, false, "load more"},
         {"the last ordered level beyond the chapters", 39, ThreeChapters, 40, false, true, "load more"},
         {"the level before the last ordered one", 28, ThreeChapters, 30, true, false, "load GameField"},
-        {"a level no chapter holds", 35, ThreeChapters, 40, true, false, "load more"},
-        {"a level no chapter holds, local bundles only", 35, ThreeChapters, 40, true, true, "load GameField"},
+        // Counted as the first chapter: no bundle mark asked for, logged.
+        {"a level no chapter holds", 35, ThreeChapters, 40, false, false, "load GameField"},
+        {"a level no chapter holds, local bundles only", 35, ThreeChapters, 40, false, true, "load GameField"},
+        {"the last ordered level, in no chapter", 39, ThreeChapters, 40, false, false, "load more"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,7 +184,7 @@ TEST_F(OpenGameFieldTest, ThePressOpensTheLevelOrShowsAPopup) {
         Load(c.level);
         EXPECT_EQ(Press(), NodeStatus::Success);
         EXPECT_EQ(Shown(), c.shown);
-        EXPECT_EQ(log->Contains("No chapter holds level"), c.level == 35 && !c.localOnly);
+        EXPECT_EQ(log->Contains("No chapter holds level"), c.level >= 30 && !c.localOnly);
         log->Clear();
         runtime.Scenes().UnloadSceneAsync("Lobby");
         driver.Step(2);

@@ -10,7 +10,6 @@
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Ui/CanvasGroup.h"
 #include "game/Sources/Runtime/Activities/Lobby/Entry/InitLobbyBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/Entry/LobbyEntryStandIns.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDirection.h"
 #include "game/Sources/Runtime/Configuration/AvatarsCollection.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfiguration.h"
@@ -49,6 +48,19 @@ public:
         told.push_back(quest + "=" + std::to_string(amount));
         if (quest == throwing) throw std::runtime_error("the quest " + quest + " broke");
     }
+};
+
+// A tree the entry hands on to, counting its runs; each run succeeds at once.
+template <typename Interface>
+class RecordingTree final : public Interface {
+public:
+    BehaviorTree::NodePtr Execute() override {
+        return std::make_shared<BehaviorTree::ActionNode>([runs = m_runs] { ++*runs; });
+    }
+    int Runs() const noexcept { return *m_runs; }
+
+private:
+    std::shared_ptr<int> m_runs = std::make_shared<int>(0);
 };
 
 // The entry over three fixture chapters (levels 0–9, 10–19, 20–29) in a "Lobby" scene of its
@@ -93,8 +105,8 @@ struct InitLobbyTest : Engine::Testing::EngineTest {
     std::shared_ptr<AnyLevelWasPassedState> passed = std::make_shared<AnyLevelWasPassedState>();
     std::shared_ptr<SwipeDetectionState> swipe = std::make_shared<SwipeDetectionState>();
     std::shared_ptr<CurrentIslandsBackgroundState> backgrounds = std::make_shared<CurrentIslandsBackgroundState>();
-    std::shared_ptr<LobbyEntryStandIns::RaceLobbyLevelUp> race = std::make_shared<LobbyEntryStandIns::RaceLobbyLevelUp>();
-    using FeaturesAppearance = LobbyEntryStandIns::RecordingTree<ILobbyFeaturesAppearanceBehaviorTree>;
+    std::shared_ptr<RecordingTree<IRaceLobbyLevelUpBehaviorTree>> race = std::make_shared<RecordingTree<IRaceLobbyLevelUpBehaviorTree>>();
+    using FeaturesAppearance = RecordingTree<ILobbyFeaturesAppearanceBehaviorTree>;
     std::shared_ptr<FeaturesAppearance> features = std::make_shared<FeaturesAppearance>();
     Engine::Ref<InitLobbyBehaviorTree> entry;
     Engine::Ref<Engine::GameObject> blocker;

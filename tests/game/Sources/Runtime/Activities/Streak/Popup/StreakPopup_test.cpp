@@ -211,8 +211,8 @@ TEST_F(StreakPopupTest, APlayerJoinsPlaysAndWinsALevelForTheStreak) {
     ExpectNoErrorLogged();
 }
 
-// A current level no chapter holds cannot be played: the load-more-chapters popup shows over
-// the streak popup, where its button is pressable, and the error is logged.
+// A current level past the ordered levels (which no chapter holds) cannot be played: the
+// load-more-chapters popup shows over the streak popup, where its button is pressable.
 TEST_F(StreakPopupTest, PlayOnALevelNoChapterHoldsAsksForMoreChapters) {
     profile->Streak()->Join();
     Open();
