@@ -1,9 +1,10 @@
 // The start of the built hexgame, as a player starts it: a returning player at level 5; the
 // wall time from the start of main until the lobby is ready, from `hexgame --headless
 // --boot-report` (the median of five runs), with the CPU time and the frames until then as
-// counters. Two cases: offline (no network reported, no server; target 300 ms), and a network
+// counters. Three cases: offline (no network reported, no server; target 300 ms); a network
 // reported with both services refused on a loopback port (target 500 ms: a failure known at
-// once ends its wait). The start runs in real time: every frame is paced to the target frame
+// once ends its wait); and both services accepting and never answering (target 3300 ms: the
+// start-up's one 3000 ms network bound, once). The start runs in real time: every frame is paced to the target frame
 // rate of 60, so the frames are the larger part of the time.
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 
 #include "tests/support/BootReportLine.h"
 #include "tests/support/ChildProcess.h"
+#include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace {
 
@@ -70,6 +72,22 @@ void BM_RefusedServicesStartToLobby(benchmark::State& state) {
     StartToLobby(state, {"--reachability", "local", "--game-server-url", "http://127.0.0.1:9", "--liveops-url", "http://127.0.0.1:9"});
 }
 BENCHMARK(BM_RefusedServicesStartToLobby)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// One fake on loopback stands for both services; it accepts both init calls and never answers.
+void BM_HangingServicesStartToLobby(benchmark::State& state) {
+    Fakes::FakeLiveOpsServer hanging;
+    hanging.LoadWorld(nlohmann::ordered_json::parse(R"({"hostile": {"/api/v2/init": {"answer": "never"},
+                                                                    "/api/v4/init": {"answer": "never"},
+                                                                    "/api/v4/install_init": {"answer": "never"}}})"));
+    hanging.Start();
+    StartToLobby(state, {"--reachability", "local", "--game-server-url", hanging.BaseUrl(), "--liveops-url", hanging.BaseUrl()});
+}
+BENCHMARK(BM_HangingServicesStartToLobby)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)

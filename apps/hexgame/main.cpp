@@ -45,6 +45,7 @@
 #include "packages/behaviortree/Extensions/File/FileBT.h"
 #include "packages/liveops/Config/ILiveOpsProxy.h"
 #include "packages/liveops/Config/LiveOpsConfig.h"
+#include "packages/liveops/LiveOps/LiveOpsClient.h"
 #include "packages/pushnotifications/PushNotifications/PushTokenService.h"
 #include "packages/platform/Analytics/Analytics.h"
 #include "packages/platform/Analytics/Queue/Stat.h"
@@ -378,7 +379,13 @@ int Run(const Hexgame::CommandLine& command, const std::vector<std::string_view>
         if (command.bootReport) trace.HookEvents();
         trace.loaded = runtime.Scenes().SceneLoaded.Connect(
             [&trace](Engine::Scene scene, Engine::LoadSceneMode) { trace.scenes.push_back(scene.Name()); });
-        if (!Client::Runtime::ApplicationStartup::Start(runtime)) {
+        Client::Runtime::ApplicationStartup::Options startup;
+        if (command.liveOpsDebug) {
+            auto client = std::make_shared<SolVendar::LiveOpsSdk::LiveOpsClient>();
+            client->SetDebugLogsEnabled(true);
+            startup.liveOps = std::move(client);
+        }
+        if (!Client::Runtime::ApplicationStartup::Start(runtime, std::move(startup))) {
             std::fprintf(stderr, "hexgame: the start-up scene could not be loaded\n");
             return kExitFailure;
         }

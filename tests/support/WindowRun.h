@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,11 +54,16 @@ struct WindowRun : ::Engine::Testing::EngineTest {
     // The next frame written to `name` in the artifacts folder and read back (none when that
     // fails).
     std::optional<::Engine::PixelImage> Shoot(const std::string& name) {
+        return Shoot(*renderer, name, [this] { driver.Step(); });
+    }
+    // The same for any runtime drawing into `window`, `frame` running its next frame.
+    static std::optional<::Engine::PixelImage> Shoot(::Engine::SdlRenderer& window, const std::string& name,
+                                                     const std::function<void()>& frame) {
         const std::filesystem::path shot = std::filesystem::path(HEX_ARTIFACTS_DIR) / name;
         std::error_code error;
         std::filesystem::create_directories(shot.parent_path(), error);
-        renderer->RequestScreenshot(shot.string());
-        driver.Step();
+        window.RequestScreenshot(shot.string());
+        frame();
         return ::Engine::ImageCodec::DecodeFile(shot.string());
     }
     // The first text of the last frame that reads `text`, or none.

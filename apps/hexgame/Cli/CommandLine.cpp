@@ -41,6 +41,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
             options.bootReport = true;
         } else if (arg == "--consent-required") {
             options.consentRequired = true;
+        } else if (arg == "--liveops-debug") {
+            options.liveOpsDebug = true;
         } else if (arg == "--show-level") {
             if (i + 2 >= arguments.size()) {
                 error.append("--show-level needs a levels file and a level id");
@@ -108,6 +110,9 @@ std::string UsageText() {
            "  --resources-dir DIR    the folder of the built-in data\n"
            "  --game-server-url URL  the game server to talk to (development)\n"
            "  --liveops-url URL      the live-operations service to talk to (development)\n"
+           "  --liveops-debug        the live-operations client's debug log lines (development):\n"
+           "                         each call and answer, and why a call failed (an error\n"
+           "                         code, a refused, cut or oversize answer, a redirect loop)\n"
            "  --store-script FILE    the device store's prices and purchase outcomes, as JSON\n"
            "                         (development; also $HEXGAME_STORE_SCRIPT); without it\n"
            "                         each product sells at its catalogue price in USD after\n"

@@ -19,6 +19,7 @@ struct CommandLine : Engine::CommandLineFlags {
     std::optional<std::string> testAds;      // "fill" or "no-fill"
     bool bootReport = false;
     bool consentRequired = false;
+    bool liveOpsDebug = false; // the live-operations client's debug log lines
     // --show-level FILE ID: the board of one level of a levels file, to look at.
     std::optional<std::string> showLevelFile;
     std::optional<std::string> showLevelId;

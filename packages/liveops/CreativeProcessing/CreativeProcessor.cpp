@@ -29,13 +29,17 @@ Engine::Task<> CreativeProcessor::DownloadCreativeModelAsync(std::shared_ptr<Cre
     const std::uint64_t ticket = m_nextTicket++;
     Engine::TaskCompletionSource<> turn;
     m_creativeModelsQueue.push_back({ticket, creativeModel, turn});
-    if (m_creativeModelsQueue.size() == 1) turn.TrySetResult();
+    m_line.push_back({ticket, creativeModel, turn});
+    if (m_line.size() == 1) turn.TrySetResult();
     co_await turn.Task();
 
     std::exception_ptr error;
     bool created = false;
+    bool inLine = true;
     try {
         if (m_creativeModelProcessor) co_await m_creativeModelProcessor->ProcessCreativeModelAsync(creativeModel);
+        LeaveLine(ticket);
+        inLine = false;
         std::shared_ptr<ILiveOpsFile> file = co_await m_liveFileDownloader->DownloadFileAsync(creativeModel->DownloadFileModel);
         if (file) {
             HandleCreativeModel(creativeModel, std::move(file));
@@ -53,6 +57,7 @@ Engine::Task<> CreativeProcessor::DownloadCreativeModelAsync(std::shared_ptr<Cre
             if (!error) error = std::current_exception();
         }
     }
+    if (inLine) LeaveLine(ticket);
     Remove(ticket);
     if (error) std::rethrow_exception(error);
 }
@@ -91,10 +96,15 @@ void CreativeProcessor::HandleCreativeModel(const std::shared_ptr<CreativeModel>
 void CreativeProcessor::Remove(std::uint64_t ticket) {
     const auto it = std::find_if(m_creativeModelsQueue.begin(), m_creativeModelsQueue.end(),
                                  [ticket](const Ticket& entry) { return entry.id == ticket; });
-    if (it == m_creativeModelsQueue.end()) return;
-    const bool wasHead = it == m_creativeModelsQueue.begin();
-    m_creativeModelsQueue.erase(it);
-    if (wasHead && !m_creativeModelsQueue.empty()) m_creativeModelsQueue.front().turn.TrySetResult();
+    if (it != m_creativeModelsQueue.end()) m_creativeModelsQueue.erase(it);
+}
+
+void CreativeProcessor::LeaveLine(std::uint64_t ticket) {
+    const auto it = std::find_if(m_line.begin(), m_line.end(), [ticket](const Ticket& entry) { return entry.id == ticket; });
+    if (it == m_line.end()) return;
+    const bool wasHead = it == m_line.begin();
+    m_line.erase(it);
+    if (wasHead && !m_line.empty()) m_line.front().turn.TrySetResult();
 }
 
 } // namespace SolVendar::LiveOpsSdk

@@ -18,12 +18,14 @@
 
 namespace SolVendar::LiveOpsSdk {
 
-// Turns creative models into ready creatives of one container, one model at a time.
+// Turns creative models into ready creatives of one container.
 // - Each DownloadCreativeModelAsync call takes its own ticket at the back of a first-in
-//   first-out queue and waits until its ticket is at the head, so the same model notified
+//   first-out line and waits until its ticket is at the head, so the same model notified
 //   twice runs two turns, one after the other.
-// - A turn: the model processor's pictures (when there is one), then the file; with a file a
-//   creative is built with the fabric's interactivity and enqueued; without one
+// - A turn: the model processor's pictures (when there is one), in the line; then, having
+//   left the line, the file (the file downloader keeps the files of one host in order, so a
+//   host that never answers holds up only its own creatives); with a file a creative is built
+//   with the fabric's interactivity and enqueued; without one
 //   "[SVDLiveOps][Creative] Failed to download creative <internal name>" is logged.
 // - A turn without a creative (no file, or an error) is reported to the container through
 //   ReportFailedCreative. The ticket leaves the queue whatever happened; the call's task
@@ -44,7 +46,7 @@ public:
     // Starts a turn without waiting for it.
     void ProcessCreativeModel(std::shared_ptr<CreativeModel> creativeModel);
 
-    // The models whose turn has not ended, in arrival order; the head's turn is running.
+    // The models whose turn has not ended, in arrival order.
     std::vector<std::shared_ptr<CreativeModel>> CreativeModelsQueue() const;
     std::size_t QueueLength() const noexcept { return m_creativeModelsQueue.size(); }
 
@@ -56,6 +58,8 @@ private:
     };
     void HandleCreativeModel(const std::shared_ptr<CreativeModel>& creativeModel, std::shared_ptr<ILiveOpsFile> liveOpsFile);
     void Remove(std::uint64_t ticket);
+    // Lets the next ticket of the line take its turn once `ticket` has left it.
+    void LeaveLine(std::uint64_t ticket);
 
     std::shared_ptr<ILiveOpsFileDownloader> m_liveFileDownloader;
     std::shared_ptr<ILiveOpsProcessDelegate> m_liveOpsProcessDelegate;
@@ -66,6 +70,8 @@ private:
     std::shared_ptr<ICreativeModelProcessor> m_creativeModelProcessor; // may be null
     std::shared_ptr<ICreativeInstantiateTemplateFactory> m_instantiateFactory;
     std::deque<Ticket> m_creativeModelsQueue;
+    // The tickets still in the line (their pictures not yet processed); the head's turn runs.
+    std::deque<Ticket> m_line;
     std::uint64_t m_nextTicket = 1;
 };
 

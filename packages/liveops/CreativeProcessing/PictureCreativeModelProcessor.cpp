@@ -19,9 +19,9 @@ ElementLayout<PictureLayoutValue>* PictureOf(const ElementLayoutPtr& element) no
 PictureCreativeModelProcessor::PictureCreativeModelProcessor(std::shared_ptr<ILiveOpsLogger> logger,
                                                              std::shared_ptr<IPictureCache> pictureCache,
                                                              std::shared_ptr<IPictureLoader> pictureLoader,
-                                                             std::int64_t maxCreativePictureBytes)
+                                                             std::int64_t maxCreativePictureBytes, std::int64_t maxPicturesBytes)
     : m_logger(std::move(logger)), m_pictureCache(std::move(pictureCache)), m_pictureLoader(std::move(pictureLoader)),
-      m_maxCreativePictureBytes(maxCreativePictureBytes) {
+      m_maxCreativePictureBytes(maxCreativePictureBytes), m_maxPicturesBytes(maxPicturesBytes) {
     if (!m_logger || !m_pictureCache || !m_pictureLoader)
         throw Engine::ArgumentNullError("The picture processor needs a logger, a picture cache and a picture loader.");
 }
@@ -35,13 +35,16 @@ Engine::Task<> PictureCreativeModelProcessor::ProcessCreativeModelAsync(std::sha
     // released at once.
     const auto fits = [&](const std::shared_ptr<Engine::Texture2D>& texture, const std::string& url) {
         const std::int64_t bytes = std::int64_t{texture->Width()} * std::int64_t{texture->Height()} * 4;
-        if (held + bytes <= m_maxCreativePictureBytes) {
+        const bool creativeFits = held + bytes <= m_maxCreativePictureBytes;
+        if (creativeFits && LiveBytes() + bytes <= m_maxPicturesBytes) {
             held += bytes;
+            m_handedOut.push_back({texture, bytes});
             return true;
         }
+        const std::string past = creativeFits ? "the pictures of all creatives would pass " + std::to_string(m_maxPicturesBytes)
+                                              : "the creative's pictures would pass " + std::to_string(m_maxCreativePictureBytes);
         m_logger->LogError("[SVDLiveOps][Pictures] Picture " + LogText::Escaped(url) + " of " + std::to_string(texture->Width()) +
-                           "x" + std::to_string(texture->Height()) + " pixels is left out: the creative's pictures would pass " +
-                           std::to_string(m_maxCreativePictureBytes) + " bytes");
+                           "x" + std::to_string(texture->Height()) + " pixels is left out: " + past + " bytes");
         if (!texture->IsDestroyed()) Engine::Object::DestroyImmediate(texture.get());
         return false;
     };
@@ -61,6 +64,16 @@ Engine::Task<> PictureCreativeModelProcessor::ProcessCreativeModelAsync(std::sha
         m_pictureCache->CacheTexture(url, texture);
         if (fits(texture, url)) picture->Value.PictureTexture = texture;
     }
+}
+
+std::int64_t PictureCreativeModelProcessor::LiveBytes() {
+    std::erase_if(m_handedOut, [](const HandedOut& picture) {
+        const std::shared_ptr<Engine::Texture2D> texture = picture.texture.lock();
+        return !texture || texture->IsDestroyed();
+    });
+    std::int64_t bytes = 0;
+    for (const HandedOut& picture : m_handedOut) bytes += picture.bytes;
+    return bytes;
 }
 
 void PictureCreativeModelProcessor::ReleaseCreativeModel(const CreativeModel& model) {

@@ -194,7 +194,12 @@ Engine::Task<> EngineHttpClient::SendCallAsync(std::string path, HttpMethod meth
         m_logger->Log(fmt::format("[SVDLiveOps][Http] Response {} \"{}\" {} isDone: {} isError: {} time: {} ms\n{}\n", verb, url,
                                   response.responseCode, TrueFalse(response.isDone), TrueFalse(isError), elapsed, excerpt()));
     if (isError) {
-        if (logged) m_logger->Log(fmt::format("webRequest failed with error code: {}", response.responseCode));
+        if (logged) {
+            m_logger->Log(fmt::format("webRequest failed with error code: {}", response.responseCode));
+            // Why, in the transfer's words: refused, cut, oversize, a redirect loop, a time-out.
+            if (!response.error.empty())
+                m_logger->Log(fmt::format("[SVDLiveOps][Http] {} \"{}\" failed: {}", verb, url, LogText::Escaped(response.error)));
+        }
         co_return;
     }
 

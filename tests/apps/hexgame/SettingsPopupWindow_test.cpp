@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/Render/Camera.h"
@@ -8,6 +10,7 @@
 #include "engine/Render/SdlRenderer.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Ui/RichText.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/ApplicationStartup.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
@@ -15,6 +18,7 @@
 #include "game/Sources/Runtime/Activities/Shared/Settings/SettingsPopupNames.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/Configuration/SupportConfig.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Ads/AdBlockerOverlay.h"
 #include "game/Sources/Runtime/System/SDK/SupportDeskSdkStandIn.h"
@@ -39,7 +43,27 @@ TEST(HexgameWindow, TheSettingsPopupIsDrawnLegibly) {
     run.driver.Step(3);
     run.ShootAndCheck(SettingsPopupNames::Scene, "settings_popup.png",
                       {"Settings", "Sound On", "Music On", "Haptics On", "Notifications On", "Privacy Policy", "Terms of Use", "Support",
-                       "Version", "Player ID", "Install ID", "Copy", "Close"});
+                       "Version", "Player ID", "Install ID", "Copy", "Support mail", "Close"});
+    // The support address: whole in the window, measured in the window's own font within its
+    // line, and its letters drawn in the text colour there.
+    const std::string address = run.runtime.ApplicationContext().Resolve<SupportConfig>()->SupportEmail();
+    ASSERT_FALSE(address.empty());
+    EXPECT_TRUE(run.DrawnInside(address, 360, 640));
+    const Engine::DrawCommand* mail = run.DrawnText(address);
+    ASSERT_NE(mail, nullptr);
+    const Engine::Rect line = mail->Bounds();
+    EXPECT_LE(Engine::TextMetrics::Size(address, mail->fontSize).x, line.width) << "the address is cut";
+    const std::optional<Engine::PixelImage> shot = Engine::ImageCodec::DecodeFile(std::string(HEX_ARTIFACTS_DIR) + "/settings_popup.png");
+    ASSERT_TRUE(shot);
+    const Engine::Color32 ink = static_cast<Engine::Color32>(Look::Palette::Text);
+    int inked = 0;
+    for (int x = static_cast<int>(line.xMin()); x < static_cast<int>(line.xMax()); ++x)
+        for (int y = static_cast<int>(line.yMin()); y < static_cast<int>(line.yMax()); ++y) {
+            if (x < 0 || y < 0 || x >= shot->width || y >= shot->height) continue;
+            const Engine::Color32 at = shot->At(x, shot->height - 1 - y);
+            inked += std::abs(at.r - ink.r) + std::abs(at.g - ink.g) + std::abs(at.b - ink.b) <= 60 ? 1 : 0;
+        }
+    EXPECT_GE(inked, 20) << "the address's letters are not drawn in the text colour";
 }
 
 // The profile popup at level 5 in a real window: the name, the field, the avatar cells (two

@@ -230,7 +230,7 @@ Answer FakeLiveOpsServer::Campaigns(const Json& body) {
 
 Answer FakeLiveOpsServer::EventsCurrent(const Json&) {
     std::lock_guard lock(m_mutex);
-    return JsonReply(200, Json{{"events", m_world.events}});
+    return Answer::Reply(200, m_world.eventsAnswer);
 }
 
 Answer FakeLiveOpsServer::OpenChests(const Json& body) {
@@ -294,6 +294,7 @@ void FakeLiveOpsServer::LoadWorld(const Json& given) {
         }
     }
     if (world.contains("hostile")) next.hostile = ReadHostileAnswers(world["hostile"]);
+    next.eventsAnswer = Json{{"events", next.events}}.dump();
     std::lock_guard lock(m_mutex);
     m_world = std::move(next);
 }

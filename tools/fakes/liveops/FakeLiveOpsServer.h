@@ -91,6 +91,9 @@ private:
         Json debug = Json{{"base_host_override", ""}};
         std::map<std::string, Json> triggers;
         std::map<std::string, Answer> hostile;
+        // The events call's answer, written once at load: a large list is not copied and
+        // written again for every call.
+        std::string eventsAnswer = R"({"events":[]})";
     };
 
     // The world's hostile answer for `path`, if it has one.

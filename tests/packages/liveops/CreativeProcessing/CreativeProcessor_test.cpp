@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -185,6 +186,38 @@ TEST_F(CreativeProcessorTest, ClosingACreativeDestroysItsPicturesAndReleasesItOn
     EXPECT_EQ(container->releases, 1);
     creative->Close();
     EXPECT_EQ(container->releases, 1);
+}
+
+// Fault mended: a creative whose file host never answers held the processor's line for all of
+// its file's attempts, so the next creative, whose files another host serves, waited minutes
+// (the downloader's per-host lanes did not help behind it). Now only the pictures take turns:
+// the healthy creative is ready within a few frames while the dead host's file is still tried.
+TEST_F(CreativeProcessorTest, ACreativeOnADeadFileHostHoldsUpOnlyItself) {
+    Fakes::FakeServer dead;
+    dead.Default("GET", "/gone/offer.manifest", Answer::NeverReply());
+    dead.Start();
+    Serve("/b/wheel", "creative_wheel");
+    Chain quick = MakeChain({1, 500ms, 2s}); // one attempt, ended by a short time-out
+    const auto line = std::make_shared<CreativeProcessor>(quick.queued, delegate, logger, fabric, container,
+                                                          std::make_shared<LiveOpsTime>(), NewPictureProcessor(),
+                                                          std::make_shared<CreativeInstantiateTemplateFactory>());
+    auto gone = ModelAt("gone", "/gone/offer");
+    gone->DownloadFileModel.AssetBundle.AssetBundleUrl = dead.Url("/gone/offer");
+    gone->DownloadFileModel.AssetBundle.AssetBundleManifestUrl = dead.Url("/gone/offer.manifest");
+    Engine::Task<> goneTurn = line->DownloadCreativeModelAsync(gone);
+    Engine::Task<> healthyTurn = line->DownloadCreativeModelAsync(ModelAt("healthy", "/b/wheel"));
+    for (int i = 0; i < 100 && !healthyTurn.IsCompleted(); ++i) Frames(1);
+    ASSERT_TRUE(healthyTurn.IsCompleted()) << "the healthy creative waited for the dead host";
+    EXPECT_EQ(NamesIn(*container), (std::vector<std::string>{"healthy"}));
+    EXPECT_FALSE(goneTurn.IsCompleted());
+    EXPECT_EQ(line->QueueLength(), 1u);
+
+    const auto end = std::chrono::steady_clock::now() + 15s;
+    while (!goneTurn.IsCompleted() && std::chrono::steady_clock::now() < end) Frames(1);
+    ASSERT_TRUE(goneTurn.IsCompleted());
+    EXPECT_NE(std::find(logger->errors.begin(), logger->errors.end(), std::string(FailedLine) + "gone"), logger->errors.end());
+    EXPECT_EQ(NamesIn(*container), (std::vector<std::string>{"healthy"}));
+    EXPECT_EQ(line->QueueLength(), 0u);
 }
 
 } // namespace

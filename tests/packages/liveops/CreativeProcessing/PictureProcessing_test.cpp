@@ -117,5 +117,39 @@ TEST_F(PictureProcessingTest, PicturesPastTheCreativesBoundAreLeftOutAndLogged) 
     EXPECT_TRUE(std::filesystem::exists(PictureFile(urls[2]))) << "cached for a creative it fits";
 }
 
+// The pictures of all creatives together have a bound of their own (each creative's alone let
+// many creatives hold many times it): past it a picture is left out and logged, and a creative
+// released (its pictures destroyed) gives its share back.
+TEST_F(PictureProcessingTest, PicturesPastTheBoundOfAllCreativesAreLeftOutUntilACreativeIsReleased) {
+    EXPECT_EQ(PictureCreativeModelProcessor::MaxPicturesBytes, std::int64_t{64} << 20);
+    // Each creative may hold three 32 x 32 pictures (4 KiB each); all of them together three.
+    pictures_ = std::make_shared<PictureCreativeModelProcessor>(
+        logger, std::make_shared<LiveOpsPictureCache>(PicturesFolder(), logger),
+        std::make_shared<LiveOpsPictureLoader>(std::make_shared<PictureDownloader>(logger, web)), 13000, 13000);
+    std::vector<std::string> urls;
+    for (const char* name : {"/pictures/a.png", "/pictures/b.png", "/pictures/c.png", "/pictures/d.png"}) {
+        server.Put(name, PngOf(Engine::Color::red, 32));
+        urls.push_back(Url(name));
+    }
+    const auto first = Process({urls[0], urls[1]});
+    EXPECT_NE(TextureOf(*first, 0), nullptr);
+    EXPECT_NE(TextureOf(*first, 1), nullptr);
+    EXPECT_TRUE(logger->errors.empty());
+
+    const auto second = Process({urls[2], urls[3]});
+    EXPECT_NE(TextureOf(*second, 0), nullptr);
+    EXPECT_EQ(TextureOf(*second, 1), nullptr) << "the creative's own bound holds it, all creatives' does not";
+    ASSERT_EQ(logger->errors.size(), 1u);
+    EXPECT_NE(logger->errors[0].find("Picture " + urls[3] + " of 32x32 pixels is left out: the pictures of all creatives would pass 13000 bytes"),
+              std::string::npos)
+        << logger->errors[0];
+
+    pictures_->ReleaseCreativeModel(*first);
+    const auto third = Process({urls[3], urls[0]});
+    EXPECT_NE(TextureOf(*third, 0), nullptr) << "the released creative's share is back";
+    EXPECT_NE(TextureOf(*third, 1), nullptr);
+    EXPECT_EQ(logger->errors.size(), 1u);
+}
+
 } // namespace
 } // namespace SolVendar::LiveOpsSdk::Testing

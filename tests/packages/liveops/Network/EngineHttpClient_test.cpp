@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <optional>
 #include <stdexcept>
@@ -193,9 +194,48 @@ TEST_F(HttpClientTest, AClosedPortIsANetworkError) {
     const Result result = Send();
     EXPECT_EQ(result.StatusCode, StatusCode::Failed);
     EXPECT_EQ(result.HttpStatusCode, 0);
-    ASSERT_EQ(logger->lines.size(), 3u);
+    ASSERT_EQ(logger->lines.size(), 4u);
     EXPECT_NE(logger->lines[1].find(" 0 isDone: True isError: True "), std::string::npos) << logger->lines[1];
     EXPECT_EQ(logger->lines[2], "webRequest failed with error code: 0");
+    EXPECT_EQ(logger->lines[3].rfind("[SVDLiveOps][Http] POST \"" + url + "/api/v2/init\" failed: ", 0), 0u) << logger->lines[3];
+}
+
+// With the debug lines on, each way a call goes wrong leaves a line that says which (a failed
+// transfer used to log its code 0 only, the same for every cause).
+TEST_F(HttpClientTest, EachFailureLeavesADebugLineSayingWhich) {
+    const Fakes::ClosedPort closed;
+    const std::string path = "/api/v2/init";
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"a 500", [&] { server.Script("POST", path, Answer::Reply(500, R"({"error":"down"})")); }, "\" 500 isDone: True isError: False"},
+        {"a refused connection", [&] { client.SetUrl(closed.BaseUrl()); }, "failed: Couldn't connect to server"},
+        {"a cut answer", [&] { server.Script("POST", path, Answer::DropMidReply(std::string(512, ' '), 1024)); }, "failed: Transferred a partial file"},
+        {"an oversize answer",
+         [&] {
+             client.limits.maxAnswerBytes = 1024;
+             server.Script("POST", path, Answer::Reply(200, R"({"value":")" + std::string(4096, 'x') + R"("})"));
+         },
+         "failed: the answer is larger than 1024 bytes"},
+        {"a redirect loop", [&] { server.Script("POST", path, std::vector<Answer>(10, Answer::Redirect(307, server.Url(path)))); },
+         "failed: too many redirects"},
+    };
+    const Engine::WebRequestLimits limits = client.limits;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.SetUrl(server.BaseUrl());
+        client.limits = limits;
+        logger->lines.clear();
+        c.arrange();
+        const Result result = Send(path);
+        EXPECT_FALSE(result.IsSuccessful());
+        bool said = false;
+        for (const auto& line : logger->lines) said = said || line.find(c.says) != std::string::npos;
+        EXPECT_TRUE(said) << ::testing::PrintToString(logger->lines);
+    }
 }
 
 // A stalled answer ends at the client's total time-out instead of keeping the call for ever.

@@ -7,6 +7,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/StartupNetworkBound.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/StartupStep.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
 #include "game/Sources/Runtime/Configuration/DownloadReadyStates.h"
@@ -107,12 +108,17 @@ NodePtr BootstrapBehaviorTree::Build() {
     };
     const auto ready = [](auto state) { return [state] { return state && state->Value(); }; };
 
+    // 5 and 6 share one network bound from the init call's wait on: a hung game server leaves
+    // the live-operations start and the configuration downloads only what is left of it.
+    const auto networkBound = std::make_shared<StartupNetworkBound>();
     // 6: both commands start their work and return at once.
-    NodePtr downloadConfigurations = m_downloadConfigurations
-                                         ? Action([command = m_downloadConfigurations] { command->Execute(); })
-                                         : Missing("the configuration download command");
-    NodePtr initializeLiveOps = m_initializeLiveOps ? Action([command = m_initializeLiveOps] { command->Execute(); })
-                                                    : Missing("InitializeLiveOpsCommand");
+    NodePtr downloadConfigurations =
+        m_downloadConfigurations
+            ? Action([command = m_downloadConfigurations, networkBound] { command->ExecuteWithin(networkBound->Left()); })
+            : Missing("the configuration download command");
+    NodePtr initializeLiveOps = m_initializeLiveOps
+                                    ? Action([command = m_initializeLiveOps, networkBound] { command->ExecuteWithin(networkBound->Left()); })
+                                    : Missing("InitializeLiveOpsCommand");
 
     // 13: each child under its own guard, named; the step is failed when any was.
     const auto child = [](const char* name, NodePtr node) { return std::make_shared<StartupStep>(std::string("13 (") + name + ")", std::move(node)); };
@@ -145,7 +151,8 @@ NodePtr BootstrapBehaviorTree::Build() {
         Step(2, Action([] { BehaviorTree::Engine::EngineBT::ApplicationBT::TargetFrameRateAsProperty()->SetValue(60); })),
         Step(3, Detached(assetLoad(BootstrapScenes::SystemAudio))),
         Step(4, Detached(assetLoad(BootstrapScenes::SystemGuiCamera))),
-        Step(5, m_initCallSucceeded ? SVSDKBT::Init(m_initCallSucceeded) : Missing("InitCallSucceeded")),
+        Step(5, Sequence({Action([networkBound] { networkBound->Start(); }),
+                          m_initCallSucceeded ? SVSDKBT::Init(m_initCallSucceeded) : Missing("InitCallSucceeded")})),
         Step(6, std::make_shared<BehaviorTree::Parallel>(NodeList{Detached(std::move(downloadConfigurations)),
                                                                   Detached(std::move(initializeLiveOps))})),
         Step(7, WaitUntil(ready(m_liveOpsReady))),

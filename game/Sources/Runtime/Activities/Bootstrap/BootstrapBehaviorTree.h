@@ -28,7 +28,7 @@ class UpdateOldProfileValuesCommand;
 // 1 asset bundles not downloaded automatically; 2 frame rate 60; 3, 4 detached loads of
 // "System_Audio" and "System_GUI_Camera"; 5 the platform and its bounded init call; 6 the
 // configuration download and the live-operations start as two detached runs started in one
-// tick; 7, 8 the waits for LiveOpsReadyState and DownloadConfigurationReadyState; 9 the
+// tick, each waited for at most what step 5 left of the one network bound (StartupNetworkBound); 7, 8 the waits for LiveOpsReadyState and DownloadConfigurationReadyState; 9 the
 // version check; 10 the new-profile command while SessionsCount is 0; 11 the old-profile
 // update; 12 the wait for "System_GUI_Camera"; 13 in parallel the leaderboard save,
 // "System_Input", "WeeklyQuestsDispatcher", "ActivityDispatcher", the shop preload (detached)

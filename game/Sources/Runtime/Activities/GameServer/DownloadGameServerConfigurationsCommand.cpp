@@ -94,6 +94,11 @@ std::chrono::milliseconds DownloadGameServerConfigurationsCommand::StartupBound(
 
 void DownloadGameServerConfigurationsCommand::Execute() { m_running.emplace(ExecuteAsync()); }
 
+void DownloadGameServerConfigurationsCommand::ExecuteWithin(std::chrono::milliseconds most) {
+    m_dependencies.startupBound = std::min(m_dependencies.startupBound.value_or(StartupBound()), most);
+    Execute();
+}
+
 Engine::Task<void> DownloadGameServerConfigurationsCommand::ExecuteAsync(Engine::CancellationToken cancellationToken) {
     std::vector<std::shared_ptr<const void>> records(m_rows.size());
     try {

@@ -67,6 +67,8 @@ public:
 
     // Starts ExecuteAsync and returns; the result shows through the ready flag.
     void Execute() override;
+    // Execute with the start-up's wait lowered to `most` (what is left of the start-up's bound).
+    void ExecuteWithin(std::chrono::milliseconds most);
     Engine::Task<void> ExecuteAsync(Engine::CancellationToken cancellationToken = Engine::CancellationToken::None());
     // The records of the rows, in the rows' order.
     Engine::Task<std::vector<std::shared_ptr<const void>>> ProcessInitCall(

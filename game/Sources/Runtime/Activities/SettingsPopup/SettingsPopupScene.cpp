@@ -7,6 +7,7 @@
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/Shared/LevelEnd/RestartLevelBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/Settings/SettingsPopupNames.h"
+#include "game/Sources/Runtime/Activities/SettingsPopup/SupportMailText.h"
 #include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "game/Sources/Runtime/System/Audio/AudioSwitchBehaviorTree.h"
 #include "game/Sources/Runtime/System/Haptic/ToggleHapticBehaviorTree.h"
@@ -200,6 +201,11 @@ Parts Build(Engine::SceneBuildContext& context) {
     auto& copy = TreeOn<CopyInstallIdToBufferBehaviorTree>(trees, "Copy");
     copy.m_userIdText = init.m_userIdText;
     TreeButton(at, "CopyButton", "Copy", {0, -400}, {360, 110}, Look::Palette::Tile, copy, Look::FontSize::Body);
+
+    // The address the support texts point to, for a player whose mail client does not open.
+    auto& mail = trees.AddComponent<SupportMailText>();
+    mail.m_addressText = Line(at, "SupportMail", "Support mail", -530);
+    mail.m_line = mail.m_addressText->GetTransform().Parent()->GetGameObject();
 
     TreeButton(at, "CloseButton", "Close", {0, -680}, {460, 130}, Look::Palette::Button, hide, Look::FontSize::Heading);
 

@@ -49,17 +49,22 @@ InitializeLiveOpsCommand::~InitializeLiveOpsCommand() { m_lateStartWatch.Cancel(
 
 void InitializeLiveOpsCommand::Execute() { m_running = ExecuteAsync(Engine::CancellationToken::None()); }
 
-Engine::Task<> InitializeLiveOpsCommand::ExecuteAsync(Engine::CancellationToken token) {
+void InitializeLiveOpsCommand::ExecuteWithin(std::chrono::milliseconds most) {
+    m_running = ExecuteAsync(Engine::CancellationToken::None(), most);
+}
+
+Engine::Task<> InitializeLiveOpsCommand::ExecuteAsync(Engine::CancellationToken token, std::optional<std::chrono::milliseconds> most) {
     try {
-        co_await Steps(token);
+        co_await Steps(token, most);
     } catch (...) {
         Engine::Log::Exception(std::current_exception(), "The live-operations start-up failed");
     }
     m_ready->SetValue(true);
 }
 
-Engine::Task<> InitializeLiveOpsCommand::Steps(Engine::CancellationToken token) {
-    const auto bound = Engine::Device::Reachability() == Engine::NetworkReachability::NotReachable ? OfflineBound : OnlineBound;
+Engine::Task<> InitializeLiveOpsCommand::Steps(Engine::CancellationToken token, std::optional<std::chrono::milliseconds> most) {
+    auto bound = Engine::Device::Reachability() == Engine::NetworkReachability::NotReachable ? OfflineBound : OnlineBound;
+    if (most) bound = std::clamp(*most, OfflineBound, bound);
     const auto deadline = Engine::Clock::Get().Monotonic() + bound;
 
     Engine::Task<> started = m_liveOps->Init(m_installId());

@@ -25,6 +25,8 @@ namespace Client::Runtime {
 // - The process delegate is handed over whenever the start completed in time (also after a
 //   failed events request); every error is logged and LiveOpsReadyState becomes true in
 //   every case.
+// - ExecuteWithin(most) lowers the bound to `most` (what the start-up has left of its one
+//   network bound when the init call's wait took part of it).
 // Execute starts ExecuteAsync without a token and returns at once.
 class InitializeLiveOpsCommand final : public Commands::ICommand<> {
 public:
@@ -41,13 +43,14 @@ public:
     InitializeLiveOpsCommand& operator=(const InitializeLiveOpsCommand&) = delete;
 
     void Execute() override;
-    Engine::Task<> ExecuteAsync(Engine::CancellationToken token);
+    void ExecuteWithin(std::chrono::milliseconds most);
+    Engine::Task<> ExecuteAsync(Engine::CancellationToken token, std::optional<std::chrono::milliseconds> most = std::nullopt);
 
     // The start-up Execute began (none before).
     const std::optional<Engine::Task<>>& Running() const noexcept { return m_running; }
 
 private:
-    Engine::Task<> Steps(Engine::CancellationToken token);
+    Engine::Task<> Steps(Engine::CancellationToken token, std::optional<std::chrono::milliseconds> most);
 
     std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> m_liveOps;
     std::shared_ptr<LiveOpsInApps> m_inApps;

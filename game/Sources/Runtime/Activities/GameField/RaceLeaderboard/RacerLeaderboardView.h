@@ -25,6 +25,8 @@ public:
     const Engine::Ref<SetRacerLeaderboardAvatarCommand>& SetAvatar() const noexcept { return m_setAvatar; }
     const Engine::Ref<SetRacerLeaderboardFirstCommand>& SetFirst() const noexcept { return m_setFirst; }
     const Engine::Ref<SetRacerLeaderboardLevelCommand>& SetLevel() const noexcept { return m_setLevel; }
+    // The row's name command; the object's own SetName(name) stays reachable beside it.
+    using Engine::Behaviour::SetName;
     const Engine::Ref<SetRacerLeaderboardNameCommand>& SetName() const noexcept { return m_setName; }
     const Effects::EffectRef& LevelIncreasedEffect() const noexcept { return m_levelIncreasedEffect; }
 

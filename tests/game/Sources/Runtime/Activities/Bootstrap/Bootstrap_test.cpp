@@ -371,10 +371,11 @@ private:
 };
 
 // The game server accepts the init call and answers only after the start has gone on (the
-// live-operations client silent as well): each wait ends at its 3000 ms (the live-operations
-// start begins when the init call's wait has ended), the lobby comes from the earlier run's
-// cache with "timeout" true; the late answer then sets InitCallSucceeded and replaces the
-// cache file.
+// live-operations client silent as well): the waits share one 3000 ms bound (the
+// live-operations start, begun when the init call's wait has ended, gets what is left; it
+// used to get a bound of its own, 6 s in all), the lobby comes from the earlier run's cache
+// with "timeout" true; the late answer then sets InitCallSucceeded and replaces the cache
+// file.
 TEST(BootstrapTest, ALateInitAnswerCountsAndRewritesTheCache) {
     Fakes::FakeGameServer server;
     Gate gate;
@@ -398,8 +399,8 @@ TEST(BootstrapTest, ALateInitAnswerCountsAndRewritesTheCache) {
     world.Boot();
 
     ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << world.Story();
-    EXPECT_GE(world.VirtualMs(), 6000);
-    EXPECT_LT(world.VirtualMs(), 9000);
+    EXPECT_GE(world.VirtualMs(), 3000) << "the init call's wait holds the bound";
+    EXPECT_LT(world.VirtualMs(), 3300) << "one bound for both services: " << world.Story();
     EXPECT_EQ(world.Activity(), "Lobby");
     EXPECT_FALSE(world.App<InitCallSucceeded>()->Value());
     ASSERT_TRUE(world.Until([&] { return world.SentPayload("App_Start") != nullptr; }, 10s)) << world.Story();

@@ -11,6 +11,7 @@
 
 #include "engine/App/Application.h"
 #include "engine/App/Clipboard.h"
+#include "engine/Ui/RichText.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/InitRestartPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
 #include "game/Sources/Runtime/Activities/SettingsPopup/LinkHandler.h"
@@ -277,6 +278,60 @@ TEST_F(SettingsPopupTest, OverTheLobbyEveryControlWorks) {
     ASSERT_TRUE(eye.TapText("Close"));
     ASSERT_TRUE(Closed());
     EXPECT_TRUE(Holds(Lines(), "Screen_Interaction screen_element=Close game=Journey screen=Settings"));
+}
+
+// The support mail the support texts point to is shown by the popup, over the lobby and over a
+// level: its caption and the configuration's address, whole on one line of the panel, clear of
+// every other text, on the screen.
+TEST_F(SettingsPopupTest, TheSupportMailIsShownOverTheLobbyAndOverALevel) {
+    LoadSystemAudio();
+    const std::string address = App<SupportConfig>()->SupportEmail();
+    ASSERT_FALSE(address.empty());
+    const auto expectShown = [&](const char* where) {
+        SCOPED_TRACE(where);
+        OpenSettings();
+        EXPECT_TRUE(eye.Shows("Support mail"));
+        ASSERT_TRUE(eye.ShowsAt("SupportMailText", address));
+        const std::vector<Engine::Testing::PlayerEye::Text> drawn = eye.TextsReading(address);
+        ASSERT_EQ(drawn.size(), 1u);
+        const Engine::Rect box = drawn.front().rect;
+        const Engine::GameObject* content = nullptr;
+        for (const auto& root : Scenes().GetSceneByName(SettingsPopupNames::Scene).GetRootGameObjects())
+            if (!content) content = FindIn(root->GetTransform(), "Content");
+        ASSERT_TRUE(content);
+        const std::optional<Engine::Rect> panel = eye.DrawnArea(*content);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->Contains(box.min()) && panel->Contains(box.max())) << "the address lies off the panel";
+        EXPECT_TRUE(box.xMin() >= 0 && box.yMin() >= 0 && box.xMax() <= static_cast<float>(Engine::Screen::Width()) &&
+                    box.yMax() <= static_cast<float>(Engine::Screen::Height()))
+            << "the address lies off the screen";
+        for (const auto& c : eye.LastFrame().commands) {
+            if (c.kind == Engine::DrawCommand::Kind::Text && c.text == address) {
+                EXPECT_LE(Engine::TextMetrics::Size(address, c.fontSize).x, box.width) << "the address does not fit its line";
+            }
+        }
+        // The popup's own texts (drawn after its backdrop, which covers what lies below).
+        const Engine::GameObject* backdrop = nullptr;
+        for (const auto& root : Scenes().GetSceneByName(SettingsPopupNames::Scene).GetRootGameObjects())
+            if (!backdrop) backdrop = FindIn(root->GetTransform(), "SettingsPopup");
+        bool above = false;
+        for (const auto& c : eye.LastFrame().commands) {
+            above = above || c.object == backdrop;
+            if (above && c.kind == Engine::DrawCommand::Kind::Text && !c.text.empty() && c.text != address && c.text != "Support mail") {
+                EXPECT_FALSE(c.Bounds().Overlaps(box)) << "'" << c.text << "' is drawn over the address";
+            }
+        }
+        EXPECT_TRUE(above) << "the popup's backdrop is not drawn";
+        ASSERT_TRUE(eye.TapText("Close"));
+        ASSERT_TRUE(Closed());
+    };
+    WriteJourneyStartingWith(RowLevel(40));
+    App<PlayerProfile>()->SetOnBoardingTutorialPassCount(1);
+    EnterLobby();
+    expectShown("over the lobby");
+    PlayFromLobby();
+    FindLevel();
+    expectShown("over a level");
 }
 
 // The help centre opens over the lobby, reports it and closes at its "Close".
