@@ -233,6 +233,8 @@ TEST_F(RaceOutsideItsScreenRunTest, PlayOnTheLastLevelShowsComingSoonWhoseOkClos
     EXPECT_TRUE(Loaded("Lobby"));
     EXPECT_FALSE(Loaded("Activity_Main"));
     ExpectScreenIsUsable();
+    // Left as a player leaves it, with the track's moves ended.
+    EXPECT_TRUE(LeaveRace()) << "the race never closed";
 }
 
 } // namespace
