@@ -25,12 +25,7 @@ SoftCurrencyCounterViewState& CoinsCounter(Engine::GameObject& parent, Engine::V
     return counter;
 }
 
-TimerView& Timer(Engine::GameObject& parent, Engine::Vector2 anchor, Engine::Vector2 position) {
-    // Woken once its commands are set.
-    Engine::GameObject& root = Look::Box("Timer", parent.GetTransform(), anchor, position, {340, 96}, false);
-    Engine::GameObject& content = Look::Box("Content", root.GetTransform(), {0.5f, 0.5f}, {0, 0}, {340, 96});
-    Look::Shape(content, Look::Shapes::RoundedBox(), Look::Palette::ButtonSecondary);
-    auto& label = Look::LabelOver(content, "Time", Look::FontSize::Counter);
+TimerView& WireTimer(Engine::GameObject& root, Engine::GameObject& content, Engine::TextLabel& label) {
     auto& show = root.AddComponent<ShowTimerViewCommand>();
     auto& hide = root.AddComponent<HideTimerViewCommand>();
     show.m_content = {Engine::Ref<Engine::GameObject>(&content)};
@@ -46,6 +41,15 @@ TimerView& Timer(Engine::GameObject& parent, Engine::Vector2 anchor, Engine::Vec
     view.m_start = Engine::Ref<StartTimerViewCommand>(&start);
     root.SetActive(true);
     return view;
+}
+
+TimerView& Timer(Engine::GameObject& parent, Engine::Vector2 anchor, Engine::Vector2 position) {
+    // Woken once its commands are set.
+    Engine::GameObject& root = Look::Box("Timer", parent.GetTransform(), anchor, position, {340, 96}, false);
+    Engine::GameObject& content = Look::Box("Content", root.GetTransform(), {0.5f, 0.5f}, {0, 0}, {340, 96});
+    Look::Shape(content, Look::Shapes::RoundedBox(), Look::Palette::ButtonSecondary);
+    auto& label = Look::LabelOver(content, "Time", Look::FontSize::Counter);
+    return WireTimer(root, content, label);
 }
 
 ShowChestRewardBehaviorTree& Chest(Engine::GameObject& parent, std::shared_ptr<RewardsIcons> icons) {

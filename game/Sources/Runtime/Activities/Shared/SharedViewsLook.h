@@ -4,6 +4,7 @@
 
 #include "engine/Math/Vector2.h"
 #include "engine/Scenes/GameObject.h"
+#include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/Shared/Rewards/RewardsIcons.h"
 #include "game/Sources/Runtime/Activities/Shared/Rewards/ShowChestRewardBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewState.h"
@@ -20,6 +21,9 @@ SoftCurrencyCounterViewState& CoinsCounter(Engine::GameObject& parent, Engine::V
 
 // A countdown: a pill with the time label; the view and its four commands on the root, the
 // content (shown and hidden) the pill.
+// The view's four commands on `root`, showing and hiding `content` and writing `label`; the root
+// is woken once they are set.
+TimerView& WireTimer(Engine::GameObject& root, Engine::GameObject& content, Engine::TextLabel& label);
 TimerView& Timer(Engine::GameObject& parent, Engine::Vector2 anchor, Engine::Vector2 position);
 
 // A chest overlay (inactive until the tree shows it) over `parent`: a dimmed backdrop, one

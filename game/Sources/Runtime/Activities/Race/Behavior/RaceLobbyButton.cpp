@@ -6,7 +6,7 @@
 #include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/Activities/Shared/Timer/TimerView.h"
+#include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Scenes/ChildObject.h"
 #include "game/Sources/Runtime/System/Trees/StartedTree.h"
@@ -57,21 +57,7 @@ TimerView& Timer(Engine::Transform& at) {
     Look::Shape(content, Look::Shapes::RoundedBox(), Look::Palette::Badge);
     auto& label = Look::LabelOver(content, "Time", SmallText);
     content.SetActive(false);
-    auto& show = root.AddComponent<ShowTimerViewCommand>();
-    auto& hide = root.AddComponent<HideTimerViewCommand>();
-    show.m_content = {ObjectRef(&content)};
-    hide.m_content = show.m_content;
-    auto& set = root.AddComponent<SetTimerViewCommand>();
-    set.m_timeText = Engine::Ref<Engine::TextLabel>(&label);
-    auto& start = root.AddComponent<StartTimerViewCommand>();
-    start.m_set = Engine::Ref<SetTimerViewCommand>(&set);
-    auto& view = root.AddComponent<TimerView>();
-    view.m_show = Engine::Ref<ShowTimerViewCommand>(&show);
-    view.m_hide = Engine::Ref<HideTimerViewCommand>(&hide);
-    view.m_set = Engine::Ref<SetTimerViewCommand>(&set);
-    view.m_start = Engine::Ref<StartTimerViewCommand>(&start);
-    root.SetActive(true);
-    return view;
+    return SharedViewsLook::WireTimer(root, content, label);
 }
 
 // A chest: the box, its lid and the lock band in the colour of its place.
