@@ -1,5 +1,7 @@
 #include "bench/support/bench_debugmenu/DebugMenuBenchPages.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -13,38 +15,54 @@ namespace {
 
 using namespace Velostra::DebugMenu;
 
-std::string Group(int i) { return "Group " + std::to_string(i % 10); }
+std::string Group(std::size_t i) { return "Group " + std::to_string(i % 10); }
 
-template <std::size_t... V, std::size_t... A>
-PageDescriptor BuildWide(std::index_sequence<V...>, std::index_sequence<A...>) {
+// The pages' members are the instances of one member template each: their pointers are
+// gathered once, and the builder's calls run in plain loops, so the builder is instantiated
+// once per kind of member rather than once per member (a fold over hundreds of calls kept the
+// optimiser busy for minutes).
+template <std::size_t... V>
+constexpr std::array<int (WidePage::*)() const, sizeof...(V)> WideGetters(std::index_sequence<V...>) {
+    return {&WidePage::Get<static_cast<int>(V)>...};
+}
+template <std::size_t... A>
+constexpr std::array<void (WidePage::*)(), sizeof...(A)> WideActions(std::index_sequence<A...>) {
+    return {&WidePage::Run<static_cast<int>(A)>...};
+}
+template <std::size_t... V>
+constexpr std::array<int (FramePage::*)() const, sizeof...(V)> FrameGetters(std::index_sequence<V...>) {
+    return {&FramePage::Get<static_cast<int>(V)>...};
+}
+
+PageDescriptor BuildWide() {
+    static constexpr auto getters = WideGetters(std::make_index_sequence<WidePage::ValueCount>{});
+    static constexpr auto actions = WideActions(std::make_index_sequence<WidePage::ActionCount>{});
     PageBuilder<WidePage> builder;
-    (builder.Property("Value" + std::to_string(V), &WidePage::Get<static_cast<int>(V)>,
-                      DebugValue("Value " + std::to_string(V), "", "Wide", Group(V))),
-     ...);
-    (builder.Method("Action" + std::to_string(A), &WidePage::Run<static_cast<int>(A)>,
-                    DebugMethod("Action " + std::to_string(A), "", "Wide", Group(A)), PinnedDebugItem(0.5f, 0.5f)),
-     ...);
+    for (std::size_t v = 0; v < getters.size(); ++v)
+        builder.Property("Value" + std::to_string(v), getters[v],
+                         DebugValue("Value " + std::to_string(v), "", "Wide", Group(v)));
+    for (std::size_t a = 0; a < actions.size(); ++a)
+        builder.Method("Action" + std::to_string(a), actions[a],
+                       DebugMethod("Action " + std::to_string(a), "", "Wide", Group(a)), PinnedDebugItem(0.5f, 0.5f));
     return builder.Build();
 }
 
-template <std::size_t I>
-void AddFrameValue(PageBuilder<FramePage>& builder) {
-    const std::string name = "Value" + std::to_string(I);
-    const std::string caption = "Value " + std::to_string(I);
-    if constexpr (static_cast<int>(I) < FramePage::ShownCount) {
-        builder.Property(name, &FramePage::Get<static_cast<int>(I)>, DebugValue(caption, "", "Shown"));
-    } else if constexpr (static_cast<int>(I) % FramePage::PinEvery == 0) {
-        builder.Property(name, &FramePage::Get<static_cast<int>(I)>, DebugValue(caption, "", "Hidden", Group(I % 7)),
-                         PinnedDebugItem(static_cast<float>(I % 3) * 0.5f, static_cast<float>(I % 5) * 0.25f));
-    } else {
-        builder.Property(name, &FramePage::Get<static_cast<int>(I)>, DebugValue(caption, "", "Hidden", Group(I % 7)));
-    }
-}
-
-template <std::size_t... V>
-PageDescriptor BuildFrame(std::index_sequence<V...>) {
+PageDescriptor BuildFrame() {
+    static constexpr auto getters = FrameGetters(std::make_index_sequence<FramePage::ValueCount>{});
     PageBuilder<FramePage> builder;
-    (AddFrameValue<V>(builder), ...);
+    for (std::size_t i = 0; i < getters.size(); ++i) {
+        const std::string name = "Value" + std::to_string(i);
+        const std::string caption = "Value " + std::to_string(i);
+        const int index = static_cast<int>(i);
+        if (index < FramePage::ShownCount) {
+            builder.Property(name, getters[i], DebugValue(caption, "", "Shown"));
+        } else if (index % FramePage::PinEvery == 0) {
+            builder.Property(name, getters[i], DebugValue(caption, "", "Hidden", Group(i % 7)),
+                             PinnedDebugItem(static_cast<float>(i % 3) * 0.5f, static_cast<float>(i % 5) * 0.25f));
+        } else {
+            builder.Property(name, getters[i], DebugValue(caption, "", "Hidden", Group(i % 7)));
+        }
+    }
     return builder.Build();
 }
 
@@ -52,12 +70,12 @@ PageDescriptor BuildFrame(std::index_sequence<V...>) {
 
 const PageDescriptor& WidePage::Describe() {
     static const PageDescriptor descriptor =
-        BuildWide(std::make_index_sequence<ValueCount>{}, std::make_index_sequence<ActionCount>{});
+        BuildWide();
     return descriptor;
 }
 
 const PageDescriptor& FramePage::Describe() {
-    static const PageDescriptor descriptor = BuildFrame(std::make_index_sequence<ValueCount>{});
+    static const PageDescriptor descriptor = BuildFrame();
     return descriptor;
 }
 
