@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/Ui/Button.h"
 #include "game/Sources/Runtime/Activities/NoAds/NoAdsPopupTrees.h"
 #include "game/Sources/Runtime/Activities/Shop/PurchasePopups.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopPurchasesProcessor.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "tests/game/Sources/Runtime/Activities/NoAds/NoAdsRun.h"
 #include "tests/packages/liveops/ShopItems.h"
 

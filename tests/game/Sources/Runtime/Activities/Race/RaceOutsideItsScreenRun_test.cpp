@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Storage/ISettingsStore.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/CheckChapterCompleteBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Race/RaceScene.h"

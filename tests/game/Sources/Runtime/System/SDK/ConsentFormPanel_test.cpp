@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/System/SDK/ConsentFormPanel.h"
 #include "packages/consent/GoogleCMP/GoogleCMP.h"
 #include "packages/platform/Analytics/Analytics.h"
+#include "packages/platform/SDK/SDK.h"
 #include "packages/popups/Popups/GoogleCMPPopup.h"
 #include "packages/popups/Popups/PopupManager.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/Render/Screen.h"
-
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
+#include "game/Sources/Runtime/Activities/LivesPopup/LobbyLivesPopupTrees.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
-#include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
-#include "game/Sources/Runtime/Activities/LivesPopup/LobbyLivesPopupTrees.h"
+#include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "packages/behaviortree-engine/Assets/SceneAsAssetCommands.h"

@@ -6,6 +6,11 @@
 
 #include "engine/Render/Screen.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetection.h"
+#include "game/Sources/Runtime/System/Activities/ActivityCommands.h"
+#include "game/Sources/Runtime/System/Analytics/GameStartAnalyticsDataState.h"
+#include "game/Sources/Runtime/System/State/ActivityStates.h"
+#include "game/Sources/Runtime/System/State/GameFieldEnterSourceState.h"
+#include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 
 namespace Client::Runtime::Testing {

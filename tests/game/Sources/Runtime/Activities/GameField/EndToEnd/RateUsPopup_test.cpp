@@ -11,6 +11,7 @@
 #include "game/Sources/Runtime/Activities/RateUs/StoreReview/RequestStoreReview.h"
 #include "game/Sources/Runtime/Activities/RateUs/StoreReview/ScriptedReviewManager.h"
 #include "game/Sources/Runtime/Activities/RateUs/StoreReview/StoreReviewService.h"
+#include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/Configuration/RateUsConfiguration.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"

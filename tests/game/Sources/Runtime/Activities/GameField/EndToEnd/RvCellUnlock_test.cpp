@@ -16,6 +16,7 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Connection/CheckConnectionDispatcherScene.h"
+#include "game/Sources/Runtime/System/Connection/CheckInternetConnectionCommand.h"
 #include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
 #include "game/Sources/Runtime/System/Input/ColliderTapRunner.h"
 #include "game/Sources/Runtime/System/State/LevelUsageStates.h"

@@ -6,9 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Render/Screen.h"
+#include "engine/Storage/ISettingsStore.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/ShowChapterBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeShape.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"
+#include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeShape.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/UpdateActiveChapter.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/SelectedChapterState.h"

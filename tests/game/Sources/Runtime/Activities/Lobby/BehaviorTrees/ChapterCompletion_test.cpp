@@ -8,6 +8,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Storage/ISettingsStore.h"
 #include "engine/Ui/Image.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/CheckChapterCompleteBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowParatroopersCommand.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ShowUpdatedHexidentsCommand.h"

@@ -8,6 +8,7 @@
 #include "game/Sources/Runtime/Activities/LivesCounter/LivesCounterScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/LobbyHeader.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/NoAdsButton/NoAdsLobbyButtonHandlerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyView.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Di/Installer.h"
+#include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/PreloadShopBehaviorTree.h"
 #include "game/Sources/Runtime/System/LiveOps/InitShopCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"

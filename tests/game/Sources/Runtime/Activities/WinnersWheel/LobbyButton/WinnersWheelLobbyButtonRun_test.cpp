@@ -6,6 +6,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
 #include "game/Sources/Runtime/Activities/WinnersWheel/LobbyButton/ShowWinnersWheelInfoBehaviorTree.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "tests/game/Sources/Runtime/Activities/WinnersWheel/WinnersWheelRunFixture.h"
 
 namespace Client::Runtime::Testing {
