@@ -7,7 +7,7 @@
 namespace Client::Runtime {
 
 std::string DailyChallengeConstants::GetDailyChallengeSaveName(const Engine::DateTime& date) {
-    std::string name = date.ToString("dd-MM-yy");
+    std::string name = date.Date().ToString(SaveDateFormat);
     name.append("_saved_level_dc.json");
     return name;
 }

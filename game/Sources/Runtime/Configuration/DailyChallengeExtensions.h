@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/DailyChallengeData.h"
@@ -13,7 +14,11 @@
 namespace Client::Runtime {
 
 namespace DailyChallengeConstants {
-// "dd-MM-yy" of the day, then "_saved_level_dc.json".
+// The day-save file's date: two-digit day, month and year.
+inline constexpr std::string_view SaveDateFormat = "dd-MM-yy";
+
+// The day's date (its time ignored) in SaveDateFormat, then "_saved_level_dc.json": the one
+// name of the day's saved-level file.
 std::string GetDailyChallengeSaveName(const Engine::DateTime& date);
 } // namespace DailyChallengeConstants
 

@@ -13,6 +13,7 @@
 #include "game/Sources/Runtime/Activities/Bots/BotsInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/DebugMenuRegistryInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/State/DailyChallengeInstaller.h"
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
 #include "game/Sources/Runtime/Activities/Leaderboard/LeaderboardConfigurationInstaller.h"
 #include "game/Sources/Runtime/Activities/Leaderboard/Trophies/LeaderboardLeagueTrophyCollection.h"
@@ -24,7 +25,6 @@
 #include "game/Sources/Runtime/Activities/WeeklyQuests/WeeklyQuestsInstaller.h"
 #include "game/Sources/Runtime/Activities/WinnersWheel/WinnersWheelFeatureInstaller.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyCounterViewStateContainer.h"
-#include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/Features/LeaderboardInstallers.h"
 #include "game/Sources/Runtime/System/API/Chapters/ChaptersCommandsInstaller.h"
 #include "game/Sources/Runtime/System/Ads/AdsInstaller.h"
@@ -58,13 +58,6 @@ public:
     std::vector<Engine::IInstaller*> installers;
     void InstallBindings(Engine::DiContainer& container) override {
         for (Engine::IInstaller* installer : installers) installer->InstallBindings(container);
-    }
-};
-
-class DailyChallengeDateInstaller final : public Engine::IInstaller {
-public:
-    void InstallBindings(Engine::DiContainer& container) override {
-        if (!container.HasBinding<DailyChallengeDateState>()) container.Bind<DailyChallengeDateState>().AsSingle();
     }
 };
 
@@ -123,7 +116,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     GetCachedInitCallResponseInstaller cachedInitCall;
     InternetReachabilityInstaller reachability;
     LiveOpsInstaller liveOps(std::move(options.liveOps));
-    DailyChallengeDateInstaller dailyChallengeDate;
+    DailyChallengeInstaller dailyChallenge;
     PlayerProfileInstaller profile;
     GameConfigurationInstaller configuration;
     AssetBundleManagerInstaller assetBundles;
@@ -150,7 +143,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     InOrder all;
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
                       &scenesInstaller, &debugInstaller, &debugMenuRegistry, &liveOps,       &avatarsInstaller, &leagueTrophies, &bots, &race, &notifications,      &softCurrency,
-                      &dailyChallengeDate, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
+                      &dailyChallenge, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
                       &streak, &streakChestIcons, &weeklyQuests, &winnersWheel, &versionChecker, &ads, &settingsPopup, &rateUs};
     runtime.InstallApplication(all);
     runtime.ApplicationContext().Inject(loader);

@@ -26,7 +26,7 @@ struct Options {
 // all are bound: the shared states; analytics; the game server (configuration download and
 // DownloadedConfigurations); the cached init-call response; reachability; live operations
 // (with LiveOpsReadyState); the local notifications (NotificationsInstaller); the coins
-// counters (SoftCurrencyInstaller); DailyChallengeDateState; then the profile, the level content and
+// counters (SoftCurrencyInstaller); the daily-challenge states (DailyChallengeInstaller); then the profile, the level content and
 // configuration providers, the leaderboard save and configuration, and the version checker
 // with the stand-in feature services. The scene "ProjectContext", kept for the run, holds the
 // asset-scene queues (ScenesInstaller) and the debug switch (EnableDebugMenuState).

@@ -26,6 +26,7 @@
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ApplyNameChangeBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ChangeNamePopupScene.h"
 #include "game/Sources/Runtime/Activities/Cheats/DebugMenuScene.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/DailyChallengeScene.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialScene.h"
 #include "game/Sources/Runtime/Activities/Leaderboard/League/LeagueLeaderboardCheckerScene.h"
@@ -190,6 +191,7 @@ void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     WeeklyQuestsPopupScene::AddBuilder(table);
     LeagueLeaderboardCheckerScene::AddBuilder(table);
     table.SetBuilder(RaceScene::Name, RaceScene::Build);
+    table.SetBuilder(DailyChallengeScene::Name, DailyChallengeScene::Build);
 }
 
 void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {

@@ -15,7 +15,6 @@ bool FeatureShownMark::MarkShown(const std::string& scene, PlayerProfile& profil
     const auto mark = [](bool& flag) { return !std::exchange(flag, true); };
     if (scene == TutorialScenes::WeeklyQuests)
         return profile.WeeklyQuests() && profile.CurrentLevel() >= weeklyQuestsTutorialLevel && mark(profile.WeeklyQuests()->Unlocked);
-    if (scene == TutorialScenes::DailyChallenge) return profile.DailyChallengeData() && mark(profile.DailyChallengeData()->Unlocked);
     if (scene == TutorialScenes::League) return mark(profile.LeagueTutorialShown);
     if (scene == TutorialScenes::Streak) return profile.Streak() && mark(profile.Streak()->Unlocked);
     if (scene == TutorialScenes::Race) {

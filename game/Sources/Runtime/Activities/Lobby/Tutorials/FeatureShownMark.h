@@ -19,8 +19,9 @@ public:
     std::string m_sceneName;
 
     // The record for `scene`: the weekly quests unlocked (from their tutorial level on), the
-    // daily challenge, race and winners wheel unlocked, the streak visited, the league's
-    // tutorial shown; any other scene, nothing. Whether anything changed.
+    // race and winners wheel unlocked, the streak visited, the league's tutorial shown; any
+    // other scene, nothing (the daily challenge's own window marks its first level). Whether
+    // anything changed.
     static bool MarkShown(const std::string& scene, PlayerProfile& profile, int weeklyQuestsTutorialLevel);
 
     void Inject(Engine::DiContainer& container) override;

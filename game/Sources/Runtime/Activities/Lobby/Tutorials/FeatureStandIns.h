@@ -13,7 +13,9 @@
 // each scene a titled panel with a "Close" button that unloads it, opened by a button of the
 // column. Opened, a stand-in marks its feature as seen (FeatureShownMark). The race's scene is
 // built ("Race", given no stand-in); its button opens it through OpenRaceBehaviorTree. The
-// weekly quests and the winners wheel have their own scenes and buttons, at their places here.
+// daily challenge's scene is built too ("DailyChallenge"); the column's "Daily" still opens it
+// through OpenFeatureStandInBehaviorTree. The weekly quests and the winners wheel have their
+// own scenes and buttons, at their places here.
 namespace Client::Runtime::FeatureStandIns {
 
 inline constexpr const char* CloseText = "Close";

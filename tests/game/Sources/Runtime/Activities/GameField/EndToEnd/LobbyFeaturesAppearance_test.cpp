@@ -12,9 +12,11 @@
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureShownMark.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
+#include "game/Sources/Runtime/Activities/Race/RaceScene.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
+#include "tests/game/Sources/Runtime/Activities/DailyChallenge/EndToEnd/CalendarWindowEye.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LobbyFeaturesSeen.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LeagueTable.h"
@@ -36,7 +38,8 @@ struct Visit {
 
 // The feature order over the real lobby. Each visit runs a fresh copy of the lobby's tree
 // (nothing shown yet); the player opens every feature a tutorial points at, leaves every
-// feature screen by what is drawn (a stand-in's "Close", the league's Home tab), and the test unloads the other popups.
+// feature screen by what is drawn (a stand-in's "Close", the calendar window's close control,
+// the league's Home tab), and the test unloads the other popups.
 struct ScriptedLiveOpsHolder {
     std::shared_ptr<SolVendar::LiveOpsSdk::ScriptedLiveOps> liveOps = std::make_shared<SolVendar::LiveOpsSdk::ScriptedLiveOps>();
 };
@@ -108,6 +111,10 @@ struct LobbyFeaturesAppearanceTest : ScriptedLiveOpsHolder, EndToEndTest {
                     visit.opened.push_back(feature.scene);
                     if (feature.scene == std::string(RaceScene::Name)) {
                         LeaveRace();
+                        continue;
+                    }
+                    if (feature.scene == std::string(DailyChallengeScene::Name)) {
+                        EXPECT_TRUE(CalendarWindowEye::Close(*this));
                         continue;
                     }
                     SettleWeeklyQuestsPopup();
@@ -226,7 +233,9 @@ TEST_F(LobbyFeaturesAppearanceTest, AVisitShowsWhatIsDueInItsOrder) {
 
 // Winning visits with every feature due: each feature the player opens is marked as seen, so
 // the next visit goes on past the daily challenge's tutorial (which ends a visit) to the
-// league, the win streak and the winners wheel, and a third shows none of them again.
+// league, the win streak and the winners wheel, and the last shows none of them again. The
+// calendar counts as seen only once a day's level was started from it, not on a look: its
+// tutorial comes back until then.
 TEST_F(LobbyFeaturesAppearanceTest, WinningVisitsGoOnThroughTheOrderAsEachFeatureIsSeen) {
     // The Leaderboard tab unlocks for the player's level (it was set after the lobby came up).
     Engine::Ref<LeaderboardNavigationButtonUnlockBehaviorTree> unlock =
@@ -241,13 +250,22 @@ TEST_F(LobbyFeaturesAppearanceTest, WinningVisitsGoOnThroughTheOrderAsEachFeatur
     p.LeagueTutorialShown = p.StreakTutorialShown = false;
     p.WinnersWheelData()->Unlocked = false;
     std::vector<Opened> visits;
-    for (int i = 0; i < 3; ++i) {
+    const auto visit = [&] {
         LevelWon();
         visits.push_back(RunVisit().opened);
-    }
+    };
+    visit();
+    visit();
     EXPECT_EQ(visits[0], (Opened{"WeeklyQuestsPopup", "DailyChallenge"}));
-    EXPECT_EQ(visits[1], (Opened{"Activity_Leaderboard", "StreakPopup", "WinnersWheel"}));
-    EXPECT_EQ(visits[2], Opened{});
+    EXPECT_EQ(visits[1], Opened{"DailyChallenge"}) << "a look at the calendar marked it as seen";
+    EXPECT_FALSE(p.DailyChallengeData()->Unlocked);
+    // A day started from the calendar, as its play button records it (the calendar's own runs
+    // play one into the game field).
+    p.DailyChallengeData()->Unlocked = true;
+    visit();
+    visit();
+    EXPECT_EQ(visits[2], (Opened{"Activity_Leaderboard", "StreakPopup", "WinnersWheel"}));
+    EXPECT_EQ(visits[3], Opened{});
     EXPECT_TRUE(p.WeeklyQuests()->Unlocked);
     EXPECT_TRUE(p.DailyChallengeData()->Unlocked);
     EXPECT_TRUE(p.LeagueTutorialShown);

@@ -15,9 +15,11 @@
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/Activities/Race/RaceScene.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "tests/game/Sources/Runtime/Activities/DailyChallenge/EndToEnd/CalendarWindowEye.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LeagueTable.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LeaveFeature.h"
@@ -44,8 +46,9 @@ private:
 
 // The lobby's feature tutorials run on their own over the real lobby: the player sees the
 // pointer under the feature's button, taps the button where it is drawn, and closes the
-// feature's scene (the weekly quests' and the winners wheel's real popups, the others'
-// stand-ins) with its "Close".
+// feature's scene where its close is drawn (the weekly quests' and the winners wheel's real
+// popups and the others' stand-ins by their "Close"; the daily challenge's calendar window, its
+// information first on a first opening, by its own close control).
 struct LobbyTutorialsTest : EndToEndTest {
     Engine::Ref<BehaviorTree::Engine::BehaviorTreeYieldInstruction> instruction;
 
@@ -125,6 +128,10 @@ struct LobbyTutorialsTest : EndToEndTest {
         ASSERT_TRUE(eye.TapText(feature.button));
         ASSERT_TRUE(RunUntil([&] { return Loaded(feature.scene) && FeatureDrawn(eye, feature); }, 200)) << feature.scene << " never opened";
         if (whileOpen) whileOpen();
+        if (feature.scene == std::string(DailyChallengeScene::Name)) {
+            ASSERT_TRUE(CalendarWindowEye::Close(*this));
+            return;
+        }
         if (feature.scene == std::string(RaceScene::Name)) {
             ASSERT_TRUE(LeaveRace()) << "the race never closed";
             return;
@@ -146,7 +153,9 @@ TEST_F(LobbyTutorialsTest, EachTutorialLeadsToItsFeatureAndEndsWhenItCloses) {
     };
     const std::vector<Case> cases{
         {0, [](LobbyTutorialsTest& t) { return t.Find<WeeklyQuestsTutorialBehaviorTree>().Get(); }, {"Weekly_Quests_Tutorial_Start Lobby"}},
-        {1, [](LobbyTutorialsTest& t) { return t.Find<DailyChallengeTutorialBehaviorTree>().Get(); }, {"Daily_Challenge_Tutorial_Start Lobby"}},
+        // The calendar's first opening sends its unlock once its information was closed.
+        {1, [](LobbyTutorialsTest& t) { return t.Find<DailyChallengeTutorialBehaviorTree>().Get(); },
+         {"Daily_Challenge_Tutorial_Start Lobby", "Daily_Challenge_Unlock Calendar"}},
         {4, [](LobbyTutorialsTest& t) { return t.Find<RaceTutorialBehaviorTree>().Get(); },
          {"Tutorial_Race_Unlock_Start Lobby", "Tutorial_Race_Unlock_Complete Race"}},
         {5, [](LobbyTutorialsTest& t) { return t.Find<WinnersWheelTutorialBehaviorTree>().Get(); }, {}},

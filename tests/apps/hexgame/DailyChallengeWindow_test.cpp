@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/Di/DiContainer.h"
+#include "engine/Render/PixelImage.h"
+#include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Ui/Button.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/DailyChallengeScene.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/View/DailyChallengeWindowView.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/DailyChallengeData.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "tests/apps/hexgame/GameWindow.h"
+
+namespace Hexgame {
+namespace {
+
+using namespace Client::Runtime;
+using Engine::DateTime;
+namespace Scene = DailyChallengeScene;
+
+// 10:00 local time on 18 March 2026 (UTC + 1). This month: the 3rd and the 10th completed,
+// the 12th unlocked this morning; last month: the 20th completed. The player has played a
+// calendar level before (no information overlay).
+void SetCalendar(GameWindow& run) {
+    run.clock->SetLocalOffset(Engine::TimeSpan::FromHours(1));
+    run.clock->SetUtcNow(DateTime(2026, 3, 18, 9, 0, 0, Engine::DateTimeKind::Utc));
+    PlayerProfile& profile = *run.runtime.ApplicationContext().Resolve<PlayerProfile>();
+    if (!profile.DailyChallengeData()) profile.SetDailyChallengeData(std::make_shared<DailyChallengeData>());
+    DailyChallengeData& data = *profile.DailyChallengeData();
+    data.Unlocked = true;
+    data.UpdateDayStatus(DateTime(2026, 2, 20), DailyChallengeDayStatus::Completed);
+    data.UpdateDayStatus(DateTime(2026, 3, 3), DailyChallengeDayStatus::Completed);
+    data.UpdateDayStatus(DateTime(2026, 3, 10), DailyChallengeDayStatus::Completed);
+    data.UpdateDayStatus(DateTime(2026, 3, 12), DailyChallengeDayStatus::Unlocked);
+}
+
+Engine::Ref<DailyChallengeWindowView> View(GameWindow& run) {
+    return run.runtime.Scenes().FindObjectOfType<DailyChallengeWindowView>(true);
+}
+
+// `object` or the first object below it named `name`.
+Engine::GameObject* Find(Engine::GameObject& object, const std::string& name) {
+    if (object.Name() == name) return &object;
+    for (int i = 0; i < object.ChildCount(); ++i)
+        if (Engine::GameObject* found = Find(object.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// Whether some pixel of the shot is within a small distance of `colour`.
+bool Shows(const Engine::PixelImage& shot, Engine::Color colour) {
+    const Engine::Color32 want = static_cast<Engine::Color32>(colour);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (Hexgame::Testing::ColourDistance(shot.At(x, y), want) <= 6) return true;
+    return false;
+}
+
+// The calendar in a real window: the title, month, weekdays, day numbers, play button and
+// reminder drawn inside the window; every look of a current-month cell in its colour (the
+// automatic selection of today, a completed day, the open past days, the lock of the day
+// unlocked today; after a tap on a locked past day its own selection colour); then the earlier
+// month's page with its completed and locked days. Each kept as a screenshot.
+TEST(HexgameWindow, TheDailyChallengeCalendarDrawsItsMonthsDaysAndPlayButtonLegibly) {
+    HEX_REQUIRE_WINDOW();
+    GameWindow run;
+    ASSERT_TRUE(run.ok);
+    SetCalendar(run);
+    run.runtime.Scenes().AssetCatalogue().LoadSceneAsync(Scene::Name);
+    run.driver.Step(10);
+    ASSERT_TRUE(run.runtime.Scenes().GetSceneByName(Scene::Name).IsLoaded());
+    Engine::Ref<DailyChallengeWindowView> view = View(run);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->CurrentWeekDayViews().size(), 31u);
+
+    // Tapping the 14th (a past day, not unlocked): selected as locked, with the video button.
+    view->CurrentWeekDayViews()[13]->m_clickButton->onClick.Invoke();
+    run.driver.Step(3);
+    const auto month = run.Shoot("daily_challenge.png");
+    ASSERT_TRUE(month);
+    for (const char* text : {Scene::TitleText, "March 2026", Scene::PlayText, Scene::VideoText, Scene::ReminderText, Scene::CloseText, "S",
+                             "W", "1", "14", "18", "31"})
+        EXPECT_TRUE(run.DrawnInside(text, 360, 640)) << text;
+    for (const auto& [name, colour] : {std::pair{"available", Scene::CellColour::AvailableDay},
+                                       std::pair{"selected locked day", Scene::CellColour::SelectedDayBefore},
+                                       std::pair{"completed", Scene::CellColour::Completed}, std::pair{"lock", Scene::CellColour::Lock}})
+        EXPECT_TRUE(Shows(*month, colour)) << name;
+    EXPECT_FALSE(Shows(*month, Scene::CellColour::LockedPreviousMonth)) << "the earlier month's page stays hidden";
+
+    // Back to today: the free selection's colour, the free button.
+    view->CurrentWeekDayViews()[17]->m_clickButton->onClick.Invoke();
+    run.driver.Step(3);
+    const auto today = run.Shoot("daily_challenge_today.png");
+    ASSERT_TRUE(today);
+    EXPECT_TRUE(Shows(*today, Scene::CellColour::SelectedDay)) << "today selected";
+    EXPECT_FALSE(run.DrawnText(Scene::VideoText)) << "today is free";
+
+    // One month back through the left arrow.
+    ASSERT_TRUE(view->ArrowLeft() && view->ArrowLeft()->GetGameObject().ActiveInHierarchy());
+    view->ArrowLeft()->onClick.Invoke();
+    run.driver.Step(3);
+    const auto earlier = run.Shoot("daily_challenge_earlier_month.png");
+    ASSERT_TRUE(earlier);
+    EXPECT_TRUE(run.DrawnInside("February 2026", 360, 640));
+    EXPECT_TRUE(Shows(*earlier, Scene::CellColour::LockedPreviousMonth)) << "the earlier month's locked days";
+    EXPECT_TRUE(Shows(*earlier, Scene::CellColour::Completed)) << "the 20th";
+    EXPECT_FALSE(run.DrawnText(Scene::PlayText)) << "no selection on an earlier month";
+    EXPECT_TRUE(run.DrawnText("M")) << "the page's weekdays";
+}
+
+// The first opening: the information overlay over the window, its text inside the window and
+// its close control hiding it, the tutorial's pointer then; every day up to today done, so the
+// countdown to the next day shows in place of the play button.
+TEST(HexgameWindow, TheDailyChallengesFirstOpeningShowsItsInformationThenTheCountdown) {
+    HEX_REQUIRE_WINDOW();
+    GameWindow run;
+    ASSERT_TRUE(run.ok);
+    SetCalendar(run);
+    DailyChallengeData& data = *run.runtime.ApplicationContext().Resolve<PlayerProfile>()->DailyChallengeData();
+    data.Unlocked = false;
+    for (int day = 1; day <= 18; ++day) data.UpdateDayStatus(DateTime(2026, 3, day), DailyChallengeDayStatus::Completed);
+    run.runtime.Scenes().AssetCatalogue().LoadSceneAsync(Scene::Name);
+    run.driver.Step(10);
+    Engine::Ref<DailyChallengeWindowView> view = View(run);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->InfoOverlay()->ActiveInHierarchy());
+    ASSERT_TRUE(run.Shoot("daily_challenge_info.png"));
+    for (const char* text : {Scene::InfoTitleText, Scene::InfoBodyText, Scene::InfoCloseText})
+        EXPECT_TRUE(run.DrawnInside(text, 360, 640)) << text;
+
+    Engine::GameObject* close = Find(view->InfoOverlay().Value(), Scene::InfoOverlayCloseObject);
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<Engine::Button>()->onClick.Invoke();
+    run.driver.Step(3);
+    ASSERT_TRUE(run.Shoot("daily_challenge_countdown.png"));
+    EXPECT_FALSE(run.DrawnText(Scene::InfoTitleText));
+    EXPECT_TRUE(view->TutorialObject()->ActiveInHierarchy());
+    EXPECT_TRUE(run.DrawnInside(Scene::TimerTitleText, 360, 640));
+    EXPECT_TRUE(run.DrawnInside("13h 59m", 360, 640)) << "from a little past 10:00 to midnight";
+    EXPECT_FALSE(run.DrawnText(Scene::PlayText));
+}
+
+} // namespace
+} // namespace Hexgame
