@@ -110,8 +110,9 @@ public:
     // a scroll view's viewport) lets it show; empty when nothing shows.
     std::optional<Rect> DrawnArea(const GameObject& object) const {
         std::optional<Rect> area;
+        const std::set<const GameObject*> below = Subtree(object);
         for (const DrawCommand& c : LastFrame().commands) {
-            if (!c.object || !Visible(c) || !IsBelow(c.object, &object)) continue;
+            if (!c.object || !Visible(c) || !below.count(c.object)) continue;
             Rect b = c.Bounds();
             if (c.clip) {
                 const Rect& clip = *c.clip;
@@ -219,8 +220,9 @@ public:
         if (!area)
             return ::testing::AssertionFailure() << "'" << object.Name() << "' is not drawn (nor anything below it)";
         const DrawCommand* top = nullptr;
+        const std::set<const GameObject*> below = Subtree(object);
         for (const DrawCommand& c : LastFrame().commands)
-            if (c.object && Visible(c) && IsBelow(c.object, &object) && c.Bounds().Contains(area->center())) top = &c;
+            if (c.object && Visible(c) && below.count(c.object) && c.Bounds().Contains(area->center())) top = &c;
         DrawCommand probe;
         probe.points = {{area->xMin(), area->yMin()}, {area->xMax(), area->yMax()}};
         probe.source = top ? top->source : object.Name();
@@ -290,18 +292,34 @@ public:
         const auto& commands = LastFrame().commands;
         std::size_t last = 0, first = commands.size();
         bool drawn = false;
+        const std::set<const GameObject*> belowObject = Subtree(object), belowLater = Subtree(later);
         for (std::size_t i = 0; i < commands.size(); ++i) {
             if (!commands[i].object || !Visible(commands[i])) continue;
-            if (IsBelow(commands[i].object, &object)) {
+            if (belowObject.count(commands[i].object)) {
                 last = i;
                 drawn = true;
             }
-            if (first == commands.size() && IsBelow(commands[i].object, &later)) first = i;
+            if (first == commands.size() && belowLater.count(commands[i].object)) first = i;
         }
         return drawn && last < first;
     }
 
-    // True when `object` is `ancestor` or below it.
+    // `root` and every object below it, by identity. A draw command's object is looked up
+    // here and never dereferenced: it may have been destroyed since its frame was drawn (a
+    // scene unloaded after the last frame).
+    static std::set<const GameObject*> Subtree(const GameObject& root) {
+        std::set<const GameObject*> all;
+        std::vector<const Transform*> open{&root.GetTransform()};
+        while (!open.empty()) {
+            const Transform* t = open.back();
+            open.pop_back();
+            all.insert(&t->GetGameObject());
+            for (int i = 0; i < t->ChildCount(); ++i) open.push_back(&t->GetChild(i));
+        }
+        return all;
+    }
+
+    // True when `object` is `ancestor` or below it (both alive).
     static bool IsBelow(const GameObject* object, const GameObject* ancestor) {
         for (const GameObject* o = object; o; o = o->Parent())
             if (o == ancestor) return true;
@@ -337,8 +355,9 @@ private:
         const GameObject* hit = top.gameObject.Get();
         const GameObject* handler = hit;
         while (handler && !HasClickHandler(*handler)) handler = handler->Parent();
-        const bool owns = drawn.object && (IsBelow(drawn.object, hit) || IsBelow(hit, drawn.object) ||
-                                           (handler && IsBelow(drawn.object, handler)));
+        // The drawn object is compared by identity only: it may be gone since its frame.
+        const bool owns = drawn.object && (Subtree(*hit).count(drawn.object) || IsBelow(hit, drawn.object) ||
+                                           (handler && Subtree(*handler).count(drawn.object)));
         if (!owns)
             return ::testing::AssertionFailure() << what << " (drawn by '" << drawn.source << "' at " << Describe(bounds)
                                                  << ") is covered: '" << hit->Name() << "' takes the pointer at (" << at.x

@@ -10,9 +10,14 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Ui/Button.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/DailyChallengeScene.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/DailyChallengeSceneChest.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/DailyChallengeSceneOverlays.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/View/DailyChallengeWindowView.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeGeneralConfiguration.h"
+#include "game/Sources/Runtime/Configuration/GameServerConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/DailyChallengeData.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
 #include "tests/apps/hexgame/GameWindow.h"
 
 namespace Hexgame {
@@ -141,6 +146,79 @@ TEST(HexgameWindow, TheDailyChallengesFirstOpeningShowsItsInformationThenTheCoun
     EXPECT_TRUE(run.DrawnInside(Scene::TimerTitleText, 360, 640));
     EXPECT_TRUE(run.DrawnInside("13h 59m", 360, 640)) << "from a little past 10:00 to midnight";
     EXPECT_FALSE(run.DrawnText(Scene::PlayText));
+}
+
+// A won day with the first track's chest reached: the slider fills, the chest overlay shows
+// its title, the chest, the coins it holds and "Claim" over the window; the claim pays the
+// coins, hides the overlay and leaves the milestone checked.
+TEST(HexgameWindow, TheDailyChallengesReachedChestIsDrawnAndClaimed) {
+    HEX_REQUIRE_WINDOW();
+    GameWindow run;
+    ASSERT_TRUE(run.ok);
+    SetCalendar(run);
+    PlayerProfile& profile = *run.runtime.ApplicationContext().Resolve<PlayerProfile>();
+    DailyChallengeData& data = *profile.DailyChallengeData();
+    const auto general = LoadConfigurationResource<DailyChallengeGeneralConfiguration>();
+    ASSERT_TRUE(general);
+    ASSERT_EQ(general->RegularFTUEMilestones.front().Target, 3) << "the built-in first track";
+    data.AssignNewRewards(*general);
+    for (int day = 15; day <= 17; ++day) data.UpdateDayStatus(DateTime(2026, 3, day), DailyChallengeDayStatus::Completed);
+    data.PreviousRewardProgress = 2;
+    data.LastPlayedDayNum = 17;
+    const int coins = profile.SoftCurrency();
+    run.runtime.Scenes().AssetCatalogue().LoadSceneAsync(Scene::Name);
+    run.driver.Step(150);
+    Engine::Ref<DailyChallengeWindowView> view = View(run);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->RewardClaimOverlay()->ActiveInHierarchy());
+    const auto chest = run.Shoot("daily_challenge_chest.png");
+    ASSERT_TRUE(chest);
+    for (const char* text : {Scene::RewardClaimText, DailyChallengeSceneChest::ClaimText, "x100"})
+        EXPECT_TRUE(run.DrawnInside(text, 360, 640)) << text;
+    EXPECT_TRUE(Shows(*chest, Look::Palette::Wood)) << "the chest";
+    EXPECT_FLOAT_EQ(view->ProgressSliders()[0]->Value(), 1.0f);
+
+    Engine::GameObject* claim = Find(view->RewardClaimOverlay().Value(), DailyChallengeSceneChest::ClaimButtonObject);
+    ASSERT_NE(claim, nullptr);
+    claim->GetComponent<Engine::Button>()->onClick.Invoke();
+    run.driver.Step(3);
+    EXPECT_EQ(profile.SoftCurrency(), coins + 100);
+    EXPECT_EQ(data.ReceivedRewardsNum, 1);
+    EXPECT_FALSE(view->RewardClaimOverlay()->ActiveInHierarchy());
+    EXPECT_TRUE(view->MilestoneViews()[0]->RewardCheckbox()->ActiveInHierarchy());
+    EXPECT_FALSE(run.DrawnText(DailyChallengeSceneChest::ClaimText));
+}
+
+// A tap on the last milestone: its chest's rewards in the light tooltip below it, pivoted to
+// stay inside the window, then gone after its time. Kept as a screenshot.
+TEST(HexgameWindow, TheDailyChallengesMilestoneTooltipShowsTheChestsRewardsInsideTheWindow) {
+    HEX_REQUIRE_WINDOW();
+    GameWindow run;
+    ASSERT_TRUE(run.ok);
+    SetCalendar(run);
+    DailyChallengeData& data = *run.runtime.ApplicationContext().Resolve<PlayerProfile>()->DailyChallengeData();
+    DailyChallengeGeneralConfiguration general;
+    general.RegularFTUEMilestones = {{3, {{"coins", 100}}}, {7, {{"powerup_hammer", 1}}}, {15, {{"infinite_life", 3600}, {"coins", 300}}}};
+    data.AssignNewRewards(general);
+    run.runtime.Scenes().AssetCatalogue().LoadSceneAsync(Scene::Name);
+    run.driver.Step(10);
+    Engine::Ref<DailyChallengeWindowView> view = View(run);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->MilestoneViews().size(), 3u);
+    const auto before = run.Shoot("daily_challenge_before_tooltip.png");
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(Shows(*before, DailyChallengeSceneOverlays::TooltipColour)) << "a tooltip before any tap";
+
+    view->MilestoneViews()[2]->GetGameObject().GetComponent<Engine::Button>()->onClick.Invoke();
+    run.driver.Step(3);
+    const auto tooltip = run.Shoot("daily_challenge_tooltip.png");
+    ASSERT_TRUE(tooltip);
+    EXPECT_TRUE(Shows(*tooltip, DailyChallengeSceneOverlays::TooltipColour)) << "the tooltip";
+    for (const char* text : {"1h", "x300"}) EXPECT_TRUE(run.DrawnInside(text, 360, 640)) << text;
+    EXPECT_FALSE(run.DrawnText("x100")) << "another milestone's rewards";
+
+    run.driver.Step(150);
+    EXPECT_FALSE(run.DrawnText("x300")) << "the tooltip stayed";
 }
 
 } // namespace

@@ -4,8 +4,13 @@
 #include <string>
 
 #include "engine/Di/DiContainer.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/PixelImage.h"
 #include "engine/Scenes/GameObject.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Time/DateTime.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/LobbyButton/DailyChallengeLobbyButton.h"
+#include "game/Sources/Runtime/Configuration/DailyChallengeGeneralConfiguration.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
 #include "game/Sources/Runtime/Activities/WeeklyQuests/LobbyButton/WeeklyQuestsLobbyButton.h"
@@ -17,6 +22,7 @@
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "tests/apps/hexgame/GameWindow.h"
 #include "tests/game/Sources/Runtime/Activities/Streak/RunningStreak.h"
+#include "tests/support/WindowRun.h"
 
 namespace Hexgame {
 namespace {
@@ -74,6 +80,9 @@ TEST(HexgameWindow, TheFeatureButtonsThePointerAndTheWeeklyQuestsPopupAreDrawnLe
         app.Resolve<LiveOpsReadyState>()->SetValue(true);
         const int race = app.Resolve<GameConfigurationProvider>()->Configuration()->RaceUnlockLevel;
         if (app.Resolve<PlayerProfile>()->CurrentLevel() < race) app.Resolve<PlayerProfile>()->SetCurrentLevel(race);
+        // ... and the daily challenge's own button.
+        const int daily = app.Resolve<GameConfigurationProvider>()->Configuration()->DailyChallengeUnlockLevel;
+        if (app.Resolve<PlayerProfile>()->CurrentLevel() < daily) app.Resolve<PlayerProfile>()->SetCurrentLevel(daily);
     }
     run.runtime.Scenes().AssetCatalogue().Register("FeatureColumn", [](Engine::SceneBuildContext& context) {
         const LobbyFeatureTutorials::Parts parts = LobbyFeatureTutorials::Build(context);
@@ -90,6 +99,7 @@ TEST(HexgameWindow, TheFeatureButtonsThePointerAndTheWeeklyQuestsPopupAreDrawnLe
             EXPECT_TRUE(run.DrawnText(feature.button)) << feature.button;
         }
     }
+    EXPECT_TRUE(run.DrawnText(DailyChallengeLobbyButton::Text)) << "the daily challenge's own button";
     EXPECT_TRUE(run.DrawnText("1")) << "the badge's count";
     EXPECT_TRUE(run.DrawnText("2d 5h")) << "the button's timer";
     EXPECT_TRUE(run.DrawnText("5/5")) << "the wheel button's progress (the free first spin)";
@@ -111,6 +121,59 @@ TEST(HexgameWindow, TheFeatureButtonsThePointerAndTheWeeklyQuestsPopupAreDrawnLe
     // The chest presented, its rewards appeared.
     for (int i = 0; i < 600 && !run.DrawnText("x100"); ++i) run.driver.Step();
     run.CheckShot("weekly_quests_popup.png", {WeeklyQuestsPopupScene::ClaimText, "x100"});
+}
+
+// A daily-challenge profile on a track of 3, 7 and 15 with three days completed and shown;
+// today's level started or not.
+std::shared_ptr<PlayerProfile> DailyProfile(bool todayStarted) {
+    auto profile = std::make_shared<PlayerProfile>("Hexplorer");
+    DailyChallengeData& data = *profile->DailyChallengeData();
+    DailyChallengeGeneralConfiguration general;
+    for (int target : {3, 7, 15}) general.RegularFTUEMilestones.push_back({target, {}});
+    data.AssignNewRewards(general);
+    const Engine::DateTime today = Engine::DateTime::Today();
+    for (int day = 1; day <= 3; ++day) data.UpdateDayStatus(today.AddMonths(-1).AddDays(-day), DailyChallengeDayStatus::Completed);
+    data.PreviousRewardProgress = 3;
+    if (todayStarted) data.UpdateDayStatus(today, DailyChallengeDayStatus::Unlocked);
+    return profile;
+}
+
+// The lobby's daily-challenge button at its lobby size in a real window, in both its looks side
+// by side: the invitation ("Play" with the badge of the waiting day) and, today's level
+// started, the progress to the next chest ("3/7", the bar filled to 3/7).
+TEST(HexgameWindow, TheDailyChallengeLobbyButtonDrawsItsInvitationAndItsProgress) {
+    HEX_REQUIRE_WINDOW();
+    Hexgame::Testing::WindowRun run(540, 960);
+    ASSERT_TRUE(run.ok);
+    const std::vector<std::shared_ptr<PlayerProfile>> profiles{DailyProfile(false), DailyProfile(true)};
+    run.runtime.Scenes().Registry().Register("Lobby", [profiles](Engine::SceneBuildContext&) {
+        Engine::GameObject& canvas = Look::Canvas("LobbyFeaturesCanvas", nullptr, 5);
+        const Engine::Vector2 anchors[] = {{0.3f, 0.5f}, {0.7f, 0.5f}};
+        for (std::size_t i = 0; i < profiles.size(); ++i) {
+            const DailyChallengeLobbyButton::Parts parts =
+                DailyChallengeLobbyButton::Build("DailyChallengeButton" + std::to_string(i), canvas.GetTransform(), anchors[i], {190, 110});
+            parts.tree->m_playerProfile = profiles[i];
+        }
+    });
+    Engine::GameObject::Create("Camera").AddComponent<Engine::Camera>().SetBackgroundColor(Look::Palette::Background);
+    run.runtime.Scenes().LoadSceneAsync("Lobby", Engine::LoadSceneMode::Additive);
+    run.driver.Step(10);
+
+    const auto image = run.Shoot("lobby_daily_challenge_button.png");
+    ASSERT_TRUE(image);
+    for (const char* text : {DailyChallengeLobbyButton::Text, "Play", DailyChallengeLobbyButton::AvailableDaysText, "3/7"})
+        EXPECT_TRUE(run.DrawnInside(text, 540, 960)) << text;
+    // The bar's fill under and beside the progress label, on the left of the bar.
+    const Engine::DrawCommand* progress = run.DrawnText("3/7");
+    ASSERT_NE(progress, nullptr);
+    const Engine::Rect box = progress->Bounds();
+    const Engine::Color32 fill = static_cast<Engine::Color32>(Look::Palette::BarFill);
+    bool filled = false;
+    for (int x = static_cast<int>(box.xMin()) - 14; x < static_cast<int>(box.center().x) && !filled; ++x)
+        for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()) && !filled; ++y)
+            if (x >= 0 && y >= 0 && x < image->width && y < image->height)
+                filled = Hexgame::Testing::ColourDistance(image->At(x, image->height - 1 - y), fill) <= 24;
+    EXPECT_TRUE(filled) << "no bar fill beside the progress";
 }
 
 } // namespace

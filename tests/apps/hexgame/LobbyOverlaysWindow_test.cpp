@@ -9,6 +9,7 @@
 #include "engine/Render/HeadlessRenderer.h"
 #include "engine/Render/PixelImage.h"
 #include "engine/Render/SdlRenderer.h"
+#include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/Activities/Bootstrap/BootstrapScenes.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeShape.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
@@ -16,6 +17,7 @@
 #include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/Configuration/PlayerProfile/DailyChallengeData.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "game/Sources/Runtime/System/State/BackgroundStates.h"
@@ -109,8 +111,11 @@ TEST(HexgameWindow, NoLobbyControlIsDrawnOverTheShopOrOpensUnderIt) {
     config->NoAdsUnlockLevel = 0;
     config->WinnersWheelUnlockLevel = 0;
     config->RaceUnlockLevel = 0;
+    config->DailyChallengeUnlockLevel = 0;
     run.App<LiveOpsReadyState>()->SetValue(true);
     auto profile = run.App<PlayerProfile>();
+    // Today's daily level started: its button shows its progress, and "Play" is the lobby's.
+    profile->DailyChallengeData()->UpdateDayStatus(Engine::DateTime::Today(), DailyChallengeDayStatus::Unlocked);
     if (profile->CurrentLevel() < config->StreakUnlockLevel) profile->SetCurrentLevel(config->StreakUnlockLevel);
     Client::Runtime::Testing::InstallRunningStreak(*profile, *run.App<StreaksConfigurationProvider>(),
                                                    Client::Runtime::Testing::StreakEvent("joined", "Win streak", {3, 5, 10}), 0);

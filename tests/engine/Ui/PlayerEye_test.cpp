@@ -107,6 +107,25 @@ TEST_F(PlayerEyeTest, TheAuditFindsControlsHitButNotDrawnAndDrawnButNotHit) {
     EXPECT_NE(std::string(audit.message()).find("the control 'GoButton' (drawn by 'GoButton'"), std::string::npos) << audit.message();
 }
 
+// A scene closed after the last frame leaves that frame's commands naming destroyed objects:
+// the eye still reads and audits the frame, comparing those objects by identity only (under
+// AddressSanitizer a dereference is a use after free).
+TEST_F(PlayerEyeTest, AFrameWhoseObjectsWereDestroyedSinceIsStillRead) {
+    GameObject& panel = ImageAt("Panel", {0, 200}, {300, 100}).GetGameObject();
+    Element("PanelText", {0, 200}, {300, 100}, &dynamic_cast<RectTransform&>(panel.GetTransform()))
+        .GetGameObject()
+        .AddComponent<Text>()
+        .SetText("Closing");
+    driver.Step();
+    ASSERT_TRUE(eye.Shows("Closing"));
+    Object::DestroyImmediate(&panel);
+
+    EXPECT_TRUE(eye.AuditControls(runtime.Scenes()));
+    EXPECT_TRUE(eye.DrawnArea(button->GetGameObject()));
+    ASSERT_TRUE(eye.TapObject(button->GetGameObject()));
+    EXPECT_EQ(clicks, 1);
+}
+
 // Two cameras that both see the sprite's layer draw it twice; with culling masks each camera
 // draws its own layers, and a camera canvas is drawn (and hit) only by a camera that sees its
 // layer.

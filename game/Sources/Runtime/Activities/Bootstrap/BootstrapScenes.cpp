@@ -40,7 +40,6 @@
 #include "game/Sources/Runtime/Activities/Leaderboard/LeaderboardScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/PreloadShopBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/NoAds/NoAdsScene.h"
 #include "game/Sources/Runtime/Activities/ProfileSettingsPopup/ProfileSettingsPopupScene.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceDispatcherBehaviorTree.h"
@@ -201,7 +200,6 @@ void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
         if (std::find(missing.begin(), missing.end(), name) != missing.end()) table.SetBuilder(name, std::move(builder));
     };
     standIn(SystemInput, BuildSystemInput);
-    FeatureStandIns::AddBuilders(table);
     for (const std::string& name : table.MissingBuilders()) table.SetBuilder(name, Empty(name));
 }
 

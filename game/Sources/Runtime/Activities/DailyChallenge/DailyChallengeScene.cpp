@@ -20,11 +20,13 @@
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeCalendarDayClickRunner.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeDayClickHandlerTree.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengePlayButtonHandlerTree.h"
-#include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeProgressTreeStandIn.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeProgressUpdateTree.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeWindowInitialization.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeWindowTimerTree.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/ShowComeBackCaptionBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/ShowInfoOverlayTree.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/DailyChallengeSceneChest.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/DailyChallengeSceneOverlays.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/State/CalendarSelectedDayState.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/View/CalendarGrid.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/View/DailyChallengeCalenderDayView.h"
@@ -290,9 +292,7 @@ void Build(Engine::SceneBuildContext& context) {
     GameObject& infoPanel = info.GetTransform().GetChild(0).GetGameObject();
     Look::Label(Look::Box("Body", infoPanel.GetTransform(), {0.5f, 0.5f}, {0, 20}, {800, 460}), Look::FontSize::Body).SetText(InfoBodyText);
     GameObject& infoClose = Look::Box(InfoOverlayCloseObject, infoPanel.GetTransform(), {0.5f, 0}, {0, 110}, {420, 130});
-    Look::Button(infoClose, InfoCloseText, Palette::Button, Look::FontSize::Heading).onClick.AddListener([overlay = Ref<GameObject>(&info)] {
-        if (overlay) overlay->SetActive(false);
-    });
+    auto& infoCloseButton = Look::Button(infoClose, InfoCloseText, Palette::Button, Look::FontSize::Heading);
     view.m_infoOverlay = Ref<GameObject>(&info);
 
     // Outside the pages, so that only pages are their children once the template is detached.
@@ -348,9 +348,8 @@ void Build(Engine::SceneBuildContext& context) {
     auto& timerTree = timerObject.AddComponent<DailyChallengeWindowTimerTree>();
     timerTree.m_timerText = Ref<Engine::TextLabel>(&timerText);
 
-    auto& infoTree = Tree<ShowInfoOverlayTree>(context, "ShowInfoOverlay");
-    infoTree.m_dailyChallengeWindowView = windowView;
-    auto& progress = context.CreateGameObject("ProgressTree").AddComponent<DailyChallengeProgressTreeStandIn>();
+    ShowInfoOverlayTree& infoTree = DailyChallengeSceneOverlays::Build(context, {root, panel, view, infoCloseButton, box, checkmark});
+    DailyChallengeProgressUpdateTree& progress = DailyChallengeSceneChest::Build(context, view);
 
     auto& startUp = StartedTree<DailyChallengeWindowInitialization>(context.CreateGameObject(StartUpObject));
     startUp.m_dayItemTemplate = Ref<DailyChallengeCalenderDayView>(&dayTemplate);

@@ -86,7 +86,8 @@ inline constexpr Engine::Color LockedPreviousMonth{0.42f, 0.40f, 0.46f, 1};
 // parent holding the inactive page template (CalendarGrid; its own child the weekday
 // letters), the spacers, the come-back caption, the play buttons with the hard badge, the
 // description, the timer, the tutorial pointer and the reminder checkbox; over them the
-// chest overlay and the information overlay (its close control hides it). The inactive day
+// chest overlay and the information overlay, and DailyChallengeSceneOverlays' parts (the
+// information button, the milestone tooltip, the reminder's warning popup). The inactive day
 // template lies outside the pages. The components: DailyChallengeWindowView,
 // CalendarSelectedDayState, the start-up tree (started once the scene has loaded), the page
 // handler, the arrow and day-click runners, the day-click, caption, play, timer, close,

@@ -7,6 +7,7 @@
 #include "engine/Math/Quaternion.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/LobbyButton/DailyChallengeLobbyButton.h"
 #include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/OpenRaceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceLobbyButton.h"
@@ -29,6 +30,19 @@ constexpr Engine::Vector2 PointerSize{70, 70};
 // of the lobby popups' panel (0.38 to 0.62).
 constexpr float Rows[] = {0.77f, 0.665f, 0.34f};
 constexpr float PointerDrop = 0.05f; // a pointer's centre below its button's
+constexpr float LeftEdge = 0.1f;
+constexpr float RightEdge = 0.9f;
+
+// Where each feature's button sits: the weekly quests and the daily challenge on the left edge,
+// the streak, the race and the winners wheel on the right.
+Engine::Vector2 Place(std::string_view scene) {
+    if (scene == TutorialScenes::WeeklyQuests) return {LeftEdge, Rows[0]};
+    if (scene == TutorialScenes::DailyChallenge) return {LeftEdge, Rows[1]};
+    if (scene == TutorialScenes::Streak) return {RightEdge, Rows[0]};
+    if (scene == TutorialScenes::Race) return {RightEdge, Rows[1]};
+    if (scene == TutorialScenes::WinnersWheel) return {RightEdge, Rows[2]};
+    return {LeftEdge, Rows[2]};
+}
 
 struct FeatureControls {
     GameObject* button;
@@ -50,13 +64,28 @@ FeatureControls AddLeaguePointer(Engine::Transform& canvas) {
     return {nullptr, &head, {}, {}, nullptr, nullptr};
 }
 
-// The button of feature `index` (the first three on the left edge, the others on the right)
-// and its pointer: an arrow head under the button, pointing up at it.
+// A feature's pointer: an arrow head under its button at `place`, pointing up at it.
+GameObject& AddPointer(Engine::Transform& canvas, const std::string& scene, Engine::Vector2 place) {
+    GameObject& head = Look::Box(PointerName(scene), canvas, {place.x, place.y - PointerDrop}, {0, 0}, PointerSize, false);
+    Look::Shape(head, Look::Shapes::Triangle(), Look::Palette::Accent);
+    return head;
+}
+
+// The daily challenge's own button (its progress, its badge and its tap) and its pointer.
+FeatureControls AddDailyChallengeButton(Engine::Transform& canvas) {
+    const Engine::Vector2 place = Place(TutorialScenes::DailyChallenge);
+    const DailyChallengeLobbyButton::Parts daily =
+        DailyChallengeLobbyButton::Build(ButtonName(TutorialScenes::DailyChallenge), canvas, place, ButtonSize);
+    return {daily.button, &AddPointer(canvas, TutorialScenes::DailyChallenge, place), {}, {}, nullptr, nullptr};
+}
+
+// The button of feature `index` and its pointer.
 FeatureControls AddButton(Engine::Transform& canvas, std::size_t index) {
     const FeatureStandIns::Feature& feature = FeatureStandIns::Features[index];
     if (feature.scene == std::string_view(TutorialScenes::League)) return AddLeaguePointer(canvas);
-    const float x = index < 3 ? 0.1f : 0.9f;
-    const float y = Rows[index % 3];
+    const Engine::Vector2 place = Place(feature.scene);
+    const float x = place.x;
+    const float y = place.y;
     FeatureControls controls{nullptr, nullptr, {}, {}, nullptr, nullptr};
     if (feature.scene == std::string_view(TutorialScenes::WeeklyQuests)) {
         const WeeklyQuestsLobbyButton::Parts quests = WeeklyQuestsLobbyButton::Build(ButtonName(feature.scene), canvas, {x, y}, ButtonSize);
@@ -84,9 +113,7 @@ FeatureControls AddButton(Engine::Transform& canvas, std::size_t index) {
         ButtonTree<FeatureStandIns::OpenFeatureStandInBehaviorTree>(object, button).m_sceneName = feature.scene;
         controls.button = &object;
     }
-    GameObject& head = Look::Box(PointerName(feature.scene), canvas, {x, y - PointerDrop}, {0, 0}, PointerSize, false);
-    Look::Shape(head, Look::Shapes::Triangle(), Look::Palette::Accent);
-    controls.pointer = &head;
+    controls.pointer = &AddPointer(canvas, feature.scene, place);
     return controls;
 }
 
@@ -106,22 +133,23 @@ Parts Build(Engine::SceneBuildContext& context) {
     GameObject& canvas = Look::Canvas(CanvasName, nullptr, SortingOrder);
     FeatureControls controls[FeatureStandIns::Features.size()];
     for (std::size_t i = 0; i < FeatureStandIns::Features.size(); ++i) controls[i] = AddButton(canvas.GetTransform(), i);
-    // In the order of FeatureStandIns::Features.
+    const FeatureControls daily = AddDailyChallengeButton(canvas.GetTransform());
+    // controls[] in the order of FeatureStandIns::Features.
     GameObject& host = context.CreateGameObject("FeatureTutorials");
     Parts parts;
     parts.column = Engine::Ref<Engine::CanvasGroup>(&canvas.AddComponent<Engine::CanvasGroup>());
     parts.weeklyQuests = AddTutorial<WeeklyQuestsTutorialBehaviorTree>(host, "WeeklyQuestsTutorial", controls[0]);
     parts.weeklyQuestsOpener = controls[0].opener;
-    parts.dailyChallenge = AddTutorial<DailyChallengeTutorialBehaviorTree>(host, "DailyChallengeTutorial", controls[1]);
-    parts.league = AddTutorial<LeagueTutorialBehaviorTree>(host, "LeagueTutorial", controls[2]);
-    auto& streak = AddTutorial<StreakTutorialBehaviorTree>(host, "StreakTutorial", controls[3]);
-    streak.m_streakButton = Engine::Ref<GameObject>(controls[3].button);
-    parts.streakProgress = controls[3].streakProgress;
+    parts.dailyChallenge = AddTutorial<DailyChallengeTutorialBehaviorTree>(host, "DailyChallengeTutorial", daily);
+    parts.league = AddTutorial<LeagueTutorialBehaviorTree>(host, "LeagueTutorial", controls[1]);
+    auto& streak = AddTutorial<StreakTutorialBehaviorTree>(host, "StreakTutorial", controls[2]);
+    streak.m_streakButton = Engine::Ref<GameObject>(controls[2].button);
+    parts.streakProgress = controls[2].streakProgress;
     parts.streak = streak;
-    parts.race = AddTutorial<RaceTutorialBehaviorTree>(host, "RaceTutorial", controls[4]);
-    parts.raceLevelUp = controls[4].raceLevelUp;
-    parts.winnersWheel = AddTutorial<WinnersWheelTutorialBehaviorTree>(host, "WinnersWheelTutorial", controls[5]);
-    parts.winnersWheelActive = controls[5].wheelActive;
+    parts.race = AddTutorial<RaceTutorialBehaviorTree>(host, "RaceTutorial", controls[3]);
+    parts.raceLevelUp = controls[3].raceLevelUp;
+    parts.winnersWheel = AddTutorial<WinnersWheelTutorialBehaviorTree>(host, "WinnersWheelTutorial", controls[4]);
+    parts.winnersWheelActive = controls[4].wheelActive;
     return parts;
 }
 

@@ -15,7 +15,8 @@
 // the map, below the header, so a press there starts no swipe) the weekly quests button (with
 // its badge and timer), the streak button (with its bar, badge and timer), the winners wheel
 // button (with its progress), the race button (its state, timer, medal and chest; opening
-// "Race") and one stand-in button per other feature (FeatureStandIns)
+// "Race"), the daily challenge's button (its progress and badge; opening "DailyChallenge")
+// and one stand-in button per other feature (FeatureStandIns)
 // opening its scene, each with its tutorial's pointer (off) below it;
 // the six tutorial trees on "FeatureTutorials", run by whoever shows the features (each tree
 // on its own, by its reference here).

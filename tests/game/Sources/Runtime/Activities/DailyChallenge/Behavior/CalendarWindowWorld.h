@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Scenes/Behaviour.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Time/DateTime.h"
@@ -19,7 +20,7 @@
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/CalendarReload.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeCalendarArrowClickRunner.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeCalendarDayClickRunner.h"
-#include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeProgressTreeStandIn.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/IDailyChallengeProgressTree.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeWindowInitialization.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/DailyChallengeWindowTimerTree.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/Behavior/ShowInfoOverlayTree.h"
@@ -37,6 +38,7 @@
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
 #include "packages/behaviortree-engine/Assets/ScenesInstaller.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
+#include "packages/behaviortree/Core/Decorators/ReturnSuccess.h"
 #include "packages/effects/Core/PlayableEffect.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/pushnotifications/Android/DummyRemotePushNotifications.h"
@@ -67,6 +69,13 @@ protected:
     BehaviorTree::NodePtr Build(DayView cell) override {
         return TreeNodes::Action([runs = runs, cell] { runs->push_back(cell); });
     }
+};
+
+// Stands for the milestone track: succeeds at once.
+class SucceedingProgressTree final : public Engine::Behaviour, public IDailyChallengeProgressTree {
+public:
+    BehaviorTree::NodePtr ProgressTree() override { return std::make_shared<BehaviorTree::ReturnSuccess>(); }
+    std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<SucceedingProgressTree>(*this); }
 };
 
 // Notes the sounds asked for.
@@ -288,7 +297,7 @@ private:
 
         auto& overlay = Engine::GameObject::Create("InfoOverlayTree", &trees.GetTransform()).AddComponent<ShowInfoOverlayTree>();
         overlay.m_dailyChallengeWindowView = Engine::Ref<DailyChallengeWindowView>(&view);
-        auto& progress = Engine::GameObject::Create("Progress", &trees.GetTransform()).AddComponent<DailyChallengeProgressTreeStandIn>();
+        auto& progress = Engine::GameObject::Create("Progress", &trees.GetTransform()).AddComponent<W::SucceedingProgressTree>();
         auto& timer = Engine::GameObject::Create(W::WindowTimerObject, &window.GetTransform()).AddComponent<DailyChallengeWindowTimerTree>();
         timer.m_timerText = timerText;
 

@@ -12,10 +12,12 @@
 #include "engine/Time/DateTime.h"
 #include "engine/Time/TimeSpan.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/State/ShowDailyChallengeWindowState.h"
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfiguration.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/DailyChallengeExtensions.h"
 #include "game/Sources/Runtime/Configuration/FeatureConfigurationProviders.h"
+#include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "game/Sources/Runtime/System/Analytics/SendGenericAnalyticsEventCommand.h"
@@ -57,11 +59,19 @@ struct CalendarWindowRunTest : GameFieldRunTest {
 
     DailyChallengeData& Data() { return *App<PlayerProfile>()->DailyChallengeData(); }
 
+    // The lobby's daily-challenge button shows from the unlock level on.
+    void AtTheUnlockLevel() {
+        auto profile = App<PlayerProfile>();
+        const int unlock = App<GameConfigurationProvider>()->Configuration()->DailyChallengeUnlockLevel;
+        if (profile->CurrentLevel() < unlock) profile->SetCurrentLevel(unlock);
+    }
+
     // The lobby entered with the profile above; `firstUse` leaves the daily challenge never
     // played (its first opening shows the information overlay).
     void EnterLobbyWithCalendar(bool firstUse = false) {
         auto profile = App<PlayerProfile>();
         profile->SetOnBoardingTutorialPassCount(1);
+        AtTheUnlockLevel();
         SeeLobbyFeatures(*profile);
         SeeNewAvatars(*profile);
         Data().Unlocked = !firstUse;
@@ -69,6 +79,10 @@ struct CalendarWindowRunTest : GameFieldRunTest {
         Data().UpdateDayStatus(March(5), Status::Completed);
         Data().UpdateDayStatus(March(10), Status::Completed);
         EnterLobby();
+        // The three days already shown and the first track's chest at 3 claimed: the window
+        // opens on the calendar alone.
+        Data().PreviousRewardProgress = Data().RewardProgress();
+        if (Data().Milestones() && !Data().Milestones()->empty()) Data().ReceivedRewardsNum = 1;
     }
 
     // "Daily" tapped in the lobby where drawn; run until the window's title is drawn and it
@@ -249,7 +263,10 @@ TEST_F(CalendarWindowRunTest, TheWindowIsFoundByWhatItDrawsPagedAndUsedWhereDraw
     Frame();
     ExpectScreenIsUsable();
     Engine::Vector2 at;
-    EXPECT_TRUE(eye.FindTextControl("Play", at)) << "the lobby's Play is not usable after the window closed";
+    // By its object: the daily-challenge button draws "Play" too.
+    Engine::GameObject* play = InLobby(LobbyScene::PlayButtonName);
+    ASSERT_TRUE(play);
+    EXPECT_TRUE(eye.FindObjectControl(*play, at)) << "the lobby's Play is not usable after the window closed";
     EXPECT_EQ(Data().LastOpenDate, March(Today)) << "the opening is stamped with the local date";
 }
 
@@ -397,6 +414,7 @@ TEST_F(CalendarWindowRunTest, PlayOnASelectionFromTheMonthBeforeStartsNothingAnd
     profile->SetOnBoardingTutorialPassCount(1);
     SeeLobbyFeatures(*profile);
     SeeNewAvatars(*profile);
+    AtTheUnlockLevel();
     EnterLobby();
     if (HasFatalFailure()) return;
     OpenCalendar();

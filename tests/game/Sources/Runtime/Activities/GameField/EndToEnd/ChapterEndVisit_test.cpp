@@ -62,7 +62,7 @@ struct ChapterEndVisitTest : GameFieldRunTest {
             EXPECT_TRUE(eye.TapText(ChangeNamePopupScene::ConfirmText));
             EXPECT_TRUE(RunUntil([&] { return !Loaded("ChangeNamePopup"); }, 200)) << "the change-name popup never closed";
         }
-        for (const FeatureStandIns::Feature& feature : FeatureStandIns::Features) {
+        for (const FeatureStandIns::Feature& feature : ColumnFeatures()) {
             Engine::GameObject* pointer = InLobby(LobbyFeatureTutorials::PointerName(feature.scene));
             if (pointer && pointer->ActiveInHierarchy() && !Loaded(feature.scene) && eye.Shows(feature.button)) {
                 Note(std::string("pointer ") + feature.button);

@@ -214,7 +214,10 @@ void EndToEndTest::PressPlay() {
         return static_cast<bool>(eye.Shows("Play"));
     })) << "the Play button never appeared";
     ExpectScreenIsUsable();
-    ASSERT_TRUE(eye.TapText("Play"));
+    // By its object: the daily challenge's button may draw "Play" too.
+    Engine::GameObject* play = InLobby(LobbyScene::PlayButtonName);
+    ASSERT_TRUE(play) << "the lobby has no Play button";
+    ASSERT_TRUE(eye.TapObject(*play));
 }
 
 void EndToEndTest::ExpectScreenIsUsable() {

@@ -1,12 +1,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "game/Sources/Runtime/Activities/DailyChallenge/DailyChallengeScene.h"
+#include "game/Sources/Runtime/Activities/DailyChallenge/LobbyButton/DailyChallengeLobbyButton.h"
 
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Streak/Popup/StreakPopupParts.h"
 #include "game/Sources/Runtime/Activities/Streak/Popup/StreakPopupScene.h"
 
 namespace Client::Runtime::Testing {
+
+// The features of the lobby's column as a player finds them: the stand-ins' list with the daily
+// challenge's own button ("Daily", opening the calendar window titled "Daily challenge") in its
+// place after the weekly quests.
+inline const std::vector<FeatureStandIns::Feature>& ColumnFeatures() {
+    static const std::vector<FeatureStandIns::Feature> features = [] {
+        std::vector<FeatureStandIns::Feature> all(FeatureStandIns::Features.begin(), FeatureStandIns::Features.end());
+        all.insert(all.begin() + 1, FeatureStandIns::Feature{DailyChallengeScene::Name, DailyChallengeScene::TitleText, DailyChallengeLobbyButton::Text});
+        return all;
+    }();
+    return features;
+}
 
 // True once an opened feature's screen is drawn: its title (a stand-in's, the race's, the
 // league's) or its "Close" (the win-streak popup's title is its event's own).

@@ -9,10 +9,10 @@
 #include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/LobbyFeaturesAppearanceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/Leaderboard/LeaderboardNavigationButtonUnlockBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationButtonView.h"
-#include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureShownMark.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
 #include "game/Sources/Runtime/Activities/Race/RaceScene.h"
+#include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
@@ -50,6 +50,8 @@ struct LobbyFeaturesAppearanceTest : ScriptedLiveOpsHolder, EndToEndTest {
     LobbyFeaturesAppearanceTest() : EndToEndTest({}, liveOps) {}
 
     void SetUp() override {
+        // The daily challenge's button (the pointer's place) shows at the level set below.
+        App<GameConfigurationProvider>()->Editable()->DailyChallengeUnlockLevel = 0;
         EnterLobby();
         // The table the start-up makes (set up here until the fixture starts the competitions).
         StartLeagueTable(*this);
@@ -104,7 +106,7 @@ struct LobbyFeaturesAppearanceTest : ScriptedLiveOpsHolder, EndToEndTest {
         const int triggersBefore = OfferTriggers();
         instruction.Run(tree->Execute());
         for (; visit.frames < maxFrames && instruction.Status() == NodeStatus::Running; ++visit.frames) {
-            for (const FeatureStandIns::Feature& feature : FeatureStandIns::Features) {
+            for (const FeatureStandIns::Feature& feature : ColumnFeatures()) {
                 Engine::GameObject* pointer = InLobby(LobbyFeatureTutorials::PointerName(feature.scene));
                 if (pointer && pointer->ActiveInHierarchy() && !Loaded(feature.scene)) eye.TapText(feature.button);
                 if (Loaded(feature.scene) && FeatureDrawn(eye, feature)) {
@@ -257,7 +259,7 @@ TEST_F(LobbyFeaturesAppearanceTest, WinningVisitsGoOnThroughTheOrderAsEachFeatur
     visit();
     visit();
     EXPECT_EQ(visits[0], (Opened{"WeeklyQuestsPopup", "DailyChallenge"}));
-    EXPECT_EQ(visits[1], Opened{"DailyChallenge"}) << "a look at the calendar marked it as seen";
+    EXPECT_EQ(visits[1], Opened{"DailyChallenge"}) << "a look at the calendar does not mark it as seen";
     EXPECT_FALSE(p.DailyChallengeData()->Unlocked);
     // A day started from the calendar, as its play button records it (the calendar's own runs
     // play one into the game field).
@@ -271,20 +273,6 @@ TEST_F(LobbyFeaturesAppearanceTest, WinningVisitsGoOnThroughTheOrderAsEachFeatur
     EXPECT_TRUE(p.LeagueTutorialShown);
     EXPECT_TRUE(p.Streak()->Unlocked);
     EXPECT_TRUE(p.WinnersWheelData()->Unlocked);
-}
-
-// Below the weekly quests' tutorial level their stand-in opened from the column unlocks
-// nothing; a scene that is no feature marks nothing.
-TEST(FeatureShownMarkTest, TheWeeklyQuestsUnlockOnlyFromTheirTutorialLevel) {
-    PlayerProfile p("player");
-    p.SetCurrentLevel(4);
-    EXPECT_FALSE(FeatureShownMark::MarkShown("WeeklyQuestsPopup", p, 5));
-    EXPECT_FALSE(p.WeeklyQuests()->Unlocked);
-    p.SetCurrentLevel(5);
-    EXPECT_TRUE(FeatureShownMark::MarkShown("WeeklyQuestsPopup", p, 5));
-    EXPECT_TRUE(p.WeeklyQuests()->Unlocked);
-    EXPECT_FALSE(FeatureShownMark::MarkShown("WeeklyQuestsPopup", p, 5)) << "marked once";
-    EXPECT_FALSE(FeatureShownMark::MarkShown("Shop", p, 5));
 }
 
 // The automatic win-streak popup per run: 0 leaves it to the streak's counts (two per

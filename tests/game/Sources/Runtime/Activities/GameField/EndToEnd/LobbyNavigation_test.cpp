@@ -141,6 +141,7 @@ TEST_F(LobbyNavigationTest, NoLobbyControlIsDrawnOrPressableOverTheShopOrTheLeag
     UnlockLeagues();
     App<GameConfigurationProvider>()->Editable()->NoAdsUnlockLevel = 0;
     App<GameConfigurationProvider>()->Editable()->WinnersWheelUnlockLevel = 0;
+    App<GameConfigurationProvider>()->Editable()->DailyChallengeUnlockLevel = 0;
     // The race offered, as after the start-up: its button is on screen.
     App<GameConfigurationProvider>()->Editable()->RaceUnlockLevel = 0;
     App<LiveOpsReadyState>()->SetValue(true);

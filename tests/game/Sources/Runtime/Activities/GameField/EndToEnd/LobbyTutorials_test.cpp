@@ -114,7 +114,7 @@ struct LobbyTutorialsTest : EndToEndTest {
         App<LiveOpsReadyState>()->SetValue(true);
         const int unlock = App<GameConfigurationProvider>()->Configuration()->RaceUnlockLevel;
         if (App<PlayerProfile>()->CurrentLevel() < unlock) App<PlayerProfile>()->SetCurrentLevel(unlock);
-        RunUntil([&] { return static_cast<bool>(eye.Shows(FeatureStandIns::Features[4].button)); }, 10);
+        RunUntil([&] { return static_cast<bool>(eye.Shows(ColumnFeatures()[4].button)); }, 10);
     }
     // The player opens the feature at its button, sees its screen and leaves it.
     void OpenAndClose(const FeatureStandIns::Feature& feature, const std::function<void()>& whileOpen = {}) {
@@ -147,7 +147,7 @@ struct LobbyTutorialsTest : EndToEndTest {
 // closed it. The race sends its completion as the scene loads; the winners wheel sends nothing.
 TEST_F(LobbyTutorialsTest, EachTutorialLeadsToItsFeatureAndEndsWhenItCloses) {
     struct Case {
-        std::size_t feature; // in FeatureStandIns::Features
+        std::size_t feature; // in ColumnFeatures()
         std::function<BehaviorTree::Engine::ComponentBehaviorTree<>*(LobbyTutorialsTest&)> tree;
         std::vector<std::string> funnels;
     };
@@ -160,9 +160,11 @@ TEST_F(LobbyTutorialsTest, EachTutorialLeadsToItsFeatureAndEndsWhenItCloses) {
          {"Tutorial_Race_Unlock_Start Lobby", "Tutorial_Race_Unlock_Complete Race"}},
         {5, [](LobbyTutorialsTest& t) { return t.Find<WinnersWheelTutorialBehaviorTree>().Get(); }, {}},
     };
+    // The daily challenge's button shows from its unlock level on.
+    App<GameConfigurationProvider>()->Editable()->DailyChallengeUnlockLevel = 0;
     EnterLobby();
     for (const Case& c : cases) {
-        const FeatureStandIns::Feature& feature = FeatureStandIns::Features[c.feature];
+        const FeatureStandIns::Feature& feature = ColumnFeatures()[c.feature];
         SCOPED_TRACE(feature.scene);
         analytics.outlets->platform.clear();
         BehaviorTree::Engine::ComponentBehaviorTree<>* tree = c.tree(*this);
@@ -198,7 +200,7 @@ TEST_F(LobbyTutorialsTest, TheRaceCompletionIsSentBeforeThePointerHides) {
     race->m_sendFunnelAnalyticsEventCommand =
         std::make_shared<Analytics::SendFunnelAnalyticsEventCommand>(sender, App<PlayerProfile>(), App<ICurrentActivityState>());
     Start(*race);
-    OpenAndClose(FeatureStandIns::Features[4]);
+    OpenAndClose(ColumnFeatures()[4]);
     EXPECT_EQ(sender->sent, (std::vector<std::string>{"Tutorial_Race_Unlock_Start pointer off", "Tutorial_Race_Unlock_Complete pointer on"}));
 }
 
@@ -222,7 +224,7 @@ TEST_F(LobbyTutorialsTest, TheLeagueTutorialStartsTheFirstLeagueAndReportsIt) {
     EXPECT_TRUE(analytics.Named("Event_Start").empty()) << "Event_Start waits for the leaderboard";
     // The table the start-up makes (set up here until the fixture starts the competitions).
     StartLeagueTable(*this);
-    OpenAndClose(FeatureStandIns::Features[2]);
+    OpenAndClose(ColumnFeatures()[2]);
     ASSERT_TRUE(RunUntil([&] { return Status() != NodeStatus::Running; }, 10));
     EXPECT_EQ(Status(), NodeStatus::Success);
     EXPECT_EQ(Funnels(), (std::vector<std::string>{"Tutorial_League_Unlock_Start Lobby", "Tutorial_League_Unlock_Complete League"}));
@@ -257,7 +259,7 @@ TEST_F(LobbyTutorialsTest, TheStreakTutorialLiftsTheButtonUntilThePopupOpens) {
     EXPECT_TRUE(PointsAt("StreakPopup"));
 
     // Frame by frame from the tap: the raycaster gone a frame before the canvas.
-    const FeatureStandIns::Feature& feature = FeatureStandIns::Features[3];
+    const FeatureStandIns::Feature& feature = ColumnFeatures()[3];
     ASSERT_TRUE(eye.TapText(feature.button));
     int raycasterGone = -1, canvasGone = -1, loadedAt = -1;
     for (int frame = 0; frame < 200 && canvasGone < 0; ++frame) {

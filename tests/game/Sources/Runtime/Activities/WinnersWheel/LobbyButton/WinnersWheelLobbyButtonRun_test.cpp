@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Sources/Runtime/Activities/Lobby/LobbyScene.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/LobbyFeatureTutorials.h"
 #include "game/Sources/Runtime/Activities/WinnersWheel/LobbyButton/ShowWinnersWheelInfoBehaviorTree.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
@@ -64,7 +65,7 @@ TEST_F(LobbyButtonRun, ThePlayerOpensSpinsAndClosesTheWheelFromTheLobby) {
     EXPECT_EQ(Lines("Event_"), (std::vector<std::string>{"Event_Start event_id=first game=Journey screen=Lobby {type,level,subtype}",
                                                           "Event_End event_id=first game=Journey screen=Winners_Wheel {type,level}"}));
     Frame();
-    EXPECT_FALSE(eye.Shows("Play")) << "the lobby's Play is hidden under the wheel";
+    EXPECT_FALSE(eye.DrawnArea(*InLobby(LobbyScene::PlayButtonName))) << "the lobby's Play is hidden under the wheel";
     ExpectScreenIsUsable();
 
     ASSERT_TRUE(Spin({0, 3.5}));
@@ -77,7 +78,7 @@ TEST_F(LobbyButtonRun, ThePlayerOpensSpinsAndClosesTheWheelFromTheLobby) {
     ExpectScreenIsUsable();
     ASSERT_TRUE(eye.TapText(WinnersWheelScene::CloseText));
     ASSERT_TRUE(RunUntil([&] { return !Loaded(WinnersWheelScene::Scene); }, 50));
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(eye.Shows("Play")); }, 20)) << "Play is drawn again";
+    ASSERT_TRUE(RunUntil([&] { return eye.DrawnArea(*InLobby(LobbyScene::PlayButtonName)).has_value(); }, 20)) << "Play is drawn again";
     EXPECT_TRUE(eye.ShowsAt("ProgressText", "0/6")) << "the button shows the next tier's progress";
     EXPECT_EQ(Wheel().TotalSpinsCount, 1);
     EXPECT_EQ(profile->SoftCurrency(), coins + 40);
