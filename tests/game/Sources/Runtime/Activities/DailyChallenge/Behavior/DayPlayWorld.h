@@ -57,6 +57,7 @@
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 #include "tests/engine/App/EngineTest.h"
+#include "tests/game/Sources/Runtime/Activities/DailyChallenge/Behavior/CalendarWorldRecords.h"
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
 #include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
 #include "tests/game/Sources/Runtime/System/Haptic/HapticTest.h"
@@ -183,15 +184,7 @@ struct DayPlayWorld : Engine::Testing::EngineTest {
 
         Engine::SceneManager& scenes = runtime.Scenes();
         scenes.SetActiveScene(scenes.CreateScene("Lobby"));
-        Engine::GameObject& service = Engine::GameObject::Create("HapticService");
-        service.SetActive(false);
-        auto& library = service.AddComponent<Haptic::DefaultHapticClipsLibrary>();
-        library.m_clips = Haptic::DefaultHapticClipsLibrary::BuiltInClips();
-        auto& hapticService = service.AddComponent<Haptic::HapticService>();
-        hapticService.m_hapticClipsLibrary = library;
-        hapticService.m_plugin = haptics;
-        hapticService.m_gameServer = gameServer;
-        service.SetActive(true);
+        CalendarWorldRecords::StartHapticService(haptics, gameServer);
         scenes.Registry().Register(AdsBT::AdBreakDispatcherScene, [](Engine::SceneBuildContext& context) { context.CreateGameObject("AdBreaks"); });
         scenes.Registry().Register(Scene, [this](Engine::SceneBuildContext& context) { BuildScene(context); });
     }
@@ -282,18 +275,8 @@ struct DayPlayWorld : Engine::Testing::EngineTest {
         return On(view->IsHardLevelBadge()) ? shown + "+hard" : shown;
     }
     // The analytics events sent since the last call, described.
-    Strings Events() {
-        Strings lines;
-        for (const auto& event : outlets.platform) lines.push_back(Analytics::Testing::DescribeEvent(event));
-        outlets.platform.clear();
-        return lines;
-    }
-    Strings Lines(Engine::LogLevel level) {
-        Strings lines;
-        for (const auto& entry : log->Entries())
-            if (entry.level == level) lines.push_back(entry.message);
-        return lines;
-    }
+    Strings Events() { return CalendarWorldRecords::TakeEvents(outlets); }
+    Strings Lines(Engine::LogLevel level) { return CalendarWorldRecords::Logged(log.Sink(), level); }
 
 private:
     template <typename T>

@@ -37,6 +37,7 @@
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/effects/SceneObject/ActivationEffect.h"
 #include "tests/engine/App/EngineTest.h"
+#include "tests/game/Sources/Runtime/Activities/DailyChallenge/Behavior/CalendarWorldRecords.h"
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
 #include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
 
@@ -198,18 +199,8 @@ struct MilestoneTrackWorld : Engine::Testing::EngineTest {
         return days;
     }
     // The analytics events sent since the last call, described.
-    Strings Events() {
-        Strings lines;
-        for (const auto& event : outlets.platform) lines.push_back(Analytics::Testing::DescribeEvent(event));
-        outlets.platform.clear();
-        return lines;
-    }
-    Strings Lines(Engine::LogLevel level) {
-        Strings lines;
-        for (const auto& entry : log->Entries())
-            if (entry.level == level) lines.push_back(entry.message);
-        return lines;
-    }
+    Strings Events() { return CalendarWorldRecords::TakeEvents(outlets); }
+    Strings Lines(Engine::LogLevel level) { return CalendarWorldRecords::Logged(log.Sink(), level); }
 
 private:
     template <typename T>

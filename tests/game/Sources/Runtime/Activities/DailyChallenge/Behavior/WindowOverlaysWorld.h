@@ -37,6 +37,7 @@
 #include "packages/pushnotifications/PushNotifications/IPushNotificationsPermissions.h"
 #include "packages/pushnotifications/PushNotifications/PushNotifications.h"
 #include "tests/engine/App/EngineTest.h"
+#include "tests/game/Sources/Runtime/Activities/DailyChallenge/Behavior/CalendarWorldRecords.h"
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
 #include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
 #include "tests/game/Sources/Runtime/System/Haptic/HapticTest.h"
@@ -98,15 +99,7 @@ struct WindowOverlaysWorld : Engine::Testing::EngineTest {
 
         Engine::SceneManager& scenes = runtime.Scenes();
         scenes.SetActiveScene(scenes.CreateScene("Lobby"));
-        Engine::GameObject& service = Engine::GameObject::Create("HapticService");
-        service.SetActive(false);
-        auto& library = service.AddComponent<Haptic::DefaultHapticClipsLibrary>();
-        library.m_clips = Haptic::DefaultHapticClipsLibrary::BuiltInClips();
-        auto& hapticService = service.AddComponent<Haptic::HapticService>();
-        hapticService.m_hapticClipsLibrary = library;
-        hapticService.m_plugin = haptics;
-        hapticService.m_gameServer = gameServer;
-        service.SetActive(true);
+        CalendarWorldRecords::StartHapticService(haptics, gameServer);
 
         SolVendar::SDK::SetPushNotifications(std::make_shared<SolVendar::PushNotifications::PushNotifications>(
             permission, std::make_shared<SolVendar::PushNotifications::DummyRemotePushNotifications>(),
@@ -170,12 +163,7 @@ struct WindowOverlaysWorld : Engine::Testing::EngineTest {
         Frames(1);
     }
 
-    Strings Events() {
-        Strings lines;
-        for (const auto& event : outlets.platform) lines.push_back(Analytics::Testing::DescribeEvent(event));
-        outlets.platform.clear();
-        return lines;
-    }
+    Strings Events() { return CalendarWorldRecords::TakeEvents(outlets); }
     // The haptics played, without the stops of a vibration still going.
     Strings Plays() {
         Strings plays;
@@ -183,12 +171,7 @@ struct WindowOverlaysWorld : Engine::Testing::EngineTest {
             if (call != "Stop") plays.push_back(call);
         return plays;
     }
-    Strings Errors() {
-        Strings lines;
-        for (const auto& entry : log->Entries())
-            if (entry.level == Engine::LogLevel::Error) lines.push_back(entry.message);
-        return lines;
-    }
+    Strings Errors() { return CalendarWorldRecords::Logged(log.Sink(), Engine::LogLevel::Error); }
 
 private:
     void BuildScene(Engine::SceneBuildContext& context) {
