@@ -20,7 +20,7 @@ Parts Build(const std::string& name, Engine::Transform& parent, Engine::Vector2 
     GameObject& content = Look::Stretched(ContentObject, object.GetTransform(), {0, 0}, {1, 1});
     auto& button = Look::Button(content, Text, Look::Palette::ButtonSecondary, Look::FontSize::Small);
     // The text over the top half, clear of the badge; the bar along the bottom.
-    Look::PlaceButtonText(content, {0, 0.5f}, {0.8f, 0.98f});
+    Look::PlaceButtonText(content, {0.02f, 0.5f}, {0.62f, 0.98f});
     GameObject& bar = Look::Box("ProgressBar", content.GetTransform(), {0.5f, 0}, {0, 28}, {size.x - 24, 42});
     auto& slider = Look::Bar(bar);
     auto& progressText = Look::LabelOver(bar, ProgressTextObject, 28);

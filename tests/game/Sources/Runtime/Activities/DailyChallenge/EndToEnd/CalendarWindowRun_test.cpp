@@ -24,6 +24,7 @@
 #include "game/Sources/Runtime/System/State/ActivityStates.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "packages/platform/SDK/SDK.h"
+#include "tests/game/Sources/Runtime/Activities/DailyChallenge/EndToEnd/CalendarRunTest.h"
 #include "tests/game/Sources/Runtime/Activities/DailyChallenge/EndToEnd/CalendarWindowEye.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LobbyFeaturesSeen.h"
@@ -43,21 +44,8 @@ using Status = DailyChallengeDayStatus;
 // (still the 17th in UTC), so the calendar's today is the 18th only by the local clock. The
 // profile holds two completed days of March (the 5th and the 10th) and one of December 2025,
 // three months back, so the window has three earlier pages; every lobby feature is seen.
-struct CalendarWindowRunTest : GameFieldRunTest {
-    static constexpr int Today = 18;
+struct CalendarWindowRunTest : CalendarRunTest {
 
-    std::shared_ptr<Engine::Testing::ScriptedAdManager> ads = Engine::Testing::ScriptedAdManager::Install();
-
-    CalendarWindowRunTest() {
-        clock->SetLocalOffset(Engine::TimeSpan::FromHours(3));
-        clock->SetUtcNow(DateTime(2026, 3, 17, 22, 30, 0, Engine::DateTimeKind::Utc));
-    }
-    ~CalendarWindowRunTest() override { SolVendar::SDK::SetAds(nullptr); }
-
-    static DateTime Day(int year, int month, int day) { return DateTime(year, month, day, Engine::DateTimeKind::Local); }
-    static DateTime March(int day) { return Day(2026, 3, day); }
-
-    DailyChallengeData& Data() { return *App<PlayerProfile>()->DailyChallengeData(); }
 
     // The lobby's daily-challenge button shows from the unlock level on.
     void AtTheUnlockLevel() {
@@ -126,16 +114,6 @@ struct CalendarWindowRunTest : GameFieldRunTest {
         return tapped;
     }
 
-    // The day whose selected background (open or locked) is drawn; 0 when none is.
-    int DrawnSelection() {
-        int selected = 0;
-        for (const auto& cell : View()->CurrentWeekDayViews())
-            if (Eye::Drawn(eye, cell->SelectedDayBackground()) || Eye::Drawn(eye, cell->SelectedDayBeforeBackground())) {
-                EXPECT_EQ(selected, 0) << "days " << selected << " and " << cell->DayNumber() << " are drawn selected";
-                selected = cell->DayNumber();
-            }
-        return selected;
-    }
     // Which play button is drawn: "free", "video", both, or "" for none.
     std::string DrawnPlay() {
         const bool free = Eye::Drawn(eye, View()->PlayButtonFree()), video = Eye::Drawn(eye, View()->PlayButtonAd());
@@ -174,15 +152,6 @@ struct CalendarWindowRunTest : GameFieldRunTest {
         return static_cast<int>(std::count_if(ads->Calls.begin(), ads->Calls.end(), [](const auto& call) { return call.kind == "rewarded"; }));
     }
 
-    // The level the calendar's day `date` plays, as the level session would choose it now.
-    std::optional<std::string> LevelOfTheDay(const DateTime& date) {
-        auto month = App<DailyChallengeConfigurationProvider>()->Configuration();
-        auto general = App<DailyChallengeGeneralConfigurationProvider>()->Configuration();
-        if (!month || !general) return std::nullopt;
-        DailyChallengeData copy = Data();
-        auto level = DailyChallengeConfiguration::GetLevelConfiguration(*month, *general, copy, date);
-        return level ? level->Id() : std::nullopt;
-    }
 
     // Run until the game field has replaced the lobby and the window.
     ::testing::AssertionResult ReachedTheGameField() {

@@ -28,6 +28,7 @@
 #include "game/Sources/Runtime/System/State/ActivityStates.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "packages/platform/SDK/SDK.h"
+#include "tests/game/Sources/Runtime/Activities/DailyChallenge/EndToEnd/CalendarRunTest.h"
 #include "tests/game/Sources/Runtime/Activities/DailyChallenge/EndToEnd/CalendarWindowEye.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/LobbyFeaturesSeen.h"
@@ -45,20 +46,8 @@ using Status = DailyChallengeDayStatus;
 // long enough to hold it), every lobby feature seen, on a track of 1, 3 and 7 days with nothing
 // completed, so that the one day won reaches the first chest (100 coins). The interstitial
 // after the level is shown and watched; the profile is saved at the quit.
-struct DayWonToChestRunTest : GameFieldRunTest {
-    static constexpr int Today = 18;
+struct DayWonToChestRunTest : CalendarRunTest {
     static constexpr int ChestCoins = 100;
-
-    std::shared_ptr<Engine::Testing::ScriptedAdManager> ads = Engine::Testing::ScriptedAdManager::Install();
-
-    DayWonToChestRunTest() {
-        clock->SetLocalOffset(Engine::TimeSpan::FromHours(3));
-        clock->SetUtcNow(DateTime(2026, 3, 17, 22, 30, 0, Engine::DateTimeKind::Utc));
-    }
-    ~DayWonToChestRunTest() override { SolVendar::SDK::SetAds(nullptr); }
-
-    static DateTime March(int day) { return DateTime(2026, 3, day, Engine::DateTimeKind::Local); }
-    DailyChallengeData& Data() { return *App<PlayerProfile>()->DailyChallengeData(); }
 
     void EnterLobbyAtTheUnlockLevel() {
         const int unlock = App<GameConfigurationProvider>()->Configuration()->DailyChallengeUnlockLevel;
@@ -120,22 +109,6 @@ struct DayWonToChestRunTest : GameFieldRunTest {
         return ::testing::AssertionSuccess();
     }
 
-    // The day whose selected background (open or locked) is drawn; 0 when none is.
-    int DrawnSelection() {
-        int selected = 0;
-        for (const auto& cell : Eye::View(*this)->CurrentWeekDayViews())
-            if (Eye::Drawn(eye, cell->SelectedDayBackground()) || Eye::Drawn(eye, cell->SelectedDayBeforeBackground())) selected = cell->DayNumber();
-        return selected;
-    }
-    // The level the calendar's day `date` plays, as the level session would choose it now.
-    std::optional<std::string> LevelOfTheDay(const DateTime& date) {
-        auto month = App<DailyChallengeConfigurationProvider>()->Configuration();
-        auto general = App<DailyChallengeGeneralConfigurationProvider>()->Configuration();
-        if (!month || !general) return std::nullopt;
-        DailyChallengeData copy = Data();
-        auto level = DailyChallengeConfiguration::GetLevelConfiguration(*month, *general, copy, date);
-        return level ? level->Id() : std::nullopt;
-    }
 
     // Where the first line from `from` on holds every one of `parts` lies in `lines`; its size
     // when none does.
