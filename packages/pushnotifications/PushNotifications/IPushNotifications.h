@@ -38,8 +38,8 @@ public:
     // faults the task.
     virtual Engine::Task<bool> AskForPermissionsAsync() = 0;
 
-    // The system's notification settings of the application, the same for every implementation.
-    void OpenNativeNotificationSettings();
+    // The system's notification settings of the application.
+    virtual void OpenNativeNotificationSettings();
 };
 
 } // namespace SolVendar::PushNotifications

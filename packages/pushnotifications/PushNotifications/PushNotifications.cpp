@@ -63,9 +63,16 @@ void PushNotifications::OnPushTokenChanged(const std::optional<std::string>& tok
 }
 
 Engine::Task<bool> PushNotifications::AskForPermissionsAsync() {
+    ++m_permissionRequests;
     PushLogger::Log("Request notification permission");
+    if (ScriptedAnswer) co_return *ScriptedAnswer;
     const PermissionStatus status = co_await m_permissions->RequestPermission();
     co_return status == PermissionStatus::Authorized;
+}
+
+void PushNotifications::OpenNativeNotificationSettings() {
+    ++m_notificationSettingsOpened;
+    IPushNotifications::OpenNativeNotificationSettings();
 }
 
 void PushNotifications::HandleNotificationReceived(const NotificationData& notification) {

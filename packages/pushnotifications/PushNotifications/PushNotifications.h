@@ -27,6 +27,8 @@ namespace SolVendar::PushNotifications {
 // - Notifications: analytics first, then the event.
 // - Before Init (or without the config) the properties and AskForPermissionsAsync work,
 //   but nothing is raised or sent.
+// - Every AskForPermissionsAsync and OpenNativeNotificationSettings is counted; with
+//   ScriptedAnswer set a request completes with it at once, the device not asked.
 class PushNotifications final : public IPushNotifications {
 public:
     static constexpr const char* MissingConfigError =
@@ -49,6 +51,11 @@ public:
     void DeleteTag(const std::string& tagName) override { m_tagManager->DeleteTag(tagName); }
     void DeleteAllTags() override { m_tagManager->DeleteAllTags(); }
     Engine::Task<bool> AskForPermissionsAsync() override;
+    void OpenNativeNotificationSettings() override;
+
+    std::optional<bool> ScriptedAnswer;
+    int PermissionRequests() const noexcept { return m_permissionRequests; }
+    int NotificationSettingsOpened() const noexcept { return m_notificationSettingsOpened; }
 
     // The config Init read; none before Init or when it was missing.
     const std::optional<PushNotificationsConfig>& Config() const noexcept { return m_config; }
@@ -73,6 +80,8 @@ private:
     Engine::Connection m_localOpened;
     Engine::Connection m_remoteReceived;
     Engine::Connection m_remoteOpened;
+    int m_permissionRequests = 0;
+    int m_notificationSettingsOpened = 0;
 };
 
 } // namespace SolVendar::PushNotifications

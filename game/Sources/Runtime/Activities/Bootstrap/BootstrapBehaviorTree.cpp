@@ -20,6 +20,7 @@
 #include "game/Sources/Runtime/System/SDK/PopupManagerBT.h"
 #include "game/Sources/Runtime/System/SDK/SVSDKBT.h"
 #include "game/Sources/Runtime/System/State/EnableDebugMenuState.h"
+#include "game/Sources/Runtime/System/State/FirstRunState.h"
 #include "game/Sources/Runtime/System/State/InitCallSucceeded.h"
 #include "game/Sources/Runtime/System/VersionCheck/ConfigurationsVersionChecker.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoader.h"
@@ -78,6 +79,7 @@ void BootstrapBehaviorTree::Inject(Engine::DiContainer& container) {
     m_downloadConfigurations = container.TryResolve<DownloadGameServerConfigurationsCommand>();
     m_initCallSucceeded = container.TryResolve<InitCallSucceeded>();
     m_enableDebugMenu = container.TryResolve<EnableDebugMenuState>();
+    m_firstRun = container.TryResolve<FirstRunState>();
     m_liveOpsReady = container.TryResolve<LiveOpsReadyState>();
     m_configurationReady = container.TryResolve<DownloadConfigurationReadyState>();
 }
@@ -93,7 +95,10 @@ void BootstrapBehaviorTree::RunProfileSteps() {
         m_versionChecker->Execute();
     else
         Engine::Log::Error("Start-up: no configuration version checker is bound; the check is skipped");
-    if (m_profile && m_profile->SessionsCount == 0 && m_initNewPlayerProfile) m_initNewPlayerProfile->Execute();
+    if (m_profile && m_profile->SessionsCount == 0) {
+        if (m_firstRun) m_firstRun->SetValue(true);
+        if (m_initNewPlayerProfile) m_initNewPlayerProfile->Execute();
+    }
     if (m_updateOldProfileValues) m_updateOldProfileValues->Execute();
 }
 
@@ -161,8 +166,10 @@ NodePtr BootstrapBehaviorTree::Build() {
                  if (!versionChecker) throw Engine::InvalidOperationError("no configuration version checker is bound");
                  versionChecker->Execute();
              })),
-        Step(10, Action([profile, newProfile] {
-                 if (profile->SessionsCount == 0) newProfile->Execute();
+        Step(10, Action([profile, newProfile, firstRun = m_firstRun] {
+                 if (profile->SessionsCount != 0) return;
+                 if (firstRun) firstRun->SetValue(true);
+                 newProfile->Execute();
              })),
         Step(11, Action([updateOldProfile] { updateOldProfile->Execute(); })),
         Step(12, WaitUntil([] { return EngineSceneLoaded(BootstrapScenes::SystemGuiCamera); })),

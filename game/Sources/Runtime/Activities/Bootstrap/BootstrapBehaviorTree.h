@@ -17,6 +17,7 @@ class CreateLeaderboardSaveCommand;
 class DownloadConfigurationReadyState;
 class DownloadGameServerConfigurationsCommand;
 class EnableDebugMenuState;
+class FirstRunState;
 class InitCallSucceeded;
 class InitNewPlayerProfileCommand;
 class InitializeLiveOpsCommand;
@@ -29,7 +30,7 @@ class UpdateOldProfileValuesCommand;
 // "System_Audio" and "System_GUI_Camera"; 5 the platform and its bounded init call; 6 the
 // configuration download and the live-operations start as two detached runs started in one
 // tick, each waited for at most what step 5 left of the one network bound (StartupNetworkBound); 7, 8 the waits for LiveOpsReadyState and DownloadConfigurationReadyState; 9 the
-// version check; 10 the new-profile command while SessionsCount is 0; 11 the old-profile
+// version check; 10 the new-profile command and FirstRunState true while SessionsCount is 0; 11 the old-profile
 // update; 12 the wait for "System_GUI_Camera"; 13 in parallel the leaderboard save,
 // "System_Input", "WeeklyQuestsDispatcher", "ActivityDispatcher", the shop preload (detached)
 // and the chapters tree followed by "Background"; 14 "Diagnostic_DebugMenu" when the debug
@@ -73,6 +74,7 @@ private:
     std::shared_ptr<DownloadGameServerConfigurationsCommand> m_downloadConfigurations;
     std::shared_ptr<InitCallSucceeded> m_initCallSucceeded;
     std::shared_ptr<EnableDebugMenuState> m_enableDebugMenu;
+    std::shared_ptr<FirstRunState> m_firstRun;
     std::shared_ptr<LiveOpsReadyState> m_liveOpsReady;
     std::shared_ptr<DownloadConfigurationReadyState> m_configurationReady;
 };

@@ -27,6 +27,8 @@
 #include "game/Sources/Runtime/Activities/ChangeNamePopup/ChangeNamePopupScene.h"
 #include "game/Sources/Runtime/Activities/Cheats/DebugMenuScene.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/DailyChallengeScene.h"
+#include "game/Sources/Runtime/Activities/DailyRewards/Ladder/DailyRewardsDispatcherScene.h"
+#include "game/Sources/Runtime/Activities/DailyRewards/Popup/DailyRewardsPopupScene.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/GameField/Tutorials/OnBoardingTutorialScene.h"
 #include "game/Sources/Runtime/Activities/Leaderboard/League/LeagueLeaderboardCheckerScene.h"
@@ -184,6 +186,7 @@ void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     DebugMenuScene::AddBuilder(table);
     table.SetBuilder(ApplyNameChangeBehaviorTree::SceneName, ChangeNamePopupScene::Build);
     StreakDispatcherScene::AddBuilder(table);
+    DailyRewardsDispatcherScene::AddBuilder(table);
     StreakPopupScene::AddBuilder(table);
     WinnersWheelScene::AddBuilder(table);
     WeeklyQuestsDispatcherScene::AddBuilder(table);
@@ -191,6 +194,7 @@ void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     LeagueLeaderboardCheckerScene::AddBuilder(table);
     table.SetBuilder(RaceScene::Name, RaceScene::Build);
     table.SetBuilder(DailyChallengeScene::Name, DailyChallengeScene::Build);
+    table.SetBuilder(DailyRewardsPopupScene::Name, DailyRewardsPopupScene::Build);
 }
 
 void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {

@@ -496,6 +496,10 @@ void Build(Engine::SceneBuildContext& context) {
         tutorials.winnersWheelActive->m_playButton = Engine::Ref<Engine::GameObject>(&ui.play->GetGameObject());
         tutorials.winnersWheelActive->m_softCurrencyView = Engine::Ref<SoftCurrencyView>(&header.softCurrencyView);
     }
+    if (tutorials.dailyRewardsOpener) {
+        tutorials.dailyRewardsOpener->m_coinsView = Engine::Ref<Engine::GameObject>(&header.softCurrencyView.GetGameObject());
+        tutorials.dailyRewardsOpener->m_livesView = header.lives;
+    }
     entry.m_streakLobbyButtonProgressBehaviorTree = tutorials.streakProgress;
     entry.m_raceLevelUpTree = tutorials.raceLevelUp;
     context.CreateGameObject("LobbyControlsOverScreens").AddComponent<LobbyControlsOverScreens>().m_groups = {tutorials.column,

@@ -12,6 +12,7 @@
 #include "game/Sources/Runtime/System/State/AnyLevelWasPassedState.h"
 #include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 #include "game/Sources/Runtime/System/State/ExitToLobbySourceState.h"
+#include "game/Sources/Runtime/System/State/FirstRunState.h"
 #include "game/Sources/Runtime/System/State/GameFieldEnterSourceState.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
 #include "game/Sources/Runtime/System/State/InitCallSucceeded.h"
@@ -38,6 +39,7 @@ void SharedStateInstaller::InstallBindings(Engine::DiContainer& container) {
     container.Bind<NextActivityIsReadyState>().AsSingle();
     container.Bind<ExitToLobbySourceState>().AsSingle();
     container.Bind<InitCallSucceeded>().AsSingle();
+    container.Bind<FirstRunState>().AsSingle();
     container.Bind<DownloadConfigurationReadyState>().AsSingle();
     container.Bind<DownloadChaptersReadyState>().AsSingle();
     auto gameMode = std::make_shared<GameModeState>();

@@ -12,11 +12,11 @@
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenSettingsPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/OpenShopFromLobbyBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerAvatarView.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/PlayerLivesView.h"
+#include "game/Sources/Runtime/Activities/Shared/Lives/PlayerLivesView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerNameView.h"
 #include "game/Sources/Runtime/Activities/Shared/Profile/ProfileChangedRunners.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerAvatarBehaviorTree.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerLivesBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/Lives/ShowPlayerLivesBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerLivesTimerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerNameBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/SoftCurrencyViewPressedRunner.h"
@@ -85,7 +85,7 @@ void AddName(Engine::GameObject& header) {
 
 // The lives: a pill with the heart, the count (or the infinite-lives countdown) and the refill
 // plus, opening the lives popup when pressed; the next-life countdown beside it.
-void AddLives(Engine::GameObject& header) {
+Engine::GameObject& AddLives(Engine::GameObject& header) {
     Engine::GameObject& lives = Look::Box(LivesButtonName, header.GetTransform(), {0, 0.5f}, {345, -45}, {270, 80});
     Look::Shape(lives, Look::Shapes::RoundedBox(), Look::Palette::Badge, true);
     auto& button = lives.AddComponent<Engine::Button>();
@@ -117,6 +117,7 @@ void AddLives(Engine::GameObject& header) {
     auto& countdown = StartedTree<ShowPlayerLivesTimerBehaviorTree>(Engine::GameObject::Create("ShowPlayerLivesTimer", &header.GetTransform()));
     countdown.m_timer = Engine::Ref<Engine::GameObject>(&next);
     countdown.m_timerText = Engine::Ref<Engine::TextLabel>(&nextText);
+    return lives;
 }
 
 Parts AddCoins(Engine::GameObject& header) {
@@ -136,7 +137,7 @@ Parts AddCoins(Engine::GameObject& header) {
     auto& pressed = AddRunner<SoftCurrencyViewPressedRunner>(root, shop);
     pressed.m_softCurrencyView = viewRef;
     StartedTree<SoftCurrencyPlusBehaviorTree>(Engine::GameObject::Create("SoftCurrencyPlus", &root.GetTransform())).m_softCurrencyView = viewRef;
-    return {view, counter, {}, {}};
+    return {view, counter, {}, {}, {}};
 }
 
 void AddNoAdsButton(Engine::GameObject& canvas) {
@@ -187,8 +188,9 @@ Parts Build(Engine::SceneBuildContext&) {
     Look::Shape(header, Look::Shapes::Box(), Look::Palette::Panel);
     AddProfileButton(header);
     AddName(header);
-    AddLives(header);
+    Engine::GameObject& lives = AddLives(header);
     Parts parts = AddCoins(header);
+    parts.lives = Engine::Ref<Engine::GameObject>(&lives);
     Engine::GameObject& controls = Look::Stretched("HeaderControls", canvas.GetTransform(), {0, 0}, {1, 1});
     parts.controls = Engine::Ref<Engine::CanvasGroup>(&controls.AddComponent<Engine::CanvasGroup>());
     AddNoAdsButton(controls);

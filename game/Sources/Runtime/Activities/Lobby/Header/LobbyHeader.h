@@ -27,6 +27,8 @@ struct Parts {
     Engine::Ref<NewAvatarCheckBehaviorTree> newAvatarCheck;
     // No Ads and Settings, hidden while the shop or the leaderboard is shown.
     Engine::Ref<Engine::CanvasGroup> controls;
+    // The lives pill.
+    Engine::Ref<Engine::GameObject> lives;
 };
 
 Parts Build(Engine::SceneBuildContext& context);

@@ -8,6 +8,7 @@
 #include "engine/Ui/Button.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/DailyChallenge/LobbyButton/DailyChallengeLobbyButton.h"
+#include "game/Sources/Runtime/Activities/DailyRewards/LobbyButton/DailyRewardsLobbyButton.h"
 #include "game/Sources/Runtime/Activities/Lobby/FeaturesAppearance/OpenRaceBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Tutorials/FeatureStandIns.h"
 #include "game/Sources/Runtime/Activities/Race/Behavior/RaceLobbyButton.h"
@@ -33,8 +34,8 @@ constexpr float PointerDrop = 0.05f; // a pointer's centre below its button's
 constexpr float LeftEdge = 0.1f;
 constexpr float RightEdge = 0.9f;
 
-// Where each feature's button sits: the weekly quests and the daily challenge on the left edge,
-// the streak, the race and the winners wheel on the right.
+// Where each feature's button sits: the weekly quests, the daily challenge and the daily rewards
+// on the left edge, the streak, the race and the winners wheel on the right.
 Engine::Vector2 Place(std::string_view scene) {
     if (scene == TutorialScenes::WeeklyQuests) return {LeftEdge, Rows[0]};
     if (scene == TutorialScenes::DailyChallenge) return {LeftEdge, Rows[1]};
@@ -124,6 +125,12 @@ Tree& AddTutorial(GameObject& host, const char* name, const FeatureControls& con
     return tree;
 }
 
+// The daily rewards' own button (its countdown, its badge and its opener), below the daily
+// challenge's.
+Engine::Ref<OpenDailyRewardsTree> AddDailyRewardsButton(Engine::Transform& canvas) {
+    return DailyRewardsLobbyButton::Build(ButtonName(DailyRewardsScene), canvas, {LeftEdge, Rows[2]}, ButtonSize).opener;
+}
+
 } // namespace
 
 std::string ButtonName(const std::string& scene) { return scene + "Button"; }
@@ -134,10 +141,12 @@ Parts Build(Engine::SceneBuildContext& context) {
     FeatureControls controls[FeatureStandIns::Features.size()];
     for (std::size_t i = 0; i < FeatureStandIns::Features.size(); ++i) controls[i] = AddButton(canvas.GetTransform(), i);
     const FeatureControls daily = AddDailyChallengeButton(canvas.GetTransform());
+    const Engine::Ref<OpenDailyRewardsTree> dailyRewards = AddDailyRewardsButton(canvas.GetTransform());
     // controls[] in the order of FeatureStandIns::Features.
     GameObject& host = context.CreateGameObject("FeatureTutorials");
     Parts parts;
     parts.column = Engine::Ref<Engine::CanvasGroup>(&canvas.AddComponent<Engine::CanvasGroup>());
+    parts.dailyRewardsOpener = dailyRewards;
     parts.weeklyQuests = AddTutorial<WeeklyQuestsTutorialBehaviorTree>(host, "WeeklyQuestsTutorial", controls[0]);
     parts.weeklyQuestsOpener = controls[0].opener;
     parts.dailyChallenge = AddTutorial<DailyChallengeTutorialBehaviorTree>(host, "DailyChallengeTutorial", daily);

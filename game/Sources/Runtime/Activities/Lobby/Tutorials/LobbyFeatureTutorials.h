@@ -3,6 +3,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "game/Sources/Runtime/Activities/DailyRewards/LobbyButton/OpenDailyRewardsTree.h"
 #include "game/Sources/Runtime/Activities/Streak/LobbyButton/StreakLobbyButton.h"
 #include "game/Sources/Runtime/System/Interfaces/IRaceLobbyLevelUpBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/WeeklyQuests/Popup/OpenWeeklyQuestsPopupBehaviorTree.h"
@@ -15,7 +16,8 @@
 // the map, below the header, so a press there starts no swipe) the weekly quests button (with
 // its badge and timer), the streak button (with its bar, badge and timer), the winners wheel
 // button (with its progress), the race button (its state, timer, medal and chest; opening
-// "Race"), the daily challenge's button (its progress and badge; opening "DailyChallenge")
+// "Race"), the daily challenge's button (its progress and badge; opening "DailyChallenge"),
+// the daily rewards' button (its countdown and badge; opening "DailyRewardsPopup")
 // and one stand-in button per other feature (FeatureStandIns)
 // opening its scene, each with its tutorial's pointer (off) below it;
 // the six tutorial trees on "FeatureTutorials", run by whoever shows the features (each tree
@@ -24,6 +26,7 @@ namespace Client::Runtime::LobbyFeatureTutorials {
 
 inline constexpr const char* CanvasName = "LobbyFeaturesCanvas";
 inline constexpr int SortingOrder = 5;
+inline constexpr const char* DailyRewardsScene = "DailyRewardsPopup";
 
 struct Parts {
     Engine::Ref<WeeklyQuestsTutorialBehaviorTree> weeklyQuests;
@@ -42,6 +45,8 @@ struct Parts {
     std::shared_ptr<IStreakLobbyButtonProgressBehaviorTree> streakProgress;
     // The race button's level-up, which the lobby's entry runs.
     std::shared_ptr<IRaceLobbyLevelUpBehaviorTree> raceLevelUp;
+    // The daily rewards button's opener: the lobby hands it the header's coins and lives views.
+    Engine::Ref<OpenDailyRewardsTree> dailyRewardsOpener;
 };
 
 // The button of a feature scene ("WeeklyQuestsPopup", ...) and the name of its pointer.

@@ -46,6 +46,7 @@
 #include "packages/pushnotifications/PushNotifications/IPushNotificationsPermissions.h"
 #include "packages/pushnotifications/PushNotifications/PushNotifications.h"
 #include "tests/engine/App/EngineTest.h"
+#include "tests/game/Sources/Runtime/Activities/Shared/SceneWorldParts.h"
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
 #include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
 
@@ -88,14 +89,7 @@ struct RecordingSounds final : Effects::PlayableEffect<SoundEffect> {
     std::shared_ptr<Engine::Component> Clone() const override { return std::make_shared<RecordingSounds>(*this); }
 };
 
-// The device's push permission, as the test sets it.
-struct ScriptedPermission final : SolVendar::PushNotifications::IPushNotificationsPermissions {
-    using Status = SolVendar::PushNotifications::PermissionStatus;
-    Status status = Status::Authorized;
-    Engine::Task<Status> RequestPermission() override { co_return status; }
-    Status GetPermissionStatus() const override { return status; }
-    void Init() override {}
-};
+using ScriptedPermission = ScriptedPushPermission;
 
 // Object names of the test's window scene.
 inline constexpr const char* WindowTimerObject = "WindowTimer";
@@ -133,18 +127,9 @@ struct CalendarWindowWorld : Engine::Testing::EngineTest {
         scenes.SetActiveScene(host);
         profile->DailyChallengeData()->Unlocked = true;
 
-        Engine::GameObject& services = Engine::GameObject::Create("SceneLoading");
-        auto& load = StartedTree<Assets::AssetSceneLoaderBehaviorTree>(services);
-        Engine::GameObject& unloading = Engine::GameObject::Create("SceneUnloading");
-        auto& unload = StartedTree<Assets::AssetSceneUnloaderBehaviorTree>(unloading);
-        auto& installer = services.AddComponent<Assets::ScenesInstaller>();
-        installer.m_sceneLoader = Engine::Ref<Assets::AssetSceneLoaderBehaviorTree>(&load);
-        installer.m_sceneUnloader = Engine::Ref<Assets::AssetSceneUnloaderBehaviorTree>(&unload);
-        runtime.InstallApplication(installer);
-        runtime.ApplicationContext().Inject(load);
-        runtime.ApplicationContext().Inject(unload);
-        loader = runtime.ApplicationContext().Resolve<Assets::AssetSceneLoader>();
-        sounds = Engine::Ref<CalendarWindow::RecordingSounds>(&services.AddComponent<CalendarWindow::RecordingSounds>());
+        const SceneLoading loading = InstallSceneLoading(runtime);
+        loader = loading.loader;
+        sounds = Engine::Ref<CalendarWindow::RecordingSounds>(&loading.services->AddComponent<CalendarWindow::RecordingSounds>());
 
         auto& app = runtime.ApplicationContext();
         app.BindInstance<PlayerProfile>(profile);

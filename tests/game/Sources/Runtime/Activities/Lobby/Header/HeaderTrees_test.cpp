@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Ui/TextGraphic.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/PlayerLivesView.h"
+#include "game/Sources/Runtime/Activities/Shared/Lives/PlayerLivesView.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/PlayerNameView.h"
 #include "game/Sources/Runtime/Activities/Shared/Profile/ProfileChangedRunners.h"
-#include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerLivesBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/Lives/ShowPlayerLivesBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/ShowPlayerNameBehaviorTree.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "tests/game/Sources/Runtime/Activities/Lobby/Header/ProfileTreeTest.h"

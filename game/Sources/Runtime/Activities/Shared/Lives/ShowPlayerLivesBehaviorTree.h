@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/Sources/Runtime/Activities/Lobby/Header/PlayerLivesView.h"
+#include "game/Sources/Runtime/Activities/Shared/Lives/PlayerLivesView.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "packages/behaviortree-engine/Core/ComponentBehaviorTree/ComponentBehaviorTree.h"

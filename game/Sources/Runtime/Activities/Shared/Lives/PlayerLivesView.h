@@ -9,7 +9,7 @@
 
 namespace Client::Runtime {
 
-// The header's lives: the count, the countdown, the infinite-lives sign and the refill button.
+// A lives view (the lobby header's, a popup's): the count, the countdown, the infinite-lives sign and the refill button.
 class PlayerLivesView final : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::TextLabel> m_livesText;
