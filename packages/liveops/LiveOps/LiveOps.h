@@ -40,6 +40,9 @@ public:
     virtual Engine::Task<> FetchCatalog() = 0;
     virtual Engine::Task<ShopResult> LoadShopAsync() = 0;
     virtual std::shared_ptr<const Shop> CurrentShop() const = 0;
+    // The service's user id and the client's debug log lines; a stand-in may ignore both.
+    virtual void SetUserId(const std::string& userId) { (void)userId; }
+    virtual void SetDebugLogsEnabled(bool enabled) { (void)enabled; }
 
     virtual void SetProcessDelegate(std::shared_ptr<ILiveOpsProcessDelegate> processDelegate) { m_delegate = std::move(processDelegate); }
     virtual std::shared_ptr<ILiveOpsProcessDelegate> ProcessDelegate() const { return m_delegate; }

@@ -76,7 +76,7 @@ public:
                             std::shared_ptr<ILiveOpsFileDownloader> liveFileDownloader, std::shared_ptr<ITriggersFacade> triggersFacade);
     bool Initialised() const noexcept { return m_composition != nullptr; }
 
-    void SetUserId(const std::string& userId);
+    void SetUserId(const std::string& userId) override;
     void SetAttribute(const std::string& key, const Engine::Json& value) override;
     std::optional<TriggerRequest> Trigger(const std::string& trigger, const TriggerArguments& arguments = std::nullopt) override;
     std::optional<TriggerRequest> Trigger(const ILiveOpsTrigger& trigger);
@@ -93,7 +93,7 @@ public:
     std::shared_ptr<const LiveOpsSdk::Shop> CurrentShop() const override { return Shop(); }
 
     bool DebugLogsEnabled() const noexcept { return m_liveOpsLogsEnabled; }
-    void SetDebugLogsEnabled(bool enabled);
+    void SetDebugLogsEnabled(bool enabled) override;
 
     // LiveOpsProcessDelegate: the game's delegate (none until it sets one).
     void SetProcessDelegate(std::shared_ptr<ILiveOpsProcessDelegate> processDelegate) override;

@@ -48,6 +48,12 @@ public:
 
     std::vector<std::string> CallNames() const;
 
+    // The last user id and debug-log switch set (kept apart from Calls).
+    std::optional<std::string> UserId;
+    std::optional<bool> DebugLogsEnabled;
+    void SetUserId(const std::string& userId) override { UserId = userId; }
+    void SetDebugLogsEnabled(bool enabled) override { DebugLogsEnabled = enabled; }
+
 private:
     std::shared_ptr<std::shared_ptr<const Shop>> m_shop = std::make_shared<std::shared_ptr<const Shop>>();
     std::vector<std::shared_ptr<void>> m_unanswered; // the sources of answers that never come

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,19 +16,19 @@
 #include "game/Sources/Runtime/Activities/GameField/GameFieldHelpers.h"
 #include "game/Sources/Runtime/Activities/GameField/GameFieldScene.h"
 #include "game/Sources/Runtime/Activities/GameServer/DownloadGameServerConfigurationsCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelPreview.h"
-#include "game/Sources/Runtime/Activities/GameField/Turn/LevelPlaySetup.h"
 #include "game/Sources/Runtime/Activities/GameField/Turn/ScriptedStackDrag.h"
 #include "game/Sources/Runtime/Configuration/DownloadedConfigurations.h"
-#include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "tests/apps/hexgame/ShotColours.h"
+#include "tests/apps/hexgame/ToolLevelWindow.h"
 #include "tests/support/WindowRun.h"
 
 namespace Hexgame {
 namespace {
 
 using namespace Client::Runtime;
+using Hexgame::Testing::ShowsColour;
 
 // A level of seven cells in a real window, its hand scripted: a chip of colour b on the middle
 // cell, the hand two stacks of one b chip and one a chip; blocks of three clear, the score target
@@ -48,7 +45,6 @@ struct LevelInAWindow {
         for (const auto& row : app.Resolve<DownloadGameServerConfigurationsCommand>()->Rows())
             app.Resolve<DownloadedConfigurations>()->Register(row.TypeName, nullptr); // offline: the built-in copies
         if (!app.HasBinding<PlayerProfile>()) app.Bind<PlayerProfile>().FromInstance(std::make_shared<PlayerProfile>("Player"));
-        const std::filesystem::path file = run.dataFolder.path / "levels.json";
         const nlohmann::json level = {
             {"Id", "window_1"},
             {"Colors", {"a", "b"}},
@@ -57,24 +53,8 @@ struct LevelInAWindow {
             {"MaxBlockSize", 3},
             {"TargetScore", 30},
             {"InvisibleHand", "easy"}};
-        std::ofstream(file) << nlohmann::json{{"Levels", {level}}}.dump();
-        std::string error;
-        const std::shared_ptr<LevelConfiguration> found = LevelPreview::FindLevel(file.string(), "window_1", error);
-        if (!found) return ::testing::AssertionFailure() << error;
-        const std::shared_ptr<LevelConfiguration> played = LevelPreview::AsPlayed(*found);
-        std::shared_ptr<const GameConfiguration> configuration = app.Resolve<GameConfigurationProvider>()->Get();
-        auto options = GameFieldScene::Options::ForTool(played, configuration,
-                                                        LevelPlaySetup::HandContext(played, LevelPlaySetup::HandRecords::Load()));
-        auto& scenes = run.runtime.Scenes();
-        scenes.Registry().Register(GameFieldScene::Name, GameFieldScene::Builder(std::move(options)));
-        scenes.LoadSceneAsync(GameFieldScene::Name, Engine::LoadSceneMode::Additive);
-        for (int i = 0; i < 20 && !root; ++i) {
-            run.driver.Step();
-            root = scenes.FindObjectOfType<GameFieldSceneRoot>();
-        }
-        if (!root || !root->Play) return ::testing::AssertionFailure() << "the game-field scene did not load";
-        for (int i = 0; i < 1200 && !root->Play->Appeared->Value(); ++i) run.driver.Step();
-        for (int i = 0; i < 1200 && root->Parts.GoalView && root->Parts.GoalView->ActiveInHierarchy(); ++i) run.driver.Step();
+        const ::testing::AssertionResult opened = Hexgame::Testing::OpenToolLevel(run, level, root);
+        if (!opened) return opened;
         run.runtime.SetInputSource(input);
         Settle();
         return ::testing::AssertionSuccess();
@@ -118,19 +98,6 @@ struct LevelInAWindow {
     }
 };
 
-// Whether the shot shows `want` (within 40 summed over the channels) somewhere in `box`
-// (frame pixels, y up).
-bool ShowsColour(const Engine::PixelImage& image, const Engine::Rect& box, Engine::Color want) {
-    const Engine::Color32 w = static_cast<Engine::Color32>(want);
-    for (int x = static_cast<int>(box.xMin()); x < static_cast<int>(box.xMax()); ++x)
-        for (int y = static_cast<int>(box.yMin()); y < static_cast<int>(box.yMax()); ++y) {
-            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-            const Engine::Color32 at = image.At(x, image.height - 1 - y);
-            if (std::abs(at.r - w.r) + std::abs(at.g - w.g) + std::abs(at.b - w.b) <= 40) return true;
-        }
-    return false;
-}
-
 // After a merge the board in the window shows every chip on its cell: the two b chips on the
 // cell they merged on, each drawn in that cell's column standing on it, its face on screen, the
 // cell they left empty; the score still "0/30". Then a third b chip clears the run: the counter
@@ -158,13 +125,13 @@ TEST(HexgameWindow, TheBoardAfterAMergeAndTheScoreCounterPartWay) {
         EXPECT_TRUE(cell->Contains(Engine::Vector2{drawn->center().x, drawn->yMin() + 1})) << "a chip is drawn off its cell";
         const std::optional<Engine::Color> face = level.Face(chip->GetGameObject());
         ASSERT_TRUE(face);
-        EXPECT_TRUE(ShowsColour(*board, *drawn, *face)) << "the chip's face is not on screen";
+        EXPECT_TRUE(ShowsColour(*board, *drawn, *face, 40)) << "the chip's face is not on screen";
         blue = *face;
     }
     const std::optional<Engine::Rect> empty = level.Drawn(left->GetGameObject());
     ASSERT_TRUE(empty);
     const Engine::Rect centre = Engine::Rect::MinMaxRect(empty->center().x - 4, empty->center().y - 4, empty->center().x + 4, empty->center().y + 4);
-    EXPECT_FALSE(ShowsColour(*board, centre, blue)) << "a chip stays on the cell it left";
+    EXPECT_FALSE(ShowsColour(*board, centre, blue, 40)) << "a chip stays on the cell it left";
     EXPECT_NE(level.run.DrawnText("0/30"), nullptr) << "the score counter";
 
     // The last b chip next to the merged two.
@@ -184,7 +151,7 @@ TEST(HexgameWindow, TheBoardAfterAMergeAndTheScoreCounterPartWay) {
     EXPECT_TRUE(level.run.DrawnInside(counter, 360, 640));
     const Engine::DrawCommand* text = level.run.DrawnText(counter);
     ASSERT_NE(text, nullptr);
-    EXPECT_TRUE(ShowsColour(*counted, text->Bounds(), Look::Palette::Text)) << "the counter's digits are not drawn on screen";
+    EXPECT_TRUE(ShowsColour(*counted, text->Bounds(), Look::Palette::Text, 40)) << "the counter's digits are not drawn on screen";
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST(HexgameWindow, NoLobbyControlIsDrawnOverTheShopOrOpensUnderIt) {
     ASSERT_TRUE(run.App<ShopActiveState>()->Value());
     const std::optional<Engine::PixelImage> shot = run.Shoot("shop_over_lobby.png");
     ASSERT_TRUE(shot);
-    for (const char* text : {"Close", "coins_s", "0.99"}) EXPECT_TRUE(run.eye.Shows(text)) << text;
+    for (const char* text : {"Close", "0.99", "4.99"}) EXPECT_TRUE(run.eye.Shows(text)) << text;
 
     // Where the shop's screen starts in the frame: every lobby control is either not drawn or
     // drawn before it, under its backdrop.

@@ -33,7 +33,13 @@ struct DownloaderTest : LoggerTest {
         files.Start();
         SetDownloader({});
     }
-    ~DownloaderTest() override {
+    ~DownloaderTest() override { CloseDownloads(); }
+
+    // The downloader closed and its last answers run out, once; a fixture whose members the
+    // downloads reach calls it from its own tear-down, before they go.
+    void CloseDownloads() {
+        if (downloadsClosed) return;
+        downloadsClosed = true;
         downloader->Close();
         Frames(20);
     }
@@ -84,6 +90,7 @@ struct DownloaderTest : LoggerTest {
     Engine::FrameDriver driver{runtime, *clock};
     Engine::WebClient& web = runtime.Local<Engine::WebClient>();
     std::shared_ptr<FileDownloader> downloader;
+    bool downloadsClosed = false;
 };
 
 } // namespace SolVendar::Testing

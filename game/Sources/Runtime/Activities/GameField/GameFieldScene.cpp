@@ -219,6 +219,7 @@ void Build(Engine::SceneBuildContext& context, const Options& options) {
         options.Dress(root);
     context.AddInstaller(levelInstaller);
     context.AddInstaller(installer);
+    context.AddInstaller(*root.Parts.GameOver.Installer);
 }
 
 } // namespace

@@ -6,11 +6,15 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Render/LayerMask.h"
+#include "engine/Ui/Button.h"
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Image.h"
 #include "engine/Ui/RectTransform.h"
 #include "engine/Ui/Slider.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Activities/GameField/JoinRaceNotification/JoinRaceNotice.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelUI/CoveredControlGate.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelUI/OpenShopBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/JoinRaceNotification/RaceNotices.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/ShowFieldChangesCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/RaceLeaderboard/ShowRaceLeaderboardBehaviorTree.h"
@@ -19,6 +23,7 @@
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Scenes/ChildObject.h"
+#include "game/Sources/Runtime/System/UI/TreeButtons.h"
 #include "game/Sources/Runtime/_FuturePackages/Effects/SliderFillEffect.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 #include "packages/effects/Decorators/LoopedEffect.h"
@@ -361,6 +366,15 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
     coins.SetName("SoftCurrency");
     auto& coinView = coins.AddComponent<SoftCurrencyView>();
     coinView.m_plus = Ui("Plus", coins.GetTransform());
+    // Pressed, the counter opens the shop over the level.
+    if (auto image = coins.GetComponent<Engine::Image>()) image->SetRaycastTarget(true);
+    coinView.m_pressButton = Engine::Ref<Engine::Button>(&coins.AddComponent<Engine::Button>());
+    auto& openShop = coins.AddComponent<OpenShopBehaviorTree>();
+    openShop.m_shopActiveState = services.Shop;
+    openShop.m_gameModeState = services.GameMode;
+    openShop.m_sendGenericAnalyticsEventCommand = services.Sender;
+    TreeButtons::RunOnClick(*coinView.m_pressButton, openShop, coins);
+    coins.AddComponent<CoveredControlGate>().m_control = Engine::Ref<Engine::Selectable>(coinView.m_pressButton.Get());
     parts.CoinCounter = coinView;
     parts.CoinCounterState = coinCounter;
     board.installer->m_softCurrencyCounterViewState = parts.CoinCounterState;

@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "engine/Ui/CanvasGroup.h"
+#include "engine/Ui/Mask.h"
 #include "engine/Ui/RectTransform.h"
+#include "engine/Ui/ScrollRect.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/InitBundleItemCommand.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/Purchase/BuyPlayOnOfferBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/ShopCardLooks.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/Purchase/MakePurchaseCommand.h"
 #include "game/Sources/Runtime/Activities/Shared/Targets/TargetRowSlots.h"
 #include "game/Sources/Runtime/System/Haptic/OneShotHapticEffect.h"
@@ -43,6 +48,14 @@ Engine::GameObject& Target(Engine::Transform& row, const std::string& name, Look
                                                        Look::FontSize::Heading));
     made.SetActive(false);
     return made;
+}
+
+// The card's buy button: its "BuyButton" child, else its first button, else one on the card.
+Engine::Button& CardButton(Engine::GameObject& card) {
+    for (const auto& button : card.GetComponentsInChildren<Engine::Button>(true))
+        if (button->GetGameObject().Name() == IPlayOnOfferItemFactory::BuyButtonName) return *button;
+    if (const auto button = card.GetComponentInChildren<Engine::Button>(true)) return *button;
+    return card.AddComponent<Engine::Button>();
 }
 
 } // namespace
@@ -134,9 +147,29 @@ GameOverPopup GameOverPopup::Build(Engine::Transform& parent, const LevelConfigu
     revive.m_reviveButton = show.m_reviveButtonSelectable;
     popup.CloseButton = TreeButton(at, "CloseButton", "Close", {0, -515}, {400, 110}, Look::Palette::Tile, close);
 
-    // The play-on offers below the panel, with their page dots; the dot template stays hidden.
-    Engine::GameObject& bundles = Box(content.GetTransform(), "Bundles", {0, -720}, {900, 220});
-    Engine::GameObject& bundleDots = Box(content.GetTransform(), "BundlesDots", {0, -870}, {900, 60});
+    // The play-on offers below the panel: a pager over the cards, its page dots under it; the
+    // dot and card templates stay hidden.
+    Engine::GameObject& bundles = Box(content.GetTransform(), "Bundles", {0, -745}, {900, 300});
+    Look::Shape(bundles, nullptr, {0, 0, 0, 0}, true); // drags between the cards reach the pager
+    bundles.AddComponent<Engine::RectMask2D>(); // the pages beside the current one stay hidden
+    auto& scroll = bundles.AddComponent<Engine::ScrollRect>();
+    scroll.SetVertical(false);
+    scroll.SetInertia(false);
+    Engine::GameObject& pages = Engine::GameObject::Create<Engine::RectTransform>("Content", &bundles.GetTransform());
+    auto& pagesRect = dynamic_cast<Engine::RectTransform&>(pages.GetTransform());
+    pagesRect.SetAnchorMin({0, 0.5f});
+    pagesRect.SetAnchorMax({0, 0.5f});
+    pagesRect.SetPivot({0, 0.5f});
+    pagesRect.SetSizeDelta({900, 300});
+    pagesRect.SetAnchoredPosition({0, 0});
+    scroll.SetContent(Engine::Ref<Engine::RectTransform>(&pagesRect));
+    Engine::GameObject& bundleDots = Box(content.GetTransform(), "BundlesDots", {0, -925}, {900, 50});
+    auto& pager = bundles.AddComponent<BundleScrollSnap>();
+    pager.m_scrollRect = Engine::Ref<Engine::ScrollRect>(&scroll);
+    pager.m_contentTransform = Engine::Ref<Engine::Transform>(&pagesRect);
+    pager.m_dotsParent = Engine::Ref<Engine::Transform>(&bundleDots.GetTransform());
+    popup.Pager = Engine::Ref<BundleScrollSnap>(&pager);
+
     Engine::GameObject& dotTemplate = Look::Box("BundlesDot", trees.GetTransform(), {0.5f, 0.5f}, {0, 0}, {40, 40}, false);
     auto& dotView = dotTemplate.AddComponent<BundleItemDotView>();
     Engine::GameObject& activeDot = Look::Box("Active", dotTemplate.GetTransform(), {0.5f, 0.5f}, {0, 0}, {40, 40});
@@ -145,15 +178,35 @@ GameOverPopup GameOverPopup::Build(Engine::Transform& parent, const LevelConfigu
     Look::Shape(passiveDot, Look::Shapes::Circle(), Look::Palette::TextDim);
     dotView.m_active = Engine::Ref<Engine::GameObject>(&activeDot);
     dotView.m_passive = Engine::Ref<Engine::GameObject>(&passiveDot);
-    auto& offers = Engine::GameObject::Create("Offers", &trees.GetTransform()).AddComponent<ShowPlayOnOfferBehaviorTree>();
-    offers.m_bundlesTransform = Engine::Ref<Engine::Transform>(&bundles.GetTransform());
-    offers.m_bundlesDotsTransform = Engine::Ref<Engine::Transform>(&bundleDots.GetTransform());
-    offers.m_bundlesDot = Engine::Ref<BundleItemDotView>(&dotView);
+
     // The play-on cards buy through the popup's one request command, with the shop's click haptic.
     auto& purchase = Engine::GameObject::Create("PlayOnPurchase", &trees.GetTransform()).AddComponent<MakePlayOnPurchaseCommand>();
     auto& haptic = purchase.GetGameObject().AddComponent<Haptic::OneShotHapticEffect>();
     haptic.m_hapticType = Haptic::HapticConfig::EntryType::BuyInShop;
-    offers.m_playOnOfferItemFactory = std::make_shared<PlayOnOfferItemFactory>(purchase, haptic);
+    // The card template (inactive: each copy is placed, filled, then shown by the offers tree).
+    BundleItemView& card = ShopCardLooks::BundleCard(trees.GetTransform(), "PlayOnOffer", {560, 300});
+    auto& buy = card.GetGameObject().AddComponent<BuyPlayOnOfferBehaviorTree>();
+    buy.m_shopItemState = card.m_initBundleItemCommand ? card.m_initBundleItemCommand->m_shopItemState
+                                                       : card.GetComponentInChildren<ShopItemState>(true);
+    buy.m_makePlayOnPurchaseCommand = Engine::Ref<MakePlayOnPurchaseCommand>(&purchase);
+    buy.m_clickHaptic = Engine::Ref<Effects::Effect<>>(&haptic);
+    TreeButtons::RunOnClick(CardButton(card.GetGameObject()), buy, card.GetGameObject());
+    auto& installer = trees.AddComponent<PlayOnOfferInstaller>();
+    installer.m_template = Engine::Ref<BundleItemView>(&card);
+    popup.Installer = Engine::Ref<PlayOnOfferInstaller>(&installer);
+
+    Engine::GameObject& offersObject = Engine::GameObject::Create("Offers", &trees.GetTransform());
+    auto& destroyPrevious = offersObject.AddComponent<DestroyPreviousPlayOnOffersCommand>();
+    destroyPrevious.m_bundlesTransform = Engine::Ref<Engine::Transform>(&pagesRect);
+    destroyPrevious.m_dotsTransform = Engine::Ref<Engine::Transform>(&bundleDots.GetTransform());
+    auto& initPager = offersObject.AddComponent<InitOffersScrollSnapCommand>();
+    initPager.m_scrollSnap = popup.Pager;
+    auto& offers = offersObject.AddComponent<ShowPlayOnOfferBehaviorTree>();
+    offers.m_bundlesTransform = Engine::Ref<Engine::Transform>(&pagesRect);
+    offers.m_bundlesDotsTransform = Engine::Ref<Engine::Transform>(&bundleDots.GetTransform());
+    offers.m_bundlesDot = Engine::Ref<BundleItemDotView>(&dotView);
+    offers.m_destroyPreviousPlayOnOffersCommand = Engine::Ref<DestroyPreviousPlayOnOffersCommand>(&destroyPrevious);
+    offers.m_initOffersScrollSnapCommand = Engine::Ref<InitOffersScrollSnapCommand>(&initPager);
     popup.Offers = Engine::Ref<ShowPlayOnOfferBehaviorTree>(&offers);
     show.m_showPlayOnOfferBehaviorTree = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>(&offers);
 

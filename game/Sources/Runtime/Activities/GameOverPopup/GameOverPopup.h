@@ -7,6 +7,7 @@
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupPlayOnBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupReviveBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverPopupView.h"
+#include "game/Sources/Runtime/Activities/GameOverPopup/PlayOnOfferInstaller.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/ShowGameOverPopupBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/ShowPlayOnOfferBehaviorTree.h"
 
@@ -16,7 +17,8 @@ namespace Client::Runtime {
 // and the trees set and the revive, play-on and close buttons wired (each runs its tree on an
 // instruction of the tree's object). Its content starts hidden; Show opens it. What the scene
 // holds elsewhere (the rewarded-video flow, the exit tree, the quit handler) is set by the scene
-// builder; the services are resolved from the scene when it is injected.
+// builder, which also lists Installer among the scene's installers; the services are resolved
+// from the scene when it is injected.
 struct GameOverPopup {
     static constexpr float ProcessMs = 300.0f;
 
@@ -27,6 +29,8 @@ struct GameOverPopup {
     Engine::Ref<GameOverPopupCloseBehaviorTree> Close;
     Engine::Ref<FadeGameOverPopupHandler> Fade;
     Engine::Ref<ShowPlayOnOfferBehaviorTree> Offers; // started by Show on its own instruction
+    Engine::Ref<BundleScrollSnap> Pager;              // over the offer cards
+    Engine::Ref<PlayOnOfferInstaller> Installer;      // the scene lists it: the offers' card factory
     Engine::Ref<Engine::Button> ReviveButton;
     Engine::Ref<Engine::Button> PlayOnButton;
     Engine::Ref<Engine::Button> CloseButton;

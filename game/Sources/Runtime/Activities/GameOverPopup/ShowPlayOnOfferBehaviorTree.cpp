@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "engine/Di/DiContainer.h"
 #include "engine/Core/Log.h"
+#include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "game/Sources/Runtime/Activities/GameOverPopup/GameOverNodes.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/InitBundleItemCommand.h"
 #include "game/Sources/Runtime/System/LiveOps/FetchCatalogCommand.h"
 #include "packages/behaviortree/Core/Composites/Parallel/ParallelComplete.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
@@ -22,11 +23,6 @@ namespace {
 using namespace GameOverNodes;
 using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
-
-void DestroyChildren(const Engine::Ref<Engine::Transform>& container) {
-    if (!container) return;
-    for (int i = container->ChildCount() - 1; i >= 0; --i) Engine::GameObject::Destroy(&container->GetChild(i).GetGameObject());
-}
 
 // The children that are not being destroyed.
 std::vector<Engine::Transform*> LiveChildren(const Engine::Ref<Engine::Transform>& container) {
@@ -51,6 +47,21 @@ Engine::Task<bool> FetchedCatalogue(std::shared_ptr<Commands::IAsyncCommand<>> f
     co_return shop && shop->Value() != nullptr;
 }
 
+// One card for `item`, placed under `cards`, its fill started, shown.
+void AddCard(IPlayOnOfferItemFactory& factory, Engine::Transform& cards, const SolVendar::LiveOpsSdk::ShopItem& item) {
+    const Engine::Ref<BundleItemView> card = factory.Create();
+    if (!card) return;
+    Engine::Transform& at = card->GetTransform();
+    at.SetParent(&cards, true);
+    at.SetLocalPosition({0, 0, 0});
+    at.SetLocalScale({1, 1, 1});
+    if (const Engine::Ref<InitBundleItemCommand>& fill = card->InitBundleItemCommand())
+        fill->Execute(item, Engine::CancellationToken::None()).Forget();
+    else
+        Engine::Log::Error("The play-on card '{}' has no InitBundleItemCommand.", card->GetGameObject().Name());
+    card->GetGameObject().SetActive(true);
+}
+
 } // namespace
 
 void ShowPlayOnOfferBehaviorTree::Inject(Engine::DiContainer& container) {
@@ -66,6 +77,8 @@ NodePtr ShowPlayOnOfferBehaviorTree::Build() {
     const auto cards = m_bundlesTransform;
     const auto dots = m_bundlesDotsTransform;
     const auto dot = m_bundlesDot;
+    const auto destroyPrevious = m_destroyPreviousPlayOnOffersCommand;
+    const auto initScrollSnap = m_initOffersScrollSnapCommand;
     const auto shop = m_shopState;
     const auto factory = m_playOnOfferItemFactory;
     const auto fetch = m_fetchCatalogCommand;
@@ -85,24 +98,10 @@ NodePtr ShowPlayOnOfferBehaviorTree::Build() {
         if (!catalogue || !factory || !cards) return;
         for (const auto& [key, section] : catalogue->Sections) {
             if (key != PlayOnSection) continue;
-            for (const SolVendar::LiveOpsSdk::ShopItem& item : section.Items) {
-                const Engine::Ref<BundleItemView> card = factory->Create();
-                if (!card) continue;
-                Engine::Transform& at = card->GetTransform();
-                at.SetParent(cards.Get(), true);
-                at.SetLocalPosition({0, 0, 0});
-                at.SetLocalScale({1, 1, 1});
-                card->Init(item);
-                card->GetGameObject().SetActive(true);
-            }
+            for (const SolVendar::LiveOpsSdk::ShopItem& item : section.Items) AddCard(*factory, cards.Value(), item);
         }
     });
-    // The pager's least form: the cards side by side, centred.
-    NodePtr layOut = Action([cards] {
-        const std::vector<Engine::Transform*> placed = LiveChildren(cards);
-        const float first = -0.5f * CardSpacing * static_cast<float>(static_cast<int>(placed.size()) - 1);
-        for (std::size_t i = 0; i < placed.size(); ++i) placed[i]->SetLocalPosition({first + CardSpacing * static_cast<float>(i), 0, 0});
-    });
+    NodePtr initPager = Action([initScrollSnap] { initScrollSnap->Execute(); });
     NodePtr createDots = Action([cards, dots, dot] {
         if (!dot || !dots) return;
         std::vector<BundleItemDotView*> made;
@@ -110,23 +109,21 @@ NodePtr ShowPlayOnOfferBehaviorTree::Build() {
             made.push_back(&Engine::GameObject::Instantiate(dot.Value(), dots.Get(), false));
         if (made.size() <= 1) return;
         const int firstPage = 0;
+        const float first = -0.5f * DotSpacing * static_cast<float>(made.size() - 1);
         for (std::size_t i = 0; i < made.size(); ++i) {
             made[i]->Show(static_cast<int>(i) == firstPage);
             Engine::Transform& at = made[i]->GetTransform();
             at.SetLocalScale({1, 1, 1});
-            at.SetLocalPosition({-30.0f * static_cast<float>(made.size() - 1) + 60.0f * static_cast<float>(i), 0, 0});
+            at.SetLocalPosition({first + DotSpacing * static_cast<float>(i), 0, 0});
             made[i]->GetGameObject().SetActive(true);
         }
     });
 
     return std::make_shared<BehaviorTree::Sequence>(NodeList{
-        Action([cards, dots] {
-            DestroyChildren(cards);
-            DestroyChildren(dots);
-        }),
+        Action([destroyPrevious] { destroyPrevious->Execute(); }),
         std::make_shared<BehaviorTree::Selector>(NodeList{
             Condition([shop] { return !shop || !shop->Value(); }),
-            std::make_shared<BehaviorTree::Sequence>(NodeList{refresh, buildCards, layOut, createDots}),
+            std::make_shared<BehaviorTree::Sequence>(NodeList{refresh, buildCards, initPager, createDots}),
         }),
     });
 }

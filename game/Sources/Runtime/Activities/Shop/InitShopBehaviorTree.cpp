@@ -1,5 +1,7 @@
 #include "game/Sources/Runtime/Activities/Shop/InitShopBehaviorTree.h"
 
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,12 +9,16 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Tasks/WhenAll.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/BundleItemViewExtension.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/Pager/BundleScrollSnap.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemViewExtension.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/TaskNode.h"
+#include "packages/behaviortree/Core/State/Property/StateProperty.h"
 
 namespace Client::Runtime {
 
@@ -37,11 +43,29 @@ void Place(Engine::Component& card, const Engine::Ref<Engine::Transform>& group)
     card.GetGameObject().SetActive(true);
 }
 
-// A card's fill, as a task the step waits for with the others.
-template <typename TView>
-Engine::Task<> Fill(Engine::Ref<TView> card, ShopItem item) {
-    if (card) card->Init(item);
-    co_return;
+// A card's fill through its view's fill command, as a task the step waits for with the
+// others; a card without one, or a fill that fails, is logged.
+template <typename TCommand>
+Engine::Task<> Run(Engine::Ref<TCommand> command, ShopItem item) {
+    if (!command) {
+        Engine::Log::Warning("The shop card of '{}' has no fill command; it stays empty.", item.ProductId);
+        co_return;
+    }
+    try {
+        co_await command->Execute(item, Engine::CancellationToken::None());
+    } catch (const std::exception& error) {
+        Engine::Log::Error("The shop card of '{}' could not be filled: {}", item.ProductId, error.what());
+    }
+}
+
+Engine::Task<> Fill(Engine::Ref<ShopItemView> card, ShopItem item) {
+    auto held = std::make_shared<BehaviorTree::StateProperty<Engine::Ref<ShopItemView>>>(card);
+    return Run(ShopItemViewExtension::InitShopItem(held)->Value(), std::move(item));
+}
+
+Engine::Task<> Fill(Engine::Ref<BundleItemView> card, ShopItem item) {
+    auto held = std::make_shared<BehaviorTree::StateProperty<Engine::Ref<BundleItemView>>>(card);
+    return Run(BundleItemViewExtension::InitBundleItem(held)->Value(), std::move(item));
 }
 
 } // namespace
@@ -50,6 +74,10 @@ void InitShopBehaviorTree::Inject(Engine::DiContainer& container) {
     ComponentBehaviorTree::Inject(container);
     Engine::ResolveIfUnset(m_playerProfile, container);
     Engine::ResolveIfUnset(m_shopState, container);
+    Engine::ResolveIfUnset(m_shopItemFactory, container);
+    Engine::ResolveIfUnset(m_powerupItemFactory, container);
+    Engine::ResolveIfUnset(m_livesItemFactory, container);
+    Engine::ResolveIfUnset(m_bundleItemFactory, container);
 }
 
 void InitShopBehaviorTree::RemapReferences(const Engine::CloneMap& map) {
@@ -61,6 +89,7 @@ void InitShopBehaviorTree::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(m_noAdsItem);
     map.Remap(m_noAdsObject);
     map.Remap(m_bundleDot);
+    map.Remap(m_bundleScrollSnap);
 }
 
 NodePtr InitShopBehaviorTree::Build() {
@@ -75,7 +104,10 @@ NodePtr InitShopBehaviorTree::Build() {
             if (section.Items.empty()) continue;
             const ShopItem& first = section.Items.front();
             Engine::Ref<Engine::Transform> group;
-            if (!IsSingle(first)) group = self->m_horizontalBundlesGroup;
+            // The horizontal bundles' place is their parent's (the pager), when they have one.
+            if (!IsSingle(first))
+                group = self->m_horizontalBundlesParent ? Engine::Ref<Engine::Transform>(&self->m_horizontalBundlesParent->GetTransform())
+                                                        : self->m_horizontalBundlesGroup;
             else if (TypeOf(first) == "coins") group = self->m_coinsGroup;
             else if (IsPowerup(TypeOf(first))) group = self->m_powerupsGroup;
             else if (TypeOf(first) == "infinite_lives") group = self->m_livesGroup;
@@ -97,6 +129,8 @@ NodePtr InitShopBehaviorTree::Build() {
                     const Engine::Ref<BundleItemView> card = tree.m_bundleItemFactory ? tree.m_bundleItemFactory->Create() : nullptr;
                     if (!card) continue;
                     Place(*card, vertical ? tree.m_verticalBundlesGroup : tree.m_horizontalBundlesGroup);
+                    // A page of the pager sits on the pager's line (the pager sets its x).
+                    if (!vertical && tree.m_bundleScrollSnap) card->GetTransform().SetLocalPosition({0, 0, 0});
                     fills.push_back(Fill(card, item));
                     continue;
                 }
@@ -107,16 +141,19 @@ NodePtr InitShopBehaviorTree::Build() {
                     fills.push_back(Fill(tree.m_noAdsItem, item));
                     continue;
                 }
-                std::shared_ptr<IShopItemFactory> factory;
+                std::function<Engine::Ref<ShopItemView>()> create;
                 Engine::Ref<Engine::Transform> group;
-                if (type == "coins") factory = tree.m_shopItemFactory, group = tree.m_coinsGroup;
-                else if (IsPowerup(type)) factory = tree.m_powerupItemFactory, group = tree.m_powerupsGroup;
-                else if (type == "infinite_lives") factory = tree.m_livesItemFactory, group = tree.m_livesGroup;
-                if (!factory) {
+                if (type == "coins" && tree.m_shopItemFactory)
+                    create = [f = tree.m_shopItemFactory] { return f->Create(); }, group = tree.m_coinsGroup;
+                else if (IsPowerup(type) && tree.m_powerupItemFactory)
+                    create = [f = tree.m_powerupItemFactory] { return f->Create(); }, group = tree.m_powerupsGroup;
+                else if (type == "infinite_lives" && tree.m_livesItemFactory)
+                    create = [f = tree.m_livesItemFactory] { return f->Create(); }, group = tree.m_livesGroup;
+                if (!create) {
                     Engine::Log::Warning("The shop has no card for the item '{}' of type '{}'; it is left out.", item.ProductId, type);
                     continue;
                 }
-                const Engine::Ref<ShopItemView> card = factory->Create();
+                const Engine::Ref<ShopItemView> card = create();
                 if (!card) continue;
                 Place(*card, group);
                 fills.push_back(Fill(card, item));
@@ -134,11 +171,12 @@ NodePtr InitShopBehaviorTree::Build() {
             dot.Show(i == 0);
             dot.GetGameObject().SetActive(true);
         }
+        if (self->m_bundleScrollSnap) self->m_bundleScrollSnap->Init();
     });
 
     return std::make_shared<BehaviorTree::Selector>(NodeList{
-        Condition([catalogue] { return catalogue() == nullptr; }),
-        std::make_shared<BehaviorTree::Sequence>(NodeList{order, cards, dots}),
+        Condition([self, catalogue] { return !self || self->m_filled || catalogue() == nullptr; }),
+        std::make_shared<BehaviorTree::Sequence>(NodeList{Action([self] { self->m_filled = true; }), order, cards, dots}),
     });
 }
 

@@ -6,11 +6,13 @@
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/Button.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/Activities/Shop/HidePurchasePopupBehaviorTrees.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopInputBlockingTrees.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopIputBlockerRunner.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopPurchasesProcessor.h"
 #include "game/Sources/Runtime/Activities/Shop/ShowBoughtItemsCommand.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
+#include "game/Sources/Runtime/System/UI/TreeButtons.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
 
 namespace Client::Runtime::PurchasePopups {
@@ -49,13 +51,14 @@ Engine::GameObject& AddPopup(Engine::GameObject& canvas, const char* name, Engin
     return cover;
 }
 
-// A button that hides `popup`.
+// A button whose click runs the tree THideTree that hides `popup`.
+template <typename THideTree>
 void AddCloseButton(Engine::GameObject& panel, const char* name, const char* text, Engine::GameObject& popup) {
     Engine::GameObject& object = Look::Stretched(name, panel.GetTransform(), {0.3f, 0.06f}, {0.7f, 0.2f});
     Engine::Button& button = Look::Button(object, text);
-    button.onClick.AddListener([target = Engine::Ref<Engine::GameObject>(&popup)] {
-        if (target) target->SetActive(false);
-    });
+    auto& hide = object.AddComponent<THideTree>();
+    hide.m_popup = Engine::Ref<Engine::GameObject>(&popup);
+    TreeButtons::RunOnClick(button, hide, object);
 }
 
 // A runner that runs `tree` at every write of ShopInputBlockedState; returns the tree.
@@ -99,13 +102,13 @@ void Build(Engine::GameObject& trees, ShopPurchasesProcessor& processor) {
     Engine::GameObject& row = Look::Stretched("Items", bundle.GetTransform(), {0, 0}, {1, 0.55f});
     AddSlots(row, bought.m_bundleItems, true);
     bundle.SetActive(false);
-    AddCloseButton(*successPanel, "OkButton", "OK", success);
+    AddCloseButton<HidePurchaseSuccessPopupBehaviorTree>(*successPanel, "OkButton", "OK", success);
 
     Engine::GameObject* failedPanel = nullptr;
     Engine::GameObject& failed = AddPopup(canvas, FailedPopupName, failedPanel);
     Look::Label(Look::Stretched("Text", failedPanel->GetTransform(), {0.05f, 0.45f}, {0.95f, 0.85f}), Look::FontSize::Heading)
         .SetText(FailedText);
-    AddCloseButton(*failedPanel, "CloseButton", "Close", failed);
+    AddCloseButton<HidePurchaseFailedPopupBehaviorTree>(*failedPanel, "CloseButton", "Close", failed);
 
     processor.m_processPanel = process;
     processor.m_successPopup = success;

@@ -12,7 +12,8 @@ class ShopPurchasesProcessor;
 // write of false), the success popup ("PurchaseSuccessPopup": its title, the single item with
 // the six type objects, the bundle content "BundleContent" with the name and six type objects,
 // and "OK") and the failed popup ("PurchaseFailedPopup": its text and "Close"), each hidden.
-// Build hands them, and ShowBoughtItemsCommand, to the processor; the buttons hide their popup.
+// Build hands them, and ShowBoughtItemsCommand, to the processor; the buttons run
+// HidePurchaseSuccessPopupBehaviorTree and HidePurchaseFailedPopupBehaviorTree.
 namespace Client::Runtime::PurchasePopups {
 
 inline constexpr const char* CanvasName = "PurchasePopupsCanvas";

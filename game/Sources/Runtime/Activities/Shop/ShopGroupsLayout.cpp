@@ -85,6 +85,10 @@ void ShopGroupsLayout::LateUpdate() {
             top += dots->SizeDelta().y + m_spacing;
         }
     }
+    if (Engine::RectTransform* own = RectOf(parent); own && m_fitHeight) {
+        const float height = std::max(0.0f, top - m_spacing);
+        if (own->SizeDelta().y != height) own->SetSizeDelta({own->SizeDelta().x, height});
+    }
 }
 
 } // namespace Client::Runtime

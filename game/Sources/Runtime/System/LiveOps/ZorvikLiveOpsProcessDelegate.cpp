@@ -5,6 +5,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "engine/Tasks/TaskCompletionSource.h"
+#include "game/Sources/Runtime/System/LiveOps/ProductMetadataExtensions.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopItemExtensions.h"
 #include "packages/platform/SDK/SDK.h"
 
@@ -79,10 +80,9 @@ LiveOpsStoreProductMetadata ZorvikLiveOpsProcessDelegate::GetStoreProductMetadat
             return {};
         }
         LiveOpsStoreProductMetadata result;
-        result.LocalizedPriceString = metadata->LocalizedPrice.ToString();
-        result.LocalizedPriceString.append(" ").append(metadata->IsoCurrencyCode);
+        result.LocalizedPriceString = ProductMetadataExtensions::GetLocalizedPriceWithIsoCode(*metadata);
         result.LocalizedPrice = metadata->LocalizedPrice;
-        result.IsoCurrencyCode = metadata->IsoCurrencyCode;
+        result.IsoCurrencyCode = ProductMetadataExtensions::GetLocalizedIsoCode(*metadata);
         return result;
     } catch (const std::exception& error) {
         Engine::Log::Exception(error, "GetStoreProductMetadata");

@@ -14,7 +14,9 @@ namespace Client::Runtime {
 // - HasCachedRewardedVideo: the ad manager's rewarded-video readiness.
 // - MakePurchase: buys the item's product through the in-app store; the task completes with
 //   true on the store's purchase-succeeded event for that product, false on purchase-failed.
-// - GetStoreProductMetadata: "<price text> <ISO code>", the Decimal price and the ISO code;
+// - GetStoreProductMetadata: the price text of ProductMetadataExtensions
+//   (GetLocalizedPriceWithIsoCode: "$1.99", "CHF 4.99"), the Decimal price and the currency's
+//   sign (GetLocalizedIsoCode: "$", "CHF");
 //   a product the store does not know logs the warning "GetStoreProductMetadata : IAP not
 //   initialized for product <id>", any error is logged; both give the empty value.
 // - GetTranslation: the game has no translation tables; the key itself, with one warning

@@ -1,89 +1,33 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/Device/Device.h"
-#include "engine/Io/AtomicFile.h"
-#include "engine/Storage/Resources.h"
 #include "game/Sources/Runtime/Activities/NoAds/NoAdsPopupTrees.h"
 #include "game/Sources/Runtime/Activities/Shop/PurchasePopups.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
-#include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileJson.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
-#include "game/Sources/Runtime/System/PlayerProfile/PlayerProfileProvider.h"
-#include "packages/liveops/LiveOps/LiveOpsClient.h"
-#include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/Activities/NoAds/NoAdsRun.h"
-#include "tests/game/Sources/Runtime/System/LiveOps/Store/StoreWorldFile.h"
-#include "tools/fakes/gameserver/FakeGameServer.h"
-#include "tools/fakes/liveops/FakeLiveOpsServer.h"
+#include "tests/game/Sources/Runtime/Activities/Shop/EndToEnd/StoreWorldRun.h"
 
 namespace Client::Runtime::Testing {
 namespace {
 
 constexpr const char* ConsumeRoute = "/api/v4/rewards/consume";
 
-// The store world's services on loopback, up before the game and down after it (so that the
-// game's web client goes first): the live-operations service serving
-// tools/fakes/liveops/store_world.json and the game server, the built-in configurations of
-// both clients pointed at them (staging, as --liveops-url and --game-server-url do) and the
-// network reachable. The platform's services start afresh (an earlier test's would read its
-// freed settings store).
-struct StoreWorldServers {
-    StoreWorldServers() {
-        SolVendar::SDKCore::UnitTestCleanup();
-        std::ifstream world(StoreWorldFile());
-        liveOps.LoadWorld(Fakes::FakeLiveOpsServer::Json::parse(world));
-        liveOps.Start();
-        gameServer.Start();
-        resources.Set("GameServerConfig", R"({"appId": "0b9f6c1e-2a3d-4e5f-8a9b-0c1d2e3f4a5b", "environment": "Staging",
-            "stagingEnvironment": {"ServerUrl": ")" + gameServer.BaseUrl() + R"("}})");
-        resources.Set("SVDLiveOpsConfig", R"({"environment": "Staging", "stagingSettings": {"ServerUrl": ")" + liveOps.BaseUrl() +
-                                              R"("}, "developmentSettings": null, "overrideHosts": []})");
-        device.reachability = Engine::NetworkReachability::LocalNetwork;
-    }
-
-    Fakes::FakeLiveOpsServer liveOps;
-    Fakes::FakeGameServer gameServer;
-    Engine::ScopedResourceCatalogue resources;
-    Engine::ScopedDeviceFacts device;
-};
-
 // The "NoAds" popup of the lobby over the live-operations client the game builds, talking to
 // the store world; the rewards go to the platform's rewards manager over the fake game server.
-struct NoAdsStoreWorldTest : StoreWorldServers, NoAdsRun {
-    NoAdsStoreWorldTest() : NoAdsRun(std::make_shared<SolVendar::LiveOpsSdk::LiveOpsClient>()) {}
-    // The platform's services made over this runtime's settings store go before it.
-    ~NoAdsStoreWorldTest() override { SolVendar::SDKCore::UnitTestCleanup(); }
-
-    // What the start-up's platform and live-operations steps give the shop, which the run
-    // skips: the platform's game server started (a new install: its install-init answered by
-    // the fake) with the rewards manager over it, and the client started until
-    // LiveOpsReadyState; then the lobby with the ad-free button and the "NoAds" popup opened by
-    // it, found by its days and the store's price.
+struct NoAdsStoreWorldTest : StoreWorldRun<NoAdsRun> {
+    // The platform and live operations started, then the lobby with the ad-free button and the
+    // "NoAds" popup opened by it, found by its days and the store's price.
     void OpenOffer() {
-        SolVendar::SDK::GameServer().Init(std::nullopt);
-        SolVendar::SDK::Rewards().Init();
-        ASSERT_TRUE(RunUntil([] { return SolVendar::SDK::GameServer().InitCallTask().IsCompleted(); }, 1000))
-            << "the game server's init call never succeeded";
-        MakeLiveOpsReady();
+        ASSERT_NO_FATAL_FAILURE(StartPlatform());
         Open(1000);
         ASSERT_TRUE(eye.TapText("No Ads"));
         ASSERT_TRUE(RunUntil([&] { return Loaded(NoAdsSceneName) && eye.Shows("Remove ads for 7 days"); }, 200));
         EXPECT_TRUE(eye.Shows("USD 2.99"));
-    }
-
-    // The profile in the persistent-data folder's file, as the next start would read it; null
-    // when the file reads as none.
-    std::shared_ptr<PlayerProfile> SavedProfile() const {
-        const Engine::FileReadResult read = Engine::AtomicFile::Read(dataFolder.path / PlayerProfileProvider::FileName);
-        if (!read) return nullptr;
-        return PlayerProfileJson::Parse(read.content).Profile;
     }
 };
 

@@ -55,15 +55,26 @@ struct ShopLayoutTest : EndToEndTest {
         }
         return names;
     }
-    // The product ids on the cards of a group.
+    // The item its fill wrote into the card's state; empty before a fill.
+    static std::string FilledItem(const Engine::GameObject& card) {
+        const auto state = card.GetComponentInChildren<ShopItemState>(true);
+        return state ? state->Value().ProductId : std::string();
+    }
+    // The product ids on the filled cards of a group (the pages of its pager included), in
+    // sibling order.
     std::vector<std::string> Cards(const std::string& group) {
         std::vector<std::string> ids;
-        Engine::Transform& at = Child(group);
-        for (int i = 0; i < at.ChildCount(); ++i) {
-            Engine::GameObject& card = at.GetChild(i).GetGameObject();
-            if (auto view = card.GetComponent<ShopItemView>(); view && view->Item()) ids.push_back(view->Item()->ProductId);
-            if (auto view = card.GetComponent<BundleItemView>(); view && view->Item()) ids.push_back(view->Item()->ProductId);
-        }
+        const auto visit = [&](const auto& self, Engine::Transform& at) -> void {
+            for (int i = 0; i < at.ChildCount(); ++i) {
+                Engine::GameObject& child = at.GetChild(i).GetGameObject();
+                if (child.GetComponent<ShopItemView>() || child.GetComponent<BundleItemView>()) {
+                    if (std::string id = FilledItem(child); !id.empty()) ids.push_back(std::move(id));
+                } else {
+                    self(self, child.GetTransform());
+                }
+            }
+        };
+        visit(visit, Child(group));
         return ids;
     }
     std::vector<std::string> Warnings() {
@@ -134,7 +145,8 @@ TEST_F(ShopLayoutTest, TheNoAdsItemFillsTheFixedCardOnlyWithoutAnAdFreePeriod) {
         LayOut(Catalogue({{"noads", {Item("no_ads", {"noads"})}}}));
         Engine::GameObject& card = Child(ShopScene::NoAdsItemName).GetGameObject();
         EXPECT_EQ(card.ActiveSelf(), !adFree);
-        EXPECT_EQ(card.GetComponent<ShopItemView>()->Item().has_value(), !adFree);
+        ASSERT_TRUE(card.GetComponent<ShopItemView>());
+        EXPECT_EQ(FilledItem(card).empty(), adFree);
     }
 }
 
@@ -156,7 +168,11 @@ TEST_F(ShopLayoutTest, ThreeHorizontalBundlesGetThreeDotsTheFirstCurrent) {
 
 TEST_F(ShopLayoutTest, NoCatalogueCreatesNothing) {
     LayOut(nullptr);
-    for (const std::string& group : FirstOrder) EXPECT_EQ(Child(group).ChildCount(), 0) << group;
+    for (const std::string& group : FirstOrder) {
+        const Engine::GameObject& at = Child(group).GetGameObject();
+        EXPECT_TRUE(at.GetComponentsInChildren<ShopItemView>(true).empty() && at.GetComponentsInChildren<BundleItemView>(true).empty())
+            << group;
+    }
     EXPECT_EQ(Child(ShopScene::DotsName).ChildCount(), 0);
     EXPECT_EQ(Order(), FirstOrder);
     EXPECT_TRUE(Warnings().empty());

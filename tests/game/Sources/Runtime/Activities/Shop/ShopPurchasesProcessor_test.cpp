@@ -12,6 +12,8 @@
 #include "game/Sources/Runtime/Activities/Shared/Shop/BundleItemView.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/Purchase/BuyPlayOnOfferBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/Purchase/MakePurchaseCommand.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/ShopCardLooks.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemState.h"
 #include "game/Sources/Runtime/Activities/Shop/PurchasePopups.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopInputBlockingTrees.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopIputBlockerRunner.h"
@@ -20,6 +22,7 @@
 #include "game/Sources/Runtime/Activities/Shop/ShowBoughtItemsCommand.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileJson.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopItemExtensions.h"
+#include "game/Sources/Runtime/System/UI/TreeButtons.h"
 #include "tests/game/Sources/Runtime/Activities/Shared/Shop/Purchase/PurchaseTest.h"
 
 namespace Client::Runtime::Testing {
@@ -393,24 +396,41 @@ TEST_F(BlockingTest, ThePanelAndItsBlockerFollowEveryWriteAndASuccessTakesBothAw
     EXPECT_TRUE(processor.m_failedPopup->ActiveSelf());
 }
 
-// A play-on card made by the game-over popup's factory, bought by its drawn button, through the
-// request command and the grant: blocked while the store works, then the outcome's popup.
+// A play-on card as the game-over popup makes it: a copy of the bundle card template whose buy
+// button runs BuyPlayOnOfferBehaviorTree with `command` (none: a card built without one).
+Engine::Ref<BundleItemView> PlayOnCard(Engine::GameObject& trees, std::shared_ptr<ShopInputBlockedState> blocked,
+                                       MakePlayOnPurchaseCommand* command, const SolVendar::LiveOpsSdk::ShopItem& item) {
+    BundleItemView& cardTemplate = ShopCardLooks::BundleCard(trees.GetTransform(), "PlayOnOffer", {560, 300});
+    auto& buy = cardTemplate.GetGameObject().AddComponent<BuyPlayOnOfferBehaviorTree>();
+    buy.m_inputBlocked = std::move(blocked);
+    buy.m_shopItemState = cardTemplate.GetComponentInChildren<ShopItemState>(true);
+    if (command) buy.m_makePlayOnPurchaseCommand = Engine::Ref<MakePlayOnPurchaseCommand>(command);
+    for (const auto& button : cardTemplate.GetGameObject().GetComponentsInChildren<Engine::Button>(true))
+        if (button->GetGameObject().Name() == ShopCardLooks::BuyButtonName)
+            TreeButtons::RunOnClick(*button, buy, cardTemplate.GetGameObject());
+    BundleItemView& card = Engine::GameObject::Instantiate(cardTemplate, nullptr, false);
+    if (auto state = card.GetComponentInChildren<ShopItemState>(true)) state->SetValue(item);
+    card.GetGameObject().SetActive(true);
+    return Engine::Ref<BundleItemView>(&card);
+}
+
+Engine::Button* BuyButtonOf(BundleItemView& card) {
+    for (const auto& button : card.GetGameObject().GetComponentsInChildren<Engine::Button>(true))
+        if (button->GetGameObject().Name() == ShopCardLooks::BuyButtonName) return button.Get();
+    return nullptr;
+}
+
+// A play-on card bought by its button, through the request command and the grant: blocked
+// while the store works, then the outcome's popup.
 TEST_F(BlockingTest, APlayOnCardsButtonBlocksRequestsItsItemForGameOverAndTheGrantEndsTheBlock) {
     Engine::GameObject& commandObject = NewObject("PlayOnPurchase");
     auto& command = commandObject.AddComponent<MakePlayOnPurchaseCommand>();
     command.m_services = {inApps, shopState, received, blocked, connectionLost, connection, profile, started, succeeded, failed};
     commandObject.SetActive(true);
-    PlayOnOfferItemFactory factory(command, nullptr);
-    const Engine::Ref<BundleItemView> card = factory.Create();
+    const Engine::Ref<BundleItemView> card = PlayOnCard(trees, blocked, &command, coins);
     ASSERT_TRUE(card);
-    card->Init(coins);
-    card->GetGameObject().SetActive(true);
-    EXPECT_EQ(card->m_shopItemState->Value().ProductId, coins.ProductId);
-    Engine::Button* buy = nullptr;
-    for (const auto& button : card->GetGameObject().GetComponentsInChildren<Engine::Button>(true))
-        if (button->GetGameObject().Name() == IPlayOnOfferItemFactory::BuyButtonName) buy = button.Get();
+    Engine::Button* buy = BuyButtonOf(*card);
     ASSERT_NE(buy, nullptr);
-    EXPECT_EQ(card->m_priceText->GetTransform().Parent(), &buy->GetTransform()) << "the price is drawn on the button";
 
     std::string error;
     store->SetScript(*StoreScript::Parse(R"({"default": {"outcome": "pending"}})", error));
@@ -449,14 +469,11 @@ TEST_F(BlockingTest, APlayOnCardsButtonBlocksRequestsItsItemForGameOverAndTheGra
 
 // A card whose command is gone releases the block it set, and its press is logged.
 TEST_F(BlockingTest, ACardWithoutItsCommandLeavesTheGameUsable) {
-    PlayOnOfferItemFactory factory;
-    const Engine::Ref<BundleItemView> card = factory.Create();
-    card->Init(coins);
-    card->GetGameObject().SetActive(true);
-    auto tree = card->GetGameObject().GetComponent<BuyPlayOnOfferBehaviorTree>();
-    ASSERT_TRUE(tree);
-    tree->m_inputBlocked = blocked;
-    for (const auto& button : card->GetGameObject().GetComponentsInChildren<Engine::Button>(true)) button->onClick.Invoke();
+    const Engine::Ref<BundleItemView> card = PlayOnCard(trees, blocked, nullptr, coins);
+    ASSERT_TRUE(card);
+    Engine::Button* buy = BuyButtonOf(*card);
+    ASSERT_NE(buy, nullptr);
+    buy->onClick.Invoke();
     Frames(2);
     EXPECT_FALSE(blocked->Value());
     EXPECT_FALSE(PanelShown());

@@ -61,12 +61,12 @@ struct ShopTest : LiveOpsTest {
 
 TEST_F(ShopTest, StoreProductMetadata) {
     const auto known = delegate.GetStoreProductMetadata("com.game.coins_big");
-    EXPECT_EQ(known.LocalizedPriceString, "19.99 USD");
+    EXPECT_EQ(known.LocalizedPriceString, "$19.99");
     EXPECT_EQ(known.LocalizedPrice, Engine::Decimal::Parse("19.99"));
-    EXPECT_EQ(known.IsoCurrencyCode, "USD");
+    EXPECT_EQ(known.IsoCurrencyCode, "$");
     // An item is found by its sale's store id too, and priced from that price.
-    EXPECT_EQ(delegate.GetStoreProductMetadata("com.game.coins_sale").LocalizedPriceString, "2.49 USD");
-    EXPECT_EQ(delegate.GetStoreProductMetadata("com.game.coins_regular").LocalizedPriceString, "9.99 USD");
+    EXPECT_EQ(delegate.GetStoreProductMetadata("com.game.coins_sale").LocalizedPriceString, "$2.49");
+    EXPECT_EQ(delegate.GetStoreProductMetadata("com.game.coins_regular").LocalizedPriceString, "$9.99");
 
     for (const std::string id : {"com.game.unknown", ""}) {
         SCOPED_TRACE(id);

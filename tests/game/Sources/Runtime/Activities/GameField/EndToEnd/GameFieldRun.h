@@ -25,8 +25,10 @@ struct GameFieldRunTest : EndToEndTest {
     Engine::Ref<GameFieldSceneRoot> root;
     std::unique_ptr<ScriptedStackDrag> drag;
 
-    // `edit` changes the scene table last, as EndToEndTest's does.
-    explicit GameFieldRunTest(std::function<void(BTE::Assets::GameSceneTable&)> edit = {}) : EndToEndTest(std::move(edit)) {
+    // `edit` changes the scene table last and `liveOps` is the client, as EndToEndTest's are.
+    explicit GameFieldRunTest(std::function<void(BTE::Assets::GameSceneTable&)> edit = {},
+                              std::shared_ptr<SolVendar::LiveOpsSdk::LiveOps> liveOps = nullptr)
+        : EndToEndTest(std::move(edit), std::move(liveOps)) {
         Engine::Screen::SetSize(720, 1280);
     }
 

@@ -5,12 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Ui/Selectable.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/BundleItemView.h"
+#include "game/Sources/Runtime/Activities/Shop/PurchasePopups.h"
+#include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfile.h"
 #include "game/Sources/Runtime/System/Ads/ShowRewardedVideoTree.h"
 #include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
+#include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "packages/behaviortree-engine/Assets/SceneAsAssetCommands.h"
+#include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "packages/platform/SDK/SDK.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/GameFieldRun.h"
+#include "tests/game/Sources/Runtime/Activities/Shop/ShopFixtures.h"
 #include "tests/game/Sources/Runtime/Activities/Streak/RunningStreak.h"
 #include "tests/support/ScriptedAdManager.h"
 
@@ -37,6 +45,11 @@ struct GameOverTest : GameFieldRunTest {
         ASSERT_TRUE(RunUntil([&] { return PopupShown(); })) << "the game-over popup never showed";
         Frame();
         ExpectScreenIsUsable();
+    }
+    // The popup's offer cards and page dots that are shown.
+    template <typename View>
+    std::vector<Engine::Ref<View>> Shown() {
+        return Popup().View->GetGameObject().GetComponentsInChildren<View>();
     }
     int Count(const std::vector<std::string>& lines, const std::string& start) {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
@@ -166,6 +179,56 @@ TEST_F(GameOverTest, APlayOnShortOfCoinsOpensTheShopWithNoCatalogueFetched) {
     const std::vector<std::string> lines = analytics.Take();
     EXPECT_EQ(Count(lines, "Store_Open"), 0);
     EXPECT_EQ(Count(lines, "Screen_Shown game=Journey screen=Shop {source=Game_Over_Revive}"), 1);
+}
+
+// The catalogue's "play_on" section as offer cards in the popup's pager: the first drawn with
+// its price, one dot per offer; reopened, only the current offers and dots. The first offer's
+// button, tapped where drawn, buys it for "Game_Over": the success popup over the level and
+// the coins granted, the popup still open.
+TEST_F(GameOverTest, ThePlayOnOffersAreDrawnAsCardsAndOneIsBoughtByItsButton) {
+    using ShopFixtures::Item;
+    auto catalogue = ShopFixtures::Catalogue({{"play_on", {Item("play_on_small", {"coins"}, 0.49f), Item("play_on_big", {"coins", "powerup_move"}, 1.49f)}}});
+    for (auto& item : catalogue->Sections["play_on"].Items) item.ItemProduct.ItemContent.front().Quantity = 300;
+    // Served by the scripted client and fetched once, so the store stand-in sells at its prices.
+    std::dynamic_pointer_cast<SolVendar::LiveOpsSdk::ScriptedLiveOps>(App<SolVendar::LiveOpsSdk::LiveOps>())->CatalogShop = catalogue;
+    Engine::Task<> fetched = App<LiveOpsInApps>()->FetchCatalog();
+    ASSERT_TRUE(RunUntil([&] { return fetched.IsCompleted(); }, 50));
+    App<ShopState>()->SetValue(App<LiveOpsInApps>()->ShopResult().Shop);
+    App<BehaviorTree::Engine::Assets::ILoadSceneAsAssetCommand>()->Execute(ShopScene::Name);
+    LoseLevelOne(10);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(eye.Shows("USD 0.49")); }, 200)) << "no offer is drawn:" << eye.TextsDrawn();
+    RunUntil([] { return false; }, 30);
+    EXPECT_EQ(Shown<BundleItemView>().size(), 2u);
+    EXPECT_EQ(Shown<BundleItemDotView>().size(), 2u);
+    ExpectScreenIsUsable();
+
+    Scene<ILevelEndPopups>()->ShowGameOver();
+    RunUntil([] { return false; }, 60);
+    ASSERT_TRUE(eye.Shows("USD 0.49"));
+    EXPECT_EQ(Shown<BundleItemView>().size(), 2u) << "the previous opening's cards stay";
+    EXPECT_EQ(Shown<BundleItemDotView>().size(), 2u) << "the previous opening's dots stay";
+
+    Engine::GameObject* card = nullptr;
+    for (const Engine::DrawCommand& c : eye.LastFrame().commands)
+        if (c.kind == Engine::DrawCommand::Kind::Text && c.text == "USD 0.49")
+            for (Engine::GameObject* o = const_cast<Engine::GameObject*>(c.object); o && !card; o = o->Parent())
+                if (o->GetComponent<BundleItemView>()) card = o;
+    ASSERT_TRUE(card);
+    Engine::GameObject* buy = nullptr;
+    for (const Engine::Ref<Engine::Selectable>& control : card->GetComponentsInChildren<Engine::Selectable>())
+        if (!buy && control->IsInteractable()) buy = &control->GetGameObject();
+    ASSERT_TRUE(buy) << "the offer has no buy button";
+    analytics.Take();
+    ASSERT_TRUE(eye.TapObject(*buy));
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(eye.Shows(PurchasePopups::SuccessTitle)); }, 300)) << "the success popup never showed";
+    EXPECT_EQ(App<PlayerProfile>()->SoftCurrency(), 310);
+    EXPECT_TRUE(PopupShown());
+    const std::vector<std::string> lines = analytics.Take();
+    int started = 0;
+    for (const std::string& line : lines)
+        started += line.rfind("Store_Product_Purchase_Started product_id=play_on_small ", 0) == 0 &&
+                   line.find(" screen=Game_Over ") != std::string::npos;
+    EXPECT_EQ(started, 1) << ::testing::PrintToString(lines);
 }
 
 } // namespace

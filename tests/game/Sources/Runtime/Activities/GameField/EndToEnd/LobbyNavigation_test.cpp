@@ -15,7 +15,9 @@
 #include "game/Sources/Runtime/Activities/Lobby/Navigation/LobbyNavigationScene.h"
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
+#include "game/Sources/Runtime/System/LiveOps/LiveOpsInApps.h"
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
+#include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "packages/behaviortree-engine/Assets/SceneAsAssetCommands.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 #include "tests/game/Sources/Runtime/Activities/Shop/ShopFixtures.h"
@@ -269,29 +271,36 @@ TEST_F(LobbyNavigationTest, APressDuringTheEntryIsRecordedWithoutATransition) {
     for (const std::string& line : Events()) EXPECT_EQ(line.rfind("Store_Open", 0), std::string::npos) << line;
 }
 
-// The shop laid out from a catalogue as the start-up leaves it: the Shop tab shows its cards
-// with their prices, usable; "Close" hides it and selects Home again.
+// The shop laid out from a catalogue as the start-up leaves it (fetched by the client, so the
+// store stand-in prices it in USD): the Shop tab shows its real cards, each count with its
+// price, the bundle by its name; "Close" hides it and selects Home again.
 TEST_F(LobbyNavigationTest, TheShopTabShowsTheCatalogueAndCloseReturnsToTheMap) {
     using ShopFixtures::Item;
-    App<ShopState>()->SetValue(ShopFixtures::Catalogue({{"coins", {Item("coins_s", {"coins"}, 0.99f), Item("coins_m", {"coins"}, 4.99f)}},
-                                                        {"bundles", {Item("starter", {"coins", "powerup_move"}, 2.99f)}},
-                                                        {"noads", {Item("no_ads", {"noads"}, 3.49f)}}}));
+    auto catalogue = ShopFixtures::Catalogue({{"coins", {Item("coins_s", {"coins"}, 0.99f), Item("coins_m", {"coins"}, 4.99f)}},
+                                              {"bundles", {Item("starter", {"coins", "powerup_move"}, 2.99f)}},
+                                              {"noads", {Item("no_ads", {"noads"}, 3.49f)}}});
+    auto& coins = catalogue->Sections["coins"].Items;
+    coins[0].ItemProduct.ItemContent[0].Quantity = 500;
+    coins[1].ItemProduct.ItemContent[0].Quantity = 1200;
+    catalogue->Sections["bundles"].Items[0].ItemProduct.DisplayNameKey = "STARTER_pack";
+    std::dynamic_pointer_cast<SolVendar::LiveOpsSdk::ScriptedLiveOps>(App<SolVendar::LiveOpsSdk::LiveOps>())->CatalogShop = catalogue;
+    Engine::Task<> fetched = App<LiveOpsInApps>()->FetchCatalog();
+    ASSERT_TRUE(RunUntil([&] { return fetched.IsCompleted(); }, 50));
+    App<ShopState>()->SetValue(App<LiveOpsInApps>()->ShopResult().Shop);
     App<BehaviorTree::Engine::Assets::ILoadSceneAsAssetCommand>()->Execute(BootstrapScenes::Shop);
     EnterLobby();
     ASSERT_TRUE(Loaded(BootstrapScenes::Shop));
     RunUntil([] { return false; }, 30);
-    EXPECT_FALSE(eye.Shows("coins_s")) << "the shop is hidden until its tab is chosen";
+    EXPECT_FALSE(eye.Shows("USD 0.99")) << "the shop is hidden until its tab is chosen";
     TapTab("Shop");
-    for (const char* text : {"Shop", "Close", "coins_s", "0.99", "coins_m", "4.99", "starter", "2.99", "no_ads", "3.49"})
+    for (const char* text : {"Shop", "Close", "500", "USD 0.99", "1200", "USD 4.99", "Starter Pack", "USD 2.99", "USD 3.49"})
         EXPECT_TRUE(eye.Shows(text)) << text;
-    // The screen covers the map (its Play and arrows stay under it), so its own controls are
-    // checked by the taps that use them.
-    EXPECT_TRUE(eye.NoObjectDrawnByTwoCameras());
+    ExpectScreenIsUsable();
     ASSERT_TRUE(eye.TapText("Close"));
     RunUntil([] { return false; }, 30);
     EXPECT_FALSE(App<ShopActiveState>()->Value());
     EXPECT_EQ(Tab(), LobbyNavigation::Home);
-    EXPECT_FALSE(eye.Shows("coins_s"));
+    EXPECT_FALSE(eye.Shows("USD 0.99"));
     EXPECT_TRUE(eye.Shows("Play"));
 }
 
