@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "engine/Render/SdlWindow.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Storage/DataFolders.h"
+#include "engine/Storage/Resources.h"
+#include "packages/platform/GameServer/GameServerConfig.h"
 
 namespace {
 
@@ -21,6 +25,18 @@ Engine::SdlWindowOptions EditorWindow() {
     options.height = 720;
     options.resizable = true;
     return options;
+}
+
+// The development override of the game server: the built-in configuration pointed at the
+// URL, served in place of the resource for the run (the level-layout commands read it).
+void OverrideGameServer(const LevelEditorApp::CommandLine& command, Engine::Runtime& runtime,
+                        Engine::ScopedResourceCatalogue& resources) {
+    const std::optional<std::string> url = LevelEditorApp::GameServerUrl(command);
+    if (!url) return;
+    std::optional<SolVendar::GameServer::GameServerConfig> config = SolVendar::GameServer::GameServerConfig::LoadDefault();
+    if (!config) return;
+    config->SetServerUrl(runtime.Settings(), *url);
+    resources.Set(std::string(SolVendar::GameServer::GameServerConfig::ResourceName), config->ToJson().dump());
 }
 
 int Run(const LevelEditorApp::CommandLine& command, const std::vector<std::string_view>& arguments) {
@@ -35,6 +51,8 @@ int Run(const LevelEditorApp::CommandLine& command, const std::vector<std::strin
         runtime.SetInputSource(window->InputSource());
     }
     runtime.App().SetTargetFrameRate(60);
+    Engine::ScopedResourceCatalogue resources;
+    OverrideGameServer(command, runtime, resources);
     auto& scenes = Engine::SceneManager::Current();
     Client::LevelEditor::LevelEditorScene::Register(scenes.Registry());
     const auto load = scenes.LoadSceneAsync(Client::LevelEditor::LevelEditorScene::Name, Engine::LoadSceneMode::Additive);

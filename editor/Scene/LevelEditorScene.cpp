@@ -9,6 +9,8 @@
 #include "editor/Cell/SelectedEditorCellState.h"
 #include "editor/Cell/ShowEditorCellsPositionCommand.h"
 #include "editor/Commands/Level/EditorLevelCommands.h"
+#include "editor/Delete/DeleteEditorLevelCommand.h"
+#include "editor/Delete/DeleteLevelView.h"
 #include "editor/Commands/SetEditorCellTypeCommand.h"
 #include "editor/Commands/SetEditorCellValueCommand.h"
 #include "editor/Commands/SetStackOnEditorCellCommand.h"
@@ -16,8 +18,18 @@
 #include "editor/Filters/EditorCellValueFilter.h"
 #include "editor/Filters/Level/EditorLevelFilters.h"
 #include "editor/Filters/StackOnEditorCellFilter.h"
+#include "editor/Level/EditorDailyChallengeConfigurationService.h"
+#include "editor/Level/EditorLevelConfigurationService.h"
+#include "editor/Load/LoadLevelToEditorCommand.h"
+#include "editor/Load/LoadLevelView.h"
+#include "editor/Reset/ResetEditorLevelCommand.h"
+#include "editor/Reset/ResetLevelView.h"
+#include "editor/Save/SaveLevelFromEditorCommand.h"
+#include "editor/Save/SaveLevelView.h"
 #include "editor/Scene/BoardLook.h"
+#include "editor/Scene/DialogPanel.h"
 #include "editor/Scene/PanelLook.h"
+#include "editor/Upload/UploadLevelPanel.h"
 #include "engine/Render/LayerMask.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/Image.h"
@@ -188,6 +200,91 @@ void BuildSettings(GameObject& left, GameObject& right, LevelEditorSceneRoot& ro
     b.InputSetting<SetEditorLevelScaleBRCCommand, EditorLevelScaleBRCFilter>(right, "Scale BRC");
 }
 
+// The level stores and the commands on the whole level, on the "LevelEditor" object: the
+// stores first, as they read their files when they wake.
+void BuildLevelFiles(GameObject& rootObject, LevelEditorSceneRoot& root) {
+    root.LevelService = rootObject.AddComponent<EditorLevelConfigurationService>();
+    root.DailyChallengeService = rootObject.AddComponent<EditorDailyChallengeConfigurationService>();
+
+    auto& reset = rootObject.AddComponent<ResetEditorLevelCommand>();
+    reset.m_gameFieldView = root.GameField;
+    reset.m_editorLevelView = root.Level;
+    reset.m_selectedEditorCellState = root.SelectedCell;
+    root.ResetCommand = reset;
+
+    auto& load = rootObject.AddComponent<LoadLevelToEditorCommand>();
+    load.m_editorLevelView = root.Level;
+    load.m_gameFieldView = root.GameField;
+    load.m_selectedEditorLevelState = root.SelectedLevel;
+    load.m_resetEditorLevelCommand = reset;
+    load.m_levelConfigurationService = root.LevelService;
+    load.m_dailyChallengeConfigurationService = root.DailyChallengeService;
+    root.LoadCommand = load;
+
+    auto& save = rootObject.AddComponent<SaveLevelFromEditorCommand>();
+    save.m_editorLevelView = root.Level;
+    save.m_gameFieldView = root.GameField;
+    save.m_levelConfigurationService = root.LevelService;
+    save.m_dailyChallengeConfigurationService = root.DailyChallengeService;
+    root.SaveCommand = save;
+
+    auto& remove = rootObject.AddComponent<DeleteEditorLevelCommand>();
+    remove.m_editorLevelView = root.Level;
+    remove.m_levelConfigurationService = root.LevelService;
+    remove.m_dailyChallengeConfigurationService = root.DailyChallengeService;
+    root.DeleteCommand = remove;
+}
+
+// The toolbar row of the right column and the dialogs its buttons open, each view with its
+// button, its panels and its command.
+void BuildToolbar(GameObject& rootObject, GameObject& column, LevelEditorSceneRoot& root) {
+    GameObject& row = DialogLook::ToolbarRow(column, "LevelButtons");
+    Engine::Button& loadButton = DialogLook::ToolbarButton(row, "Load", 0, 0.25f);
+    Engine::Button& resetButton = DialogLook::ToolbarButton(row, "Reset", 0.25f, 0.5f);
+    Engine::Button& saveButton = DialogLook::ToolbarButton(row, "Save", 0.5f, 0.75f);
+    Engine::Button& deleteButton = DialogLook::ToolbarButton(row, "Delete", 0.75f, 1);
+
+    Engine::Transform& dialogs = DialogLook::Canvas("LevelEditorDialogs").GetTransform();
+    const auto question = [&](const char* name) { return Engine::Ref<DialogPanel>(&DialogLook::Panel(dialogs, name, DialogLook::Yes, DialogLook::No)); };
+    const auto message = [&](const char* name) { return Engine::Ref<DialogPanel>(&DialogLook::Panel(dialogs, name, DialogLook::Ok)); };
+
+    LoadLevelView& load = *root.Load;
+    load.m_loadButton = loadButton;
+    load.m_loadPanel = question("LoadPanel");
+    load.m_messagePanel = message("LoadMessagePanel");
+    load.m_editorLevelView = root.Level;
+    load.m_loadLevelToEditorCommand = root.LoadCommand;
+
+    ResetLevelView& reset = *root.Reset;
+    reset.m_resetButton = resetButton;
+    reset.m_resetPanel = question("ResetPanel");
+    reset.m_editorLevelView = root.Level;
+    reset.m_resetEditorLevelCommand = root.ResetCommand;
+
+    SaveLevelView& save = *root.Save;
+    save.m_saveButton = saveButton;
+    save.m_requiredFieldsPanel = message("RequiredFieldsPanel");
+    save.m_overwritePanel = question("OverwritePanel");
+    save.m_successPanel = message("SaveSuccessPanel");
+    save.m_editorLevelView = root.Level;
+    save.m_gameFieldView = root.GameField;
+    save.m_saveLevelFromEditorCommand = root.SaveCommand;
+
+    DeleteLevelView& remove = *root.Delete;
+    remove.m_deleteButton = deleteButton;
+    remove.m_confirmationPanel = question("DeletePanel");
+    remove.m_failurePanel = message("DeleteFailurePanel");
+    remove.m_editorLevelView = root.Level;
+    remove.m_deleteEditorLevelCommand = root.DeleteCommand;
+    remove.m_resetEditorLevelCommand = root.ResetCommand;
+
+    GameObject& uploadRow = DialogLook::ToolbarRow(column, "UploadButtons");
+    root.Upload = UploadLevelPanel::Build(rootObject, uploadRow, dialogs, root.Level, root.GameField);
+    if (root.Upload->m_bankIdField)
+        root.Controls.emplace_back(UploadLevelPanel::BankIdLabel,
+                                   Engine::Ref<GameObject>(&root.Upload->m_bankIdField->GetGameObject()));
+}
+
 } // namespace
 
 void Build(Engine::SceneBuildContext& context) {
@@ -196,11 +293,14 @@ void Build(Engine::SceneBuildContext& context) {
     root.Level = rootObject.AddComponent<EditorLevelView>();
     root.SelectedLevel = rootObject.AddComponent<SelectedEditorLevelState>();
     root.SelectedCell = rootObject.AddComponent<SelectedEditorCellState>();
+    root.Load = rootObject.AddComponent<LoadLevelView>();
     root.Reset = rootObject.AddComponent<ResetLevelView>();
+    root.Save = rootObject.AddComponent<SaveLevelView>();
     root.Delete = rootObject.AddComponent<DeleteLevelView>();
     context.CreateGameObject("EventSystem").AddComponent<Engine::EventSystem>();
 
     BuildBoard(rootObject, root);
+    BuildLevelFiles(rootObject, root);
 
     GameObject& canvas = PanelLook::Canvas("LevelEditorPanel");
     Engine::GameObject& panel = Look::Stretched("Panel", canvas.GetTransform(), {0.545f, 0}, {1, 1});
@@ -209,6 +309,7 @@ void Build(Engine::SceneBuildContext& context) {
     GameObject& right = PanelLook::Column("PresetsAndOverrides", panel.GetTransform(), 0.5f, 1);
     BuildCellInputs(left, root);
     BuildSettings(left, right, root);
+    BuildToolbar(rootObject, right, root);
 }
 
 void Register(Engine::SceneRegistry& registry) {

@@ -13,10 +13,19 @@
 
 namespace Client::LevelEditor {
 
+class DeleteEditorLevelCommand;
 class DeleteLevelView;
+class EditorDailyChallengeConfigurationService;
 class EditorGameFieldView;
+class EditorLevelConfigurationService;
 class EditorLevelView;
+class LoadLevelToEditorCommand;
+class LoadLevelView;
+class ResetEditorLevelCommand;
 class ResetLevelView;
+class SaveLevelFromEditorCommand;
+class SaveLevelView;
+class UploadLevelView;
 class SelectedEditorCellState;
 class SelectedEditorLevelState;
 
@@ -29,8 +38,17 @@ public:
     Engine::Ref<SelectedEditorCellState> SelectedCell;
     Engine::Ref<EditorLevelView> Level;
     Engine::Ref<SelectedEditorLevelState> SelectedLevel;
+    Engine::Ref<EditorLevelConfigurationService> LevelService;
+    Engine::Ref<EditorDailyChallengeConfigurationService> DailyChallengeService;
+    Engine::Ref<ResetEditorLevelCommand> ResetCommand;
+    Engine::Ref<LoadLevelToEditorCommand> LoadCommand;
+    Engine::Ref<SaveLevelFromEditorCommand> SaveCommand;
+    Engine::Ref<DeleteEditorLevelCommand> DeleteCommand;
+    Engine::Ref<LoadLevelView> Load;
     Engine::Ref<ResetLevelView> Reset;
+    Engine::Ref<SaveLevelView> Save;
     Engine::Ref<DeleteLevelView> Delete;
+    Engine::Ref<UploadLevelView> Upload;
     Engine::Ref<Engine::Toggle> PositionToggle;
     Engine::Ref<Engine::TextDropdown> CellType;
     Engine::Ref<Engine::TextInputField> CellValue;
@@ -45,7 +63,10 @@ public:
 // The scene "LevelEditor": the board (91 cells, none placed, a board camera, the mouse input
 // on the cell layer) on the left, and on a hit-tested overlay canvas on the right the cell
 // inputs (positions toggle, lock type, lock value, stack) and the level's settings, each
-// control with its command and filter.
+// control with its command and filter, and the toolbar ("Load", "Reset", "Save", "Delete"; below
+// them the bank id and "Upload").
+// The level stores and the level commands sit on the "LevelEditor" object; the toolbar's
+// dialog panels on an overlay canvas above the panels.
 namespace LevelEditorScene {
 
 inline constexpr const char* Name = "LevelEditor";

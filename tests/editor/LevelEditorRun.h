@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "editor/Cell/EditorGameFieldView.h"
 #include "editor/Cell/SelectedEditorCellState.h"
 #include "editor/Level/EditorLevelView.h"
+#include "editor/Level/LevelEditorConst.h"
 #include "editor/Level/SelectedEditorLevelState.h"
 #include "editor/Scene/LevelEditorScene.h"
 #include "engine/Input/KeyCode.h"
@@ -22,8 +25,11 @@ namespace Client::LevelEditor::Testing {
 
 // The "LevelEditor" scene loaded on a 1280 × 720 headless screen, seen and used through the
 // player's eye: cells found where they are drawn and clicked there, controls by their labels.
+// Its data folder starts as a new project: no journey file (the built-in levels), an empty
+// daily-challenge levels file and an empty daily-challenge folder.
 struct LevelEditorRun : Engine::Testing::EngineTest {
     LevelEditorRun() {
+        NewProject(dataFolder.path);
         Engine::Screen::SetSize(1280, 720);
         runtime.SetRenderer(renderer);
         runtime.SetInputSource(input);
@@ -36,6 +42,13 @@ struct LevelEditorRun : Engine::Testing::EngineTest {
         driver.Step(2);
     }
     ~LevelEditorRun() override { Engine::Screen::SetSize(720, 1280); }
+
+    static void NewProject(const std::filesystem::path& data) {
+        const std::filesystem::path levels = data / std::string(LevelEditorConst::DailyChallengesLevelsConfigurationPath);
+        std::filesystem::create_directories(levels.parent_path());
+        std::ofstream(levels, std::ios::binary) << "{\"Levels\":[]}";
+        std::filesystem::create_directories(data / std::string(LevelEditorConst::DailyChallengeConfigurationsFolderPath));
+    }
 
     EditorGameFieldView& Board() const { return *root->GameField; }
     EditorLevelView& Level() const { return *root->Level; }

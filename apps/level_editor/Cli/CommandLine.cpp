@@ -1,5 +1,7 @@
 #include "apps/level_editor/Cli/CommandLine.h"
 
+#include <cstdlib>
+
 namespace LevelEditorApp {
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
@@ -11,11 +13,20 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         std::string value;
         if (CommandLine::TakeValue(arguments, i, "--screenshot", value, error)) {
             if (error.empty()) options.screenshot = value;
+        } else if (CommandLine::TakeValue(arguments, i, "--game-server-url", value, error)) {
+            if (error.empty()) options.gameServerUrl = value;
         } else {
             error.append("unknown argument '").append(arguments[i]).append("'");
         }
     }
     return parsed;
+}
+
+std::optional<std::string> GameServerUrl(const CommandLine& options) {
+    if (options.gameServerUrl && !options.gameServerUrl->empty()) return options.gameServerUrl;
+    const char* variable = std::getenv("HEXGAME_GAME_SERVER_URL");
+    if (variable != nullptr && *variable != '\0') return std::string(variable);
+    return std::nullopt;
 }
 
 std::string UsageText() {
@@ -30,7 +41,12 @@ std::string UsageText() {
            "  --headless           no window, even when a display exists\n"
            "  --frames N           stop after N frames (headless default: 1; window: until closed)\n"
            "  --screenshot FILE    write the last frame as PNG (needs a window)\n"
+           "  --game-server-url URL  the game server holding the level-layout service (else\n"
+           "                       $HEXGAME_GAME_SERVER_URL; plain http only to a loopback host)\n"
            "  --help, -h           this text\n"
+           "\n"
+           "Level-layout service: the user token is read from $HEXGAME_LEVEL_LAYOUT_USER_TOKEN at\n"
+           "start; without one nothing is sent.\n"
            "\n"
            "Data folder: --data-dir, else $HEXGAME_DATA_DIR, else $XDG_DATA_HOME/hexgame (when\n"
            "XDG_DATA_HOME is an absolute path), else ~/.local/share/hexgame; resources:\n"

@@ -27,7 +27,8 @@ TEST(LevelEditorProcess, RunsHeadlessForTheFramesAsked) {
 TEST(LevelEditorProcess, HelpListsEveryOptionAndABadOptionExitsWithTwo) {
     const auto help = RunChild(LEVEL_EDITOR_EXECUTABLE, {"--help"}, Headless());
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--data-dir", "--resources-dir", "--headless", "--frames", "--screenshot", "--help"})
+    for (const char* option : {"--data-dir", "--resources-dir", "--headless", "--frames", "--screenshot", "--game-server-url",
+                               "HEXGAME_GAME_SERVER_URL", "HEXGAME_LEVEL_LAYOUT_USER_TOKEN", "--help"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     Hexgame::Testing::ChildOptions quiet = Headless();
     quiet.discardErrors = true;

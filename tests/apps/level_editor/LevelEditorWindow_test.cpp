@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "editor/Cell/EditorGameFieldView.h"
 #include "editor/Cell/SetEditorCellColorCommand.h"
+#include "editor/Level/EditorLevelView.h"
+#include "editor/Level/LevelEditorConst.h"
+#include "editor/Save/SaveLevelView.h"
+#include "editor/Scene/DialogPanel.h"
 #include "editor/Scene/LevelEditorScene.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Scenes/GameObject.h"
@@ -18,12 +24,8 @@ namespace {
 using namespace Client::LevelEditor;
 using Hexgame::Testing::ColourDistance;
 
-// The editor's scene in a real 1280 × 720 window: its panel's labels drawn, a placed cell's
-// top chip in its colour on the screenshot (kept as artifacts/level_editor.png).
-TEST(LevelEditorWindow, DrawsTheBoardAndThePanel) {
-    HEX_REQUIRE_WINDOW();
-    Hexgame::Testing::WindowRun run(1280, 720);
-    ASSERT_TRUE(run.ok);
+// The scene loaded into `run`'s window, two frames drawn.
+Engine::Ref<LevelEditorSceneRoot> LoadEditor(Hexgame::Testing::WindowRun& run) {
     LevelEditorScene::Register(run.runtime.Scenes().Registry());
     run.runtime.Scenes().LoadSceneAsync(LevelEditorScene::Name, Engine::LoadSceneMode::Additive);
     Engine::Ref<LevelEditorSceneRoot> root;
@@ -31,8 +33,18 @@ TEST(LevelEditorWindow, DrawsTheBoardAndThePanel) {
         run.driver.Step();
         root = run.runtime.Scenes().FindObjectOfType<LevelEditorSceneRoot>();
     }
+    if (root) run.driver.Step(2);
+    return root;
+}
+
+// The editor's scene in a real 1280 × 720 window: its panel's labels drawn, a placed cell's
+// top chip in its colour on the screenshot (kept as artifacts/level_editor.png).
+TEST(LevelEditorWindow, DrawsTheBoardAndThePanel) {
+    HEX_REQUIRE_WINDOW();
+    Hexgame::Testing::WindowRun run(1280, 720);
+    ASSERT_TRUE(run.ok);
+    const Engine::Ref<LevelEditorSceneRoot> root = LoadEditor(run);
     ASSERT_TRUE(root);
-    run.driver.Step(2);
     const Engine::Ref<EditorCellView> cell = root->GameField->GetEmptyCell({0, 0});
     root->GameField->AddCellOnGameField(cell);
     cell->SetStackOnCell("a");
@@ -56,6 +68,48 @@ TEST(LevelEditorWindow, DrawsTheBoardAndThePanel) {
     const int px = std::clamp(static_cast<int>(x), 0, shot->width - 1);
     const int py = std::clamp(shot->height - 1 - static_cast<int>(y), 0, shot->height - 1);
     EXPECT_LT(ColourDistance(shot->At(px, py), {226, 60, 60, 255}), 60) << "at " << px << "," << py;
+}
+
+// A saved level's success panel drawn over the board in the window, its text and its OK inside
+// the frame, the file written (the shot kept as artifacts/level_editor_dialog.png).
+TEST(LevelEditorWindow, DrawsTheSaveSuccessPanelOverTheBoard) {
+    HEX_REQUIRE_WINDOW();
+    Hexgame::Testing::WindowRun run(1280, 720);
+    ASSERT_TRUE(run.ok);
+    const Engine::Ref<LevelEditorSceneRoot> root = LoadEditor(run);
+    ASSERT_TRUE(root);
+    for (const std::array<int, 2> at : {std::array<int, 2>{0, 0}, {1, 0}, {-1, 1}}) {
+        const Engine::Ref<EditorCellView> cell = root->GameField->GetEmptyCell(at);
+        root->GameField->AddCellOnGameField(cell);
+        cell->SetStackOnCell("ab");
+    }
+    root->Level->Id = "level_window";
+    root->Level->Colors = "ab";
+    root->Level->WinScore = 100;
+    const Engine::Ref<SaveLevelView> save = run.runtime.Scenes().FindObjectOfType<SaveLevelView>();
+    ASSERT_TRUE(save && save->m_saveButton);
+    save->m_saveButton->onClick.Invoke();
+    run.driver.Step(2);
+
+    const std::optional<Engine::PixelImage> shot = run.Shoot("level_editor_dialog.png");
+    ASSERT_TRUE(shot.has_value());
+    const std::string saved = "Level 'level_window' save successfully!";
+    ASSERT_TRUE(save->m_successPanel && save->m_successPanel->IsShown());
+    EXPECT_TRUE(run.DrawnInside(saved, 1280, 720));
+    EXPECT_TRUE(run.DrawnInside("OK", 1280, 720));
+    EXPECT_TRUE(run.DrawnText("Win score")) << "the panel is drawn over the editor, not instead of it";
+    EXPECT_TRUE(std::filesystem::exists(run.dataFolder.path / std::string(LevelEditorConst::LevelsConfigurationPath)));
+
+    // The message sits on the box, over the board's side of the window, lighter than the dim cover.
+    const Engine::DrawCommand* text = run.DrawnText(saved);
+    ASSERT_TRUE(text);
+    const Engine::Rect box = text->Bounds();
+    EXPECT_LT(box.x, 1280 * 0.545f) << "the panel starts over the board";
+    const int px = std::clamp(static_cast<int>(box.x) - 8, 0, shot->width - 1);
+    const int py = std::clamp(shot->height - 1 - static_cast<int>(box.y + box.height / 2), 0, shot->height - 1);
+    const int cornerX = 4, cornerY = 4; // under the cover only
+    EXPECT_GT(ColourDistance(shot->At(px, py), shot->At(cornerX, cornerY)), 20)
+        << "the box at " << px << "," << py << " is not told apart from the cover";
 }
 
 } // namespace
