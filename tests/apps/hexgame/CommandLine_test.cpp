@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/ScopedEnvironmentVariable.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -156,8 +158,7 @@ TEST(CommandLine, DevelopmentUrlsFromTheFlagElseTheVariable) {
 
 // The flag wins; the variable counts only with one of the two answers.
 TEST(CommandLine, TestAdsFromTheFlagElseAKnownVariable) {
-    const char* saved = std::getenv("HEXGAME_TEST_ADS");
-    const std::optional<std::string> kept = saved ? std::optional<std::string>(saved) : std::nullopt;
+    const Engine::Testing::ScopedEnvironmentVariable variable("HEXGAME_TEST_ADS");
     const struct {
         const char* flag;
         const char* variable;
@@ -170,16 +171,9 @@ TEST(CommandLine, TestAdsFromTheFlagElseAKnownVariable) {
         SCOPED_TRACE(c.expected.value_or("none"));
         CommandLine options;
         if (c.flag) options.testAds = c.flag;
-        if (c.variable)
-            ::setenv("HEXGAME_TEST_ADS", c.variable, 1);
-        else
-            ::unsetenv("HEXGAME_TEST_ADS");
+        variable.Set(c.variable);
         EXPECT_EQ(TestAds(options), c.expected);
     }
-    if (kept)
-        ::setenv("HEXGAME_TEST_ADS", kept->c_str(), 1);
-    else
-        ::unsetenv("HEXGAME_TEST_ADS");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/ScopedEnvironmentVariable.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -60,22 +62,14 @@ TEST(LevelEditorCommandLine, TheGameServerUrlFromTheFlagElseTheVariable) {
         {"", "http://127.0.0.1:2", "http://127.0.0.1:2"},
         {nullptr, "", std::nullopt},
     };
-    const char* saved = std::getenv("HEXGAME_GAME_SERVER_URL");
-    const std::optional<std::string> kept = saved ? std::optional<std::string>(saved) : std::nullopt;
+    const Engine::Testing::ScopedEnvironmentVariable variable("HEXGAME_GAME_SERVER_URL");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.value_or("none"));
         CommandLine options;
         if (c.flag) options.gameServerUrl = c.flag;
-        if (c.variable)
-            ::setenv("HEXGAME_GAME_SERVER_URL", c.variable, 1);
-        else
-            ::unsetenv("HEXGAME_GAME_SERVER_URL");
+        variable.Set(c.variable);
         EXPECT_EQ(GameServerUrl(options), c.expected);
     }
-    if (kept)
-        ::setenv("HEXGAME_GAME_SERVER_URL", kept->c_str(), 1);
-    else
-        ::unsetenv("HEXGAME_GAME_SERVER_URL");
 }
 
 } // namespace
