@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/Net/WebClient.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Ui/RectTransform.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemView.h"
 #include "game/Sources/Runtime/Activities/Shop/InitShopBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shop/ShopActiveRunner.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopPanelSizeBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Shop/ShopScene.h"
 #include "game/Sources/Runtime/System/Connection/ConnectionLostState.h"
@@ -75,10 +79,28 @@ struct ShopScreenTest : GameFieldRunTest {
         const auto names = liveOps->CallNames();
         return static_cast<int>(std::count(names.begin(), names.end(), "LoadShopAsync"));
     }
-    // The shop switched on (or off) and a few frames for the activation to run.
+    // Frames until `done`, each followed by a millisecond of real time for the init-call
+    // cache's worker and the loopback site, however loaded the machine; at most ten seconds.
+    bool Eventually(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // The shop switched on (or off) and frames until its activation tree has ended, with no
+    // request open and 20 frames since.
     void Activate(bool active) {
         App<ShopActiveState>()->SetValue(active);
-        RunUntil([] { return false; }, 20);
+        auto& runner = ShopComponent<ShopActiveRunner>();
+        Engine::WebClient& web = Game().Local<Engine::WebClient>();
+        int quiet = 0;
+        EXPECT_TRUE(Eventually([&] {
+            const bool idle = runner.Status() != BehaviorTree::NodeStatus::Running && web.OpenCount() == 0;
+            return (quiet = idle ? quiet + 1 : 0) > 20;
+        })) << "the shop's activation never ended";
     }
     Engine::RectTransform& Panel() { return dynamic_cast<Engine::RectTransform&>(InShop(ShopScene::GroupsViewName)->GetTransform()); }
     std::string ActiveScene() { return Scenes().GetActiveScene().Name(); }
@@ -148,9 +170,9 @@ TEST_F(ShopScreenTest, ACatalogueFetchedByAnActivationCutShortIsLaidOutAtTheNext
     liveOps->CatalogAnswer.after = std::chrono::milliseconds(500);
     LoadShop();
     App<ShopActiveState>()->SetValue(true);
-    ASSERT_TRUE(RunUntil([&] { return Fetches() == 1; }, 300));
+    ASSERT_TRUE(Eventually([&] { return Fetches() == 1; }));
     App<ShopActiveState>()->SetValue(false);
-    ASSERT_TRUE(RunUntil([&] { return App<ShopState>()->Value() != nullptr; }, 300));
+    ASSERT_TRUE(Eventually([&] { return App<ShopState>()->Value() != nullptr; }));
     EXPECT_EQ(Cards(), 0);
     Activate(true);
     EXPECT_EQ(Cards(), 3);
