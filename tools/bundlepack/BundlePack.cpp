@@ -10,6 +10,8 @@
 #include "engine/Core/Log.h"
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
+#include "game/Sources/Runtime/Activities/PiggyBank/Templates/PiggyBankTemplateTypes.h"
+#include "game/Sources/Runtime/Activities/SpecialOffer/Templates/SpecialOfferTemplateTypes.h"
 #include "packages/assetbundles/AssetBundles/AssetBundleManifest.h"
 #include "game/Sources/Runtime/System/AssetBundle/ChapterAsset.h"
 #include "packages/liveops/Popup/PopupComponents/PopupComponentTypes.h"
@@ -48,6 +50,8 @@ std::optional<Engine::BundleFile> Pack(const std::filesystem::path& folder, std:
     Client::Runtime::ChapterAsset::RegisterRecordType();
     Client::Runtime::ThemeComponents::Register();
     SolVendar::LiveOpsSdk::PopupComponentTypes::Register();
+    Client::Runtime::PiggyBankTemplateTypes::Register();
+    Client::Runtime::SpecialOfferTemplateTypes::Register();
     const auto manifestBytes = ReadBytes(folder / "bundle.json");
     if (!manifestBytes) {
         error = "no bundle.json in " + folder.string();
@@ -116,6 +120,8 @@ std::optional<std::vector<std::string>> List(const std::filesystem::path& path, 
     Client::Runtime::ChapterAsset::RegisterRecordType();
     Client::Runtime::ThemeComponents::Register();
     SolVendar::LiveOpsSdk::PopupComponentTypes::Register();
+    Client::Runtime::PiggyBankTemplateTypes::Register();
+    Client::Runtime::SpecialOfferTemplateTypes::Register();
     auto bundle = Capturing(error, [&] { return Engine::AssetBundle::LoadFromFile(path); });
     if (!bundle) return std::nullopt;
     std::vector<std::string> names = bundle->GetAllAssetNames();

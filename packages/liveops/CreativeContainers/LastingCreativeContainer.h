@@ -24,6 +24,9 @@ class LastingCreativeContainer final : public ICreativeContainer, public ILastin
 public:
     void EnqueueLastingCreatives(const LastingCreativeModelList& models);
     void LoadLastingCreatives();
+    // Drops the set without an event: its creatives hold the triggers' path back to this
+    // container, so the client empties it when it goes.
+    void Clear() noexcept { m_lastingCreatives.reset(); }
 
     std::vector<std::shared_ptr<Creative>> Creatives() const override;
     void EnqueueCreative(std::shared_ptr<Creative> creative) override;

@@ -60,10 +60,14 @@ LastingCreativeLoader::LastingCreativeLoader(std::shared_ptr<ILiveOpsLogger> log
 }
 
 // A request still pending ends cancelled, which also frees the call waiting for it.
-LastingCreativeLoader::~LastingCreativeLoader() {
+LastingCreativeLoader::~LastingCreativeLoader() { CancelPending(); }
+
+void LastingCreativeLoader::CancelPending() {
     if (!m_pending) return;
-    m_pending->timeout->Cancel();
-    m_pending->source.TrySetCanceled();
+    const Pending pending = *m_pending;
+    m_pending.reset();
+    pending.timeout->Cancel();
+    pending.source.TrySetCanceled();
 }
 
 Engine::Task<LastingCreativeList> LastingCreativeLoader::LoadLastingCreatives() {

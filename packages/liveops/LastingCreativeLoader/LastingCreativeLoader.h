@@ -47,6 +47,8 @@ public:
 
     Engine::Task<LastingCreativeList> LoadLastingCreatives() override;
     Engine::Connection LastingCreativeModelsAvailable(std::function<void()> handler) override;
+    // Ends a pending request cancelled, with its time-out: what waits for it lets go of it.
+    void CancelPending();
 
     const std::shared_ptr<LiveOpsSdk::LastingCreativeContainer>& LastingCreativeContainer() const noexcept { return m_container; }
     // The receiver the lasting creatives' processor mediator listens to.

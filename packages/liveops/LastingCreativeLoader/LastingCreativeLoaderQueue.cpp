@@ -30,6 +30,13 @@ LastingCreativeLoaderQueue::LastingCreativeLoaderQueue(std::shared_ptr<LastingCr
     m_state->logger = std::move(logger);
 }
 
+LastingCreativeLoaderQueue::~LastingCreativeLoaderQueue() {
+    const auto waiting = std::move(m_state->lastingCreativeToLoad);
+    m_state->lastingCreativeToLoad.clear();
+    for (const auto& request : waiting) request.TrySetCanceled();
+    m_state->loader->CancelPending();
+}
+
 Engine::Task<LastingCreativeList> LastingCreativeLoaderQueue::LoadLastingCreatives() {
     const Engine::TaskCompletionSource<LastingCreativeList> request;
     m_state->lastingCreativeToLoad.push_back(request);
@@ -46,10 +53,17 @@ Engine::Task<> LastingCreativeLoaderQueue::ProcessQueue(std::shared_ptr<State> s
         const auto request = state->lastingCreativeToLoad.front();
         state->lastingCreativeToLoad.pop_front();
         std::exception_ptr error;
+        bool cancelled = false;
         try {
             request.TrySetResult(co_await state->loader->LoadLastingCreatives());
+        } catch (const Engine::OperationCanceledError&) {
+            cancelled = true; // replaced, or the queue went
         } catch (...) {
             error = std::current_exception();
+        }
+        if (cancelled) {
+            request.TrySetCanceled();
+            continue;
         }
         if (error) {
             state->logger->LogError(fmt::format("[SVDLiveOps][LastingCreative] Error processing task: {}", TextOf(error)));

@@ -17,6 +17,11 @@ namespace SolVendar::LiveOpsSdk {
 class LastingCreativeLoaderQueue final : public ILastingCreativeLoader {
 public:
     LastingCreativeLoaderQueue(std::shared_ptr<LastingCreativeLoader> lastingCreativeLoader, std::shared_ptr<ILiveOpsLogger> logger);
+    // The requests still waiting end cancelled: a running drain holds the loader, and the
+    // loader's pending request holds the drain, so neither would be freed.
+    ~LastingCreativeLoaderQueue() override;
+    LastingCreativeLoaderQueue(const LastingCreativeLoaderQueue&) = delete;
+    LastingCreativeLoaderQueue& operator=(const LastingCreativeLoaderQueue&) = delete;
 
     Engine::Task<LastingCreativeList> LoadLastingCreatives() override;
     Engine::Connection LastingCreativeModelsAvailable(std::function<void()> handler) override {
@@ -26,7 +31,7 @@ public:
 private:
     // Shared with a running drain, which may outlive the queue object.
     struct State {
-        std::shared_ptr<ILastingCreativeLoader> loader;
+        std::shared_ptr<LastingCreativeLoader> loader;
         std::shared_ptr<ILiveOpsLogger> logger;
         std::deque<Engine::TaskCompletionSource<LastingCreativeList>> lastingCreativeToLoad;
         bool processing = false;

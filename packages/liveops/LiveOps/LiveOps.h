@@ -20,6 +20,8 @@ namespace SolVendar::LiveOpsSdk {
 
 using TriggerArguments = std::optional<std::map<std::string, Engine::Json>>;
 
+class ILastingCreativeLoader;
+
 // The live-operations client as the game uses it. The real client and the stand-ins plug in
 // behind this one interface.
 // - Init ends when the service's init request has been answered; LoadEvents gives the current
@@ -28,6 +30,8 @@ using TriggerArguments = std::optional<std::map<std::string, Engine::Json>>;
 //   for the campaigns request and gives its delivery (none when nothing was queued).
 // - FetchCatalog loads the shop catalogue; Shop is the last one fetched (null before).
 //   LoadShopAsync loads it too and gives it with whether the catalogue call succeeded.
+// - LoadPiggyBankCreativesAsync asks for the piggy bank and gives its creatives once they are
+//   ready (popup of type Piggy, icon of type PiggyIcon; empty when the service has no bank).
 class LiveOps {
 public:
     virtual ~LiveOps() = default;
@@ -39,7 +43,10 @@ public:
     virtual std::vector<std::shared_ptr<Creative>> Creatives() const = 0;
     virtual Engine::Task<> FetchCatalog() = 0;
     virtual Engine::Task<ShopResult> LoadShopAsync() = 0;
+    virtual Engine::Task<std::vector<std::shared_ptr<Creative>>> LoadPiggyBankCreativesAsync() = 0;
     virtual std::shared_ptr<const Shop> CurrentShop() const = 0;
+    // The lasting creatives' loader; none from a client that has none (or before its Init).
+    virtual std::shared_ptr<ILastingCreativeLoader> LastingCreativeLoader() const { return nullptr; }
     // The service's user id and the client's debug log lines; a stand-in may ignore both.
     virtual void SetUserId(const std::string& userId) { (void)userId; }
     virtual void SetDebugLogsEnabled(bool enabled) { (void)enabled; }

@@ -66,18 +66,19 @@ LiveOpsClient::LiveOpsClient(std::shared_ptr<ILiveOpsProxy> liveOpsProxy, Platfo
     if (!m_liveOpsProxy) throw Engine::ArgumentNullError("The live-operations client needs its proxy.");
 }
 
-// Two rings are opened so that the client is freed: the registry holds objects that hold the
-// registry (the chests loader, the triggers facade, the creatives-received distributor), and
-// the campaigns call's distributors reach the processors, whose fabrics hold the triggers
-// facade over that call.
+// The rings are opened so that the client is freed: the registry holds objects that hold the
+// registry (the chests loader, the triggers facade and its request handler, the
+// creatives-received distributor); the campaigns call's distributors reach the processors,
+// whose fabrics hold the triggers facade over that call; and the lasting creatives hold the
+// triggers facade, whose request handler's distributors hold the lasting creatives' container.
+// The creatives keep the forwarding delegate, which lets the game's delegate go.
 LiveOpsClient::~LiveOpsClient() {
     if (!m_composition) return;
     if (m_composition->campaignCreativesDistributor) m_composition->campaignCreativesDistributor->SetCreativeModelReceivedMediator(nullptr);
     if (m_composition->lastingCreativeLoader) m_composition->lastingCreativeLoader->CreativeReceiver()->SetCreativeModelReceivedMediator(nullptr);
-    if (!m_serviceLocator) return;
-    m_serviceLocator->RegisterService<EventsLoaderResolver>(nullptr);
-    m_serviceLocator->RegisterService<ITriggersFacade>(nullptr);
-    m_serviceLocator->RegisterService<CampaignCreativesReceivedTriggerDistributor>(nullptr);
+    if (m_composition->lastingCreativeContainer) m_composition->lastingCreativeContainer->Clear();
+    if (m_forwardingProcessDelegate) m_forwardingProcessDelegate->SetTarget(nullptr);
+    if (m_serviceLocator) m_serviceLocator->Clear();
 }
 
 Engine::Task<bool> LiveOpsClient::Init(const std::string& installId, std::shared_ptr<IHttpClient> httpClient,

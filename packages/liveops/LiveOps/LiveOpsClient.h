@@ -84,7 +84,7 @@ public:
     Engine::Task<std::shared_ptr<const EventsCurrentResponse>> LoadEvents() override;
     Engine::Task<std::shared_ptr<const EventsCurrentResponse>> OpenChestAsync(std::vector<ChestRequestModel> chestRequestModels,
                                                                               bool repeatUntilSuccess);
-    Engine::Task<std::vector<std::shared_ptr<Creative>>> LoadPiggyBankCreativesAsync();
+    Engine::Task<std::vector<std::shared_ptr<Creative>>> LoadPiggyBankCreativesAsync() override;
     Engine::Task<ShopResult> LoadShopAsync() override;
     Engine::Task<> FetchCatalog() override;
 
@@ -114,7 +114,7 @@ public:
     const std::shared_ptr<LiveOpsSdk::LiveOpsUser>& LiveOpsUser() const noexcept { return m_liveOpsUser; }
     // The campaign processor.
     const std::shared_ptr<LiveOpsSdk::CreativeProcessor>& CreativeProcessor() const noexcept { return m_creativeProcessor; }
-    const std::shared_ptr<ILastingCreativeLoader>& LastingCreativeLoader() const noexcept { return m_lastingCreativeLoader; }
+    std::shared_ptr<ILastingCreativeLoader> LastingCreativeLoader() const override { return m_lastingCreativeLoader; }
     const std::shared_ptr<LiveOpsSdk::CreativeModelReceivedMediator>& CreativeModelReceivedMediator() const noexcept {
         return m_creativeModelReceivedMediator;
     }

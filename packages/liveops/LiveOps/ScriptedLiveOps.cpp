@@ -38,6 +38,12 @@ Engine::Task<ShopResult> ShopResultAfter(ScriptedLiveOps::Answer answer, std::sh
     co_return ShopResult{*target, true};
 }
 
+Engine::Task<std::vector<std::shared_ptr<Creative>>> PiggyBankAfter(ScriptedLiveOps::Answer answer,
+                                                                    std::vector<std::shared_ptr<Creative>> creatives) {
+    co_await Answered(answer);
+    co_return creatives;
+}
+
 } // namespace
 
 Engine::Task<> ScriptedLiveOps::Init(const std::string& installId) {
@@ -76,6 +82,12 @@ Engine::Task<ShopResult> ScriptedLiveOps::LoadShopAsync() {
     Calls.push_back({"LoadShopAsync", {}, {}});
     if (CatalogAnswer.never) return Never<ShopResult>(m_unanswered);
     return ShopResultAfter(CatalogAnswer, CatalogShop, m_shop);
+}
+
+Engine::Task<std::vector<std::shared_ptr<Creative>>> ScriptedLiveOps::LoadPiggyBankCreativesAsync() {
+    Calls.push_back({"LoadPiggyBankCreativesAsync", {}, {}});
+    if (PiggyBankAnswer.never) return Never<std::vector<std::shared_ptr<Creative>>>(m_unanswered);
+    return PiggyBankAfter(PiggyBankAnswer, PiggyBankCreatives);
 }
 
 std::vector<std::string> ScriptedLiveOps::CallNames() const {

@@ -22,7 +22,8 @@ public:
         std::exception_ptr error;
     };
     struct Call {
-        std::string name; // "Init", "LoadEvents", "SetAttribute", "Trigger", "FetchCatalog", "LoadShopAsync"
+        std::string name; // "Init", "LoadEvents", "SetAttribute", "Trigger", "FetchCatalog", "LoadShopAsync",
+                          // "LoadPiggyBankCreativesAsync"
         std::string key;  // the install id, the attribute key or the trigger name
         Engine::Json value;
     };
@@ -33,6 +34,8 @@ public:
     Answer CatalogAnswer;
     std::shared_ptr<const Shop> CatalogShop = std::make_shared<Shop>();
     std::vector<std::shared_ptr<Creative>> HeldCreatives;
+    Answer PiggyBankAnswer;
+    std::vector<std::shared_ptr<Creative>> PiggyBankCreatives; // the answer of each piggy-bank load
     std::vector<Call> Calls;
 
     Engine::Task<> Init(const std::string& installId) override;
@@ -44,7 +47,11 @@ public:
     Engine::Task<> FetchCatalog() override;
     // As FetchCatalog; successful unless the answer faults.
     Engine::Task<ShopResult> LoadShopAsync() override;
+    // PiggyBankCreatives as they are at the call.
+    Engine::Task<std::vector<std::shared_ptr<Creative>>> LoadPiggyBankCreativesAsync() override;
     std::shared_ptr<const Shop> CurrentShop() const override { return *m_shop; }
+    std::shared_ptr<ILastingCreativeLoader> HeldLastingCreativeLoader;
+    std::shared_ptr<ILastingCreativeLoader> LastingCreativeLoader() const override { return HeldLastingCreativeLoader; }
 
     std::vector<std::string> CallNames() const;
 

@@ -24,6 +24,8 @@ public:
     std::shared_ptr<T> GetService() const {
         return std::any_cast<std::shared_ptr<T>>(Find(std::type_index(typeid(T))));
     }
+    // Drops every entry (the entries' destructors run after the registry is empty).
+    virtual void Clear() noexcept = 0;
 
 protected:
     virtual void Store(std::type_index key, std::any service) = 0;
@@ -31,6 +33,12 @@ protected:
 };
 
 class ServiceLocator final : public IServiceLocator {
+public:
+    void Clear() noexcept override {
+        std::unordered_map<std::type_index, std::any> services;
+        services.swap(m_services);
+    }
+
 protected:
     void Store(std::type_index key, std::any service) override { m_services[key] = std::move(service); }
     const std::any& Find(std::type_index key) const override {

@@ -6,14 +6,16 @@ namespace SolVendar::LiveOpsSdk {
 
 CreativeIconLayoutInteractivity::CreativeIconLayoutInteractivity(std::shared_ptr<ILastingCreativeContainer> lastingCreativeContainer,
                                                                  std::shared_ptr<const CreativeModel> creativeModel)
-    : m_lastingCreativeContainer(std::move(lastingCreativeContainer)), m_creativeModel(std::move(creativeModel)) {
-    if (!m_lastingCreativeContainer || !m_creativeModel)
+    : m_lastingCreativeContainer(lastingCreativeContainer), m_creativeModel(std::move(creativeModel)) {
+    if (!lastingCreativeContainer || !m_creativeModel)
         throw Engine::ArgumentNullError("The creative icon interactivity needs the lasting creative container and the creative model.");
 }
 
 void CreativeIconLayoutInteractivity::Interact(const std::string&, ElementTypeManifest elementTypeManifest) {
     if (elementTypeManifest != ElementTypeManifest::CreativeIconButton) return;
-    const LastingCreativeList* lastingCreatives = m_lastingCreativeContainer->LastingCreatives();
+    const std::shared_ptr<ILastingCreativeContainer> container = m_lastingCreativeContainer.lock();
+    if (!container) return;
+    const LastingCreativeList* lastingCreatives = container->LastingCreatives();
     if (!lastingCreatives) return;
     // A copy: the display request may change the set.
     const LastingCreativeList walk = *lastingCreatives;

@@ -9,7 +9,8 @@
 namespace SolVendar::LiveOpsSdk {
 
 // On an icon press, the first lasting creative of the creative's id asks to be displayed
-// (TriggerIconClick); with none, nothing happens.
+// (TriggerIconClick); with none, nothing happens. The container is held weakly: it owns the
+// lasting creatives, whose creatives own this interactivity.
 class CreativeIconLayoutInteractivity final : public ILayoutInteractivity {
 public:
     CreativeIconLayoutInteractivity(std::shared_ptr<ILastingCreativeContainer> lastingCreativeContainer,
@@ -18,7 +19,7 @@ public:
     void Interact(const std::string& layoutComponentInternalName, ElementTypeManifest elementTypeManifest) override;
 
 private:
-    std::shared_ptr<ILastingCreativeContainer> m_lastingCreativeContainer;
+    std::weak_ptr<ILastingCreativeContainer> m_lastingCreativeContainer;
     std::shared_ptr<const CreativeModel> m_creativeModel;
 };
 

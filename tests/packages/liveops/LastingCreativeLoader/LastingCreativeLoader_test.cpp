@@ -149,6 +149,26 @@ TEST_F(LastingLoaderTest, APartThatNeverArrivesLeavesTheCompleteOnesAnsweredAtTh
     EXPECT_EQ(Ids(Run(next)), (std::vector<std::int64_t>{1, 2})) << "the next call makes a new set and is served";
 }
 
+// The drain holds the loader and the loader's pending request holds the drain: the queue's
+// going must end both calls, or the loader, its timer and every waiting caller are never freed.
+TEST_F(LastingLoaderTest, AQueueGoneWithCallsWaitingEndsThemCancelledAndFreesTheLoader) {
+    Wire();
+    Receive({Lasting(1, "big")});
+    auto load = queue->LoadLastingCreatives();
+    auto next = queue->LoadLastingCreatives();
+    ASSERT_FALSE(load.IsCompleted());
+    const std::weak_ptr<LastingCreativeLoader> held = loader;
+    mediator.reset();
+    processor.reset();
+    loader.reset();
+    queue.reset();
+    Frames(2);
+    EXPECT_TRUE(load.IsCanceled());
+    EXPECT_TRUE(next.IsCanceled());
+    EXPECT_TRUE(held.expired()) << "the waiting drain kept the loader";
+    EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
+}
+
 TEST_F(LastingLoaderTest, APartReportedFailedAnswersAtOnceWithTheCompleteOnes) {
     Wire();
     Receive({Lasting(1, "big"), Lasting(2, "small")});

@@ -17,6 +17,7 @@
 #include "game/Sources/Runtime/Activities/GameServer/GameServerInstaller.h"
 #include "game/Sources/Runtime/Activities/Leaderboard/LeaderboardConfigurationInstaller.h"
 #include "game/Sources/Runtime/Activities/Leaderboard/Trophies/LeaderboardLeagueTrophyCollection.h"
+#include "game/Sources/Runtime/Activities/PiggyBank/PiggyBankInstaller.h"
 #include "game/Sources/Runtime/Activities/Race/RaceFeatureInstaller.h"
 #include "game/Sources/Runtime/Activities/RateUs/RateUsInstaller.h"
 #include "game/Sources/Runtime/Activities/RestartLevelPopup/StreakChestIcons.h"
@@ -116,6 +117,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
     GetCachedInitCallResponseInstaller cachedInitCall;
     InternetReachabilityInstaller reachability;
     LiveOpsInstaller liveOps(std::move(options.liveOps));
+    PiggyBankInstaller piggyBank;
     DailyChallengeInstaller dailyChallenge;
     PlayerProfileInstaller profile;
     GameConfigurationInstaller configuration;
@@ -142,7 +144,7 @@ void InstallApplicationContext(Engine::Runtime& runtime, Options options) {
 
     InOrder all;
     all.installers = {&sharedStates,   &analytics,       &gameServer,    &cachedInitCall,     &reachability,
-                      &scenesInstaller, &debugInstaller, &debugMenuRegistry, &liveOps,       &avatarsInstaller, &leagueTrophies, &bots, &race, &notifications,      &softCurrency,
+                      &scenesInstaller, &debugInstaller, &debugMenuRegistry, &liveOps, &piggyBank, &avatarsInstaller, &leagueTrophies, &bots, &race, &notifications,      &softCurrency,
                       &dailyChallenge, &profile,      &configuration, &assetBundles, &chaptersCommands, &leaderboardSave,    &leaderboardConfiguration,
                       &streak, &streakChestIcons, &weeklyQuests, &winnersWheel, &versionChecker, &ads, &settingsPopup, &rateUs};
     runtime.InstallApplication(all);

@@ -2,6 +2,8 @@
 
 #include "game/Sources/Runtime/Activities/Lobby/BehaviorTrees/LoadChaptersBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Chapters/ThemeComponents.h"
+#include "game/Sources/Runtime/Activities/PiggyBank/Templates/PiggyBankTemplateTypes.h"
+#include "game/Sources/Runtime/Activities/SpecialOffer/Templates/SpecialOfferTemplateTypes.h"
 #include "game/Sources/Runtime/System/Trees/StartedTree.h"
 
 #include <algorithm>
@@ -164,6 +166,9 @@ void BuildStartActivityLoading(Engine::SceneBuildContext& context) {
 void AddBuiltScenes(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     // The lobby components that chapter bundles name, known before any bundle is read.
     ThemeComponents::Register();
+    // ... and the piggy bank's and the lasting offers' parts that their creatives' bundles name.
+    PiggyBankTemplateTypes::Register();
+    SpecialOfferTemplateTypes::Register();
     table.SetBuilder(Bootstrap, BuildBootstrap);
     table.SetBuilder(StartActivityLoading, BuildStartActivityLoading);
     table.SetBuilder(SystemAudio, SystemAudioScene::Build);

@@ -35,6 +35,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/Entry/InitLobbyBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/Header/LobbyHeader.h"
 #include "game/Sources/Runtime/Activities/Lobby/LobbyInstaller.h"
+#include "game/Sources/Runtime/Activities/Lobby/PiggyBankIcon/PiggyBankIconScenePart.h"
 #include "game/Sources/Runtime/Activities/Lobby/Shared/LobbyControlsOverScreens.h"
 #include "game/Sources/Runtime/Activities/Lobby/States/LobbyComponentStates.h"
 #include "game/Sources/Runtime/Activities/Lobby/SwipeDetection/SwipeDetection.h"
@@ -45,6 +46,7 @@
 #include "game/Sources/Runtime/Activities/Shared/Play/PlayPopups.h"
 #include "game/Sources/Runtime/System/Look/CanvasFade.h"
 #include "game/Sources/Runtime/Activities/SpecialOffer/LoadSegmentOfferCommand.h"
+#include "game/Sources/Runtime/Activities/SpecialOffer/Lobby/SpecialOffersLobby.h"
 #include "game/Sources/Runtime/System/Activities/ActivityScenes.h"
 #include "game/Sources/Runtime/System/AssetBundle/Commands/LoadChapterIslandCommand.h"
 #include "game/Sources/Runtime/System/AssetBundle/Commands/SetLockedIslandGraphicsCommand.h"
@@ -446,7 +448,8 @@ void Build(Engine::SceneBuildContext& context) {
     progressRunner.m_runInstruction =
         Engine::Ref<BTE::BehaviorTreeRunInstruction>(&progressObject.AddComponent<BTE::BehaviorTreeYieldInstruction>());
 
-    InitLobbyBehaviorTree& entry = AddLobbyEntry(context, ui, AddEntryCover(), islandShadow);
+    const EntryCover cover = AddEntryCover();
+    InitLobbyBehaviorTree& entry = AddLobbyEntry(context, ui, cover, islandShadow);
     entry.m_slider = slider;
     entry.m_percentageText = percentage;
     entry.m_showHexidentsCommand = show;
@@ -505,6 +508,8 @@ void Build(Engine::SceneBuildContext& context) {
     context.CreateGameObject("LobbyControlsOverScreens").AddComponent<LobbyControlsOverScreens>().m_groups = {tutorials.column,
                                                                                                              header.controls};
     entry.m_featuresAppearanceTree = FeaturesAppearanceScenePart::Build(context, tutorials, header.newAvatarCheck, entry.m_inputBlocker);
+    PiggyBankIconScenePart::Build(context, canvas, cover.loadingPanel, cover.blocker);
+    SpecialOffersLobby::Build(context, canvas, cover.loadingPanel);
 }
 
 void AddBuilder(BehaviorTree::Engine::Assets::GameSceneTable& table) { table.SetBuilder(Name, Build); }

@@ -15,7 +15,8 @@
 // the entry's cover (touch blocker, loading panel) and the Play button's two popups on
 // canvases of their own; the map commands, the chapter trees and the entry
 // (InitLobbyBehaviorTree, run by the asset-bundle tree on a start runner); the swipe detector
-// with its tree and runners, the chapter swipe tree among them.
+// with its tree and runners, the chapter swipe tree among them; the piggy-bank icon's parent,
+// load and reload (PiggyBankIconScenePart).
 namespace Client::Runtime::LobbyScene {
 
 inline constexpr const char* Name = "Lobby";

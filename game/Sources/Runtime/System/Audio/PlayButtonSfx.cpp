@@ -11,15 +11,17 @@ void ButtonClickSound::Awake() {
     ::Engine::Button* button = m_button.Get();
     if (!button) return;
     m_click = button->onClick.Connect([self = ::Engine::Ref<ButtonClickSound>(this)] {
-        ButtonClickSound* sound = self.Get();
-        if (!sound) return;
-        // A click sound never keeps the button's other listeners from running.
-        try {
-            sound->Player()->Play(PlayOneShotEffect::SoundEffect::ButtonClicks);
-        } catch (const std::exception& error) {
-            ::Engine::Log::Exception(error, "Button click sound");
-        }
+        if (ButtonClickSound* sound = self.Get()) sound->PlaySfx();
     });
+}
+
+void ButtonClickSound::PlaySfx() {
+    // A click sound never keeps the button's other listeners from running.
+    try {
+        Player()->Play(PlayOneShotEffect::SoundEffect::ButtonClicks);
+    } catch (const std::exception& error) {
+        ::Engine::Log::Exception(error, "Button click sound");
+    }
 }
 
 void PlayButtonSfx::Inject(::Engine::DiContainer& container) {

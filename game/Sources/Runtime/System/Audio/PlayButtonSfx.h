@@ -15,6 +15,9 @@ class ButtonClickSound : public ::Engine::Behaviour {
 public:
     ::Engine::Ref<::Engine::Button> m_button;
 
+    // Plays ButtonClicks now (what a click does); a failed play is logged.
+    void PlaySfx();
+
 protected:
     ButtonClickSound() = default;
     ButtonClickSound(const ButtonClickSound& other) : ::Engine::Behaviour(other) {}
@@ -46,6 +49,21 @@ public:
     void SetPlayOneShotEffect(::Engine::Ref<PlayOneShotEffect> player) { m_playOneShotEffect = std::move(player); }
 
     std::shared_ptr<::Engine::Component> Clone() const override { return std::make_shared<PlaySpecialOfferButtonSfx>(*this); }
+
+protected:
+    ::Engine::Ref<PlayOneShotEffect> Player() const override { return m_playOneShotEffect; }
+
+private:
+    ::Engine::Ref<PlayOneShotEffect> m_playOneShotEffect;
+};
+
+// The click sound of the piggy-bank icon; the loader that makes the icon sets the player.
+class PlayPiggyIconButtonSfx final : public ButtonClickSound {
+public:
+    const ::Engine::Ref<PlayOneShotEffect>& GetPlayOneShotEffect() const noexcept { return m_playOneShotEffect; }
+    void SetPlayOneShotEffect(::Engine::Ref<PlayOneShotEffect> player) { m_playOneShotEffect = std::move(player); }
+
+    std::shared_ptr<::Engine::Component> Clone() const override { return std::make_shared<PlayPiggyIconButtonSfx>(*this); }
 
 protected:
     ::Engine::Ref<PlayOneShotEffect> Player() const override { return m_playOneShotEffect; }

@@ -29,4 +29,15 @@ public:
     virtual void SetTimerTime(Engine::DateTime time) = 0;
 };
 
+// A store part inside an offer popup's objects that takes what the opener hands the shown
+// popup (ShownOfferPopup passes each part on as it is handed).
+class IOfferPopupParts {
+public:
+    virtual ~IOfferPopupParts() = default;
+    virtual void TakePurchaseContainer(Engine::DiContainer& container) = 0;
+    virtual void TakeCloseAdBreakBlock(std::shared_ptr<AdBreakSceneLoadingBlocked> blocked) = 0;
+    virtual void TakeInAppStore(std::shared_ptr<LiveOpsInApps> store) = 0;
+    virtual void TakeTimerTime(Engine::DateTime time) = 0;
+};
+
 } // namespace Client::Runtime

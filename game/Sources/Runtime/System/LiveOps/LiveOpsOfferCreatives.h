@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/Scenes/Ref.h"
 #include "game/Sources/Runtime/System/LiveOps/IOfferCreatives.h"
@@ -10,17 +11,18 @@
 namespace Client::Runtime {
 
 // The shown copy of a creative's popup. Active is its scene object's (false once it is
-// gone); the game's parts are kept until the popup's store parts take them.
+// gone); the game's parts are kept, and each one handed is passed on at once to every
+// IOfferPopupParts component of the copy (inactive objects included) while the copy lives.
 class ShownOfferPopup final : public IOfferPopup {
 public:
     explicit ShownOfferPopup(Engine::Ref<SolVendar::LiveOpsSdk::LiveOpsPopupComponent> popup) : m_popup(std::move(popup)) {}
 
     void SetActive(bool active) override;
     bool IsActive() const override;
-    void SetPurchaseContainer(Engine::DiContainer& container) override { m_purchaseContainer = &container; }
-    void SetCloseAdBreakBlock(std::shared_ptr<AdBreakSceneLoadingBlocked> blocked) override { m_closeAdBreakBlock = std::move(blocked); }
-    void SetInAppStore(std::shared_ptr<LiveOpsInApps> store) override { m_inAppStore = std::move(store); }
-    void SetTimerTime(Engine::DateTime time) override { m_timerTime = time; }
+    void SetPurchaseContainer(Engine::DiContainer& container) override;
+    void SetCloseAdBreakBlock(std::shared_ptr<AdBreakSceneLoadingBlocked> blocked) override;
+    void SetInAppStore(std::shared_ptr<LiveOpsInApps> store) override;
+    void SetTimerTime(Engine::DateTime time) override;
 
     const Engine::Ref<SolVendar::LiveOpsSdk::LiveOpsPopupComponent>& Popup() const noexcept { return m_popup; }
     Engine::DiContainer* PurchaseContainer() const noexcept { return m_purchaseContainer; }
@@ -29,6 +31,8 @@ public:
     const std::optional<Engine::DateTime>& TimerTime() const noexcept { return m_timerTime; }
 
 private:
+    std::vector<Engine::Ref<IOfferPopupParts>> Parts() const;
+
     Engine::Ref<SolVendar::LiveOpsSdk::LiveOpsPopupComponent> m_popup;
     Engine::DiContainer* m_purchaseContainer = nullptr; // the caller's container, compared only
     std::shared_ptr<AdBreakSceneLoadingBlocked> m_closeAdBreakBlock;

@@ -15,4 +15,14 @@ std::string TimeSpanExtensions::ToFriendlyFormat(const Engine::TimeSpan& duratio
     return text;
 }
 
+std::string TimeSpanExtensions::ToTwoUnitsFormat(Engine::TimeSpan remaining) {
+    if (remaining < Engine::TimeSpan::Zero()) remaining = Engine::TimeSpan::Zero();
+    const auto pair = [](int first, const char* a, int second, const char* b) {
+        return std::to_string(first) + a + " " + std::to_string(second) + b;
+    };
+    if (remaining.TotalDays() >= 1) return pair(remaining.Days(), "d", remaining.Hours(), "h");
+    if (remaining.TotalHours() < 1) return pair(remaining.Minutes(), "m", remaining.Seconds(), "s");
+    return pair(remaining.Hours(), "h", remaining.Minutes(), "m");
+}
+
 } // namespace Client::Runtime

@@ -5,7 +5,6 @@
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelPayoutCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/JoinRaceNotification/RaceNotices.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonStandIns.h"
 
 namespace Client::Runtime::LevelWonBindings {
 
@@ -26,7 +25,6 @@ void BindPayout(Engine::DiContainer& container) {
 
 void BindPopupServices(Engine::DiContainer& container) {
     container.Bind<MultiplyLevelWinState>().AsSingle();
-    container.Bind<IPiggyBankContribution>().To<PiggyBankContributionStandIn>().AsSingle();
     if (!container.HasOwnBinding<IRaceNotices>()) container.Bind<IRaceNotices>().To<RaceNotices>().AsSingle();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Core/Enum.h"
 #include "engine/Tasks/Task.h"
 #include "game/Sources/Runtime/System/Interfaces/ILeagueScore.h"
+#include "game/Sources/Runtime/System/Interfaces/IPiggyBankContribution.h"
 #include "game/Sources/Runtime/System/Interfaces/IWinnersWheelConfigurations.h"
 #include "game/Sources/Runtime/System/State/WinnersWheelStates.h"
 
@@ -14,10 +15,10 @@ namespace Client::Runtime {
 
 class PlayerProfile;
 
-// What the level-won popup and the payouts ask of other features. Each is bound by the
-// game-field scene; until a feature exists its stand-in records the calls
-// (LevelWonStandIns.h). The league's score (ILeagueScore) comes from the application
-// context. A call that cannot do its work throws.
+// What the level-won popup and the payouts ask of other features, bound by the game-field
+// scene. The league's score (ILeagueScore) and the piggy bank's share
+// (IPiggyBankContribution) come from the application context. A call that cannot do its
+// work throws.
 
 // The payout of a won level, bound per game mode. Synchronous.
 class IUpdateProgressCommand {
@@ -25,13 +26,6 @@ public:
     virtual ~IUpdateProgressCommand() = default;
     // multiplied: the reward was multiplied by a rewarded video (MultiplyLevelWinState).
     virtual void Execute(bool multiplied) = 0;
-};
-
-// The piggy bank's share of a win.
-class IPiggyBankContribution {
-public:
-    virtual ~IPiggyBankContribution() = default;
-    virtual void ContributeToPiggyBank(const std::string& trigger, int amount) = 0;
 };
 
 // Where the join-race notice is shown from.

@@ -5,6 +5,7 @@
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Time/DateTime.h"
 #include "game/Sources/Runtime/Configuration/PlayerConfigurationOf.h"
+#include "game/Sources/Runtime/System/UI/TimeSpanExtensions.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/ReturnFailure.h"
 #include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
@@ -22,13 +23,7 @@ constexpr const char* Who = "ShowPlayerLivesTimerBehaviorTree";
 } // namespace
 
 std::string ShowPlayerLivesTimerBehaviorTree::TimeLeftText(::Engine::TimeSpan remaining) {
-    if (remaining < ::Engine::TimeSpan::Zero()) remaining = ::Engine::TimeSpan::Zero();
-    const auto pair = [](int first, const char* a, int second, const char* b) {
-        return std::to_string(first) + a + " " + std::to_string(second) + b;
-    };
-    if (remaining.TotalDays() >= 1) return pair(remaining.Days(), "d", remaining.Hours(), "h");
-    if (remaining.TotalHours() < 1) return pair(remaining.Minutes(), "m", remaining.Seconds(), "s");
-    return pair(remaining.Hours(), "h", remaining.Minutes(), "m");
+    return TimeSpanExtensions::ToTwoUnitsFormat(remaining);
 }
 
 void ShowPlayerLivesTimerBehaviorTree::Inject(::Engine::DiContainer& container) {

@@ -1,7 +1,6 @@
 #include "game/Sources/Runtime/Activities/Shared/Shop/InitBundleItemCommand.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -123,21 +122,14 @@ Engine::Task<> InitBundleItemCommand::Execute(ShopItem item, Engine::Cancellatio
 
     const bool priceCut = item.SaleType == SolVendar::LiveOpsSdk::SaleType::PriceCut;
     if (m_costText) m_costText->SetColor(priceCut ? PriceCutColor : RegularColor);
-    const std::shared_ptr<LiveOpsInApps> store = m_liveOpsInApps;
-    const auto priceText = [&store](const Product& product) -> std::string {
-        const std::optional<StoreProductMetadata> metadata = store ? store->GetProductMetadata(product) : std::nullopt;
-        return metadata ? ShopItemTexts::CardPriceText(*metadata) : NoPriceText;
-    };
+    const LiveOpsInApps* store = m_liveOpsInApps.get();
     if (priceCut) {
-        Product regular;
-        regular.Type = "paid";
-        regular.StoreId = item.Price.StoreProductId;
-        ShopCardParts::SetText(m_costWithDiscountText, priceText(regular));
+        ShopCardParts::SetText(m_costWithDiscountText, ShopCardParts::PriceText(store, ShopCardParts::RegularProduct(item)));
         ShopCardParts::SetParentActive(m_costWithDiscountText, true);
     } else {
         ShopCardParts::SetParentActive(m_costWithDiscountText, false);
     }
-    ShopCardParts::SetText(m_costText, priceText(ShopItemExtensions::ToProduct(item)));
+    ShopCardParts::SetText(m_costText, ShopCardParts::PriceText(store, ShopItemExtensions::ToProduct(item)));
 }
 
 } // namespace Client::Runtime

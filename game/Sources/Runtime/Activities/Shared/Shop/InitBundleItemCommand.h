@@ -38,8 +38,6 @@ struct BundleItemsLayout {
 // ProductLabels left unset are injected.
 class InitBundleItemCommand final : public Commands::Engine::NoResponseComponentAsyncCommand<SolVendar::LiveOpsSdk::ShopItem> {
 public:
-    static constexpr const char* NoPriceText = "N/A";
-
     Engine::Ref<ShopItemState> m_shopItemState;
     Engine::Ref<Engine::Image> m_mainImage;
     std::shared_ptr<Engine::Sprite> m_coinsSprite;

@@ -80,10 +80,7 @@ Engine::Task<bool> InitShopItemCommand::FillCard(ShopItem item) {
     const std::string currentText =
         current ? ShopItemTexts::CardPriceText(*current) : ShopItemTexts::InvariantNumber(item.CurrentPrice().Currency);
     if (item.SaleType == SolVendar::LiveOpsSdk::SaleType::PriceCut) {
-        Product regular;
-        regular.Type = "paid";
-        regular.StoreId = item.Price.StoreProductId;
-        const std::optional<StoreProductMetadata> regularData = metadataOf(regular);
+        const std::optional<StoreProductMetadata> regularData = metadataOf(ShopCardParts::RegularProduct(item));
         ShopCardParts::SetText(m_costWithDiscountText, currentText);
         ShopCardParts::SetParentActive(m_costWithDiscountText, true);
         ShopCardParts::SetText(m_costText, regularData ? ShopItemTexts::CardPriceText(*regularData)

@@ -7,6 +7,12 @@
 #include "engine/Scenes/Ref.h"
 #include "engine/Tasks/Task.h"
 #include "engine/Ui/TextGraphic.h"
+#include "game/Sources/Runtime/System/LiveOps/Store/Product.h"
+#include "packages/liveops/LiveOps/LiveOpsShop.h"
+
+namespace Client::Runtime {
+class LiveOpsInApps;
+}
 
 // Small steps the card fills share.
 namespace Client::Runtime::ShopCardParts {
@@ -17,5 +23,13 @@ void SetText(const Engine::Ref<Engine::TextLabel>& label, std::string text);
 // The item picture through the application's downloader: none for an empty address or a
 // failed download (logged).
 Engine::Task<std::shared_ptr<Engine::Sprite>> DownloadItemImage(std::string url);
+
+inline constexpr const char* NoPriceText = "N/A";
+// The card price of `product` from the store's data (ShopItemTexts::CardPriceText);
+// NoPriceText without a store or without its data.
+std::string PriceText(const LiveOpsInApps* store, const Product& product);
+// The product of the item's regular price, the one a price cut crosses out: "paid" with the
+// regular price's store id.
+Product RegularProduct(const SolVendar::LiveOpsSdk::ShopItem& item);
 
 } // namespace Client::Runtime::ShopCardParts

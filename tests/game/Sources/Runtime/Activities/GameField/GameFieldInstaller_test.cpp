@@ -225,7 +225,7 @@ TEST_F(GameFieldSceneTest, TheLevelEndPartsTakeTheScenesServices) {
     EXPECT_NE(scene.TryResolve<MultiplyLevelWinState>(), nullptr);
     EXPECT_NE(scene.TryResolve<IRaceNotices>(), nullptr);
     EXPECT_EQ(scene.TryResolve<ILeagueScore>(), nullptr) << "the level reaches the application's league score";
-    EXPECT_NE(scene.TryResolve<IPiggyBankContribution>(), nullptr);
+    EXPECT_EQ(scene.TryResolve<IPiggyBankContribution>(), nullptr) << "the level reaches the application's piggy bank";
     EXPECT_EQ(scene.TryResolve<IWinnersWheelConfigurations>(), nullptr) << "the level reaches the application's wheel tiers";
 }
 

@@ -80,10 +80,18 @@ TEST_F(SoundComponentTest, ClickSoundsListenWhileTheyLiveAndNeedAButton) {
     button.onClick.Invoke();
     EXPECT_EQ(Shots(), 2u) << "each component plays the click";
     EXPECT_EQ(LastShot(), "ButtonClicks");
+    auto& piggy = object.AddComponent<PlayPiggyIconButtonSfx>();
+    piggy.SetPlayOneShotEffect(player);
+    button.onClick.Invoke();
+    EXPECT_EQ(Shots(), 5u) << "the piggy icon's sound plays with the others";
+    piggy.PlaySfx();
+    EXPECT_EQ(Shots(), 6u) << "a template may call the sound directly";
+    EXPECT_EQ(LastShot(), "ButtonClicks");
+    ::Engine::Object::DestroyImmediate(&piggy);
 
     ::Engine::Object::DestroyImmediate(&offer);
     button.onClick.Invoke();
-    EXPECT_EQ(Shots(), 3u) << "the destroyed component's listener is gone";
+    EXPECT_EQ(Shots(), 7u) << "the destroyed components' listeners are gone";
 
     ::Engine::GameObject& bare = ::Engine::GameObject::Create("NoButton");
     EXPECT_NO_THROW(Injected<PlayButtonSfx>(bare));

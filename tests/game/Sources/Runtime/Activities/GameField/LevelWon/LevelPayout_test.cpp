@@ -17,8 +17,8 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelPayoutCommands.h"
 #include "game/Sources/Runtime/Activities/WinnersWheel/GetWinnersWheelCurrentConfigurationCommand.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonStandIns.h"
 #include "game/Sources/Runtime/Configuration/PlayerProfile/PlayerProfileJson.h"
+#include "game/Sources/Runtime/System/Interfaces/LevelEndStandIns.h"
 #include "game/Sources/Runtime/System/PlayerProfile/PlayerProfileProvider.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/LevelSave/TempDataFolder.h"
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
@@ -74,6 +74,14 @@ public:
     }
 };
 
+// "ContributeToPiggyBank:<trigger>:<amount>" for every call.
+class RecordingPiggyBank final : public IPiggyBankContribution, public LevelEndCallLog {
+public:
+    void ContributeToPiggyBank(const std::string& trigger, int amount) override {
+        Record("ContributeToPiggyBank:" + trigger + ":" + std::to_string(amount));
+    }
+};
+
 // Both payouts over a real profile save in a temporary folder, recording neighbours and a
 // recording analytics sender. The player is on level index 4 with 100 coins; the order has 10
 // levels; the level pays 20 coins and 3 trophies, multiplier 2; the piggy bank takes 10 from
@@ -89,7 +97,7 @@ struct PayoutTest : ::testing::Test {
     std::shared_ptr<LevelsOrderConfiguration> order = std::make_shared<LevelsOrderConfiguration>();
     std::shared_ptr<RecordingSender> sender = std::make_shared<RecordingSender>();
     std::shared_ptr<RecordingLeagueScore> league = std::make_shared<RecordingLeagueScore>();
-    std::shared_ptr<PiggyBankContributionStandIn> piggy = std::make_shared<PiggyBankContributionStandIn>();
+    std::shared_ptr<RecordingPiggyBank> piggy = std::make_shared<RecordingPiggyBank>();
     std::shared_ptr<StreakCalls> streak = std::make_shared<StreakCalls>();
     std::shared_ptr<RecordingWeeklyQuestsObserver> quests = std::make_shared<RecordingWeeklyQuestsObserver>();
     std::shared_ptr<ScriptedWheels> wheels = std::make_shared<ScriptedWheels>();
@@ -189,7 +197,7 @@ TEST_F(PayoutTest, TheJourneyPaysAdvancesAndReportsAsTheRewardWasEarned) {
         profile->SetWinStreak(1);
         profile->PiggyBankData()->IsAvailable = c.piggyAvailable;
         sender->sent.clear();
-        *piggy = PiggyBankContributionStandIn();
+        *piggy = RecordingPiggyBank();
         *league = RecordingLeagueScore();
         levelFile->deletes.clear();
 

@@ -13,7 +13,6 @@
 #include "game/Sources/Runtime/Activities/GameField/LevelSave/LevelFileCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelPayoutCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonPopup.h"
-#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonStandIns.h"
 #include "game/Sources/Runtime/System/Ads/AdsBT.h"
 #include "game/Sources/Runtime/System/Connection/CheckInternetConnectionCommand.h"
 #include "game/Sources/Runtime/System/Interfaces/LevelEndStandIns.h"

@@ -26,22 +26,11 @@
 #include "packages/liveops/LiveOps/ScriptedLiveOps.h"
 #include "packages/platform/Rewards/RewardsManager.h"
 #include "tests/game/Sources/Runtime/System/Analytics/RecordingAnalyticsOutlets.h"
+#include "tests/game/Sources/Runtime/System/Connection/ScriptedConnection.h"
 #include "tests/packages/liveops/ShopItems.h"
 #include "tests/packages/platform/GameServer/GameServerTest.h"
 
 namespace Client::Runtime::Testing {
-
-// The connection check the test sets: its answer, or a fault.
-struct ScriptedConnection final : ICheckInternetConnectionCommand {
-    bool connected = true;
-    bool faults = false;
-    int calls = 0;
-    Engine::Task<bool> Execute(Engine::CancellationToken) override {
-        ++calls;
-        if (faults) return Engine::Task<bool>::FromException(std::make_exception_ptr(std::runtime_error("no route")));
-        return Engine::Task<bool>::FromResult(connected);
-    }
-};
 
 // A catalogue item of real-money price with its contents.
 inline SolVendar::LiveOpsSdk::ShopItem PurchaseItem(const std::string& storeId, float price,
