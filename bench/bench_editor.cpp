@@ -1,8 +1,11 @@
 // The level editor's journey store of 3,000 generated levels of 40 cells each.
 // Targets (Release): reading the project file into the store (BM_LoadStore) and saving an
-// unchanged level, which rewrites the whole file (BM_SaveUnchangedLevel), under 300 ms each.
-// Counter: bytes of the file.
+// unchanged level, which rewrites the whole file (BM_SaveUnchangedLevel), under 300 ms each;
+// the CSV export of the same levels as the game's cached files, with their order and 100
+// chapters (BM_ExportLevelsCsv: read the three files, write "Levels.csv"), under 100 ms.
+// Counter: bytes of the file (the export: of the CSV written).
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -11,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "editor/Export/ExportLevelsFromLevelEditorCommand.h"
 #include "editor/Level/EditorLevelConfigurationService.h"
 #include "editor/Level/LevelEditorConst.h"
 #include "engine/App/Runtime.h"
@@ -110,6 +114,36 @@ void BM_SaveUnchangedLevel(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bench.bytes);
 }
 BENCHMARK(BM_SaveUnchangedLevel)->Unit(benchmark::kMillisecond);
+
+// The generated levels written as the game's cached level files in the data folder: the
+// levels, their order (the same ids) and 100 chapters of 30 levels.
+void PutGameLevelFiles(const fs::path& folder) {
+    ::Engine::AtomicFile::Write(folder / "LevelsConfiguration.json", StoreText());
+    nlohmann::ordered_json order = nlohmann::ordered_json::array();
+    for (int i = 0; i < kLevels; ++i) order.push_back({{"Item1", "level_" + std::to_string(i + 1)}, {"Item2", nullptr}});
+    ::Engine::AtomicFile::Write(folder / "LevelsOrderConfiguration.json", nlohmann::ordered_json{{"Levels", order}}.dump());
+    nlohmann::ordered_json chapters = nlohmann::ordered_json::object();
+    for (int c = 0; c < kLevels / 30; ++c)
+        chapters[std::to_string(c + 1)] = {{"Name", "chapter"}, {"LevelFrom", c * 30}, {"LevelTo", c * 30 + 29}};
+    ::Engine::AtomicFile::Write(folder / "ChaptersConfiguration.json",
+                                nlohmann::ordered_json{{"ChapterSetId", 1}, {"ChaptersOrder", chapters}}.dump());
+}
+
+void BM_ExportLevelsCsv(benchmark::State& state) {
+    EditorStoreBench bench;
+    PutGameLevelFiles(bench.folder);
+    auto& command = ::Engine::GameObject::Create("Export").AddComponent<Client::LevelEditor::ExportLevelsFromLevelEditorCommand>();
+    const fs::path csv = bench.folder / "Levels.csv";
+    for (auto _ : state) command.Execute();
+    std::error_code error;
+    const auto bytes = fs::file_size(csv, error);
+    state.counters["bytes"] = error ? 0.0 : static_cast<double>(bytes);
+    // The header and one line per level, each line ended by '\n'.
+    const ::Engine::FileReadResult written = ::Engine::AtomicFile::Read(csv);
+    if (std::count(written.content.begin(), written.content.end(), '\n') != kLevels + 1)
+        state.SkipWithError("the export lost lines");
+}
+BENCHMARK(BM_ExportLevelsCsv)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/Core/RuntimeLocals.h"
 #include "engine/Input/Input.h"
 #include "engine/Media/Collider.h"
+#include "engine/Ui/UiSystem.h"
 
 namespace Client::LevelEditor {
 
@@ -28,6 +29,10 @@ void CellInputHandler::SetAllowRaycast(bool allow) { Engine::RuntimeLocals::Curr
 void CellInputHandler::Update() {
     if (!AllowRaycast() || !m_camera || !m_gameFieldView) return;
     const Engine::Input& input = Engine::Input::Current();
+    if (!input.GetMouseButtonDown(kPrimary) && !input.GetMouseButtonDown(kSecondary)) return;
+    // A press on a panel or a dialog over the board is theirs, not a cell's.
+    const Engine::Vector3 pointer = input.MousePosition();
+    if (Engine::UiSystem::Raycast({pointer.x, pointer.y}).gameObject) return;
     const auto cellUnderPointer = [&]() -> Engine::Ref<EditorCellView> {
         const Engine::Ray ray = m_camera->ScreenPointToRay(input.MousePosition());
         Engine::RaycastHit hit;

@@ -3,6 +3,7 @@
 #include "editor/Delete/DeleteEditorLevelCommand.h"
 #include "editor/Level/EditorLevelView.h"
 #include "editor/Reset/ResetEditorLevelCommand.h"
+#include "editor/Scene/DialogButtons.h"
 #include "engine/Core/Log.h"
 #include "engine/Scenes/GameObject.h"
 
@@ -18,8 +19,8 @@ void DeleteLevelView::Awake() {
     }
     m_clicks.push_back(OnClick(m_deleteButton, *this, &DeleteLevelView::OnDeleteClick));
     m_clicks.push_back(OnClick(m_confirmationPanel->m_confirmButton, *this, &DeleteLevelView::OnConfirm));
-    m_clicks.push_back(OnClick(m_confirmationPanel->m_cancelButton, *this, &DeleteLevelView::OnCancel));
-    m_clicks.push_back(OnClick(m_failurePanel->m_confirmButton, *this, &DeleteLevelView::OnFailureOk));
+    m_clicks.push_back(CloseOnClick(m_confirmationPanel->m_cancelButton, *m_confirmationPanel));
+    m_clicks.push_back(CloseOnClick(m_failurePanel->m_confirmButton, *m_failurePanel));
 }
 
 void DeleteLevelView::OnDestroy() { m_clicks.clear(); }
@@ -45,9 +46,5 @@ void DeleteLevelView::OnConfirm() {
     m_resetEditorLevelCommand->Execute();
     Delete.SafeInvoke();
 }
-
-void DeleteLevelView::OnCancel() { CloseDialog(*m_confirmationPanel); }
-
-void DeleteLevelView::OnFailureOk() { CloseDialog(*m_failurePanel); }
 
 } // namespace Client::LevelEditor

@@ -41,8 +41,6 @@ protected:
 private:
     void OnDeleteClick();
     void OnConfirm();
-    void OnCancel();
-    void OnFailureOk();
 
     std::vector<Engine::Connection> m_clicks;
 };

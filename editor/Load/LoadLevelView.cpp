@@ -2,6 +2,7 @@
 
 #include "editor/Level/EditorLevelView.h"
 #include "editor/Load/LoadLevelToEditorCommand.h"
+#include "editor/Scene/DialogButtons.h"
 #include "engine/Core/Log.h"
 #include "engine/Scenes/GameObject.h"
 
@@ -16,8 +17,8 @@ void LoadLevelView::Awake() {
     }
     m_clicks.push_back(OnClick(m_loadButton, *this, &LoadLevelView::OnLoadClick));
     m_clicks.push_back(OnClick(m_loadPanel->m_confirmButton, *this, &LoadLevelView::OnConfirm));
-    m_clicks.push_back(OnClick(m_loadPanel->m_cancelButton, *this, &LoadLevelView::OnCancel));
-    m_clicks.push_back(OnClick(m_messagePanel->m_confirmButton, *this, &LoadLevelView::OnMessageOk));
+    m_clicks.push_back(CloseOnClick(m_loadPanel->m_cancelButton, *m_loadPanel));
+    m_clicks.push_back(CloseOnClick(m_messagePanel->m_confirmButton, *m_messagePanel));
 }
 
 void LoadLevelView::OnDestroy() { m_clicks.clear(); }
@@ -36,9 +37,5 @@ void LoadLevelView::OnConfirm() {
     m_loadLevelToEditorCommand->Execute();
     CloseDialog(*m_loadPanel);
 }
-
-void LoadLevelView::OnCancel() { CloseDialog(*m_loadPanel); }
-
-void LoadLevelView::OnMessageOk() { CloseDialog(*m_messagePanel); }
 
 } // namespace Client::LevelEditor

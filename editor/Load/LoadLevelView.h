@@ -33,8 +33,6 @@ protected:
 private:
     void OnLoadClick();
     void OnConfirm();
-    void OnCancel();
-    void OnMessageOk();
 
     std::vector<Engine::Connection> m_clicks;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/Level/EditorLevelView.h"
 #include "editor/Reset/ResetEditorLevelCommand.h"
+#include "editor/Scene/DialogButtons.h"
 #include "engine/Core/Log.h"
 #include "engine/Scenes/GameObject.h"
 
@@ -16,7 +17,7 @@ void ResetLevelView::Awake() {
     }
     m_clicks.push_back(OnClick(m_resetButton, *this, &ResetLevelView::OnResetClick));
     m_clicks.push_back(OnClick(m_resetPanel->m_confirmButton, *this, &ResetLevelView::OnConfirm));
-    m_clicks.push_back(OnClick(m_resetPanel->m_cancelButton, *this, &ResetLevelView::OnCancel));
+    m_clicks.push_back(CloseOnClick(m_resetPanel->m_cancelButton, *m_resetPanel));
 }
 
 void ResetLevelView::OnDestroy() { m_clicks.clear(); }
@@ -30,7 +31,5 @@ void ResetLevelView::OnConfirm() {
     m_resetEditorLevelCommand->Execute();
     Reset.SafeInvoke();
 }
-
-void ResetLevelView::OnCancel() { CloseDialog(*m_resetPanel); }
 
 } // namespace Client::LevelEditor

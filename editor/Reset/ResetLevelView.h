@@ -33,7 +33,6 @@ protected:
 private:
     void OnResetClick();
     void OnConfirm();
-    void OnCancel();
 
     std::vector<Engine::Connection> m_clicks;
 };

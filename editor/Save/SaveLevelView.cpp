@@ -4,6 +4,7 @@
 #include "editor/Level/EditorLevelView.h"
 #include "editor/Save/SaveLevelChecks.h"
 #include "editor/Save/SaveLevelFromEditorCommand.h"
+#include "editor/Scene/DialogButtons.h"
 #include "engine/Core/Log.h"
 #include "engine/Scenes/GameObject.h"
 
@@ -19,9 +20,9 @@ void SaveLevelView::Awake() {
     }
     m_clicks.push_back(OnClick(m_saveButton, *this, &SaveLevelView::OnSaveClick));
     m_clicks.push_back(OnClick(m_overwritePanel->m_confirmButton, *this, &SaveLevelView::Save));
-    m_clicks.push_back(OnClick(m_overwritePanel->m_cancelButton, *this, &SaveLevelView::OnCancelOverwrite));
-    m_clicks.push_back(OnClick(m_requiredFieldsPanel->m_confirmButton, *this, &SaveLevelView::OnRequiredFieldsOk));
-    m_clicks.push_back(OnClick(m_successPanel->m_confirmButton, *this, &SaveLevelView::OnSuccessOk));
+    m_clicks.push_back(CloseOnClick(m_overwritePanel->m_cancelButton, *m_overwritePanel));
+    m_clicks.push_back(CloseOnClick(m_requiredFieldsPanel->m_confirmButton, *m_requiredFieldsPanel));
+    m_clicks.push_back(CloseOnClick(m_successPanel->m_confirmButton, *m_successPanel));
 }
 
 void SaveLevelView::OnDestroy() { m_clicks.clear(); }
@@ -50,11 +51,5 @@ void SaveLevelView::Save() {
     // The command has logged why.
     OpenDialog(*m_successPanel, "Level '" + id + "' was not saved: " + result.Reason);
 }
-
-void SaveLevelView::OnCancelOverwrite() { CloseDialog(*m_overwritePanel); }
-
-void SaveLevelView::OnRequiredFieldsOk() { CloseDialog(*m_requiredFieldsPanel); }
-
-void SaveLevelView::OnSuccessOk() { CloseDialog(*m_successPanel); }
 
 } // namespace Client::LevelEditor

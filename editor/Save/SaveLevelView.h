@@ -42,9 +42,6 @@ protected:
 private:
     void OnSaveClick();
     void Save();
-    void OnCancelOverwrite();
-    void OnRequiredFieldsOk();
-    void OnSuccessOk();
 
     std::vector<Engine::Connection> m_clicks;
 };

@@ -30,6 +30,9 @@
 #include "editor/Scene/DialogPanel.h"
 #include "editor/Scene/PanelLook.h"
 #include "editor/Upload/UploadLevelPanel.h"
+#include "editor/DailyChallenge/DailyChallengeEditorPanel.h"
+#include "editor/Export/ExportLevelsPanel.h"
+#include "editor/LevelLayouts/LevelLayoutsPanel.h"
 #include "engine/Render/LayerMask.h"
 #include "engine/Ui/EventSystem.h"
 #include "engine/Ui/Image.h"
@@ -310,6 +313,10 @@ void Build(Engine::SceneBuildContext& context) {
     BuildCellInputs(left, root);
     BuildSettings(left, right, root);
     BuildToolbar(rootObject, right, root);
+    GameObject& panelButtons = DialogLook::ToolbarRow(left, "PanelButtons");
+    ExportLevelsPanel::Build(rootObject, panelButtons);
+    DailyChallengeEditorPanel::Build(rootObject, panelButtons, root.DailyChallengeService);
+    LevelLayoutsPanel::Build(rootObject, panelButtons, 0.3f, 0.65f, root.LevelService);
 }
 
 void Register(Engine::SceneRegistry& registry) {

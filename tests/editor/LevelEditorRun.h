@@ -18,6 +18,7 @@
 #include "engine/Render/HeadlessRenderer.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Ui/TextInputField.h"
 #include "tests/engine/App/EngineTest.h"
 #include "tests/support/PlayerEye.h"
 
@@ -83,10 +84,15 @@ struct LevelEditorRun : Engine::Testing::EngineTest {
     ::testing::AssertionResult Type(const std::string& label, const std::string& text, bool clear = true) {
         const Engine::Ref<Engine::GameObject> control = root->Control(label);
         if (!control) return ::testing::AssertionFailure() << "no control labelled " << label;
-        if (::testing::AssertionResult tapped = eye.TapObject(*control); !tapped) return tapped;
         const auto field = control->GetComponent<Engine::TextInputField>();
         if (!field) return ::testing::AssertionFailure() << label << " is no text input";
-        for (std::size_t i = clear ? field->GetText().size() : 0; i > 0; --i) {
+        return TypeIn(*field, text, clear);
+    }
+    // `field` tapped where drawn, its text replaced by `text` as typed (added to it with `clear`
+    // false), and Enter pressed.
+    ::testing::AssertionResult TypeIn(Engine::TextInputField& field, const std::string& text, bool clear = true) {
+        if (::testing::AssertionResult tapped = eye.TapObject(field.GetGameObject()); !tapped) return tapped;
+        for (std::size_t i = clear ? field.GetText().size() : 0; i > 0; --i) {
             input->PressKey(Engine::KeyCode::Backspace);
             driver.Step();
             input->ReleaseKey(Engine::KeyCode::Backspace);

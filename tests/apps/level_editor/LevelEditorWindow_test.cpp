@@ -8,6 +8,7 @@
 
 #include "editor/Cell/EditorGameFieldView.h"
 #include "editor/Cell/SetEditorCellColorCommand.h"
+#include "editor/Export/ExportLevelsEditorView.h"
 #include "editor/Level/EditorLevelView.h"
 #include "editor/Level/LevelEditorConst.h"
 #include "editor/Save/SaveLevelView.h"
@@ -110,6 +111,50 @@ TEST(LevelEditorWindow, DrawsTheSaveSuccessPanelOverTheBoard) {
     const int cornerX = 4, cornerY = 4; // under the cover only
     EXPECT_GT(ColourDistance(shot->At(px, py), shot->At(cornerX, cornerY)), 20)
         << "the box at " << px << "," << py << " is not told apart from the cover";
+}
+
+// The export panel opened by its button in the window: its title and buttons drawn inside the
+// panel in the board's free lower-left corner, clear of every cell (kept as
+// artifacts/level_editor_export.png).
+TEST(LevelEditorWindow, DrawsTheExportPanelInTheBoardsFreeCorner) {
+    HEX_REQUIRE_WINDOW();
+    Hexgame::Testing::WindowRun run(1280, 720);
+    ASSERT_TRUE(run.ok);
+    const Engine::Ref<LevelEditorSceneRoot> root = LoadEditor(run);
+    ASSERT_TRUE(root);
+    const Engine::Ref<ExportLevelsEditorView> view = run.runtime.Scenes().FindObjectOfType<ExportLevelsEditorView>();
+    ASSERT_TRUE(view && view->m_openButton && view->m_panel);
+    view->m_openButton->onClick.Invoke();
+    run.driver.Step(2);
+
+    ASSERT_TRUE(run.Shoot("level_editor_export.png").has_value());
+    ASSERT_TRUE(view->IsOpen());
+    const Engine::DrawCommand* panel = nullptr;
+    for (const Engine::DrawCommand& c : run.renderer->LastFrame().commands)
+        if (c.object == &*view->m_panel) panel = &c;
+    ASSERT_TRUE(panel) << "the panel's box is not drawn";
+    const Engine::Rect box = panel->Bounds();
+    for (const char* text : {"Levels.csv", "Export CSV", "Close"}) {
+        const Engine::DrawCommand* drawn = run.DrawnText(text);
+        ASSERT_TRUE(drawn) << text;
+        const Engine::Rect at = drawn->Bounds();
+        EXPECT_TRUE(at.x >= box.x && at.y >= box.y && at.x + at.width <= box.x + box.width &&
+                    at.y + at.height <= box.y + box.height)
+            << text << " is drawn outside the panel";
+    }
+    for (const Engine::Ref<EditorCellView>& cell : root->GameField->GameField()) {
+        const Engine::GameObject* look = nullptr;
+        const Engine::Transform& transform = cell->GetGameObject().GetTransform();
+        for (int i = 0; i < transform.ChildCount(); ++i)
+            if (transform.GetChild(i).GetGameObject().Name() == "EmptyLook") look = &transform.GetChild(i).GetGameObject();
+        for (const Engine::DrawCommand& c : run.renderer->LastFrame().commands) {
+            if (c.object != look) continue;
+            const Engine::Rect r = c.Bounds();
+            const bool apart = r.x >= box.x + box.width || r.x + r.width <= box.x || r.y >= box.y + box.height ||
+                               r.y + r.height <= box.y;
+            EXPECT_TRUE(apart) << "cell " << cell->Position()[0] << "." << cell->Position()[1] << " lies under the panel";
+        }
+    }
 }
 
 } // namespace

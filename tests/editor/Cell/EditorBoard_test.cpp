@@ -8,13 +8,16 @@
 #include "editor/Cell/CellInputHandler.h"
 #include "editor/Cell/CreateEditorGameFieldCommand.h"
 #include "editor/Cell/SelectEditorCellCommand.h"
+#include "editor/Scene/PanelLook.h"
 #include "engine/Scenes/GameObject.h"
+#include "game/Sources/Runtime/System/Look/Look.h"
 #include "tests/editor/LevelEditorRun.h"
 
 namespace Client::LevelEditor::Testing {
 namespace {
 
 using EditorBoard = LevelEditorRun;
+namespace Look = Runtime::Look;
 
 // Whether `name` below the cell is active.
 bool Shows(const Engine::Ref<EditorCellView>& cell, const std::string& name) {
@@ -141,6 +144,27 @@ TEST_F(EditorBoard, NoClickActsWhileRaycastsAreOff) {
     CellInputHandler::SetAllowRaycast(true);
     Select(0, 0);
     EXPECT_EQ(Selected(), Cell(0, 0));
+}
+
+// A press on a control drawn over the board (a panel, a dialog) is the control's: the cell
+// under it is neither placed, removed nor selected.
+TEST_F(EditorBoard, APressOnAControlOverTheBoardLeavesTheCellUnderItAlone) {
+    PlaceAndSelect(0, 0);
+    Toggle(1, 0);
+    Engine::GameObject& cover = PanelLook::Canvas("Cover");
+    Look::Shape(Look::Stretched("Sheet", cover.GetTransform(), {0, 0}, {1, 1}), nullptr, Look::Palette::Panel, true);
+    driver.Step();
+    Select(1, 0);
+    Toggle(2, 1);
+    Toggle(0, 0);
+    EXPECT_EQ(Selected(), Cell(0, 0));
+    EXPECT_TRUE(Board().IsCellOnGameField(Cell(0, 0)));
+    EXPECT_FALSE(Board().IsCellOnGameField(Cell(2, 1)));
+
+    Engine::Object::Destroy(&cover);
+    driver.Step();
+    Select(1, 0);
+    EXPECT_EQ(Selected(), Cell(1, 0)) << "the board takes presses again once nothing covers it";
 }
 
 TEST_F(EditorBoard, BothButtonsInOneFramePlaceFirstThenSelect) {
