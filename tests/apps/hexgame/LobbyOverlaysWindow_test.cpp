@@ -26,29 +26,16 @@
 #include "tests/game/Sources/Runtime/Activities/GameField/EndToEnd/EndToEndFixture.h"
 #include "tests/game/Sources/Runtime/Activities/Shop/ShopFixtures.h"
 #include "tests/game/Sources/Runtime/Activities/Streak/RunningStreak.h"
+#include "tests/apps/hexgame/WindowAndEye.h"
 #include "tests/support/WindowRun.h"
 
 namespace Hexgame {
 namespace {
 
+using Hexgame::Testing::WindowAndEye;
+
 using namespace Client::Runtime;
 using Hexgame::Testing::ColourDistance;
-
-// Each frame drawn into the window and recorded for the run's eye, so that the eye reads and
-// presses what the window shows.
-class WindowAndEye final : public Engine::IRenderer {
-public:
-    WindowAndEye(std::shared_ptr<Engine::SdlRenderer> window, std::shared_ptr<Engine::HeadlessRenderer> eye)
-        : m_window(std::move(window)), m_eye(std::move(eye)) {}
-    void Render(Engine::Runtime& runtime) override {
-        m_window->Render(runtime);
-        m_eye->Render(runtime);
-    }
-
-private:
-    std::shared_ptr<Engine::SdlRenderer> m_window;
-    std::shared_ptr<Engine::HeadlessRenderer> m_eye;
-};
 
 // The game's lobby with its entry, drawn in a real window of 540 × 960; the pointer is the
 // run's scripted one, so presses take the input phase and the event system's raycasts.

@@ -25,29 +25,16 @@
 #include "tests/apps/hexgame/ShotColours.h"
 #include "tests/game/Sources/Runtime/Activities/Shop/EndToEnd/ShopRun.h"
 #include "tests/game/Sources/Runtime/Activities/Shop/EndToEnd/StoreWorldRun.h"
+#include "tests/apps/hexgame/WindowAndEye.h"
 #include "tests/support/WindowRun.h"
 
 namespace Hexgame {
 namespace {
 
+using Hexgame::Testing::WindowAndEye;
+
 using namespace Client::Runtime;
 using Hexgame::Testing::ShowsColour;
-
-// Each frame drawn into the window and recorded for the run's eye, so that the eye reads and
-// presses what the window shows.
-class WindowAndEye final : public Engine::IRenderer {
-public:
-    WindowAndEye(std::shared_ptr<Engine::SdlRenderer> window, std::shared_ptr<Engine::HeadlessRenderer> eye)
-        : m_window(std::move(window)), m_eye(std::move(eye)) {}
-    void Render(Engine::Runtime& runtime) override {
-        m_window->Render(runtime);
-        m_eye->Render(runtime);
-    }
-
-private:
-    std::shared_ptr<Engine::SdlRenderer> m_window;
-    std::shared_ptr<Engine::HeadlessRenderer> m_eye;
-};
 
 // The store world's lobby over the client the game builds, drawn in a real window of 540 × 960:
 // the packed piggy and offer templates filled from the world's creatives (the bank holding 120
