@@ -12,12 +12,14 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Di/DiContainer.h"
 #include "engine/Scenes/SceneManager.h"
+#include "engine/Scenes/SceneRegistry.h"
 #include "engine/Ui/TextDropdown.h"
 #include "game/Sources/Runtime/Activities/Cheats/DebugMenuRegistryInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/DebugMenuScene.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 #include "game/Sources/Runtime/System/Scenes/SceneNames.h"
 #include "packages/behaviortree-engine/Assets/GameScenes.h"
+#include "packages/debugmenu/BuiltIn/BuiltInPagesInstallers.h"
 #include "packages/debugmenu/Core/Presenters/MainDebugMenuViewer.h"
 #include "tests/apps/hexgame/DebugMenuWindowPage.h"
 #include "tests/support/WindowRun.h"
@@ -37,8 +39,14 @@ struct DebugMenuWindow : Hexgame::Testing::WindowRun {
         BehaviorTree::Engine::Assets::GameSceneTable table;
         DebugMenuScene::AddBuilder(table);
         table.RegisterInto(runtime.Scenes());
+        // The built-in pages, as the general cheat pages' installer binds them with the switch on.
+        runtime.Scenes().Registry().Register("BuiltInPages", [](Engine::SceneBuildContext& context) {
+            context.AddInstaller(std::make_shared<DM::FpsInstaller>());
+            context.AddInstaller(std::make_shared<DM::VersionDebugClassInstaller>());
+        });
         Engine::GameObject::Create("Camera").AddComponent<Engine::Camera>().SetBackgroundColor(Look::Palette::Background);
         runtime.Scenes().LoadSceneAsync(BootstrapScenes::DebugMenu, Engine::LoadSceneMode::Additive);
+        runtime.Scenes().LoadSceneAsync("BuiltInPages", Engine::LoadSceneMode::Additive);
         // Past the frame counter's first two half-second windows (the first counts the frame
         // the counter woke in).
         driver.Step(100);

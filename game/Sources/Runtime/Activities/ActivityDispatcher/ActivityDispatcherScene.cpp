@@ -1,10 +1,15 @@
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherScene.h"
 
+#include <memory>
+
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherInstaller.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/DispatcherLoopRunner.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/MainActivityDispatcherBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Cheats/DebugInfoScene.h"
+#include "game/Sources/Runtime/Activities/Cheats/Installers/DebugMenuInstaller.h"
+#include "game/Sources/Runtime/Activities/Cheats/Installers/HapticDebugClassInstaller.h"
 #include "game/Sources/Runtime/System/Activities/ActivityCommands.h"
 #include "game/Sources/Runtime/System/State/DispatcherRequestStates.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeYieldInstruction.h"
@@ -28,6 +33,9 @@ void BuildActivityDispatcher(Engine::SceneBuildContext& context) {
     installer.m_reloadCurrentActivityCommand = Engine::Ref<ReloadCurrentActivityCommand>(&reloadCommand);
     installer.m_unloadActivityCommand = Engine::Ref<UnloadActivityCommand>(&unloadCommand);
     context.AddInstaller(installer);
+    // The general and haptic cheat pages, in the menu for the whole run.
+    context.AddInstaller(std::make_shared<Client::Cheats::DebugMenuInstaller>());
+    context.AddInstaller(std::make_shared<Client::Cheats::HapticDebugClassInstaller>());
 
     Engine::GameObject& dispatcher = context.CreateGameObject("MainActivityDispatcher");
     auto& tree = dispatcher.AddComponent<MainActivityDispatcherBehaviorTree>();
@@ -41,14 +49,11 @@ void BuildActivityDispatcher(Engine::SceneBuildContext& context) {
     runner.m_runInstruction = Engine::Ref<BehaviorTree::Engine::BehaviorTreeRunInstruction>(&instruction);
 }
 
-void BuildDebugInfo(Engine::SceneBuildContext& context) {
-    UseDispatcherContext(context);
-    context.CreateGameObject("DebugInfo");
-}
+void BuildDebugInfo(Engine::SceneBuildContext& context) { Client::Cheats::DebugInfoScene::Build(context); }
 
 void AddBuilders(BehaviorTree::Engine::Assets::GameSceneTable& table) {
     table.SetBuilder(DispatcherScene, BuildActivityDispatcher);
-    table.SetBuilder("DebugInfo", BuildDebugInfo);
+    table.SetBuilder(Client::Cheats::DebugInfoScene::Name, BuildDebugInfo);
 }
 
 } // namespace Client::Runtime::ActivityScenes

@@ -9,9 +9,10 @@ namespace Client::Runtime::ActivityScenes {
 
 // "ActivityDispatcher": the dispatcher tree on a yield instruction that ticks it at the end
 // of every frame, kept running by a DispatcherLoopRunner; the two request states, the three
-// commands and ActivityDispatcherInstaller.
+// commands and ActivityDispatcherInstaller; the installers of the general and haptic cheat
+// pages (the scene lives for the run and is made after the start-up download set the switch).
 void BuildActivityDispatcher(Engine::SceneBuildContext& context);
-// "DebugInfo": an empty stand-in in the dispatcher's context until the debug overlay exists.
+// "DebugInfo": the level overlay and the level pages (Cheats/DebugInfoScene.h).
 void BuildDebugInfo(Engine::SceneBuildContext& context);
 
 // Sets the builders of "ActivityDispatcher" and "DebugInfo".

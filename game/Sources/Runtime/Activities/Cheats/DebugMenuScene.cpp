@@ -4,7 +4,6 @@
 
 #include "engine/Scenes/GameObject.h"
 #include "game/Sources/Runtime/System/Scenes/SceneNames.h"
-#include "packages/debugmenu/BuiltIn/BuiltInPagesInstallers.h"
 #include "packages/debugmenu/BuiltIn/DebugMenuInstaller.h"
 #include "packages/debugmenu/BuiltIn/DebugMenuLauncher.h"
 #include "packages/debugmenu/BuiltIn/DebugMenuRootTemplate.h"
@@ -27,9 +26,6 @@ void Build(Engine::SceneBuildContext& context) {
     installer->m_desktopViewerTemplate =
         Engine::Ref<DM::DesktopDebugMenuViewer>(&DM::OverlayTemplates::Overlay(templates.GetTransform()));
     context.AddInstaller(installer);
-    // The built-in pages, until the cheat pages' installer takes their bindings over.
-    context.AddInstaller(std::make_shared<DM::FpsInstaller>());
-    context.AddInstaller(std::make_shared<DM::VersionDebugClassInstaller>());
 
     Engine::GameObject& launcher = context.CreateGameObject("DebugMenuLauncher");
     launcher.AddComponent<DM::DebugMenuLauncher>();

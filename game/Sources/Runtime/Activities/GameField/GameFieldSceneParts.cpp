@@ -19,6 +19,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Playback/ShowFieldChangesCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/RaceLeaderboard/ShowRaceLeaderboardBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/GameField/UnlockRVCellBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/DebugMenu/OpenDebugMenu.h"
 #include "game/Sources/Runtime/Activities/Shared/Settings/SettingsButton.h"
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
@@ -381,6 +382,7 @@ GameFieldSceneParts GameFieldSceneParts::Build(GameFieldPlay& play, GameFieldBoa
 
     BuildGoalPopup(parts, hud, play, board, services);
     AddSettingsButton(hud, play);
+    OpenDebugMenu::Add(hud.GetTransform(), {0, 1}, {130, -410});
 
     auto& onboarding = trees.AddComponent<LoadOnBoardingTutorialBehaviorTree>();
     onboarding.m_playerProfile = services.Profile;

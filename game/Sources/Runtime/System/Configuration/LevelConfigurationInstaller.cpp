@@ -61,7 +61,7 @@ void LevelConfigurationInstaller::Resolve(Engine::DiContainer& container) {
     if (const auto loading = container.TryResolve<LevelsLoadingConfiguration>()) m_loading = *loading;
     m_debugLevelId = container.TryResolve<DebugLoadLevelId>();
     m_debugDailyChallengeLevelId = container.TryResolve<DebugDailyChallengeLoadLevelId>();
-    if (!m_dataFolder) m_dataFolder = Engine::Application::Current().ResourcesPath();
+    if (!m_dataFolder) m_dataFolder = Engine::Application::Current().PersistentDataPath();
     if (!m_debugLevels) m_debugLevels = Engine::RuntimeLocals::Current().Get<DebugDailyChallengeLevels>();
 }
 

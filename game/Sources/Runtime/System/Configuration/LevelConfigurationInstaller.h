@@ -60,8 +60,8 @@ private:
 //   "Failed to Parse JSON file: InvisibleHandConfiguration.json" and no tuning is bound.
 class LevelConfigurationInstaller final : public Engine::IInstaller {
 public:
-    // The level editor's file is looked up under the application's resources folder and kept
-    // for the runtime unless a folder and a holder are given.
+    // The level editor's file is looked up under the persistent-data folder, where the editor
+    // saves it, and kept for the runtime unless a folder and a holder are given.
     LevelConfigurationInstaller() = default;
     LevelConfigurationInstaller(std::filesystem::path dataFolder, std::shared_ptr<DebugDailyChallengeLevels> debugLevels)
         : m_dataFolder(std::move(dataFolder)), m_debugLevels(std::move(debugLevels)) {}

@@ -23,6 +23,7 @@
 #include "game/Sources/Runtime/Activities/Lobby/NewAvatar/NewAvatarCheckBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/NoAdsButton/NoAdsLobbyButtonHandlerBehaviorTree.h"
 #include "game/Sources/Runtime/Activities/Lobby/NoAdsButton/NoAdsLobbyButtonPresenceBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Shared/DebugMenu/OpenDebugMenu.h"
 #include "game/Sources/Runtime/Activities/Shared/Settings/SettingsButton.h"
 #include "game/Sources/Runtime/Activities/Shared/SharedViewsLook.h"
 #include "game/Sources/Runtime/Activities/Shared/SoftCurrency/SoftCurrencyPlusBehaviorTree.h"
@@ -195,6 +196,8 @@ Parts Build(Engine::SceneBuildContext&) {
     parts.controls = Engine::Ref<Engine::CanvasGroup>(&controls.AddComponent<Engine::CanvasGroup>());
     AddNoAdsButton(controls);
     SettingsButton::Add(controls.GetTransform(), {0, 1}, {130, -285});
+    // At the bottom left, beside Play: the feature column holds the left edge below Settings.
+    OpenDebugMenu::Add(controls.GetTransform(), {0, 0}, {100, 280}, {180, 90});
     parts.newAvatarCheck = AddNewAvatarPopup(canvas);
     return parts;
 }

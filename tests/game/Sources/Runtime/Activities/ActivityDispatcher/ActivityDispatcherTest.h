@@ -11,6 +11,7 @@
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/SceneManager.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherScene.h"
+#include "game/Sources/Runtime/Activities/Cheats/DebugMenuRegistryInstaller.h"
 #include "game/Sources/Runtime/Activities/Cheats/EnableDebugMenuInstaller.h"
 #include "game/Sources/Runtime/System/Activities/ActivityCommands.h"
 #include "game/Sources/Runtime/System/Activities/ActivityScenes.h"
@@ -19,6 +20,7 @@
 #include "game/Sources/Runtime/System/State/ActivityStates.h"
 #include "game/Sources/Runtime/System/State/CurrentActivityState.h"
 #include "game/Sources/Runtime/System/State/EnableDebugMenuState.h"
+#include "packages/platform/SDK/SDK.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
 #include "game/Sources/Runtime/System/Trees/StartedTree.h"
 #include "packages/behaviortree-engine/Assets/AssetSceneLoaderBehaviorTree.h"
@@ -85,9 +87,9 @@ inline Engine::SceneBuilder ActivityScene(std::string name, int readyAfter) {
 
 // A headless runtime whose application context holds what the game's start-up installs
 // there: the shared states, the asset-scene loader with its two queue services running on
-// their own instructions, and the debug switch. Its scene table has the real dispatcher
-// scene and "DebugInfo" stand-in, and test builders for "Lobby", "LobbyNavigation" and
-// "Activity_Main" (the first and the last report ready after two ticks).
+// their own instructions, the debug switch and the debug pages' registry. Its scene table has
+// the real dispatcher scene and "DebugInfo", and test builders for "Lobby", "LobbyNavigation"
+// and "Activity_Main" (the first and the last report ready after two ticks).
 // `trace` records "+<scene>" and "-<scene>" for every asset scene the engine reports loaded
 // or unloaded, and "changed:<name>" for every write of the current activity.
 struct ActivityDispatcherTest : Engine::Testing::EngineTest {
@@ -97,6 +99,9 @@ struct ActivityDispatcherTest : Engine::Testing::EngineTest {
     std::vector<std::string> trace;
 
     ActivityDispatcherTest() {
+        // One made by an earlier test would read that test's freed settings store (the ads
+        // page reads the external id when the dispatcher scene starts).
+        SolVendar::SDKCore::SetGameServer(nullptr);
         scenes.SetActiveScene(projectContext);
         SharedStateInstaller sharedStates;
         runtime.InstallApplication(sharedStates);
@@ -120,6 +125,8 @@ struct ActivityDispatcherTest : Engine::Testing::EngineTest {
         auto& debugInstaller = services.AddComponent<EnableDebugMenuInstaller>();
         debugInstaller.m_enableDebugMenuState = debugSwitch;
         runtime.InstallApplication(debugInstaller);
+        DebugMenuRegistryInstaller debugMenu; // the registry the dispatcher scene's cheat pages join
+        runtime.InstallApplication(debugMenu);
 
         BTE::Assets::GameSceneTable table;
         ActivityScenes::AddBuilders(table);
@@ -132,6 +139,8 @@ struct ActivityDispatcherTest : Engine::Testing::EngineTest {
             trace.push_back("changed:" + name.value_or("(absent)"));
         });
     }
+
+    ~ActivityDispatcherTest() override { SolVendar::SDKCore::SetGameServer(nullptr); }
 
     // Loads the dispatcher scene and runs until it is loaded; its tree wakes then.
     void StartDispatcher() {
