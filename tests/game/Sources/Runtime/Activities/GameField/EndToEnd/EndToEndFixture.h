@@ -38,6 +38,12 @@ struct AnalyticsTraceHolder {
     AnalyticsTrace analytics;
 };
 
+// Holds the loopback site so that it outlives the runtime: the runtime's web client closes its
+// kept-alive connections first, and the site stops at once instead of waiting them out.
+struct LoopbackSiteHolder {
+    Fakes::FakeServer site;
+};
+
 // A headless run of the game's activities in virtual time: the game's application context
 // (its analytics sender writing into `analytics`) and scene table, the real dispatcher, the
 // lobby with its entry, the connectivity check pointed at a loopback site started here (it answers
@@ -45,8 +51,7 @@ struct AnalyticsTraceHolder {
 // `trace` records "+<scene>" and "-<scene>" for every activity scene loaded or unloaded.
 // The player's part goes through `eye` (docs/architecture/end-to-end-runs.md): the headless
 // renderer keeps each frame's draw list and the scripted input is the run's pointer.
-struct EndToEndTest : AnalyticsTraceHolder, Engine::Testing::EngineTest {
-    Fakes::FakeServer site;
+struct EndToEndTest : LoopbackSiteHolder, AnalyticsTraceHolder, Engine::Testing::EngineTest {
     std::vector<std::string> trace;
     std::shared_ptr<Engine::HeadlessRenderer> renderer = std::make_shared<Engine::HeadlessRenderer>();
     std::shared_ptr<Engine::ScriptedInputSource> input = std::make_shared<Engine::ScriptedInputSource>();
