@@ -21,6 +21,7 @@
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/ActivityDispatcherScene.h"
 #include "game/Sources/Runtime/Activities/ActivityDispatcher/MainActivityDispatcherBehaviorTree.h"
+#include "game/Sources/Runtime/Activities/Cheats/DebugMenuRegistryInstaller.h"
 #include "game/Sources/Runtime/System/Activities/ActivityScenes.h"
 #include "game/Sources/Runtime/System/State/EnableDebugMenuState.h"
 #include "game/Sources/Runtime/System/State/SharedStateInstaller.h"
@@ -104,6 +105,8 @@ void IdleDispatcherPass(benchmark::State& state) {
 
     Client::Runtime::SharedStateInstaller sharedStates;
     runtime.InstallApplication(sharedStates);
+    Client::Runtime::DebugMenuRegistryInstaller debugMenu; // the registry the scene's cheat pages join
+    runtime.InstallApplication(debugMenu);
     ::Engine::DiContainer& app = runtime.ApplicationContext();
     auto queue = std::make_shared<NoQueue>();
     app.Bind<Assets::AssetSceneLoader>()

@@ -10,6 +10,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Text.h"
 #include "engine/Device/Device.h"
+#include "engine/Net/WebClient.h"
 #include "engine/Render/Screen.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Tasks/Delay.h"
@@ -43,6 +44,30 @@ struct Holder {
 Holder& Core() {
     static Holder holder;
     return holder;
+}
+
+// The services made on demand over a runtime's settings store end with that runtime: the
+// next runtime of the process makes its own instead of reading a freed store.
+struct RuntimeTie {
+    std::weak_ptr<GameServer::GameServer> gameServer;
+    std::weak_ptr<SDKStats> stats;
+    std::weak_ptr<Rewards::RewardsManager> rewards;
+
+    ~RuntimeTie() {
+        Holder& core = Core();
+        if (!rewards.expired() && rewards.lock() == core.rewards) core.rewards.reset();
+        if (!gameServer.expired() && gameServer.lock() == core.gameServer) {
+            core.rewards.reset(); // made over the client
+            core.gameServer.reset();
+        }
+        if (!stats.expired() && stats.lock() == core.stats) core.stats.reset();
+    }
+};
+
+RuntimeTie& TieToCurrentRuntime() {
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    runtime.Local<Engine::WebClient>(); // made before the tie, so it outlives the client's requests
+    return *runtime.Locals().Get<RuntimeTie>();
 }
 
 // The facade's own services (the neighbouring packages').
@@ -113,7 +138,10 @@ RemoteConfig::RemoteConfig& SDKCore::RemoteConfig() {
 void SDKCore::SetRemoteConfig(std::shared_ptr<RemoteConfig::RemoteConfig> config) { Core().remoteConfig = std::move(config); }
 
 SDKStats& SDKCore::Stats() {
-    if (!Core().stats) Core().stats = std::make_shared<SDKStats>(Engine::Runtime::Current().Settings(), ApplicationVersion);
+    if (!Core().stats) {
+        Core().stats = std::make_shared<SDKStats>(Engine::Runtime::Current().Settings(), ApplicationVersion);
+        TieToCurrentRuntime().stats = Core().stats;
+    }
     return *Core().stats;
 }
 void SDKCore::SetStats(std::shared_ptr<SDKStats> stats) { Core().stats = std::move(stats); }
@@ -132,6 +160,7 @@ GameServer::GameServer& SDKCore::GameServer() {
         Core().gameServer = std::make_shared<GameServer::GameServer>(Engine::Runtime::Current().Settings());
         Core().gameServer->ApplicationVersion = ApplicationVersion;
         Core().gameServer->deviceFacts = [] { return InitCallDeviceFacts(); };
+        TieToCurrentRuntime().gameServer = Core().gameServer;
     }
     return *Core().gameServer;
 }
@@ -170,9 +199,11 @@ Engine::Task<GameServer::InitCallDeviceFacts> SDKCore::InitCallDeviceFacts() {
 }
 
 Rewards::RewardsManager& SDKCore::Rewards() {
-    if (!Core().rewards)
+    if (!Core().rewards) {
         Core().rewards = std::make_shared<Rewards::RewardsManager>(GameServer(), Engine::Runtime::Current().Settings(),
                                                                    &SDKCore::RetryCooldown);
+        TieToCurrentRuntime().rewards = Core().rewards;
+    }
     return *Core().rewards;
 }
 void SDKCore::SetRewards(std::shared_ptr<Rewards::RewardsManager> rewards) { Core().rewards = std::move(rewards); }

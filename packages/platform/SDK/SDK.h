@@ -54,7 +54,8 @@ class SDKCore final {
 public:
     static RemoteConfig::RemoteConfig& RemoteConfig();
     static void SetRemoteConfig(std::shared_ptr<RemoteConfig::RemoteConfig> config);
-    // Over the current runtime's settings store and ApplicationVersion.
+    // Over the current runtime's settings store and ApplicationVersion; one made on demand
+    // ends with that runtime (as do the client and rewards manager below).
     static SDKStats& Stats();
     static void SetStats(std::shared_ptr<SDKStats> stats);
     static DataRegulationsManager& DataRegulations();

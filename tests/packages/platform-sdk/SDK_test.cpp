@@ -339,6 +339,24 @@ TEST_F(SDKTest, HolderMakesTheGameServerOnceUntilCleanup) {
     EXPECT_EQ(&SDK::GameServer(), replacement.get());
 }
 
+// What the holder makes over a runtime's settings store ends with that runtime: a later
+// runtime gets its own instead of one reading the freed store.
+TEST_F(SDKTest, ServicesMadeOverARuntimeEndWithIt) {
+    SDKCore::UnitTestCleanup();
+    auto innerSettings = std::make_shared<Engine::MemorySettingsStore>();
+    {
+        Engine::Runtime inner{Engine::RuntimeOptions{true, folder.path, {}, innerSettings}};
+        EXPECT_EQ(&SDK::GameServer().Settings(), innerSettings.get());
+        SDKCore::Stats();
+        SDKCore::Rewards();
+    }
+    GameServer::GameServer& server = SDK::GameServer();
+    EXPECT_EQ(&server.Settings(), settings.get());
+    SDKCore::Stats().SessionCount(); // over the live store, not the freed one
+    EXPECT_EQ(&SDKCore::Rewards(), &SDKCore::Rewards());
+    EXPECT_EQ(&SDK::GameServer(), &server);
+}
+
 // The holder's manager outlives runtimes: it uses the current runtime's settings each time.
 TEST_F(SDKTest, DataRegulationsUseTheCurrentRuntimesSettings) {
     DataRegulationsManager& manager = SDK::DataRegulations();
