@@ -14,6 +14,7 @@
 #include "engine/Render/Screen.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Tasks/Delay.h"
+#include "engine/Tasks/MainThreadDispatcher.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "engine/Time/Clock.h"
 #include "packages/platform/AnalyticsExtensions/AnalyticsExtensions.h"
@@ -66,7 +67,9 @@ struct RuntimeTie {
 
 RuntimeTie& TieToCurrentRuntime() {
     Engine::Runtime& runtime = Engine::Runtime::Current();
-    runtime.Local<Engine::WebClient>(); // made before the tie, so it outlives the client's requests
+    // The web client is made before the tie, so it outlives the client's requests (it joins the
+    // frame loop, so only on the main thread).
+    if (Engine::MainThreadDispatcher::Current().IsMainThread()) runtime.Local<Engine::WebClient>();
     return *runtime.Locals().Get<RuntimeTie>();
 }
 
