@@ -55,13 +55,14 @@ struct RuntimeTie {
     std::weak_ptr<Rewards::RewardsManager> rewards;
 
     ~RuntimeTie() {
+        // Only what is still this runtime's goes; a service set from outside stays.
         Holder& core = Core();
-        if (!rewards.expired() && rewards.lock() == core.rewards) core.rewards.reset();
-        if (!gameServer.expired() && gameServer.lock() == core.gameServer) {
+        if (auto made = rewards.lock(); made && made == core.rewards) core.rewards.reset();
+        if (auto made = gameServer.lock(); made && made == core.gameServer) {
             core.rewards.reset(); // made over the client
             core.gameServer.reset();
         }
-        if (!stats.expired() && stats.lock() == core.stats) core.stats.reset();
+        if (auto made = stats.lock(); made && made == core.stats) core.stats.reset();
     }
 };
 
