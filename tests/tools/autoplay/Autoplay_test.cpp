@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,50 +28,71 @@ std::vector<Client::Runtime::SolverDocument::Document> TestLevels() {
     };
 }
 
-TEST(Autoplay, SeededRandomRunsKeepTheViewsEqualToTheSolverAndRepeat) {
+// Each slice plays one test level over a block of seeds, so the slices run side by side.
+struct SeedSlice {
+    std::size_t Level;
+    std::uint32_t FirstSeed;
+    std::uint32_t LastSeed;
+};
+
+std::vector<SeedSlice> Slices(std::uint32_t seeds, std::uint32_t perSlice) {
+    std::vector<SeedSlice> slices;
+    for (std::size_t level = 0; level < TestLevels().size(); ++level)
+        for (std::uint32_t first = 1; first <= seeds; first += perSlice)
+            slices.push_back({level, first, std::min(seeds, first + perSlice - 1)});
+    return slices;
+}
+
+std::string SliceName(const testing::TestParamInfo<SeedSlice>& info) {
+    return "Level" + std::to_string(info.param.Level) + "Seeds" + std::to_string(info.param.FirstSeed) + "To" +
+           std::to_string(info.param.LastSeed);
+}
+
+class AutoplaySeededRuns : public testing::TestWithParam<SeedSlice> {};
+
+TEST_P(AutoplaySeededRuns, KeepTheViewsEqualToTheSolverAndRepeat) {
     const HandRecords records = HandRecords::Load();
-    const auto levels = TestLevels();
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        const auto& level = levels[l];
-        SCOPED_TRACE("level " + std::to_string(l));
-        for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-            RunOptions options;
-            options.Seed = seed;
-            options.MaxMoves = 40;
-            options.CheckTurns = true;
-            const RunReport report = PlayOnce(level, records, options);
-            EXPECT_NE(report.Outcome, "stuck") << "seed " << seed;
-            EXPECT_GT(report.Moves, 0) << "seed " << seed;
-            EXPECT_TRUE(report.Mismatches.empty()) << "seed " << seed << ": " << report.Mismatches.front();
-            EXPECT_GE(report.HandsGenerated, 1);
-            if (seed <= 3) {
-                RunReport again = PlayOnce(level, records, options);
-                again.SolverSeconds = report.SolverSeconds; // wall time
-                EXPECT_EQ(again, report) << "seed " << seed;
-            }
+    const auto level = TestLevels().at(GetParam().Level);
+    for (std::uint32_t seed = GetParam().FirstSeed; seed <= GetParam().LastSeed; ++seed) {
+        RunOptions options;
+        options.Seed = seed;
+        options.MaxMoves = 40;
+        options.CheckTurns = true;
+        const RunReport report = PlayOnce(level, records, options);
+        EXPECT_NE(report.Outcome, "stuck") << "seed " << seed;
+        EXPECT_GT(report.Moves, 0) << "seed " << seed;
+        EXPECT_TRUE(report.Mismatches.empty()) << "seed " << seed << ": " << report.Mismatches.front();
+        EXPECT_GE(report.HandsGenerated, 1);
+        if (seed <= 3) {
+            RunReport again = PlayOnce(level, records, options);
+            again.SolverSeconds = report.SolverSeconds; // wall time
+            EXPECT_EQ(again, report) << "seed " << seed;
         }
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeededRuns, testing::ValuesIn(Slices(50, 10)), SliceName);
+
 // The whole level drawn: after every turn the frame shows each chip on its cell in stack
 // order and the counters as the level has them.
-TEST(Autoplay, TheSettledFrameOfEveryTurnShowsTheLevel) {
+class AutoplayDrawnRuns : public testing::TestWithParam<SeedSlice> {};
+
+TEST_P(AutoplayDrawnRuns, TheSettledFrameOfEveryTurnShowsTheLevel) {
     const HandRecords records = HandRecords::Load();
-    const auto levels = TestLevels();
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        SCOPED_TRACE("level " + std::to_string(l));
-        for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-            RunOptions options;
-            options.Seed = seed;
-            options.MaxMoves = 20;
-            options.CheckFrames = true;
-            const RunReport report = PlayOnce(levels[l], records, options);
-            EXPECT_NE(report.Outcome, "stuck") << "seed " << seed;
-            EXPECT_GT(report.CheckedFrames, 0) << "seed " << seed;
-            EXPECT_TRUE(report.FrameMismatches.empty()) << "seed " << seed << ": " << report.FrameMismatches.front();
-        }
+    const auto level = TestLevels().at(GetParam().Level);
+    for (std::uint32_t seed = GetParam().FirstSeed; seed <= GetParam().LastSeed; ++seed) {
+        RunOptions options;
+        options.Seed = seed;
+        options.MaxMoves = 20;
+        options.CheckFrames = true;
+        const RunReport report = PlayOnce(level, records, options);
+        EXPECT_NE(report.Outcome, "stuck") << "seed " << seed;
+        EXPECT_GT(report.CheckedFrames, 0) << "seed " << seed;
+        EXPECT_TRUE(report.FrameMismatches.empty()) << "seed " << seed << ": " << report.FrameMismatches.front();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplayDrawnRuns, testing::ValuesIn(Slices(3, 1)), SliceName);
 
 // Rockets aimed at planks and nests in range hit them, and once none is left they find no
 // target and stay on their cells: either way the views keep to the solver's board.
