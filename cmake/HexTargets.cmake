@@ -12,6 +12,21 @@ set(HEX_PCH_OWN_engine_base base)
 set(HEX_PCH_OWN_engine engine)
 set(HEX_PCH_OWN_behaviortree behaviortree)
 
+# Jumbo builds: a library's or test program's sources are compiled in batches of
+# HEX_UNITY_BATCH files, one translation unit each, so the inline and template code they share
+# is compiled once a batch.
+option(HEX_UNITY "Compile the sources of libraries and test programs in batches" ON)
+set(HEX_UNITY_BATCH 8 CACHE STRING "Sources in one batch of a jumbo build")
+
+# g++ warns of a class with a member of a file-local type when the class is not in the main
+# file, as if it were in a header; in a batch every source is an included file.
+function(_hex_unity name)
+  if(HEX_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HEX_UNITY_BATCH})
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 # _hex_pch(NAME SOURCE_COUNT EXTRA_SETS DEPS...): records NAME's header sets (for the targets
 # that link it) and precompiles them, with EXTRA_SETS (its own only), when NAME has enough sources.
 function(_hex_pch name count extra)
@@ -67,6 +82,7 @@ function(hex_library name)
     endif()
     list(LENGTH sources count)
     _hex_pch(${name} ${count} "" ${ARG_DEPS})
+    _hex_unity(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
@@ -108,6 +124,7 @@ function(hex_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gmock GTest::gtest_main)
   list(LENGTH sources count)
   _hex_pch(${name} ${count} gtest ${ARG_DEPS} test_support)
+  _hex_unity(${name})
   # Tests run in the build root, the compiler's working folder: a __FILE__ that a compiler
   # cache made relative (ccache's base_dir) still names the test's source there.
   gtest_discover_tests(${name}

@@ -9,7 +9,7 @@ namespace Client::LevelEditor {
 Runtime::CellConfiguration ToCellConfiguration(const EditorCellView& cell) {
     std::optional<Runtime::ChipArray> preset;
     if (const std::optional<std::string>& stack = cell.StackOnCell()) {
-        const std::u16string chips = Engine::Text::ToUtf16(*stack);
+        const std::u16string chips = Engine::Strings::ToUtf16(*stack);
         preset = Runtime::ChipArray(chips.begin(), chips.end());
     }
     return Runtime::CellConfiguration(cell.Position(), std::move(preset), cell.ScoreToUnlock, cell.ScorePercentToUnlock,

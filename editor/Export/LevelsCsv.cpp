@@ -11,7 +11,7 @@ namespace {
 
 using Runtime::CellConfiguration;
 
-void AppendNumber(std::string& out, int value) { out += Engine::Text::ToString(value); }
+void AppendNumber(std::string& out, int value) { out += Engine::Strings::ToString(value); }
 
 // A cell behind a score, score-percent, score-table or moves lock.
 bool IsLocked(const CellConfiguration& cell) {
@@ -98,9 +98,9 @@ void AppendLine(std::string& out, const Runtime::LevelConfiguration& level, int 
         AppendNumber(out, value);
     }
     out += ',';
-    out += Engine::Text::ToString(level.ScaleBRC());
+    out += Engine::Strings::ToString(level.ScaleBRC());
     out += ',';
-    out += Engine::Text::BoolText(level.IsHard());
+    out += Engine::Strings::BoolText(level.IsHard());
     out += '\n';
 }
 

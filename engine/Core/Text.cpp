@@ -8,7 +8,7 @@
 
 #include "engine/Core/Errors.h"
 
-namespace Engine::Text {
+namespace Engine::Strings {
 
 namespace {
 
@@ -405,4 +405,4 @@ std::string FromUtf16(std::u16string_view utf16) {
     return out;
 }
 
-} // namespace Engine::Text
+} // namespace Engine::Strings

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Invariant-culture number text, bool text and UTF-16 measures of UTF-8 text.
-namespace Engine::Text {
+namespace Engine::Strings {
 
 // ---- formatting ----
 // Integers: decimal digits, '-' for negatives, no grouping.
@@ -73,4 +73,4 @@ bool IsValidUtf8(std::string_view utf8) noexcept;
 std::u16string ToUtf16(std::string_view utf8);
 std::string FromUtf16(std::u16string_view utf16); // lone surrogates become U+FFFD
 
-} // namespace Engine::Text
+} // namespace Engine::Strings

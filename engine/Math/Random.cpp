@@ -80,19 +80,19 @@ double ScriptedRandomSource::Take(const std::string& what) {
 }
 
 int ScriptedRandomSource::NextInt(int minInclusive, int maxExclusive) {
-    const std::string range = RangeText(Text::ToString(minInclusive), Text::ToString(maxExclusive), ')');
+    const std::string range = RangeText(Strings::ToString(minInclusive), Strings::ToString(maxExclusive), ')');
     const double draw = Take("an integer in " + range);
     if (!(draw >= minInclusive && draw < maxExclusive) || draw != std::floor(draw)) {
-        Fail("ScriptedRandomSource: scripted draw " + Text::ToString(draw) + " is not an integer in " + range + ".");
+        Fail("ScriptedRandomSource: scripted draw " + Strings::ToString(draw) + " is not an integer in " + range + ".");
     }
     return static_cast<int>(draw);
 }
 
 float ScriptedRandomSource::NextFloat(float minInclusive, float maxInclusive) {
-    const std::string range = RangeText(Text::ToString(minInclusive), Text::ToString(maxInclusive), ']');
+    const std::string range = RangeText(Strings::ToString(minInclusive), Strings::ToString(maxInclusive), ']');
     const double draw = Take("a number in " + range);
     if (!(draw >= minInclusive && draw <= maxInclusive)) {
-        Fail("ScriptedRandomSource: scripted draw " + Text::ToString(draw) + " is outside " + range + ".");
+        Fail("ScriptedRandomSource: scripted draw " + Strings::ToString(draw) + " is outside " + range + ".");
     }
     return static_cast<float>(draw);
 }

@@ -7,7 +7,7 @@
 namespace Engine {
 
 std::vector<char32_t> CodePoints(std::string_view utf8) {
-    const std::u16string units = Text::ToUtf16(utf8);
+    const std::u16string units = Strings::ToUtf16(utf8);
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
@@ -30,7 +30,7 @@ std::string ToUtf8(char32_t character) {
     } else {
         units.push_back(static_cast<char16_t>(character));
     }
-    return Text::FromUtf16(units);
+    return Strings::FromUtf16(units);
 }
 
 std::vector<char32_t> LabelFont::MissingCharacters(std::string_view utf8) const {

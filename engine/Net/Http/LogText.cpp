@@ -9,7 +9,7 @@
 namespace Engine::LogText {
 
 std::string Escaped(std::string_view text) {
-    const std::string valid = Engine::Text::SanitizeUtf8(text);
+    const std::string valid = Engine::Strings::SanitizeUtf8(text);
     std::string out;
     out.reserve(valid.size());
     for (std::size_t i = 0; i < valid.size(); ++i) {

@@ -13,7 +13,7 @@ void to_json(Engine::Json& json, const SequentialOffersCurrentPositionsData& dat
         Engine::Json item = Engine::Json::object();
         item["currentPosition"] = entry.CurrentPosition;
         item["validTo"] = entry.ValidTo ? Engine::Json(*entry.ValidTo) : Engine::Json(nullptr);
-        positions[Engine::Text::ToString(id)] = std::move(item);
+        positions[Engine::Strings::ToString(id)] = std::move(item);
     }
     json = Engine::Json::object();
     json["currentPositionDatas"] = std::move(positions);
@@ -26,7 +26,7 @@ void from_json(const Engine::Json& json, SequentialOffersCurrentPositionsData& d
     if (positions == json.end() || positions->is_null()) return;
     if (!positions->is_object()) throw Engine::FormatError("\"currentPositionDatas\" must be an object");
     for (const auto& [key, item] : positions->items()) {
-        const std::optional<std::int64_t> id = Engine::Text::TryParse<std::int64_t>(key);
+        const std::optional<std::int64_t> id = Engine::Strings::TryParse<std::int64_t>(key);
         if (!id) throw Engine::FormatError("\"" + key + "\" is no creative id");
         if (!item.is_object()) throw Engine::FormatError("a position must be an object");
         SequentialOffersCurrentPositionData entry;

@@ -64,7 +64,7 @@ void AnalyticsSessionHelper::LogSessionStart(bool freshStart) {
     if (m_analytics.SessionStarted) m_analytics.SessionStarted();
     if (std::find(SessionStartReportIndexes.begin(), SessionStartReportIndexes.end(), number) != SessionStartReportIndexes.end()) {
         std::string name = "SessionStart_";
-        name.append(Engine::Text::ToString(number));
+        name.append(Engine::Strings::ToString(number));
         m_analytics.LogEvent(name);
     }
     Storage::Session().DeleteAll();
@@ -105,7 +105,7 @@ float AnalyticsSessionHelper::GetLifetimeSessionLength(bool includeBackgroundTim
 
 void AnalyticsSessionHelper::LogEvent(const char* eventName, std::shared_ptr<ObjectPayload> payload,
                                       std::optional<Engine::DateTime> customTimestamp) {
-    m_analytics.LogEvent(eventName, std::string("count"), Engine::Text::ToString(SessionNumber(m_settings)), std::nullopt,
+    m_analytics.LogEvent(eventName, std::string("count"), Engine::Strings::ToString(SessionNumber(m_settings)), std::nullopt,
                          m_analytics.LastShownScreenName, std::move(payload), customTimestamp);
 }
 

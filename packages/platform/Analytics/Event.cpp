@@ -14,7 +14,7 @@ Engine::Json PayloadValue::ToJson() const {
             if constexpr (std::is_same_v<T, float>) {
                 if (!std::isfinite(value)) return nullptr;
                 // The shortest text that reads back as the float, not the double's digits.
-                return std::stod(Engine::Text::ToString(value));
+                return std::stod(Engine::Strings::ToString(value));
             } else if constexpr (std::is_same_v<T, double>) {
                 if (!std::isfinite(value)) return nullptr;
                 return value;

@@ -120,13 +120,13 @@ void SolVendarAnalyticsTracker::LoadQueue() {
         Stat loaded;
         loaded.Name = "BinaryQueueLoaded";
         loaded.Payload = Engine::Json::object();
-        (*loaded.Payload)["time"] = Engine::Text::ToString(elapsed);
-        (*loaded.Payload)["count"] = Engine::Text::ToString(static_cast<std::int64_t>(m_events.size()));
+        (*loaded.Payload)["time"] = Engine::Strings::ToString(elapsed);
+        (*loaded.Payload)["count"] = Engine::Strings::ToString(static_cast<std::int64_t>(m_events.size()));
         (*loaded.Payload)["debug_data"] = m_binaryQueue->InitialDebugData.value_or(std::string());
         LogSaveQueueWarning(std::move(loaded));
         if (auto* logger = Solvendar::Logging::Logs().Verbose()) {
             std::string line = Prefix;
-            line.append("Loaded ").append(Engine::Text::ToString(static_cast<std::int64_t>(m_events.size()))).append(" events to queue");
+            line.append("Loaded ").append(Engine::Strings::ToString(static_cast<std::int64_t>(m_events.size()))).append(" events to queue");
             logger->Log(line);
         }
     } catch (...) {
@@ -163,7 +163,7 @@ void SolVendarAnalyticsTracker::DropDamagedRecords() {
     m_events = std::move(kept);
     if (dropped == 0) return;
     std::string line = Prefix;
-    line.append("Dropped ").append(Engine::Text::ToString(static_cast<std::int64_t>(dropped))).append(" damaged events from the queue file");
+    line.append("Dropped ").append(Engine::Strings::ToString(static_cast<std::int64_t>(dropped))).append(" damaged events from the queue file");
     LogError(line);
 
     // The file is rebuilt beside the old one and renamed over it, so a crash leaves either.
@@ -242,14 +242,14 @@ bool SolVendarAnalyticsTracker::ValidateEvent(const Event& e) const {
                             {"ScreenName", &e.ScreenName, 32}, {"ArgumentType", &e.ArgumentType, 32},
                             {"ArgumentValue", &e.ArgumentValue, 255}, {"Subgame", &e.Subgame, 24}};
     for (const Limit& limit : limits) {
-        if (!*limit.value || Engine::Text::Utf16Length(**limit.value) <= limit.longest) continue;
+        if (!*limit.value || Engine::Strings::Utf16Length(**limit.value) <= limit.longest) continue;
         std::string line = Prefix;
         line.append("Event ")
             .append(limit.field)
             .append(" ")
             .append(Quoted(*limit.value))
             .append(" is exceeding ")
-            .append(Engine::Text::ToString(static_cast<std::int64_t>(limit.longest)))
+            .append(Engine::Strings::ToString(static_cast<std::int64_t>(limit.longest)))
             .append(" characters limit. Event will not be logged");
         LogError(line);
         return false;
@@ -326,7 +326,7 @@ Engine::Task<> SolVendarAnalyticsTracker::SendLoop() {
         const std::size_t n = std::min(m_events.size(), MaxBatchSize);
         if (auto* logger = Solvendar::Logging::Logs().Verbose()) {
             std::string line = Prefix;
-            line.append("Sending ").append(Engine::Text::ToString(static_cast<std::int64_t>(n))).append(" events to server");
+            line.append("Sending ").append(Engine::Strings::ToString(static_cast<std::int64_t>(n))).append(" events to server");
             logger->Log(line);
         }
         std::vector<Stat> batch(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(n));
@@ -358,7 +358,7 @@ Engine::Task<> SolVendarAnalyticsTracker::Send(std::vector<Stat> events) {
     std::shared_ptr<Engine::IHttpClient> client = server ? server->HttpClient() : nullptr;
     if (!client) throw Engine::InvalidOperationError("Failed to send events to server");
     std::string path = "/api/v";
-    path.append(Engine::Text::ToString(static_cast<std::int64_t>(server->ApiLevel))).append("/events/log");
+    path.append(Engine::Strings::ToString(static_cast<std::int64_t>(server->ApiLevel))).append("/events/log");
     std::string body = BuildRequest(events);
     const auto envelope = co_await client->SendAsync<GameServer::GameServerEmptyResponse, GameServer::GameServerErrorResponse>(
         std::move(path), Engine::HttpMethod::Post, std::move(body), false);
@@ -397,9 +397,9 @@ void SolVendarAnalyticsTracker::SaveQueue(const std::function<void()>& action) {
     if (auto* logger = Solvendar::Logging::Logs().Verbose()) {
         std::string line = Prefix;
         line.append("Saving ")
-            .append(Engine::Text::ToString(static_cast<std::int64_t>(m_events.size())))
+            .append(Engine::Strings::ToString(static_cast<std::int64_t>(m_events.size())))
             .append(" event queue took ")
-            .append(Engine::Text::ToString(elapsed))
+            .append(Engine::Strings::ToString(elapsed))
             .append(" ms");
         logger->Log(line);
     }
@@ -412,7 +412,7 @@ void SolVendarAnalyticsTracker::FillBinaryQueueExceptionData(ObjectPayload& payl
     payload.Set("debug_data", m_binaryQueue ? m_binaryQueue->GetDebugData() : std::string());
     payload.Set("debug_data_dequeue", m_binaryQueue ? m_binaryQueue->DequeueDebugData.value_or(std::string()) : std::string());
     payload.Set("debug_data_init", m_binaryQueue ? m_binaryQueue->InitialDebugData.value_or(std::string()) : std::string());
-    payload.Set("bq_version", Engine::Text::ToString(static_cast<std::int64_t>(BinaryQueueVersion)));
+    payload.Set("bq_version", Engine::Strings::ToString(static_cast<std::int64_t>(BinaryQueueVersion)));
 }
 
 void SolVendarAnalyticsTracker::LogLoadQueueException(std::exception_ptr error) {
@@ -420,7 +420,7 @@ void SolVendarAnalyticsTracker::LogLoadQueueException(std::exception_ptr error) 
     ObjectPayload payload;
     payload.Set("exception", facts.type);
     payload.Set("exception_message", facts.message);
-    payload.Set("event_count", Engine::Text::ToString(static_cast<std::int64_t>(m_events.size())));
+    payload.Set("event_count", Engine::Strings::ToString(static_cast<std::int64_t>(m_events.size())));
     FillBinaryQueueExceptionData(payload, error);
     Stat record;
     record.Name = "Analytics_LoadQueue_Exception";
@@ -433,7 +433,7 @@ void SolVendarAnalyticsTracker::LogSaveQueueException(std::exception_ptr error) 
     ObjectPayload payload;
     payload.Set("exception", facts.type);
     payload.Set("exception_message", facts.message);
-    payload.Set("event_count", Engine::Text::ToString(static_cast<std::int64_t>(m_events.size())));
+    payload.Set("event_count", Engine::Strings::ToString(static_cast<std::int64_t>(m_events.size())));
     FillBinaryQueueExceptionData(payload, error);
     Stat record;
     record.Name = "Analytics_SaveQueue_Exception";
@@ -445,8 +445,8 @@ void SolVendarAnalyticsTracker::LogSaveQueueTooMuchTime(double elapsedMs) {
     Stat record;
     record.Name = "Analytics_SaveQueue_TooMuchTime";
     record.Payload = Engine::Json::object();
-    (*record.Payload)["ms"] = Engine::Text::ToString(elapsedMs);
-    (*record.Payload)["event_count"] = Engine::Text::ToString(static_cast<std::int64_t>(m_events.size()));
+    (*record.Payload)["ms"] = Engine::Strings::ToString(elapsedMs);
+    (*record.Payload)["event_count"] = Engine::Strings::ToString(static_cast<std::int64_t>(m_events.size()));
     LogSaveQueueWarning(std::move(record));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Tasks/Delay.h"
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "packages/platform/Plugins/NativePlugins.h"
+#include "packages/platform/Plugins/NonEmptyText.h"
 
 namespace SolVendar {
 
@@ -39,8 +40,6 @@ std::shared_ptr<INativeDialogs>& DialogSlot() {
     static std::shared_ptr<INativeDialogs> dialogs = std::make_shared<ScriptedNativeDialogs>();
     return dialogs;
 }
-
-bool NonEmpty(const std::optional<std::string>& text) { return text && !text->empty(); }
 
 } // namespace
 

@@ -281,7 +281,7 @@ Engine::Task<std::optional<std::string>> FileDownloader::Transfer(std::string ur
     const Engine::WebResponse& response = done.Result();
     if (entry->progressCallback) entry->progressCallback(1.0f);
     const double seconds = (Engine::Clock::Get().UtcNow() - start).TotalSeconds();
-    Logger::Log("[FD] Downloaded \"{}\" {} bytes in {} seconds", url, response.body.size(), Engine::Text::ToString(seconds));
+    Logger::Log("[FD] Downloaded \"{}\" {} bytes in {} seconds", url, response.body.size(), Engine::Strings::ToString(seconds));
     m_activeDownloads.erase(entry);
 
     if (response.result != Engine::WebResult::Success || response.responseCode >= 400) {

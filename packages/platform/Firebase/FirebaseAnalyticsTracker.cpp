@@ -65,7 +65,7 @@ std::string FirebaseAnalyticsTracker::AdaptEventName(const std::string& eventNam
     std::string name = eventName;
     for (char& c : name)
         if (c == ' ' || c == '-' || c == '[' || c == ']') c = '_';
-    return std::string(Engine::Text::TruncateUtf16(name, EventNameMaxLength));
+    return std::string(Engine::Strings::TruncateUtf16(name, EventNameMaxLength));
 }
 
 void FirebaseAnalyticsTracker::SetUserProperty(const std::string& key, const std::optional<std::string>& value) {

@@ -12,6 +12,7 @@
 #include "engine/Tasks/TaskCompletionSource.h"
 #include "packages/platform/Json/JSON.h"
 #include "packages/platform/Logging/Logs.h"
+#include "packages/platform/Plugins/NonEmptyText.h"
 
 namespace SolVendar {
 
@@ -36,8 +37,6 @@ std::optional<std::string>& LastPushToken() {
     static std::optional<std::string> token;
     return token;
 }
-
-bool NonEmpty(const std::optional<std::string>& text) { return text && !text->empty(); }
 
 } // namespace
 

@@ -59,7 +59,7 @@ std::optional<Int> IntegerOf(const Json& value) {
         return static_cast<Int>(rounded);
     }
     if (value.is_boolean()) return static_cast<Int>(value.get<bool>() ? 1 : 0);
-    if (value.is_string()) return Engine::Text::TryParse<Int>(value.get_ref<const std::string&>());
+    if (value.is_string()) return Engine::Strings::TryParse<Int>(value.get_ref<const std::string&>());
     return std::nullopt;
 }
 
@@ -68,7 +68,7 @@ std::optional<bool> BoolOf(const Json& value) {
     if (value.is_number_unsigned()) return value.get<std::uint64_t>() != 0;
     if (value.is_number_integer()) return value.get<std::int64_t>() != 0;
     if (value.is_number_float()) return value.get<double>() != 0.0;
-    if (value.is_string()) return Engine::Text::TryParse<bool>(value.get_ref<const std::string&>());
+    if (value.is_string()) return Engine::Strings::TryParse<bool>(value.get_ref<const std::string&>());
     return std::nullopt;
 }
 
@@ -77,7 +77,7 @@ std::optional<float> FloatOf(const Json& value) {
     if (value.is_number_unsigned()) return static_cast<float>(value.get<std::uint64_t>());
     if (value.is_number_integer()) return static_cast<float>(value.get<std::int64_t>());
     if (value.is_number_float()) return static_cast<float>(value.get<double>());
-    if (value.is_string()) return Engine::Text::TryParse<float>(value.get_ref<const std::string&>());
+    if (value.is_string()) return Engine::Strings::TryParse<float>(value.get_ref<const std::string&>());
     return std::nullopt;
 }
 
@@ -208,10 +208,10 @@ std::optional<std::string> RemoteConfig::GetStringWithExplicitDefaultValue(std::
         const Json& value = *found.value;
         if (value.is_string()) return value.get<std::string>();
         if (found.kind == Kind::TopLevel || value.is_structured()) return defaultValue;
-        if (value.is_boolean()) return std::string(Engine::Text::BoolText(value.get<bool>()));
-        if (value.is_number_unsigned()) return Engine::Text::ToString(value.get<std::uint64_t>());
-        if (value.is_number_integer()) return Engine::Text::ToString(value.get<std::int64_t>());
-        if (value.is_number_float()) return Engine::Text::ToString(value.get<double>());
+        if (value.is_boolean()) return std::string(Engine::Strings::BoolText(value.get<bool>()));
+        if (value.is_number_unsigned()) return Engine::Strings::ToString(value.get<std::uint64_t>());
+        if (value.is_number_integer()) return Engine::Strings::ToString(value.get<std::int64_t>());
+        if (value.is_number_float()) return Engine::Strings::ToString(value.get<double>());
         return defaultValue;
     } catch (...) {
         return defaultValue;

@@ -447,7 +447,7 @@ Engine::Task<> AltTesterHelper::WaitForAltTester() {
     co_await AltTesterReadySignal().Task();
     const double ms = std::chrono::duration<double, std::milli>(Engine::Clock::Get().Monotonic() - start).count();
     std::string line = "[SVDSDK] WaitForAltTester waited ";
-    line.append(Engine::Text::ToString(ms)).append(" ms");
+    line.append(Engine::Strings::ToString(ms)).append(" ms");
     Engine::Log::Info("{}", line);
 }
 

@@ -55,7 +55,7 @@ DailyRewardsData& SetRecord(GameWindow& run, const std::function<void(DailyRewar
 }
 
 // Whether some pixel of the shot is within a small distance of `colour`.
-bool Shows(const Engine::PixelImage& shot, Engine::Color colour) {
+bool ShowsColour(const Engine::PixelImage& shot, Engine::Color colour) {
     const Engine::Color32 want = static_cast<Engine::Color32>(colour);
     for (int y = 0; y < shot.height; ++y)
         for (int x = 0; x < shot.width; ++x)
@@ -77,17 +77,18 @@ bool Shows(const Engine::PixelImage& shot, Engine::Color colour) {
 }
 
 // `object` or the first object below it named `name`.
-Engine::GameObject* Find(Engine::GameObject& object, const std::string& name) {
+Engine::GameObject* FindNamed(Engine::GameObject& object, const std::string& name) {
     if (object.Name() == name) return &object;
     for (int i = 0; i < object.ChildCount(); ++i)
-        if (Engine::GameObject* found = Find(object.GetChild(i), name)) return found;
+        if (Engine::GameObject* found = FindNamed(object.GetChild(i), name)) return found;
     return nullptr;
 }
 
 // The object `part` of the popup's item view `index`.
 Engine::GameObject* ItemPart(GameWindow& run, int index, const std::string& part) {
     for (const auto& root : run.runtime.Scenes().GetSceneByName(Popup::Name).GetRootGameObjects())
-        if (Engine::GameObject* item = Find(*root, std::string(Popup::ItemObject) + std::to_string(index))) return Find(*item, part);
+        if (Engine::GameObject* item = FindNamed(*root, std::string(Popup::ItemObject) + std::to_string(index)))
+            return FindNamed(*item, part);
     return nullptr;
 }
 
@@ -159,7 +160,7 @@ TEST(HexgameWindow, TheDailyRewardsPopupDrawsItsLadderTimersAndControlsLegibly) 
         const Engine::GameObject* arrow = ItemPart(run, item, Popup::ItemArrowBottomObject);
         EXPECT_TRUE(arrow && !arrow->ActiveInHierarchy()) << "item " << item << " draws no connector below it";
     }
-    EXPECT_TRUE(Shows(*shot, Popup::Colour::ClaimedText)) << "the claimed marks";
+    EXPECT_TRUE(ShowsColour(*shot, Popup::Colour::ClaimedText)) << "the claimed marks";
 }
 
 // The lobby's button in a real window on the lobby's feature canvas, in both looks: first the
@@ -189,9 +190,9 @@ TEST(HexgameWindow, TheDailyRewardsButtonDrawsItsCountdownAndItsClaimLook) {
     EXPECT_TRUE(Legible(run, "00:01:29") || Legible(run, "00:01:30")) << "counts to the free item";
     EXPECT_TRUE(Legible(run, Button::Text));
     EXPECT_FALSE(run.DrawnText("1")) << "no badge while nothing is open";
-    EXPECT_TRUE(Shows(*countdown, Button::ButtonColour)) << "the button's face";
-    EXPECT_TRUE(Shows(*countdown, Button::TimerIconColour)) << "the clock";
-    EXPECT_FALSE(Shows(*countdown, Button::ClaimColour)) << "no claim strip while counting down";
+    EXPECT_TRUE(ShowsColour(*countdown, Button::ButtonColour)) << "the button's face";
+    EXPECT_TRUE(ShowsColour(*countdown, Button::TimerIconColour)) << "the clock";
+    EXPECT_FALSE(ShowsColour(*countdown, Button::ClaimColour)) << "no claim strip while counting down";
     EXPECT_FALSE(run.DrawnText(Button::ClaimText));
 
     run.clock->SetUtcNow(data.FreeRewardResetAt().AddSeconds(1));
@@ -202,8 +203,8 @@ TEST(HexgameWindow, TheDailyRewardsButtonDrawsItsCountdownAndItsClaimLook) {
     EXPECT_TRUE(Legible(run, Button::Text));
     EXPECT_FALSE(run.DrawnText("00:00:00")) << "the countdown is gone";
     EXPECT_TRUE(Legible(run, Button::ClaimText));
-    EXPECT_TRUE(Shows(*claim, Button::ClaimColour)) << "the claim strip";
-    EXPECT_FALSE(Shows(*claim, Button::TimerIconColour)) << "the clock is gone";
+    EXPECT_TRUE(ShowsColour(*claim, Button::ClaimColour)) << "the claim strip";
+    EXPECT_FALSE(ShowsColour(*claim, Button::TimerIconColour)) << "the clock is gone";
 }
 
 } // namespace

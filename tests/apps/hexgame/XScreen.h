@@ -1,8 +1,8 @@
 #pragma once
 
 // The X screen as a player sees it and the X server's own mouse, for the window tests that
-// run hexgame as a process. Include it after the game's headers: X11's macros (None, Status)
-// clash with their names.
+// run hexgame as a process. Include it after the game's headers: X11's other macros and its
+// global type names (Window, Cursor) may clash with their names.
 #include "engine/Ui/Selectable.h"
 #include "game/Sources/Runtime/System/Look/Look.h"
 
@@ -12,6 +12,19 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+
+// X11's macros that spell the game's own names; the X calls below do not use them, and code
+// compiled after this header must see the game's names.
+#undef AnyKey
+#undef Bool
+#undef Button1
+#undef Button2
+#undef Button3
+#undef Button4
+#undef ButtonPress
+#undef None
+#undef Status
+#undef Success
 
 #include <algorithm>
 #include <chrono>

@@ -35,8 +35,6 @@ protected:
     fs::path folder;
 };
 
-} // namespace
-
 TEST_F(AtomicFileTest, WritesReplacesAndReadsWholeContent) {
     const fs::path file = folder / "player_profile";
     std::string big(200'000, 'x');
@@ -221,3 +219,5 @@ TEST_F(AtomicFileTest, RemoveStaleTemporariesUnderReachesEveryFolderBelowButNotT
     EXPECT_FALSE(fs::exists(folder / "SimpleStorage" / "race" / "stage" / stale));
     EXPECT_TRUE(fs::exists(folder / "elsewhere" / stale)) << "behind a link";
 }
+
+} // namespace

@@ -40,8 +40,6 @@ struct SdlWindowTest : testing::Test {
     std::unique_ptr<SdlWindow> window;
 };
 
-} // namespace
-
 TEST_F(SdlWindowTest, DrawsPolygonsTexturesClipsAndTextIntoTheScreenshot) {
     DrawList list;
     list.clearColor = Color::black;
@@ -97,3 +95,5 @@ TEST(FitWindowToDisplay, LargestWholeShapeWithinNinetyPercentOfTheHeightAndTheWi
     EXPECT_EQ(FitWindowToDisplay({800, 600}, 1, 1), (WindowSize{540, 540}));
     EXPECT_EQ(FitWindowToDisplay({800, 600}, 0, 16), (WindowSize{800, 600})) << "no shape: the usable area";
 }
+
+} // namespace

@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 
 namespace {
 class CancellationTest : public Testing::TaskFixture {};
-} // namespace
 
 TEST_F(CancellationTest, NoneIsNeverCancelled) {
     const CancellationToken none = CancellationToken::None();
@@ -154,3 +153,5 @@ TEST_F(CancellationTest, CancelOnOneThreadWhileOthersRegisterAndUnregister) {
         EXPECT_EQ(calls.load() / 1000, 3);
     }
 }
+
+} // namespace

@@ -20,8 +20,6 @@ Task<> WaitThenRecord(std::chrono::milliseconds delay, std::vector<int>* trace, 
     trace->push_back(id);
 }
 
-} // namespace
-
 TEST_F(DelayTest, CompletesAtTheFirstDrainOnceTheDeadlineIsReached) {
     const Task<> task = Delay(100ms);
     EXPECT_FALSE(task.IsCompleted());
@@ -83,3 +81,5 @@ TEST_F(DelayTest, CancelledFromAnotherThreadWhileTheTimerIsDue) {
         EXPECT_FALSE(task.IsFaulted());
     }
 }
+
+} // namespace

@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 
 namespace {
 class DispatcherTest : public Testing::TaskFixture {};
-} // namespace
 
 TEST_F(DispatcherTest, DrainRunsWhatWasPostedBeforeItAndLeavesTheRestForTheNextDrain) {
     std::vector<std::string> trace;
@@ -104,3 +103,5 @@ TEST_F(DispatcherTest, MainThreadAndTheInstalledDispatcher) {
     }
     EXPECT_EQ(&MainThreadDispatcher::Current(), outer);
 }
+
+} // namespace

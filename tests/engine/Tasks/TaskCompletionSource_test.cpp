@@ -36,8 +36,6 @@ std::vector<NamedCompletion> Completions() {
     };
 }
 
-} // namespace
-
 TEST_F(TaskCompletionSourceTest, TheFirstCompletionWinsAndLaterOnesAreIgnored) {
     for (const auto& first : Completions()) {
         for (const auto& second : Completions()) {
@@ -87,3 +85,5 @@ TEST_F(TaskCompletionSourceTest, RacingCompletionsFromManyThreadsPickExactlyOneW
         EXPECT_TRUE(value >= 0 && value < 4);
     }
 }
+
+} // namespace

@@ -79,8 +79,6 @@ std::vector<OutcomeCase> OutcomeCases() {
     };
 }
 
-} // namespace
-
 TEST_F(TaskTest, OutcomesAndWhatEachQueryReports) {
     for (const auto& row : OutcomeCases()) {
         SCOPED_TRACE(row.name);
@@ -249,8 +247,6 @@ TEST_F(TaskTest, OnCompletedRunsOnceOnTheCompletingThreadOrAtOnce) {
     source.Task().OnCompleted([] { throw std::runtime_error("handler failed"); });
     EXPECT_TRUE(log->Contains("handler failed"));
 }
-
-namespace {
 
 // Completing several tasks inside a resume batch lets their awaiters go on only once the
 // batch ends, in completion order; outside a batch each goes on inside its completion.

@@ -40,8 +40,6 @@ Task<> Swallows(Task<> task) {
     }
 }
 
-} // namespace
-
 TEST_F(UnobservedFaultTest, ALostFaultIsLoggedOnceWhenItsLastReferenceGoes) {
     {
         TaskCompletionSource<> source;
@@ -96,3 +94,5 @@ TEST_F(UnobservedFaultTest, ForgetLogsTheFaultWhenItHappensAndOnlyOnce) {
     Task<>().Forget(); // an empty handle: nothing to do
     EXPECT_EQ(UnobservedLines(), 1u);
 }
+
+} // namespace

@@ -43,8 +43,6 @@ std::vector<std::string> FaultMessages(const std::exception_ptr& error) {
     }
 }
 
-} // namespace
-
 TEST_F(WhenAllTest, FaultBeatsCancellationWhichBeatsSuccess) {
     const std::vector<PrecedenceCase> cases = {
         {"", TaskStatus::RanToCompletion},
@@ -117,3 +115,5 @@ TEST_F(WhenAllTest, WhenAnyCompletesWithTheFirstTaskToComplete) {
     EXPECT_THROW((void)WhenAny(std::vector<Task<int>>{}), ArgumentError);
     c.SetCanceled();
 }
+
+} // namespace

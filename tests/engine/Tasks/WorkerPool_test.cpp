@@ -26,8 +26,6 @@ void WaitForCompletion(const Task<T>& task) {
     future.wait();
 }
 
-} // namespace
-
 TEST_F(WorkerPoolTest, RunsOffTheMainThreadAndResumesAwaitersOnIt) {
     WorkerPool pool(2);
     EXPECT_EQ(pool.ThreadCount(), 2u);
@@ -100,3 +98,5 @@ TEST_F(WorkerPoolTest, TheComputePoolIsOneThreadPerRuntime) {
     RuntimeLocals::MakeCurrent(previous);
     EXPECT_NE(WorkerPool::Compute(), pool);
 }
+
+} // namespace

@@ -22,8 +22,6 @@ protected:
     ScopedClock scoped{clock};
 };
 
-} // namespace
-
 TEST_F(DateTimeTest, CalendarFieldsMatchTheConstructorAcrossLeapRules) {
     struct Case {
         int y, m, d;
@@ -176,3 +174,5 @@ TEST_F(DateTimeTest, DateTimeOffsetKeepsTheInstantAndItsOffset) {
     EXPECT_THROW(DateTimeOffset(DateTime::MinValue(), TimeSpan::FromHours(1)), ArgumentOutOfRangeError);
     EXPECT_THROW(DateTimeOffset::Parse("nope"), FormatError);
 }
+
+} // namespace

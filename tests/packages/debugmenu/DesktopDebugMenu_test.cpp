@@ -195,8 +195,8 @@ TEST_F(DesktopDebugMenuTest, LenientReads) {
         const DesktopConfig read = DesktopConfig::Load();
         std::vector<std::string> entries;
         for (const auto& entry : read)
-            entries.push_back(entry.Id() + (entry.Pinned() ? " 1 " : " 0 ") + Engine::Text::ToString(entry.Position().x) +
-                              " " + Engine::Text::ToString(entry.Position().y));
+            entries.push_back(entry.Id() + (entry.Pinned() ? " 1 " : " 0 ") + Engine::Strings::ToString(entry.Position().x) +
+                              " " + Engine::Strings::ToString(entry.Position().y));
         EXPECT_EQ(entries, c.expected) << c.text;
     }
     EXPECT_EQ(log->Count(Engine::LogLevel::Error), 0u);

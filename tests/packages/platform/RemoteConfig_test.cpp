@@ -102,19 +102,19 @@ TEST_F(RemoteConfigTest, BoolAndFloatReadsOfTextAndNumbers) {
     EXPECT_EQ(config.GetFloatWithExplicitDefaultValue("t", 3.0f), 3.0f);
 }
 
-struct Record {
+struct ConfigRecord {
     int x = 0;
 };
-void from_json(const Json& j, Record& r) { r.x = j.at("x").get<int>(); }
+void from_json(const Json& j, ConfigRecord& r) { r.x = j.at("x").get<int>(); }
 
 TEST_F(RemoteConfigTest, ObjectReadersLogOnlyConversionErrors) {
     Saved(Json::parse(R"({"a": [1, 2], "r": {"x": 4}, "list": [{"x": 1}, {"x": 2}], "bad": [{"x": "no"}], "n": 3})"));
     RemoteConfig config;
-    EXPECT_EQ(config.GetObject<Record>("r").x, 4);
+    EXPECT_EQ(config.GetObject<ConfigRecord>("r").x, 4);
     EXPECT_EQ(config.Get<std::vector<int>>("a"), (std::vector<int>{1, 2}));
     EXPECT_EQ(config.GetObject<int>("n"), 3);
-    EXPECT_EQ(config.GetObject<std::optional<Record>>("absent"), std::nullopt);
-    const auto list = config.GetObjectsArray<Record>("list");
+    EXPECT_EQ(config.GetObject<std::optional<ConfigRecord>>("absent"), std::nullopt);
+    const auto list = config.GetObjectsArray<ConfigRecord>("list");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->at(1).x, 2);
     EXPECT_TRUE(log->Entries().empty());
@@ -123,9 +123,9 @@ TEST_F(RemoteConfigTest, ObjectReadersLogOnlyConversionErrors) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"[SVDSDK][RemoteConfig] Failed to deserialize json object for key \"a/b\"",
                                                  "<exception>"}));
     log->Clear();
-    EXPECT_EQ(config.GetObjectsArray<Record>("bad"), std::nullopt);
-    EXPECT_EQ(config.GetObjectsArray<Record>("n"), std::nullopt);
-    EXPECT_EQ(config.GetObjectsArray<Record>("absent"), std::nullopt);
+    EXPECT_EQ(config.GetObjectsArray<ConfigRecord>("bad"), std::nullopt);
+    EXPECT_EQ(config.GetObjectsArray<ConfigRecord>("n"), std::nullopt);
+    EXPECT_EQ(config.GetObjectsArray<ConfigRecord>("absent"), std::nullopt);
     EXPECT_EQ(log->Entries().size(), 4u);
 }
 

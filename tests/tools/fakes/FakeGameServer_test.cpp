@@ -8,7 +8,7 @@
 namespace Fakes::Testing {
 namespace {
 
-using Json = nlohmann::json;
+using GameJson = nlohmann::json;
 
 struct FakeGameServerTest : ::testing::Test {
     FakeGameServerTest() { server.Start(); }
@@ -18,18 +18,18 @@ struct FakeGameServerTest : ::testing::Test {
     std::string Install() {
         const auto response = Call("/install_init", R"({"app_id":"a"})");
         EXPECT_EQ(response.responseCode, 200);
-        return Json::parse(response.body).value("token", std::string());
+        return GameJson::parse(response.body).value("token", std::string());
     }
     FakeGameServer server;
     Engine::WebClient client;
 };
 
 TEST_F(FakeGameServerTest, InstallInitIssuesATokenThatInitAccepts) {
-    Json custom = FakeGameServer::DefaultInitAnswer();
+    GameJson custom = FakeGameServer::DefaultInitAnswer();
     custom["asset_bundle_config"] = {{"version", 3}};
     server.SetInitAnswer(custom);
     const auto installed = Call("/install_init", R"({"app_id":"a"})");
-    const Json answer = Json::parse(installed.body);
+    const GameJson answer = GameJson::parse(installed.body);
     const std::string token = answer.value("token", std::string());
     EXPECT_FALSE(token.empty());
     for (const char* key : {"account", "settings", "configs", "data_regulations", "debug", "asset_bundle_config"})
@@ -37,9 +37,9 @@ TEST_F(FakeGameServerTest, InstallInitIssuesATokenThatInitAccepts) {
     EXPECT_EQ(server.IssuedTokens(), std::vector<std::string>{token});
     EXPECT_NE(Install(), token) << "each install-init gets a new token";
 
-    const auto init = Call("/init", Json{{"token", token}}.dump());
+    const auto init = Call("/init", GameJson{{"token", token}}.dump());
     EXPECT_EQ(init.responseCode, 200);
-    EXPECT_EQ(Json::parse(init.body)["asset_bundle_config"]["version"], 3);
+    EXPECT_EQ(GameJson::parse(init.body)["asset_bundle_config"]["version"], 3);
 }
 
 // The push-token service's route takes any body without a token; a scripted answer comes first.
@@ -61,8 +61,8 @@ TEST_F(FakeGameServerTest, TokenChecksOfEveryAuthenticatedRoute) {
         int status;
         std::int64_t code; // 0: no error record
     };
-    const std::vector<Case> cases{{Json{{"token", token}}.dump(), 200, 0},
-                                  {Json{{"token", "from-an-earlier-run"}}.dump(), 200, 0},
+    const std::vector<Case> cases{{GameJson{{"token", token}}.dump(), 200, 0},
+                                  {GameJson{{"token", "from-an-earlier-run"}}.dump(), 200, 0},
                                   {R"({"token":""})", 422, FakeGameServer::kTokenIsEmpty},
                                   {R"({})", 422, FakeGameServer::kTokenIsEmpty},
                                   {R"({"token":7})", 422, FakeGameServer::kTokenIsEmpty},
@@ -72,16 +72,17 @@ TEST_F(FakeGameServerTest, TokenChecksOfEveryAuthenticatedRoute) {
         for (const Case& c : cases) {
             std::string body = c.body;
             if (std::string(path) == "/rewards/consume" && c.status == 200)
-                body = Json{{"token", Json::parse(c.body)["token"]}, {"user_reward_ids", Json::array()}}.dump();
+                body = GameJson{{"token", GameJson::parse(c.body)["token"]}, {"user_reward_ids", GameJson::array()}}
+                           .dump();
             const auto response = Call(path, body);
             EXPECT_EQ(response.responseCode, c.status) << path << " " << c.body;
             if (c.code != 0) {
-                EXPECT_EQ(Json::parse(response.body).value("code", 0), c.code) << path << " " << c.body;
+                EXPECT_EQ(GameJson::parse(response.body).value("code", 0), c.code) << path << " " << c.body;
             }
         }
     }
     server.RevokeToken(token);
-    EXPECT_EQ(Json::parse(Call("/init", Json{{"token", token}}.dump()).body).value("code", 0), FakeGameServer::kInvalidToken);
+    EXPECT_EQ(GameJson::parse(Call("/init", GameJson{{"token", token}}.dump()).body).value("code", 0), FakeGameServer::kInvalidToken);
 }
 
 TEST_F(FakeGameServerTest, EventUploadsKeepTheRawBodyAndTheIds) {
@@ -99,33 +100,33 @@ TEST_F(FakeGameServerTest, ConsumedRewardsLeaveTheUnconsumedList) {
     server.AddReward({{"user_reward_id", 12}, {"status", 0}, {"reward", {{"id", 2}, {"reward_type", "remove_ads"}}}});
     auto ids = [&] {
         std::vector<std::int64_t> found;
-        const Json answer = Json::parse(Call("/rewards/unconsumed", Json{{"token", token}}.dump()).body);
-        for (const Json& item : answer["items"])
+        const GameJson answer = GameJson::parse(Call("/rewards/unconsumed", GameJson{{"token", token}}.dump()).body);
+        for (const GameJson& item : answer["items"])
             found.push_back(item["user_reward_id"].get<std::int64_t>());
         return found;
     };
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{11, 12}));
-    EXPECT_EQ(Call("/rewards/consume", Json{{"token", token}, {"user_reward_ids", {11}}}.dump()).responseCode, 200);
+    EXPECT_EQ(Call("/rewards/consume", GameJson{{"token", token}, {"user_reward_ids", {11}}}.dump()).responseCode, 200);
     EXPECT_EQ(ids(), (std::vector<std::int64_t>{12}));
     EXPECT_EQ(server.ConsumedIds(), (std::vector<std::int64_t>{11}));
 }
 
 TEST_F(FakeGameServerTest, AScriptSetsTheAnswerTokensRewardsAndScriptedAnswers) {
-    server.LoadScript(Json::parse(R"({
+    server.LoadScript(GameJson::parse(R"({
         "init_answer": {"account": {"public_id": "P7"}, "configs": {"levels": {"url": "https://cdn.invalid/l"}}},
         "tokens": ["known"],
         "rewards": [{"user_reward_id": 1, "status": 0}],
         "answers": [{"path": "/api/v4/init", "status": 503, "body": "<html>down</html>"},
                     {"path": "/api/v4/init", "status": 422, "body": {"code": 3001, "message": "update"}}]
     })"));
-    const std::string known = Json{{"token", "known"}}.dump();
+    const std::string known = GameJson{{"token", "known"}}.dump();
     const auto down = Call("/init", known);
     EXPECT_EQ(down.responseCode, 503);
     EXPECT_EQ(down.body, "<html>down</html>");
-    EXPECT_EQ(Json::parse(Call("/init", known).body)["code"], 3001);
-    const Json answer = Json::parse(Call("/init", known).body);
+    EXPECT_EQ(GameJson::parse(Call("/init", known).body)["code"], 3001);
+    const GameJson answer = GameJson::parse(Call("/init", known).body);
     EXPECT_EQ(answer["account"]["public_id"], "P7");
-    EXPECT_EQ(Json::parse(Call("/rewards/unconsumed", known).body)["items"].size(), 1u);
+    EXPECT_EQ(GameJson::parse(Call("/rewards/unconsumed", known).body)["items"].size(), 1u);
 }
 
 TEST(FakeGameServerScript, BadScriptsAreRefusedWithAReason) {
@@ -133,7 +134,7 @@ TEST(FakeGameServerScript, BadScriptsAreRefusedWithAReason) {
                              R"({"answers": [{"status": 200}]})", R"({"answers": [{"path": "/x", "kind": "maybe"}]})",
                              R"({"init_answer": 5})"}) {
         FakeGameServer server;
-        EXPECT_THROW(server.LoadScript(Json::parse(text)), std::invalid_argument) << text;
+        EXPECT_THROW(server.LoadScript(GameJson::parse(text)), std::invalid_argument) << text;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Core/Errors.h"
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
+#include "game/Sources/Runtime/Configuration/OptionalTextJson.h"
 
 namespace Client::Runtime {
 
@@ -20,12 +21,6 @@ LevelConfiguration LevelConfig::ToLevelConfiguration() && {
     LayoutConfig.ContentHash = ContentHash;
     return std::move(LayoutConfig).ToLevelConfiguration();
 }
-
-namespace {
-
-Json OptionalText(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
-
-} // namespace
 
 void to_json(Json& json, const LevelConfig& line) {
     json = Json::object();

@@ -5,6 +5,7 @@
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
+#include "game/Sources/Runtime/Configuration/OptionalTextJson.h"
 
 namespace Client::Runtime {
 
@@ -21,12 +22,6 @@ LevelConfiguration::LevelConfiguration(const LevelConfiguration& other, std::vec
     : LevelConfiguration(other) {
     m_colors = std::move(colors);
 }
-
-namespace {
-
-Json OptionalText(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
-
-} // namespace
 
 void WriteOverrideSettings(Json& json, const OverrideLevelConfiguration& override) {
     const auto& v = override.Settings();

@@ -4,6 +4,7 @@
 #include "engine/Json/Json.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
+#include "game/Sources/Runtime/Configuration/OptionalTextJson.h"
 
 namespace Client::Runtime {
 
@@ -12,8 +13,6 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 constexpr std::string_view Record = "LevelsOrderConfiguration";
-
-Json OptionalText(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
 Json OverrideJson(const std::shared_ptr<OverrideLevelConfiguration>& override) {
     return override ? Json(*override) : Json(nullptr);

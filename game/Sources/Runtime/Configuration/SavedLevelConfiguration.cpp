@@ -4,11 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Configuration/Board/ChipText.h"
 #include "game/Sources/Runtime/Configuration/CellConfigurationExtensions.h"
 #include "game/Sources/Runtime/Configuration/ConfigurationJson.h"
 #include "game/Sources/Runtime/Configuration/RefuseNegativeCount.h"
+#include "game/Sources/Runtime/Configuration/OptionalTextJson.h"
 
 namespace Client::Runtime {
 
@@ -18,8 +20,6 @@ using Saved = SavedLevelConfiguration;
 namespace {
 
 constexpr std::string_view Record = "SavedLevelConfiguration";
-
-Json OptionalText(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
 Json CountsJson(const Saved::Counts& counts) {
     Json object = Json::object();

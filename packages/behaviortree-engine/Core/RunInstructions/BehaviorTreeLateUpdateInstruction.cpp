@@ -8,7 +8,7 @@
 namespace BehaviorTree::Engine {
 
 namespace {
-constexpr const char* Kind = "BehaviorTreeLateUpdateInstruction";
+constexpr const char* LateUpdateKind = "BehaviorTreeLateUpdateInstruction";
 } // namespace
 
 template <typename F>
@@ -16,14 +16,14 @@ bool BehaviorTreeLateUpdateInstruction::Guarded(std::uint64_t run, const NodePtr
     try {
         step(*tree);
     } catch (...) {
-        LogTreeError(Kind, tree.get(), std::current_exception());
+        LogTreeError(LateUpdateKind, tree.get(), std::current_exception());
         if (m_run != run) return false;
         ++m_run;
         m_targetNode.reset();
         TreeDriveLease lease = std::move(m_lease); // given back after EndAfterError
         SetStatus(NodeStatus::Failure);
         SetEnabled(false);
-        if (endOnError) EndAfterError(Kind, *tree);
+        if (endOnError) EndAfterError(LateUpdateKind, *tree);
         return false;
     }
     return m_run == run;
@@ -36,7 +36,7 @@ void BehaviorTreeLateUpdateInstruction::Run(NodePtr tree) {
         ::Engine::Log::Error("BehaviorTreeLateUpdateInstruction: currently running! Stop or wait while will be completed!");
         return;
     }
-    TreeDriveLease lease = Lease(Kind, tree);
+    TreeDriveLease lease = Lease(LateUpdateKind, tree);
     if (!lease) return;
     const std::uint64_t run = ++m_run;
     m_lease = std::move(lease);
@@ -58,7 +58,7 @@ void BehaviorTreeLateUpdateInstruction::Stop() {
     try {
         target->OnEnd();
     } catch (...) {
-        LogTreeError(Kind, target.get(), std::current_exception());
+        LogTreeError(LateUpdateKind, target.get(), std::current_exception());
     }
 }
 

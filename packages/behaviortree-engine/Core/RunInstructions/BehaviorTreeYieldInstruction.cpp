@@ -10,7 +10,7 @@
 namespace BehaviorTree::Engine {
 
 namespace {
-constexpr const char* Kind = "BehaviorTreeYieldInstruction";
+constexpr const char* YieldKind = "BehaviorTreeYieldInstruction";
 } // namespace
 
 void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
@@ -33,9 +33,9 @@ void BehaviorTreeYieldInstruction::Run(NodePtr tree) {
     case UpdateType::EndOfFrame: wait = ::Engine::Wait::EndOfFrame(); break;
     default:
         throw ::Engine::ArgumentOutOfRangeError(
-            fmt::format("{0}: unsupported type {1}!", Kind, static_cast<int>(m_updateType)));
+            fmt::format("{0}: unsupported type {1}!", YieldKind, static_cast<int>(m_updateType)));
     }
-    TreeDriveLease lease = Lease(Kind, tree);
+    TreeDriveLease lease = Lease(YieldKind, tree);
     if (!lease) return;
     m_lease = std::move(lease);
     m_targetNode = std::move(tree);
@@ -81,7 +81,7 @@ void BehaviorTreeYieldInstruction::Stop() {
         try {
             target->OnEnd();
         } catch (...) {
-            LogTreeError(Kind, target.get(), std::current_exception());
+            LogTreeError(YieldKind, target.get(), std::current_exception());
         }
     }
 }
@@ -100,12 +100,12 @@ bool BehaviorTreeYieldInstruction::Guarded(std::uint64_t run, F&& step, bool end
     try {
         step(*target);
     } catch (...) {
-        LogTreeError(Kind, target.get(), std::current_exception());
+        LogTreeError(YieldKind, target.get(), std::current_exception());
         if (m_run != run) return false; // the step stopped or replaced the run
         ++m_run;
         Release();
         SetStatus(NodeStatus::Failure);
-        if (endOnError) EndAfterError(Kind, *target);
+        if (endOnError) EndAfterError(YieldKind, *target);
         return false;
     }
     return m_run == run;

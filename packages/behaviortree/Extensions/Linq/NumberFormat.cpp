@@ -85,7 +85,7 @@ Number FromDouble(double value, std::optional<int> decimals, int significant) {
 }
 
 Number FromInteger(bool negative, std::uint64_t magnitude) {
-    return FromPlainText(::Engine::Text::ToString(magnitude), negative, Kind::Integer);
+    return FromPlainText(::Engine::Strings::ToString(magnitude), negative, Kind::Integer);
 }
 
 Number FromDecimal(const ::Engine::Decimal& value) {
@@ -540,7 +540,7 @@ std::string Format(std::int64_t value, int bits, std::string_view format, const 
     case 'D':
     case 'G': {
         if (s.letter == 'G' && s.precision > 0) break;
-        std::string digits = ::Engine::Text::ToString(magnitude);
+        std::string digits = ::Engine::Strings::ToString(magnitude);
         if (s.letter == 'D' && static_cast<int>(digits.size()) < s.precision) digits.insert(0, static_cast<std::size_t>(s.precision) - digits.size(), '0');
         return negative ? provider.negativeSign + digits : digits;
     }
@@ -567,7 +567,7 @@ std::string Format(std::uint64_t value, std::string_view format, const FormatPro
     if (standard && standard->letter == 'X') return Format(static_cast<std::int64_t>(value), 64, format, provider);
     if (!standard) return Custom(FromInteger(false, value), format, provider);
     if (standard->letter == 'D' || (standard->letter == 'G' && standard->precision <= 0)) {
-        std::string digits = ::Engine::Text::ToString(value);
+        std::string digits = ::Engine::Strings::ToString(value);
         if (standard->letter == 'D' && static_cast<int>(digits.size()) < standard->precision)
             digits.insert(0, static_cast<std::size_t>(standard->precision) - digits.size(), '0');
         return digits;
@@ -589,7 +589,7 @@ std::string FormatFloating(double value, bool single, std::string_view format, c
     const Standard& s = *standard;
     if (s.letter == 'D' || s.letter == 'X') ThrowBadFormat(format);
     if (s.letter == 'R' || (s.letter == 'G' && s.precision <= 0)) {
-        std::string text = single ? ::Engine::Text::ToString(static_cast<float>(value)) : ::Engine::Text::ToString(value);
+        std::string text = single ? ::Engine::Strings::ToString(static_cast<float>(value)) : ::Engine::Strings::ToString(value);
         if (s.lower) std::replace(text.begin(), text.end(), 'E', 'e');
         return WithProvider(std::move(text), provider);
     }

@@ -79,15 +79,15 @@ std::string TextOf(const T& value) {
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(value));
     } else if constexpr (std::is_same_v<T, bool>) {
-        return ::Engine::Text::ToString(value);
+        return ::Engine::Strings::ToString(value);
     } else if constexpr (std::is_same_v<T, char>) {
         return std::string(1, value);
     } else if constexpr (std::is_integral_v<T> || std::is_floating_point_v<T>) {
-        return ::Engine::Text::ToString(value);
+        return ::Engine::Strings::ToString(value);
     } else if constexpr (::Engine::DeclaredEnum<T>) {
         return ::Engine::Enum::ToString(value);
     } else if constexpr (std::is_enum_v<T>) {
-        return ::Engine::Text::ToString(static_cast<std::underlying_type_t<T>>(value));
+        return ::Engine::Strings::ToString(static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (OptionalValue<T>) {
         return value ? TextOf(*value) : std::string();
     } else if constexpr (ObjectReference<T>) {

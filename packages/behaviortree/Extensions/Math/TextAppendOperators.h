@@ -63,7 +63,7 @@ std::string TextOf(const T& value) {
     if constexpr (std::same_as<T, char>) {
         return std::string(1, value); // the character, not its code
     } else if constexpr (std::is_arithmetic_v<T>) {
-        return ::Engine::Text::ToString(value); // bool: "True" / "False"
+        return ::Engine::Strings::ToString(value); // bool: "True" / "False"
     } else if constexpr (std::same_as<T, std::string>) {
         return value;
     } else if constexpr (::Engine::DeclaredEnum<T>) {

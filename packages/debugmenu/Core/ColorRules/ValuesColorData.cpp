@@ -25,7 +25,7 @@ std::optional<Engine::Color> ValuesColorData::GetColor(const Value& value) const
 
 std::string ValuesColorData::ToString() const {
     return fmt::format("Color = RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f}), min = {}, max = {}", Color.r, Color.g, Color.b,
-                       Color.a, Engine::Text::ToString(m_min), Engine::Text::ToString(m_max));
+                       Color.a, Engine::Strings::ToString(m_min), Engine::Strings::ToString(m_max));
 }
 
 } // namespace Velostra::DebugMenu

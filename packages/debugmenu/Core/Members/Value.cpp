@@ -57,11 +57,11 @@ std::string Value::ToText() const {
             else if constexpr (std::is_same_v<Held, std::string>)
                 return held;
             else if constexpr (std::is_same_v<Held, EnumMember>)
-                return held.Name.empty() ? Engine::Text::ToString(held.Raw) : held.Name;
+                return held.Name.empty() ? Engine::Strings::ToString(held.Raw) : held.Name;
             else if constexpr (std::is_same_v<Held, ObjectValue>)
                 return held.Type ? held.Type->Name : std::string();
             else
-                return Engine::Text::ToString(held);
+                return Engine::Strings::ToString(held);
         },
         m_storage);
 }

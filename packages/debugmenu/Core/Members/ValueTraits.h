@@ -90,13 +90,13 @@ template <typename To>
 std::optional<To> NumberFromText(const std::string& text) noexcept {
     if constexpr (std::is_integral_v<To>) {
         if constexpr (std::is_signed_v<To>) {
-            if (auto parsed = Engine::Text::TryParse<std::int64_t>(text)) return NumberAs<To>(*parsed);
+            if (auto parsed = Engine::Strings::TryParse<std::int64_t>(text)) return NumberAs<To>(*parsed);
         } else {
-            if (auto parsed = Engine::Text::TryParse<std::uint64_t>(text)) return NumberAs<To>(*parsed);
+            if (auto parsed = Engine::Strings::TryParse<std::uint64_t>(text)) return NumberAs<To>(*parsed);
         }
         return std::nullopt;
     } else {
-        if (auto parsed = Engine::Text::TryParse<double>(text)) return NumberAs<To>(*parsed);
+        if (auto parsed = Engine::Strings::TryParse<double>(text)) return NumberAs<To>(*parsed);
         return std::nullopt;
     }
 }
@@ -147,7 +147,7 @@ struct ValueTraits<bool> {
     static Value ToValue(bool value) { return Value(value); }
     static std::optional<bool> FromValue(const Value& value) {
         if (const auto* held = value.TryGet<bool>()) return *held;
-        if (const auto* text = value.TryGet<std::string>()) return Engine::Text::TryParse<bool>(*text);
+        if (const auto* text = value.TryGet<std::string>()) return Engine::Strings::TryParse<bool>(*text);
         return std::nullopt;
     }
 };

@@ -243,7 +243,7 @@ void BinaryQueue::Dequeue(std::int64_t count) {
         throw Engine::ArgumentOutOfRangeError("You tried to dequeue more items than are in the binary queue. (Parameter 'count')");
     if (count < 0) throw Engine::ArgumentError("You tried to dequeue negative number of events. This is not allowed.");
     std::string debug = GetDebugData();
-    debug.append(" dequeueCount: ").append(Engine::Text::ToString(count));
+    debug.append(" dequeueCount: ").append(Engine::Strings::ToString(count));
     DequeueDebugData = std::move(debug);
     std::int64_t first = m_firstElementStart;
     std::int64_t lastUnringed = m_lastUnringedElementEnd;
@@ -282,23 +282,23 @@ bool BinaryQueue::Exists() const {
 
 std::string BinaryQueue::GetDebugData() const {
     std::string text = "bufferSize: ";
-    text.append(Engine::Text::ToString(m_bufferSize))
+    text.append(Engine::Strings::ToString(m_bufferSize))
         .append(" firstElementStart: ")
-        .append(Engine::Text::ToString(m_firstElementStart))
+        .append(Engine::Strings::ToString(m_firstElementStart))
         .append(" lastUnringedElementEnd: ")
-        .append(Engine::Text::ToString(m_lastUnringedElementEnd))
+        .append(Engine::Strings::ToString(m_lastUnringedElementEnd))
         .append(" lastElementEnd: ")
-        .append(Engine::Text::ToString(m_lastElementEnd))
+        .append(Engine::Strings::ToString(m_lastElementEnd))
         .append(" elementCount: ")
-        .append(Engine::Text::ToString(m_elementCount))
+        .append(Engine::Strings::ToString(m_elementCount))
         .append(" file.Position: ")
-        .append(Engine::Text::ToString(m_position))
+        .append(Engine::Strings::ToString(m_position))
         .append(" fileSize: ");
     if (!Exists()) {
         text.append("no file");
     } else {
         try {
-            text.append(Engine::Text::ToString(FileLength()));
+            text.append(Engine::Strings::ToString(FileLength()));
         } catch (const std::exception& error) {
             text.append(Engine::TypeName(typeid(error))).append(":").append(error.what());
         }

@@ -35,7 +35,7 @@ private:
     std::function<std::string()> m_moment;
 };
 
-constexpr const char* Placement = R"("level_completion": {"interstitial_probability": 1, "interstitial_back_to_back_frequency": -1})";
+constexpr const char* LevelCompletionPlacement = R"("level_completion": {"interstitial_probability": 1, "interstitial_back_to_back_frequency": -1})";
 
 struct AdManagerShows : AdManagerTest {
     std::vector<std::string> trace;
@@ -55,7 +55,7 @@ struct AdManagerShows : AdManagerTest {
 };
 
 TEST_F(AdManagerShows, BeforeInitialisationThePlacementRulesStillRunAndTheShowIsRefused) {
-    remote.SetLocalOverrides(WithDummy(std::string(R"("ad_remote_config": {"placements": {)") + Placement + "}}"));
+    remote.SetLocalOverrides(WithDummy(std::string(R"("ad_remote_config": {"placements": {)") + LevelCompletionPlacement + "}}"));
     ads = std::make_shared<AdManager>(FullServices());
     const AdShowResult result = ads->ShowInterstitial("level_completion");
     EXPECT_EQ(ads->ConfigManager().InterstitialShownCount(), 1) << "the occasion is counted";

@@ -38,7 +38,7 @@ namespace {
 using ::Engine::GameObject;
 using ::Engine::Ref;
 
-struct Probe final : ::Engine::Behaviour {};
+struct KeyProbe final : ::Engine::Behaviour {};
 
 struct EngineObjectKeysTest : ::Engine::Testing::EngineTest {
     ::Engine::Scene scene = runtime.Scenes().CreateScene("Keys");
@@ -66,8 +66,8 @@ TEST_F(EngineObjectKeysTest, OnlyAnEmptyHandleIsNullADestroyedObjectStillReferen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Captured when built.
-        EXPECT_EQ(ObjectExtensions::IsNull(c.handle)->Value(), c.isNull);
-        EXPECT_EQ(ObjectExtensions::IsNotNull(c.handle)->Value(), !c.isNull);
+        EXPECT_EQ(BehaviorTree::ObjectExtensions::IsNull(c.handle)->Value(), c.isNull);
+        EXPECT_EQ(BehaviorTree::ObjectExtensions::IsNotNull(c.handle)->Value(), !c.isNull);
         // Read from a property at every check.
         auto held = std::make_shared<StateProperty<Ref<GameObject>>>(c.handle);
         const NodeStatus whenNull = c.isNull ? NodeStatus::Success : NodeStatus::Failure;
@@ -84,11 +84,11 @@ TEST_F(EngineObjectKeysTest, OnlyAnEmptyHandleIsNullADestroyedObjectStillReferen
 TEST_F(EngineObjectKeysTest, AHandleHashesByItsObjectAndKeepsItsHashWhenTheObjectIsDestroyed) {
     Ref<GameObject> a = Make("A");
     Ref<GameObject> b = Make("B");
-    Probe& probe = a->AddComponent<Probe>();
-    Ref<Probe> asProbe(probe);
+    KeyProbe& probe = a->AddComponent<KeyProbe>();
+    Ref<KeyProbe> asProbe(probe);
     Ref<::Engine::Behaviour> asBehaviour(asProbe);
     EXPECT_NE(LinqExtensions::DefaultHash(a), LinqExtensions::DefaultHash(b));
-    EXPECT_EQ(std::hash<Ref<Probe>>{}(asProbe), std::hash<Ref<::Engine::Behaviour>>{}(asBehaviour))
+    EXPECT_EQ(std::hash<Ref<KeyProbe>>{}(asProbe), std::hash<Ref<::Engine::Behaviour>>{}(asBehaviour))
         << "one object through two of its types";
 
     Ref<GameObject> c = Make("C");

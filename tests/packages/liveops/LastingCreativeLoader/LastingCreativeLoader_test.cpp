@@ -53,7 +53,7 @@ Json Lasting(int id, const std::string& name, bool shop = true) {
     return lasting;
 }
 
-LiveOpsCampaignsResponse Answer(std::vector<Json> lasting) {
+LiveOpsCampaignsResponse CampaignsAnswer(std::vector<Json> lasting) {
     Json answer = Json::object();
     answer["lasting_creatives"] = Json::array();
     for (auto& entry : lasting) answer["lasting_creatives"].push_back(std::move(entry));
@@ -69,7 +69,7 @@ std::vector<std::int64_t> Ids(const LastingCreativeList& list) {
 // The loader over a temporary folder behind its queue; its parts go to a held processor.
 struct LastingLoaderTest : LiveOpsTest {
     void Wire() { mediator = CreativeModelReceivedProcessorMediator::Create(processor, loader->CreativeReceiver()); }
-    void Receive(std::vector<Json> lasting) { loader->CampaignsResponseDistributor()->Distribute(Answer(std::move(lasting))); }
+    void Receive(std::vector<Json> lasting) { loader->CampaignsResponseDistributor()->Distribute(CampaignsAnswer(std::move(lasting))); }
 
     std::shared_ptr<LastingCreativeLoader> loader = std::make_shared<LastingCreativeLoader>(logger, folder.path);
     std::shared_ptr<LastingCreativeLoaderQueue> queue = std::make_shared<LastingCreativeLoaderQueue>(loader, logger);
@@ -198,7 +198,7 @@ TEST_F(LastingLoaderTest, AnErrorFailsThatCallWithItsLineAndTheNextIsServed) {
 TEST_F(LastingLoaderTest, TheStoredAnswerServesARunThatHasReceivedNothing) {
     {
         LastingCreativeLoader earlier(logger, folder.path);
-        earlier.CampaignsResponseDistributor()->Distribute(Answer({Lasting(4, "kept", false)}));
+        earlier.CampaignsResponseDistributor()->Distribute(CampaignsAnswer({Lasting(4, "kept", false)}));
     }
     Wire();
     auto load = queue->LoadLastingCreatives();

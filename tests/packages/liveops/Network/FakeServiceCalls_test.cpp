@@ -14,13 +14,13 @@ namespace {
 using Json = Engine::Json;
 
 // The fake outlives the runtime's web client (see HttpClientTest).
-struct FakeService {
+struct CallsFakeService {
     Fakes::FakeLiveOpsServer fake;
 };
 
 // The client behind its monitoring proxy, as the client's root wires it, against the fake
 // service on loopback in virtual time.
-struct FakeServiceCallsTest : FakeService, LiveOpsTest {
+struct FakeServiceCallsTest : CallsFakeService, LiveOpsTest {
     FakeServiceCallsTest() {
         fake.LoadWorld(Json::parse(R"({"events":[{"event_id":3,"parameters":{"payload":{"v":1}}}],"catalog":{"items":[]}})"));
         fake.SetBaseHostOverride("https://override.invalid");

@@ -36,10 +36,10 @@ public:
     std::deque<Engine::TaskCompletionSource<Answered>> pending;
 };
 
-using Result = ResponseMessage<Engine::Json, ErrorResponse>;
+using MonitorResult = ResponseMessage<Engine::Json, ErrorResponse>;
 
 struct MonitorTest : LiveOpsTest {
-    Engine::Task<Result> Call() { return proxy.SendAsync<Engine::Json, Engine::Json, ErrorResponse>("/api/v2/init", HttpMethod::Post, {}); }
+    Engine::Task<MonitorResult> Call() { return proxy.SendAsync<Engine::Json, Engine::Json, ErrorResponse>("/api/v2/init", HttpMethod::Post, {}); }
 
     std::shared_ptr<ScriptedClient> client = std::make_shared<ScriptedClient>();
     std::shared_ptr<ServerAccessMonitor> monitor = std::make_shared<ServerAccessMonitor>();
@@ -99,7 +99,7 @@ TEST_F(MonitorTest, AFaultedCallReportsNothing) {
 TEST_F(MonitorTest, TheMonitorIsToldBeforeTheCallerResumes) {
     bool toldFirst = false;
     auto call = Call();
-    auto observed = [](Engine::Task<Result> task, std::shared_ptr<ServerAccessMonitor> watched, bool& told) -> Engine::Task<> {
+    auto observed = [](Engine::Task<MonitorResult> task, std::shared_ptr<ServerAccessMonitor> watched, bool& told) -> Engine::Task<> {
         auto previous = watched->CheckPreviousServerAccessAsync();
         co_await task;
         told = previous.IsCompleted();

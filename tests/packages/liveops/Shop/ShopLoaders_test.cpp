@@ -40,11 +40,11 @@ private:
     LiveOpsRequestCreator m_inner;
 };
 
-struct FakeService {
+struct ShopFakeService {
     Fakes::FakeLiveOpsServer fake;
 };
 
-struct ShopLoadersTest : FakeService, LiveOpsTest {
+struct ShopLoadersTest : ShopFakeService, LiveOpsTest {
     ShopLoadersTest() {
         fake.LoadWorld(Json::parse(R"({"catalog":{"id":7,"config_ref":"new","sections":{"coins":{"items":[]}}}})"));
         fake.Start();

@@ -17,9 +17,9 @@
 namespace SolVendar::Analytics {
 namespace {
 
-using Testing::ReadAll;
-using Testing::TempFolder;
-using Testing::WriteAll;
+using SolVendar::Testing::ReadAll;
+using SolVendar::Testing::TempFolder;
+using SolVendar::Testing::WriteAll;
 
 struct Header {
     std::int64_t bufferSize, first, lastUnringed, last, count;

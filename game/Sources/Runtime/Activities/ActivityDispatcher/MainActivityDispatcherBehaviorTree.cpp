@@ -17,6 +17,7 @@
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTree.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -35,8 +36,8 @@ struct MainActivityDispatcherBehaviorTree::Data {
 
 namespace {
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
-NodePtr Condition(std::function<bool()> check) { return std::make_shared<BehaviorTree::ConditionNode>(std::move(check)); }
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Condition;
 NodePtr WaitUntil(NodePtr condition) { return std::make_shared<BehaviorTree::UntilSuccess>(std::move(condition)); }
 
 // Every scene handed to the loader's queue in order, then a check per tick until the engine

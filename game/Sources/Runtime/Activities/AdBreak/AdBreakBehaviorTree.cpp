@@ -21,15 +21,26 @@
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "packages/behaviortree/Extensions/Tasks/TaskWithResult.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
 namespace {
 
-using namespace BehaviorTree;
-
-NodePtr Action(std::function<void()> action) { return std::make_shared<ActionNode>(std::move(action)); }
-NodePtr Condition(std::function<bool()> condition) { return std::make_shared<ConditionNode>(std::move(condition)); }
+using BehaviorTree::AlwaysFailure;
+using BehaviorTree::BehaviorAction;
+using BehaviorTree::Inverter;
+using BehaviorTree::NodeList;
+using BehaviorTree::NodePtr;
+using BehaviorTree::NodeStatus;
+using BehaviorTree::Selector;
+using BehaviorTree::Sequence;
+using BehaviorTree::StateProperty;
+using BehaviorTree::TaskWithResult;
+using BehaviorTree::UntilSuccess;
+using BehaviorTree::Wait;
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Condition;
 
 // Running for one tick, then Success.
 class OneFrame final : public BehaviorAction {

@@ -38,6 +38,8 @@
 #include "packages/popups/Popups/GoogleCMPPopup.h"
 #include "packages/popups/Popups/IDFAPopup.h"
 #include "packages/popups/Popups/PushNotificationsPopup.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
+#include "game/Sources/Runtime/System/Trees/Sequence.h"
 
 namespace Client::Runtime {
 
@@ -48,8 +50,8 @@ using BehaviorTree::NodePtr;
 using BehaviorTree::NodeStatus;
 namespace SceneManagerBT = BehaviorTree::Engine::EngineBT::SceneManagerBT;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
-NodePtr Sequence(NodeList nodes) { return std::make_shared<BehaviorTree::Sequence>(std::move(nodes)); }
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Sequence;
 NodePtr Detached(NodePtr node) {
     return BehaviorTree::BehaviorTreeExtensions::EndWithOtherRunner(std::move(node), BootstrapBehaviorTree::DetachedInterval);
 }

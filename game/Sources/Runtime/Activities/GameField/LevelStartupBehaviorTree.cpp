@@ -13,6 +13,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/GameSceneApplicationQuitHandler.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonNodes.h"
 #include "game/Sources/Runtime/Activities/Shared/Background/ResetBackgroundsCommand.h"
 #include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "game/Sources/Runtime/Configuration/ChapterConfigurationExtensions.h"
@@ -30,6 +31,7 @@
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/Node.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -38,7 +40,8 @@ namespace {
 using BehaviorTree::NodePtr;
 using TreeRef = Engine::Ref<BehaviorTree::Engine::ComponentBehaviorTree<>>;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::LevelWonNodes::PlaySound;
 NodePtr Succeed(NodePtr node) { return std::make_shared<BehaviorTree::AlwaysSuccess>(std::move(node)); }
 NodePtr Nothing() { return Action([] {}); }
 
@@ -81,12 +84,6 @@ NodePtr RunHere(const TreeRef& tree) {
 NodePtr Play(Engine::Ref<Effects::Effect<>> effect) {
     return Action([effect] {
         if (effect) effect->Play();
-    });
-}
-
-NodePtr Sound(Engine::Ref<Effects::PlayableEffect<PlayOneShotEffectIds::SoundEffect>> player, PlayOneShotEffectIds::SoundEffect sound) {
-    return Action([player, sound] {
-        if (player) player->Play(sound);
     });
 }
 
@@ -346,10 +343,10 @@ BehaviorTree::NodePtr LevelStartupBehaviorTree::Build() {
     steps.push_back(StartOwn(m_goalPopupTree));
     steps.push_back(Play(show));
     steps.push_back(StartOwn(m_boardAppearanceTree));
-    steps.push_back(Sound(m_playOneShotEffect, mode == GameMode::DailyChallenge ? PlayOneShotEffectIds::SoundEffect::DCLevelStart
+    steps.push_back(PlaySound(m_playOneShotEffect, mode == GameMode::DailyChallenge ? PlayOneShotEffectIds::SoundEffect::DCLevelStart
                                                                                : PlayOneShotEffectIds::SoundEffect::GameStartJingle));
     steps.push_back(std::make_shared<BehaviorTree::Wait>(400.0));
-    steps.push_back(Sound(m_playOneShotEffect, PlayOneShotEffectIds::SoundEffect::GameStartPlayAreaDrop));
+    steps.push_back(PlaySound(m_playOneShotEffect, PlayOneShotEffectIds::SoundEffect::GameStartPlayAreaDrop));
     steps.push_back(WaitUntil([show] { return !show || !show->IsPlaying(); }));
     steps.push_back(Action([collider = m_handInputCollider, hand = m_handView] {
         if (collider && hand) collider->SetPosition(hand->Position());

@@ -10,6 +10,7 @@
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 namespace {
@@ -39,7 +40,7 @@ private:
     bool m_started = false;
 };
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 NodePtr WaitUntil(std::function<bool()> condition) {
     return std::make_shared<BehaviorTree::UntilSuccess>(std::make_shared<BehaviorTree::ConditionNode>(std::move(condition)));

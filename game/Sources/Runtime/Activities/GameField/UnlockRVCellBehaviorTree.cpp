@@ -17,6 +17,7 @@
 #include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTree.h"
 #include "packages/behaviortree/Extensions/Tasks/TaskWithResult.h"
 #include "packages/platform/SDK/SDK.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 namespace {
@@ -24,10 +25,8 @@ namespace {
 using BehaviorTree::NodePtr;
 using ::SolVendar::Analytics::PayloadValue;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
-NodePtr Condition(std::function<bool()> condition) {
-    return std::make_shared<BehaviorTree::ConditionNode>(std::move(condition));
-}
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Condition;
 
 // The check's answer; an exception is logged and read as no connection.
 Engine::Task<bool> Connected(std::shared_ptr<ICheckInternetConnectionCommand> check) {

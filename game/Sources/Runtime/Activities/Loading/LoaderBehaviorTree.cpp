@@ -16,6 +16,7 @@
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -24,7 +25,7 @@ namespace {
 using BehaviorTree::NodePtr;
 using BehaviorTree::NodeStatus;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 NodePtr WaitUntil(std::function<bool()> done) {
     return std::make_shared<BehaviorTree::FuncNode>([done = std::move(done)] { return done() ? NodeStatus::Success : NodeStatus::Running; });
 }

@@ -18,6 +18,7 @@
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/BehaviorTreeIf.h"
 #include "packages/behaviortree/Extensions/Loops/BT.h"
+#include "game/Sources/Runtime/System/Trees/Sequence.h"
 
 namespace Client::Runtime {
 
@@ -28,7 +29,7 @@ using BehaviorTree::NodePtr;
 using TreeNodes::Action;
 constexpr const char* Screen = Analytics::Screens::ProfileSettings;
 
-NodePtr Sequence(NodeList steps) { return std::make_shared<BehaviorTree::Sequence>(std::move(steps)); }
+using Client::Runtime::TreeNodes::Sequence;
 
 // The unlock levels of the configuration, in its order.
 std::vector<std::pair<std::string, int>> UnlockLevels(const std::shared_ptr<GameConfigurationProvider>& provider) {

@@ -6,8 +6,8 @@
 #include "game/Sources/Runtime/Activities/SettingsPopup/SettingsPopupTrees.h"
 #include "game/Sources/Runtime/System/Analytics/ScreenAnalyticsNodes.h"
 #include "game/Sources/Runtime/System/Trees/RunTree.h"
+#include "game/Sources/Runtime/System/Trees/Sequence.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
-#include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/platform/SDK/SDK.h"
 
 namespace Client::Runtime {
@@ -16,9 +16,8 @@ namespace {
 
 using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
+using TreeNodes::Sequence;
 namespace Screens = Analytics::Screens;
-
-NodePtr Sequence(NodeList steps) { return std::make_shared<BehaviorTree::Sequence>(std::move(steps)); }
 
 } // namespace
 

@@ -12,9 +12,9 @@
 #include "game/Sources/Runtime/System/Analytics/ScreenAnalyticsNodes.h"
 #include "game/Sources/Runtime/System/SDK/SVSDKBT.h"
 #include "game/Sources/Runtime/System/Trees/LoggedStep.h"
+#include "game/Sources/Runtime/System/Trees/Sequence.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
-#include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Extensions/Loops/BT.h"
@@ -26,9 +26,8 @@ namespace {
 
 using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
+using TreeNodes::Sequence;
 namespace Screens = Analytics::Screens;
-
-NodePtr Sequence(NodeList steps) { return std::make_shared<BehaviorTree::Sequence>(std::move(steps)); }
 
 } // namespace
 

@@ -23,6 +23,7 @@
 #include "game/Sources/Runtime/System/LiveOps/ShopStates.h"
 #include "game/Sources/Runtime/System/PlayerProfile/SavePlayerProfileCommand.h"
 #include "game/Sources/Runtime/System/State/GameModeState.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/platform/Rewards/RewardsManager.h"
 #include "packages/platform/SDK/SDK.h"
 
@@ -32,6 +33,8 @@ using SolVendar::Rewards::Reward;
 using SolVendar::Rewards::UserReward;
 
 namespace {
+
+using TreeNodes::SetActive;
 
 constexpr const char* PercentsKey = "percents";
 constexpr const char* RoundingKey = "items_rounding_type";
@@ -43,10 +46,6 @@ int ClampedCount(std::int64_t quantity) {
 }
 
 bool HasKey(const UserReward& reward, const char* key) { return reward.Metadata && reward.Metadata->count(key) != 0; }
-
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 void Play(const std::shared_ptr<Effects::IPlayableEffect<>>& effect) {
     if (effect) effect->Play();

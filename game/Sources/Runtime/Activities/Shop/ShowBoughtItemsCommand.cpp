@@ -8,10 +8,13 @@
 #include "engine/Scenes/Component.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemIds.h"
 #include "game/Sources/Runtime/Activities/Shop/BoughtItemsTexts.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
 namespace {
+
+using TreeNodes::SetActive;
 
 // The slot of an item type, in the order of the slots; none for other types.
 std::optional<std::size_t> SlotOf(const std::string& type) {
@@ -20,10 +23,6 @@ std::optional<std::size_t> SlotOf(const std::string& type) {
     for (std::size_t i = 0; i < std::size(order); ++i)
         if (type == order[i]) return i;
     return std::nullopt;
-}
-
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 void Show(const ShowBoughtItemsCommand::ItemSlot& slot, const SolVendar::Rewards::Reward& reward) {

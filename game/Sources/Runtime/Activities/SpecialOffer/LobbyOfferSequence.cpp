@@ -14,7 +14,7 @@ BehaviorTree::NodePtr AsNode(BehaviorTree::NodePtr levelCompletedOffer, Behavior
                              BehaviorTree::NodePtr coinsBalanceOffer, std::shared_ptr<SpecialOfferReceivedState> received) {
     using namespace BehaviorTree;
     if (!levelCompletedOffer || !appStartOffer || !coinsBalanceOffer || !received)
-        throw Engine::ArgumentNullError("LobbyOfferSequence needs the three offer trees and SpecialOfferReceivedState.");
+        throw ::Engine::ArgumentNullError("LobbyOfferSequence needs the three offer trees and SpecialOfferReceivedState.");
     const auto clear = [received] { return std::make_shared<ActionNode>([received] { received->SetValue(false); }); };
     const auto tried = [&](NodePtr offer) {
         return std::make_shared<Sequence>(NodeList{std::move(offer), std::make_shared<Wait>(WaitMilliseconds),

@@ -10,6 +10,7 @@
 #include "game/Sources/Runtime/Configuration/PlayerProfile/AwardIds.h"
 #include "game/Sources/Runtime/System/Analytics/AnalyticsEventData.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* ScreenName = "Streak_Popup";
 constexpr const char* TransactionType = "streak";
 
-BehaviorTree::NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 } // namespace
 

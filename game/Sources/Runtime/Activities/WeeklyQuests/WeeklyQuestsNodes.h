@@ -8,19 +8,18 @@
 #include "engine/Core/Log.h"
 #include "engine/Scenes/GameObject.h"
 #include "engine/Scenes/Ref.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeRunInstruction.h"
 #include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
-#include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
 
 // The small nodes the weekly quests' trees share.
 namespace Client::Runtime::WeeklyQuestsNodes {
 
-inline BehaviorTree::NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
-inline std::shared_ptr<BehaviorTree::ConditionNode> Condition(std::function<bool()> condition) {
-    return std::make_shared<BehaviorTree::ConditionNode>(std::move(condition));
-}
+using TreeNodes::Action;
+using TreeNodes::Condition;
+
 inline BehaviorTree::NodePtr Fail() {
     return std::make_shared<BehaviorTree::FuncNode>([] { return BehaviorTree::NodeStatus::Failure; });
 }

@@ -19,15 +19,28 @@
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "packages/behaviortree/Extensions/Tasks/TaskWithResult.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
 namespace {
 
-using namespace BehaviorTree;
+using BehaviorTree::AlwaysFailure;
+using BehaviorTree::AlwaysSuccess;
+using BehaviorTree::Inverter;
+using BehaviorTree::NodeList;
+using BehaviorTree::NodePtr;
+using BehaviorTree::Out;
+using BehaviorTree::ReadOnlyPropertyPtr;
+using BehaviorTree::Selector;
+using BehaviorTree::Sequence;
+using BehaviorTree::StateProperty;
+using BehaviorTree::StatePropertyPtr;
+using BehaviorTree::TaskWithResult;
+using BehaviorTree::UntilSuccess;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<ActionNode>(std::move(action)); }
-NodePtr Condition(std::function<bool()> condition) { return std::make_shared<ConditionNode>(std::move(condition)); }
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Condition;
 
 // Shows the "AdLoading" popup until the ad is ready or the popup was closed without retry.
 NodePtr AdLoadingLoop(const std::shared_ptr<BehaviorTree::Engine::Assets::AssetSceneLoader>& loader, std::shared_ptr<RetryAdLoadingState> retry,

@@ -37,7 +37,7 @@ std::string SendGenericAnalyticsEventCommand::TextOf(const SVA::PayloadValue& va
             else if constexpr (std::is_same_v<T, Engine::Json>)
                 return v.dump();
             else
-                return Engine::Text::ToString(v);
+                return Engine::Strings::ToString(v);
         },
         value.Value());
 }

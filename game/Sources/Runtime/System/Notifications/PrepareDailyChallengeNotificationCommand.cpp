@@ -8,7 +8,7 @@
 namespace Client::Runtime {
 
 namespace {
-constexpr std::string_view Name = "PrepareDailyChallengeNotificationCommand";
+constexpr std::string_view DailyChallengeCommandName = "PrepareDailyChallengeNotificationCommand";
 }
 
 PrepareDailyChallengeNotificationCommand::PrepareDailyChallengeNotificationCommand(
@@ -17,10 +17,13 @@ PrepareDailyChallengeNotificationCommand::PrepareDailyChallengeNotificationComma
     : m_configuration(std::move(configuration)), m_profile(std::move(profile)), m_dailyChallenge(std::move(dailyChallenge)) {}
 
 NotificationData PrepareDailyChallengeNotificationCommand::Execute() {
-    const std::shared_ptr<DailyChallengeData>& data = NotificationTexts::Required(m_profile, Name, "player profile").DailyChallengeData();
+    const std::shared_ptr<DailyChallengeData>& data =
+        NotificationTexts::Required(m_profile, DailyChallengeCommandName, "player profile").DailyChallengeData();
     if (!data || !data->IsNotificationsEnabled || !data->Unlocked) return {};
-    if (!NotificationTexts::Required(m_dailyChallenge, Name, "daily-challenge configuration provider").Configuration()) return {};
-    const auto c = NotificationTexts::Configuration(m_configuration, Name);
+    if (!NotificationTexts::Required(m_dailyChallenge, DailyChallengeCommandName, "daily-challenge configuration provider")
+             .Configuration())
+        return {};
+    const auto c = NotificationTexts::Configuration(m_configuration, DailyChallengeCommandName);
     const Engine::TimeSpan delay = Engine::TimeSpan::FromSeconds(c->DailyChallengeNotificationSeconds);
     const Engine::DateTime now = Engine::Clock::Get().Now();
     const Engine::DateTime today = now.Date();

@@ -6,7 +6,7 @@
 namespace Client::Runtime {
 
 namespace {
-constexpr std::string_view Name = "PrepareDailyRewardsNotificationCommand";
+constexpr std::string_view DailyRewardsCommandName = "PrepareDailyRewardsNotificationCommand";
 }
 
 PrepareDailyRewardsNotificationCommand::PrepareDailyRewardsNotificationCommand(
@@ -14,9 +14,10 @@ PrepareDailyRewardsNotificationCommand::PrepareDailyRewardsNotificationCommand(
     : m_configuration(std::move(configuration)), m_profile(std::move(profile)) {}
 
 NotificationData PrepareDailyRewardsNotificationCommand::Execute() {
-    const std::shared_ptr<DailyRewardsData>& rewards = NotificationTexts::Required(m_profile, Name, "player profile").DailyRewards();
+    const std::shared_ptr<DailyRewardsData>& rewards =
+        NotificationTexts::Required(m_profile, DailyRewardsCommandName, "player profile").DailyRewards();
     if (!rewards || !rewards->IsNotificationsEnabled) return {};
-    const auto c = NotificationTexts::Configuration(m_configuration, Name);
+    const auto c = NotificationTexts::Configuration(m_configuration, DailyRewardsCommandName);
     return {true, {c->DefaultTitle, NotificationTexts::PickOne(c->DailyRewardsMessages, "DailyRewardsMessages"), std::nullopt},
             Engine::TimeSpan::FromSeconds(c->DailyRewardsNotificationSeconds)};
 }

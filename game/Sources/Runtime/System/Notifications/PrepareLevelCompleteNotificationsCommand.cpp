@@ -10,7 +10,7 @@
 namespace Client::Runtime {
 
 namespace {
-constexpr std::string_view Name = "PrepareLevelCompleteNotificationsCommand";
+constexpr std::string_view LevelCompleteCommandName = "PrepareLevelCompleteNotificationsCommand";
 }
 
 PrepareLevelCompleteNotificationsCommand::PrepareLevelCompleteNotificationsCommand(
@@ -21,8 +21,9 @@ PrepareLevelCompleteNotificationsCommand::PrepareLevelCompleteNotificationsComma
 NotificationData PrepareLevelCompleteNotificationsCommand::Execute() {
     std::error_code error;
     if (!std::filesystem::exists(m_folder / SavedLevel::JourneyFileName, error)) return {};
-    const auto c = NotificationTexts::Configuration(m_configuration, Name);
-    const std::string level = std::to_string(NotificationTexts::Required(m_profile, Name, "player profile").CurrentLevel() + 1);
+    const auto c = NotificationTexts::Configuration(m_configuration, LevelCompleteCommandName);
+    const std::string level = std::to_string(
+        NotificationTexts::Required(m_profile, LevelCompleteCommandName, "player profile").CurrentLevel() + 1);
     const std::string& text = NotificationTexts::PickOne(c->CompleteLevelMessages, "CompleteLevelMessages");
     return {true, {c->DefaultTitle, NotificationTexts::ReplacePlaceholder(text, level), std::nullopt},
             Engine::TimeSpan::FromSeconds(c->CompleteLevelNotificationSeconds)};

@@ -9,7 +9,7 @@
 namespace Client::Runtime {
 
 namespace {
-constexpr std::string_view Name = "PrepareRaceNotificationsCommand";
+constexpr std::string_view RaceCommandName = "PrepareRaceNotificationsCommand";
 }
 
 PrepareRaceNotificationsCommand::PrepareRaceNotificationsCommand(std::shared_ptr<NotificationsConfigurationProvider> configuration,
@@ -17,10 +17,10 @@ PrepareRaceNotificationsCommand::PrepareRaceNotificationsCommand(std::shared_ptr
     : m_configuration(std::move(configuration)), m_profile(std::move(profile)) {}
 
 NotificationData PrepareRaceNotificationsCommand::Execute() {
-    const PlayerProfile& profile = NotificationTexts::Required(m_profile, Name, "player profile");
+    const PlayerProfile& profile = NotificationTexts::Required(m_profile, RaceCommandName, "player profile");
     const std::shared_ptr<RaceData>& race = profile.RaceData;
     if (!race || !race->StageStarted || !race->CurrentRaceStage) return {};
-    const auto c = NotificationTexts::Configuration(m_configuration, Name);
+    const auto c = NotificationTexts::Configuration(m_configuration, RaceCommandName);
     const RaceStage& stage = *race->CurrentRaceStage;
     // In ticks: a stored start time near the ends of the calendar must not throw here.
     const Engine::TimeSpan remaining = Engine::TimeSpan::FromTicks(

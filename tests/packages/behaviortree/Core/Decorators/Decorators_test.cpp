@@ -18,7 +18,7 @@ using namespace BehaviorTreeTest;
 
 namespace {
 
-const TraceCase kCases[] = {
+const TraceCase kDecoratorCases[] = {
     {"AlwaysSuccessTurnsFailureIntoSuccess", [](Recorder& r) { return std::make_shared<AlwaysSuccess>(r.Node("T", "F")); },
      "ste", "S", "T+ | T T-"},
     {"AlwaysFailureTurnsSuccessIntoFailure", [](Recorder& r) { return std::make_shared<AlwaysFailure>(r.Node("T", "S")); },
@@ -64,7 +64,7 @@ class DecoratorTrace : public testing::TestWithParam<TraceCase> {};
 
 TEST_P(DecoratorTrace, FollowsTheCallProtocol) { ExpectTrace(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Decorators, DecoratorTrace, testing::ValuesIn(kCases), TraceCaseName);
+INSTANTIATE_TEST_SUITE_P(Decorators, DecoratorTrace, testing::ValuesIn(kDecoratorCases), TraceCaseName);
 
 TEST(Repeater, ReadsARaisedCountBeforeEveryRepetition) {
     Recorder r;

@@ -4,6 +4,7 @@
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/State/Property/AnonymousStateProperty.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
+#include "tests/packages/behaviortree/PropertyOf.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,7 @@ using namespace BehaviorTree::StatePropertyOperators;
 
 namespace {
 
-template <typename T>
-std::shared_ptr<StateProperty<T>> Prop(T value = T{}) {
-    return std::make_shared<StateProperty<T>>(std::move(value));
-}
+using BehaviorTreeTest::Prop;
 
 // A property that records every write, to show a write happens at every run.
 template <typename T>

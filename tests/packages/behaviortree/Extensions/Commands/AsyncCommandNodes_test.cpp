@@ -12,6 +12,7 @@
 
 #include "engine/Core/Errors.h"
 #include "engine/Core/Log.h"
+#include "tests/packages/behaviortree/PropertyOf.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,7 @@ using namespace BehaviorTreeTest;
 
 namespace {
 
-template <typename T>
-std::shared_ptr<StateProperty<T>> Prop(T value = T{}) {
-    return std::make_shared<StateProperty<T>>(std::move(value));
-}
+using BehaviorTreeTest::Prop;
 
 // What the test can do to the task of the node's command, whatever its type.
 struct Handle {

@@ -4,6 +4,7 @@
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 
 #include "engine/Core/Errors.h"
+#include "tests/packages/behaviortree/PropertyOf.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,10 @@ using namespace BehaviorTree;
 
 namespace {
 
-template <typename T>
-std::shared_ptr<StateProperty<T>> Prop(T value = T{}) {
-    return std::make_shared<StateProperty<T>>(std::move(value));
-}
+using BehaviorTreeTest::Prop;
 
 // Joins its inputs; throws when told to. Records every call.
-struct JoinCommand final : Commands::ICommand<std::string, int, std::string> {
+struct TextNumberJoinCommand final : Commands::ICommand<std::string, int, std::string> {
     std::string Execute(std::string text, int number) override {
         calls.push_back(text + ":" + std::to_string(number));
         if (fail) throw std::runtime_error("join failed");
@@ -52,7 +50,7 @@ struct Summer final : Commands::ICommand<int, int, int, int> {
 };
 
 TEST(ExecuteCommand, RunsTheCommandWithTheCurrentInputsAtEveryTick) {
-    auto command = std::make_shared<JoinCommand>();
+    auto command = std::make_shared<TextNumberJoinCommand>();
     auto text = Prop<std::string>("a");
     auto number = Prop(1);
     auto output = Prop<std::string>();
@@ -73,7 +71,7 @@ TEST(ExecuteCommand, RunsTheCommandWithTheCurrentInputsAtEveryTick) {
 }
 
 TEST(ExecuteCommand, AFailedRunKeepsTheOutputAndStoresTheVeryException) {
-    auto command = std::make_shared<JoinCommand>();
+    auto command = std::make_shared<TextNumberJoinCommand>();
     auto output = Prop<std::string>("before");
     auto error = Prop<std::exception_ptr>();
     ExecuteCommand<std::string, int, std::string> node(command, Prop<std::string>("x"), Prop(7), output, error);
@@ -96,7 +94,7 @@ TEST(ExecuteCommand, AFailedRunKeepsTheOutputAndStoresTheVeryException) {
 }
 
 TEST(ExecuteCommand, FailuresOfEveryStepAreCaught) {
-    auto command = std::make_shared<JoinCommand>();
+    auto command = std::make_shared<TextNumberJoinCommand>();
     auto error = Prop<std::exception_ptr>();
 
     // An input whose read raises: the command does not run.

@@ -22,7 +22,7 @@ using Engine::Decimal;
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kDoubleNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kLongMax = std::numeric_limits<std::int64_t>::max();
 
@@ -99,11 +99,11 @@ TEST(Average, ResultTypesAndEmptySequences) {
 }
 
 TEST(MinMax, NotANumber) {
-    EXPECT_TRUE(std::isnan(MinAsProperty(Seq<double>{1, kNaN, 0})->Value()));
-    EXPECT_EQ(MaxAsProperty(Seq<double>{kNaN, 1})->Value(), 1.0);
-    EXPECT_TRUE(std::isnan(MaxAsProperty(Seq<double>{kNaN, kNaN})->Value()));
+    EXPECT_TRUE(std::isnan(MinAsProperty(Seq<double>{1, kDoubleNaN, 0})->Value()));
+    EXPECT_EQ(MaxAsProperty(Seq<double>{kDoubleNaN, 1})->Value(), 1.0);
+    EXPECT_TRUE(std::isnan(MaxAsProperty(Seq<double>{kDoubleNaN, kDoubleNaN})->Value()));
     EXPECT_EQ(MinAsProperty(Seq<double>{3, 1, 2})->Value(), 1.0);
-    EXPECT_TRUE(std::isnan(MinAsProperty(Seq<Quest>{{false, 1}, {false, 2}}, [](const Quest& q) { return q.stars == 2 ? kNaN : 1.0; })->Value()));
+    EXPECT_TRUE(std::isnan(MinAsProperty(Seq<Quest>{{false, 1}, {false, 2}}, [](const Quest& q) { return q.stars == 2 ? kDoubleNaN : 1.0; })->Value()));
 }
 
 TEST(MinMax, NullableTypesSkipNullsAndOthersFailWhenEmpty) {

@@ -30,7 +30,7 @@ struct SequenceCase {
 };
 
 template <typename Build>
-auto Over(Build build) {
+auto SequenceOver(Build build) {
     return [build](std::shared_ptr<StateList<std::string>> list, bool fixed) -> Seq<std::string> {
         return fixed ? Seq<std::string>(build(list->Value())->Value()) : Seq<std::string>(build(list)->Value());
     };
@@ -39,13 +39,14 @@ auto Over(Build build) {
 const auto kBelowC = [](const std::string& s) { return s < "c"; };
 
 const SequenceCase kSequenceCases[] = {
-    {"Where", {"a", "c", "b", "d"}, Over([](auto s) { return WhereAsProperty(s, kBelowC); }), {"a", "b"}},
+    {"Where", {"a", "c", "b", "d"}, SequenceOver([](auto s) { return WhereAsProperty(s, kBelowC); }), {"a", "b"}},
     {"WhereIndexedKeepsOddPositions", {"a", "b", "c", "d"},
-     Over([](auto s) { return WhereAsProperty(s, [](const std::string&, int i) { return i % 2 == 1; }); }), {"b", "d"}},
-    {"SelectIndexed", {"a", "b"}, Over([](auto s) { return SelectAsProperty(s, [](const std::string& e, int i) { return e + std::to_string(i); }); }),
+     SequenceOver([](auto s) { return WhereAsProperty(s, [](const std::string&, int i) { return i % 2 == 1; }); }),
+     {"b", "d"}},
+    {"SelectIndexed", {"a", "b"}, SequenceOver([](auto s) { return SelectAsProperty(s, [](const std::string& e, int i) { return e + std::to_string(i); }); }),
      {"a0", "b1"}},
     {"SelectManySkipsEmptyInners", {"ab", "", "c"},
-     Over([](auto s) {
+     SequenceOver([](auto s) {
          return SelectManyAsProperty(s, [](const std::string& e) {
              Texts letters;
              for (char c : e) letters.emplace_back(1, c);
@@ -54,32 +55,34 @@ const SequenceCase kSequenceCases[] = {
      }),
      {"a", "b", "c"}},
     {"SelectManyWithAResultSelector", {"ab", "c"},
-     Over([](auto s) {
+     SequenceOver([](auto s) {
          return SelectManyAsProperty(
              s, [](const std::string& e, int i) { return Texts(static_cast<std::size_t>(i + 1), e); },
              [](const std::string& outer, const std::string& inner) { return outer + ":" + inner; });
      }),
      {"ab:ab", "c:c", "c:c"}},
-    {"Distinct", {"b", "a", "b", "c", "a"}, Over([](auto s) { return DistinctAsProperty(s); }), {"b", "a", "c"}},
-    {"Skip", {"a", "b", "c"}, Over([](auto s) { return SkipAsProperty(s, 2); }), {"c"}},
-    {"SkipNegative", {"a", "b", "c"}, Over([](auto s) { return SkipAsProperty(s, -2); }), {"a", "b", "c"}},
-    {"SkipPastTheEnd", {"a", "b", "c"}, Over([](auto s) { return SkipAsProperty(s, 3); }), {}},
-    {"SkipLastOne", {"a", "b", "c"}, Over([](auto s) { return SkipLastAsProperty(s, 1); }), {"a", "b"}},
-    {"SkipLastZero", {"a", "b", "c"}, Over([](auto s) { return SkipLastAsProperty(s, 0); }), {"a", "b", "c"}},
-    {"SkipLastAll", {"a", "b", "c"}, Over([](auto s) { return SkipLastAsProperty(s, 5); }), {}},
-    {"SkipWhile", {"a", "d", "a"}, Over([](auto s) { return SkipWhileAsProperty(s, kBelowC); }), {"d", "a"}},
-    {"SkipWhileIndexed", {"a", "b", "c"}, Over([](auto s) { return SkipWhileAsProperty(s, [](const std::string&, int i) { return i < 1; }); }),
+    {"Distinct", {"b", "a", "b", "c", "a"}, SequenceOver([](auto s) { return DistinctAsProperty(s); }),
+     {"b", "a", "c"}},
+    {"Skip", {"a", "b", "c"}, SequenceOver([](auto s) { return SkipAsProperty(s, 2); }), {"c"}},
+    {"SkipNegative", {"a", "b", "c"}, SequenceOver([](auto s) { return SkipAsProperty(s, -2); }), {"a", "b", "c"}},
+    {"SkipPastTheEnd", {"a", "b", "c"}, SequenceOver([](auto s) { return SkipAsProperty(s, 3); }), {}},
+    {"SkipLastOne", {"a", "b", "c"}, SequenceOver([](auto s) { return SkipLastAsProperty(s, 1); }), {"a", "b"}},
+    {"SkipLastZero", {"a", "b", "c"}, SequenceOver([](auto s) { return SkipLastAsProperty(s, 0); }), {"a", "b", "c"}},
+    {"SkipLastAll", {"a", "b", "c"}, SequenceOver([](auto s) { return SkipLastAsProperty(s, 5); }), {}},
+    {"SkipWhile", {"a", "d", "a"}, SequenceOver([](auto s) { return SkipWhileAsProperty(s, kBelowC); }), {"d", "a"}},
+    {"SkipWhileIndexed", {"a", "b", "c"}, SequenceOver([](auto s) { return SkipWhileAsProperty(s, [](const std::string&, int i) { return i < 1; }); }),
      {"b", "c"}},
-    {"Take", {"a", "b", "c"}, Over([](auto s) { return TakeAsProperty(s, 2); }), {"a", "b"}},
-    {"TakeNegative", {"a", "b", "c"}, Over([](auto s) { return TakeAsProperty(s, -2); }), {}},
-    {"TakeMoreThanThere", {"a", "b", "c"}, Over([](auto s) { return TakeAsProperty(s, 10); }), {"a", "b", "c"}},
-    {"TakeLast", {"a", "b", "c"}, Over([](auto s) { return TakeLastAsProperty(s, 2); }), {"b", "c"}},
-    {"TakeLastMoreThanThere", {"a", "b", "c"}, Over([](auto s) { return TakeLastAsProperty(s, 10); }), {"a", "b", "c"}},
-    {"TakeLastZero", {"a", "b", "c"}, Over([](auto s) { return TakeLastAsProperty(s, 0); }), {}},
-    {"TakeWhile", {"a", "d", "a"}, Over([](auto s) { return TakeWhileAsProperty(s, kBelowC); }), {"a"}},
-    {"TakeWhileIndexed", {"a", "b", "c"}, Over([](auto s) { return TakeWhileAsProperty(s, [](const std::string&, int i) { return i < 2; }); }),
+    {"Take", {"a", "b", "c"}, SequenceOver([](auto s) { return TakeAsProperty(s, 2); }), {"a", "b"}},
+    {"TakeNegative", {"a", "b", "c"}, SequenceOver([](auto s) { return TakeAsProperty(s, -2); }), {}},
+    {"TakeMoreThanThere", {"a", "b", "c"}, SequenceOver([](auto s) { return TakeAsProperty(s, 10); }), {"a", "b", "c"}},
+    {"TakeLast", {"a", "b", "c"}, SequenceOver([](auto s) { return TakeLastAsProperty(s, 2); }), {"b", "c"}},
+    {"TakeLastMoreThanThere", {"a", "b", "c"}, SequenceOver([](auto s) { return TakeLastAsProperty(s, 10); }),
+     {"a", "b", "c"}},
+    {"TakeLastZero", {"a", "b", "c"}, SequenceOver([](auto s) { return TakeLastAsProperty(s, 0); }), {}},
+    {"TakeWhile", {"a", "d", "a"}, SequenceOver([](auto s) { return TakeWhileAsProperty(s, kBelowC); }), {"a"}},
+    {"TakeWhileIndexed", {"a", "b", "c"}, SequenceOver([](auto s) { return TakeWhileAsProperty(s, [](const std::string&, int i) { return i < 2; }); }),
      {"a", "b"}},
-    {"Cast", {"a", "b"}, Over([](auto s) { return CastAsProperty(s); }), {"a", "b"}},
+    {"Cast", {"a", "b"}, SequenceOver([](auto s) { return CastAsProperty(s); }), {"a", "b"}},
 };
 
 class SequenceCases : public testing::TestWithParam<SequenceCase> {};

@@ -25,13 +25,14 @@ namespace {
 
 const auto kEven = [](int x) { return x % 2 == 0; };
 
-std::string Lower(std::string text) {
+std::string ToLower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
-const EqualityComparer<std::string> kIgnoreCase([](const std::string& a, const std::string& b) { return Lower(a) == Lower(b); },
-                                                [](const std::string& s) { return std::hash<std::string>{}(Lower(s)); });
+const EqualityComparer<std::string>
+    kCaseInsensitive([](const std::string& a, const std::string& b) { return ToLower(a) == ToLower(b); },
+                     [](const std::string& s) { return std::hash<std::string>{}(ToLower(s)); });
 
 TEST(Quantifiers, AllStopsAtTheFirstRejectedElement) {
     const auto list = Ints({});
@@ -89,12 +90,12 @@ TEST(Quantifiers, ContainsReadsTheElementAtEveryRead) {
 
 TEST(Quantifiers, ContainsWithAComparerAndWithTheSequencesOwnMembership) {
     const auto texts = List<std::string>({"ABC"});
-    EXPECT_TRUE(ContainsAsProperty(texts, std::string("abc"), kIgnoreCase)->Value());
+    EXPECT_TRUE(ContainsAsProperty(texts, std::string("abc"), kCaseInsensitive)->Value());
     EXPECT_FALSE(ContainsAsProperty(texts, std::string("abc"))->Value());
     EXPECT_FALSE(ContainsAsProperty(texts, std::string("abc"), nullptr)->Value()) << "a missing comparer is the default";
 
     // A set built with its own equality answers Contains with that equality.
-    const auto set = ToHashSetAsProperty(texts, kIgnoreCase);
+    const auto set = ToHashSetAsProperty(texts, kCaseInsensitive);
     EXPECT_TRUE(ContainsAsProperty(set, std::string("abc"))->Value());
 }
 

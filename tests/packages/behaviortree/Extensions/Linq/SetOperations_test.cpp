@@ -70,20 +70,21 @@ TEST_P(PairCases, EveryCombinationOfSourceForms) {
 INSTANTIATE_TEST_SUITE_P(Linq, PairCases, testing::ValuesIn(kPairCases),
                          [](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
 
-std::string Lower(std::string s) {
+std::string Lowercase(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-const EqualityComparer<std::string> kIgnoreCase([](const std::string& a, const std::string& b) { return Lower(a) == Lower(b); },
-                                                [](const std::string& s) { return std::hash<std::string>{}(Lower(s)); });
+const EqualityComparer<std::string>
+    kIgnoringCase([](const std::string& a, const std::string& b) { return Lowercase(a) == Lowercase(b); },
+                  [](const std::string& s) { return std::hash<std::string>{}(Lowercase(s)); });
 
 using Texts = std::vector<std::string>;
 
 TEST(SetOperations, TheElementMetFirstIsKept) {
-    EXPECT_EQ(Read(UnionAsProperty(Seq<std::string>{"a", "B"}, Seq<std::string>{"A", "b", "c"}, kIgnoreCase)), (Texts{"a", "B", "c"}));
-    EXPECT_EQ(Read(IntersectAsProperty(Seq<std::string>{"a", "B"}, Seq<std::string>{"A", "b"}, kIgnoreCase)), (Texts{"a", "B"}));
-    EXPECT_EQ(Read(ExceptAsProperty(Seq<std::string>{"a", "B", "c", "C"}, Seq<std::string>{"b"}, kIgnoreCase)), (Texts{"a", "c"}));
+    EXPECT_EQ(Read(UnionAsProperty(Seq<std::string>{"a", "B"}, Seq<std::string>{"A", "b", "c"}, kIgnoringCase)), (Texts{"a", "B", "c"}));
+    EXPECT_EQ(Read(IntersectAsProperty(Seq<std::string>{"a", "B"}, Seq<std::string>{"A", "b"}, kIgnoringCase)), (Texts{"a", "B"}));
+    EXPECT_EQ(Read(ExceptAsProperty(Seq<std::string>{"a", "B", "c", "C"}, Seq<std::string>{"b"}, kIgnoringCase)), (Texts{"a", "c"}));
     EXPECT_EQ(Read(UnionAsProperty(Seq<std::string>{"a"}, Seq<std::string>{"A"}, nullptr)), (Texts{"a", "A"})) << "missing comparer: default";
 }
 

@@ -13,7 +13,7 @@ std::string LevelInfo(const Runtime::LevelConfiguration& level, const std::optio
         .append(", IH: ")
         .append(level.InvisibleHand().value_or(""))
         .append(", hard: ")
-        .append(Engine::Text::BoolText(level.IsHard()));
+        .append(Engine::Strings::BoolText(level.IsHard()));
     if (dailyChallengeId) text.append(", DC id: ").append(*dailyChallengeId);
     return text;
 }
@@ -30,7 +30,7 @@ std::string StackRuns(const Runtime::ChipArray& chips) {
         }
         if (!text.empty()) text.push_back('\n');
         text.append(Runtime::ChipText::ToUtf8(chip)).push_back(' ');
-        text.append(Engine::Text::ToString(length));
+        text.append(Engine::Strings::ToString(length));
     }
     return text;
 }
@@ -38,13 +38,13 @@ std::string StackRuns(const Runtime::ChipArray& chips) {
 std::string CellFitness(const Runtime::ColorWeights& fitness) {
     float sum = 0.0f;
     for (const auto& [chip, value] : fitness) sum += value;
-    return Engine::Text::ToString(sum);
+    return Engine::Strings::ToString(sum);
 }
 
 std::string ColorsFitness(const Runtime::ColorWeights& colors) {
     std::string text = "Colors fitness:\n";
     for (const auto& [chip, value] : colors)
-        text.append(Runtime::ChipText::ToUtf8(chip)).append(": ").append(Engine::Text::ToString(value)).push_back('\n');
+        text.append(Runtime::ChipText::ToUtf8(chip)).append(": ").append(Engine::Strings::ToString(value)).push_back('\n');
     return text;
 }
 

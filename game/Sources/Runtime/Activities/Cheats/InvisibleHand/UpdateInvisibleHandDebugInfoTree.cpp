@@ -15,14 +15,15 @@
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Cheats {
 namespace {
 
 using BehaviorTree::NodePtr;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
-NodePtr Condition(std::function<bool()> condition) { return std::make_shared<BehaviorTree::ConditionNode>(std::move(condition)); }
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Condition;
 
 template <typename T>
 void ResolveUnlessSet(Engine::DiContainer& container, std::shared_ptr<T>& field) {

@@ -19,6 +19,7 @@
 #include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -33,8 +34,8 @@ NodePtr Endless(NodeList steps) {
         std::make_shared<BehaviorTree::AlwaysFailure>(std::make_shared<BehaviorTree::Sequence>(std::move(steps))));
 }
 
-NodePtr Condition(std::function<bool()> condition) { return std::make_shared<BehaviorTree::ConditionNode>(std::move(condition)); }
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Condition;
+using Client::Runtime::TreeNodes::Action;
 
 // An event that is logged when it fails and never stops the steps after it.
 NodePtr Report(std::string what, std::function<void()> send) {

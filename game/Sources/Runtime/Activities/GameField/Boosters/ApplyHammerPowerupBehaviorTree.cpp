@@ -9,6 +9,7 @@
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "packages/effects/Nodes/EffectExtensions.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -17,7 +18,7 @@ namespace {
 using BehaviorTree::NodePtr;
 using Sound = PlayOneShotEffectIds::SoundEffect;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 NodePtr PlayAndWait(const Engine::Ref<Effects::Effect<>>& effect) {
     if (!effect) return Action([] {});

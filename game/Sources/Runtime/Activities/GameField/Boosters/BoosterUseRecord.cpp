@@ -6,12 +6,13 @@
 #include "game/Sources/Runtime/Activities/GameField/Boosters/BoosterTraits.h"
 #include "game/Sources/Runtime/System/Trees/LoggedStep.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime::BoosterUseRecord {
 
 namespace {
 
-BehaviorTree::NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 } // namespace
 

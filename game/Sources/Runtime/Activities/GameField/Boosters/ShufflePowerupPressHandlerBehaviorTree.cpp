@@ -6,12 +6,13 @@
 #include "game/Sources/Runtime/Configuration/GameConfigurationProvider.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
 namespace {
 
-BehaviorTree::NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 BehaviorTree::NodePtr SetInteractable(Engine::Ref<Engine::Button> button, bool interactable) {
     return Action([button, interactable] {

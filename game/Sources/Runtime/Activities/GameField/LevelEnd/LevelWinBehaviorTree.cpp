@@ -5,6 +5,7 @@
 #include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -12,7 +13,7 @@ namespace {
 
 using BehaviorTree::NodePtr;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 NodePtr Deactivate(Engine::Ref<Engine::GameObject> object) {
     return Action([object] {

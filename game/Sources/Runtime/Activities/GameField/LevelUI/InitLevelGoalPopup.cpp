@@ -4,6 +4,7 @@
 
 #include "engine/Di/DiContainer.h"
 #include "game/Sources/Runtime/Activities/GameField/LevelEnd/LevelBoardChecks.h"
+#include "game/Sources/Runtime/Activities/GameField/LevelWon/LevelWonNodes.h"
 #include "packages/behaviortree-engine/Extensions/BehaviorTreeExtensions.h"
 #include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
@@ -15,6 +16,7 @@
 #include "packages/behaviortree/Core/Nodes/Tasks/TaskNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
 #include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTree.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -24,19 +26,11 @@ using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
 using Sound = PlayOneShotEffectIds::SoundEffect;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
-NodePtr Condition(std::function<bool()> check) { return std::make_shared<BehaviorTree::ConditionNode>(std::move(check)); }
+using Client::Runtime::LevelWonNodes::PlaySound;
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Condition;
+using Client::Runtime::TreeNodes::SetActive;
 NodePtr Wait(int milliseconds) { return std::make_shared<BehaviorTree::Wait>(milliseconds); }
-
-NodePtr PlaySound(Engine::Ref<Effects::PlayableEffect<Sound>> player, Sound sound) {
-    return Action([player, sound] {
-        if (player) player->Play(sound);
-    });
-}
-
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 // The quest still below its target among the profile's quests, by id; none when missing or done.
 bool IsOpen(const WeeklyQuests& quests, const std::string& id) {

@@ -5,6 +5,7 @@
 #include "engine/Di/DiContainer.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -12,7 +13,7 @@ namespace {
 
 using BehaviorTree::NodePtr;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 template <typename TState>
 int Read(const std::shared_ptr<TState>& state) {

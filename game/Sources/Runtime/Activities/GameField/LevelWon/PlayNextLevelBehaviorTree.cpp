@@ -17,6 +17,7 @@
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/TaskNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -29,7 +30,7 @@ using PopupViewWrites::Complete;
 using PopupViewWrites::Play;
 using PopupViewWrites::SetActive;
 
-NodePtr Condition(std::function<bool()> condition) { return std::make_shared<BehaviorTree::ConditionNode>(std::move(condition)); }
+using Client::Runtime::TreeNodes::Condition;
 NodePtr Wait(double milliseconds) { return std::make_shared<BehaviorTree::Wait>(milliseconds); }
 NodePtr UntilTrue(std::function<bool()> condition) {
     return std::make_shared<BehaviorTree::UntilSuccess>(Condition(std::move(condition)));

@@ -6,14 +6,11 @@
 #include "engine/Tasks/Delay.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/PlayChipHideCommand.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/SleepingTileChipView.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/WholeMilliseconds.h"
 #include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 
 namespace Client::Runtime {
 namespace {
-
-std::chrono::milliseconds WholeMilliseconds(float seconds) {
-    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0f));
-}
 
 // Runs `then` after the delay unless the scene ended first.
 template <typename F>

@@ -20,6 +20,7 @@
 #include "game/Sources/Runtime/Activities/GameField/PepperBomb/PepperBombExplosionRunner.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/BlockerCommands.h"
 #include "game/Sources/Runtime/Activities/GameField/Playback/PepperBombsLaunchCommand.h"
+#include "game/Sources/Runtime/Activities/GameField/Playback/WholeMilliseconds.h"
 #include "game/Sources/Runtime/Configuration/Board/ChipConstants.h"
 #include "game/Sources/Runtime/Configuration/LevelConfiguration.h"
 #include "game/Sources/Runtime/System/Haptic/PlayOneShotHaptic.h"
@@ -29,10 +30,6 @@ namespace {
 
 using Sound = PlayOneShotEffectIds::SoundEffect;
 using HapticType = Haptic::HapticConfig::EntryType;
-
-std::chrono::milliseconds WholeMilliseconds(float seconds) {
-    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0f));
-}
 
 // Groups cells by cell, counting repeats, in the order of first appearance.
 std::vector<std::pair<FieldCoordinates, int>> CountByCell(const std::vector<FieldCoordinates>& cells) {

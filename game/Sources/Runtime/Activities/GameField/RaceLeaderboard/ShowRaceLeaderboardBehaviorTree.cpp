@@ -21,6 +21,7 @@
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/State/Property/StateProperty.h"
 #include "packages/effects/Nodes/EffectExtensions.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -30,7 +31,7 @@ using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
 using RowRef = Engine::Ref<RacerLeaderboardView>;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 // What one row shows, read at build.
 struct RowContent {

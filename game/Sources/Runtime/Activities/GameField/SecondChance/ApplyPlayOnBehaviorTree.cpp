@@ -13,6 +13,7 @@
 #include "packages/behaviortree/Core/Nodes/Loops/ForEachParallel.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
 #include "packages/behaviortree/Core/State/Collection/StateList.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 namespace {
@@ -21,7 +22,7 @@ using BehaviorTree::NodePtr;
 using BehaviorTree::NodeStatus;
 using PoppedChips = BehaviorTree::StateList<Engine::Ref<ChipView>>;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 // One cell's timed removal, sized by the stack as it is now.
 NodePtr RemoveCell(Engine::Ref<CellView> cell, std::shared_ptr<PoppedChips> popped, float delayBetween, float maxDuration) {

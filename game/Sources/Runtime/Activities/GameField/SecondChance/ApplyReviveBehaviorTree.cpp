@@ -12,6 +12,7 @@
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using BehaviorTree::NodePtr;
 using BehaviorTree::NodeStatus;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 // The hand's chips slot by slot, each bottom first.
 std::vector<ChipArray> HandChips(const std::vector<Engine::Ref<ChipsBankView>>& slots) {

@@ -13,6 +13,7 @@
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/BehaviorAction.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime::SecondChanceSteps {
 namespace {
@@ -21,7 +22,7 @@ using BehaviorTree::NodePtr;
 using BehaviorTree::NodeStatus;
 using ::SolVendar::Analytics::PayloadValue;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 // Sends the rows of one second chance; the level and moves are read when the node starts.
 class SendAnalyticsNode final : public BehaviorTree::BehaviorAction {

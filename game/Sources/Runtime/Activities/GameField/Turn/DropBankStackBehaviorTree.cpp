@@ -12,16 +12,15 @@
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 namespace {
 
 using BehaviorTree::NodePtr;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
-NodePtr Condition(std::function<bool()> condition) {
-    return std::make_shared<BehaviorTree::ConditionNode>(std::move(condition));
-}
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Condition;
 
 } // namespace
 

@@ -15,6 +15,7 @@
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/IBehaviorTreeStatus.h"
 #include "packages/behaviortree/Core/Runners/IRunInstruction.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -23,8 +24,8 @@ namespace {
 using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
-NodePtr Condition(std::function<bool()> check) { return std::make_shared<BehaviorTree::ConditionNode>(std::move(check)); }
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Condition;
 
 // The tree's run instruction (the first on its object) reads Running.
 bool RunsOnItsInstruction(const Engine::Ref<ShowCollectibleChipsAppearanceTree>& tree) {

@@ -16,6 +16,7 @@
 #include "packages/behaviortree/Core/Nodes/Tasks/TaskNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
 #include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTree.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -24,8 +25,8 @@ namespace {
 using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
-NodePtr Condition(std::function<bool()> check) { return std::make_shared<BehaviorTree::ConditionNode>(std::move(check)); }
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Condition;
 
 void SendFunnel(const std::shared_ptr<OnBoardingTutorial::FunnelCommand>& funnel, std::string name) {
     if (funnel) funnel->Execute({std::move(name), "Game_Screen", GameMode::Journey});

@@ -41,6 +41,7 @@
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
 #include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTree.h"
+#include "game/Sources/Runtime/System/Trees/Sequence.h"
 
 namespace Client::Runtime {
 
@@ -58,7 +59,7 @@ namespace EngineBT = BehaviorTree::Engine::EngineBT;
 constexpr const char* CurrentChapterKey = "current_chapter";
 constexpr const char* NavigationScene = "LobbyNavigation";
 
-NodePtr Sequence(NodeList nodes) { return std::make_shared<BehaviorTree::Sequence>(std::move(nodes)); }
+using Client::Runtime::TreeNodes::Sequence;
 
 // A step whose failure is logged; the entry goes on.
 NodePtr GoOn(const char* what, NodePtr step) {

@@ -21,6 +21,7 @@
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
+#include "game/Sources/Runtime/System/Trees/Sequence.h"
 
 namespace Client::Runtime {
 
@@ -31,7 +32,7 @@ using BehaviorTree::NodePtr;
 using LobbyNodes::Action;
 using LobbyNodes::Condition;
 
-NodePtr Sequence(NodeList steps) { return std::make_shared<BehaviorTree::Sequence>(std::move(steps)); }
+using Client::Runtime::TreeNodes::Sequence;
 // A feature step: its conditions decide whether it shows anything; it always succeeds.
 NodePtr Step(NodeList steps) { return std::make_shared<BehaviorTree::AlwaysSuccess>(Sequence(std::move(steps))); }
 

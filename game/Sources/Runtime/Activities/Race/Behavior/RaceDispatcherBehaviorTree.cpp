@@ -14,9 +14,9 @@
 #include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
 #include "game/Sources/Runtime/System/Scenes/SceneNames.h"
 #include "game/Sources/Runtime/System/State/ShowLobbyRaceUpdateState.h"
+#include "game/Sources/Runtime/System/Trees/Sequence.h"
 #include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
-#include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysFailure.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Decorators/Inverter.h"
@@ -32,10 +32,11 @@ namespace {
 using BehaviorTree::ConditionNode;
 using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
+using TreeNodes::Sequence;
 
 NodePtr If(std::function<bool()> condition) { return std::make_shared<ConditionNode>(std::move(condition)); }
-NodePtr WaitUntil(std::function<bool()> condition) { return std::make_shared<BehaviorTree::UntilSuccess>(If(std::move(condition))); }
-NodePtr Steps(NodeList nodes) { return std::make_shared<BehaviorTree::Sequence>(std::move(nodes)); }
+// Running until the condition holds, checked at every tick; then Success.
+NodePtr UntilTrue(std::function<bool()> condition) { return std::make_shared<BehaviorTree::UntilSuccess>(If(std::move(condition))); }
 
 // The race's clock values, read from the profile at every call. A started stage without its
 // record reads as a stage of length 0 that started long ago.
@@ -122,10 +123,10 @@ BehaviorTree::NodePtr RaceDispatcherBehaviorTree::Build() {
         return configuration && RaceTimes(p, configuration->Duration, 0).EventEndPassed();
     };
 
-    const NodePtr pass = Steps({
-        WaitUntil(configured),
-        WaitUntil([race] { return race() && race()->Unlocked; }),
-        std::make_shared<BehaviorTree::AlwaysSuccess>(Steps({
+    const NodePtr pass = Sequence({
+        UntilTrue(configured),
+        UntilTrue([race] { return race() && race()->Unlocked; }),
+        std::make_shared<BehaviorTree::AlwaysSuccess>(Sequence({
             If([race] { return race()->EventStarted && !race()->StageStarted; }),
             If(eventEndPassed),
             m_raceService->FinishRaceEventAsNode(),
@@ -133,9 +134,9 @@ BehaviorTree::NodePtr RaceDispatcherBehaviorTree::Build() {
         If([race] { return race()->StageStarted; }),
         If([race] { return !race()->StageFinished; }),
         std::make_shared<BehaviorTree::FuncBehaviorTree<>>([self = Engine::Ref<RaceDispatcherBehaviorTree>(this)] { return self->RaceLoop(); }),
-        std::make_shared<BehaviorTree::AlwaysSuccess>(Steps({If(eventEndPassed), m_raceService->FinishRaceEventAsNode()})),
+        std::make_shared<BehaviorTree::AlwaysSuccess>(Sequence({If(eventEndPassed), m_raceService->FinishRaceEventAsNode()})),
     });
-    return Steps({
+    return Sequence({
         std::make_shared<BehaviorTree::UntilSuccess>(
             std::make_shared<BehaviorTree::Inverter>(SceneManagerBT::IsSceneLoadedAsNode(BootstrapScenes::Bootstrap))),
         std::make_shared<BehaviorTree::UntilSuccess>(std::make_shared<BehaviorTree::AlwaysFailure>(pass)),
@@ -153,20 +154,20 @@ BehaviorTree::NodePtr RaceDispatcherBehaviorTree::RaceLoop() {
     Engine::Deref(service, "m_raceService");
     const auto finished = [times] { return times->StageFinished(); };
 
-    const NodePtr timeOut = Steps({
+    const NodePtr timeOut = Sequence({
         If([times] { return times->StageEndPassed() || times->EventEndPassed(); }),
         std::make_shared<BehaviorTree::AlwaysSuccess>(
-            Steps({If([times] { return times->BelowBotUpdateBound(); }), service->UpdateBotRacersAsNode()})),
+            Sequence({If([times] { return times->BelowBotUpdateBound(); }), service->UpdateBotRacersAsNode()})),
         service->EndRaceByTimerByTimerAsNode(),
         If(finished),
     });
-    const NodePtr botCheck = Steps({
+    const NodePtr botCheck = Sequence({
         If([times] { return times->BotCheckDue(); }),
         If([times] { return times->BelowBotUpdateBound(); }),
         service->UpdateBotRacersAsNode(),
         If(finished),
     });
-    const NodePtr playerStep = Steps({
+    const NodePtr playerStep = Sequence({
         If([times] { return times->PlayerLevelBehind(); }),
         service->UpdatePlayerRacerAsNode(),
         std::make_shared<ActionNode>([flag = m_showLobbyRaceUpdateState] {

@@ -18,10 +18,10 @@
 #include "game/Sources/Runtime/Configuration/Features/LiveOpsReadyState.h"
 #include "game/Sources/Runtime/Configuration/Features/RaceConfiguration.h"
 #include "game/Sources/Runtime/System/Analytics/SendLiveEventAnalyticsEventCommands.h"
+#include "game/Sources/Runtime/System/Trees/Sequence.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree/Core/Composites/Parallel/ParallelComplete.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
-#include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/ReturnFailure.h"
 #include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/BehaviorTreeIf.h"
@@ -36,12 +36,12 @@ using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
 using TreeNodes::Action;
 using TreeNodes::Condition;
+using TreeNodes::Sequence;
 using TreeNodes::SetActive;
 using TreeNodes::WaitUntil;
 using ::SolVendar::Analytics::PayloadValue;
 using ObjectRef = Engine::Ref<Engine::GameObject>;
 
-NodePtr Steps(NodeList nodes) { return std::make_shared<BehaviorTree::Sequence>(std::move(nodes)); }
 // `then` only while `condition` holds when the step starts; Success either way.
 NodePtr When(std::function<bool()> condition, NodePtr then) {
     return BehaviorTree::BehaviorTreeIf::Create(Condition(std::move(condition)))->Then(std::move(then));
@@ -130,7 +130,7 @@ NodePtr RaceLobbyButtonBehaviorTree::Build() {
     const auto decided = std::make_shared<BehaviorTree::FuncBehaviorTree<>>([self] { return Engine::Deref(self, "the race lobby button").Decided(); });
     const auto ready = m_liveOpsReadyState;
     if (!ready || ready->Value()) return decided;
-    return Steps({Action([button] { SetActive(button, false); }), WaitUntil([ready] { return ready->Value(); }), decided});
+    return Sequence({Action([button] { SetActive(button, false); }), WaitUntil([ready] { return ready->Value(); }), decided});
 }
 
 NodePtr RaceLobbyButtonBehaviorTree::Decided() {
@@ -142,9 +142,9 @@ NodePtr RaceLobbyButtonBehaviorTree::Decided() {
 
     const auto configured = [provider = m_raceConfigurationProvider] { return Offered(*provider) != nullptr; };
     const Engine::Ref<RaceLobbyButtonBehaviorTree> self(this);
-    return Steps({
+    return Sequence({
         SendEventStart(configuration),
-        TreeNodes::Forever(Steps({
+        TreeNodes::Forever(Sequence({
             Action([button] { SetActive(button, true); }),
             std::make_shared<BehaviorTree::FuncBehaviorTree<>>([self] { return Engine::Deref(self, "the race lobby button").ActiveEventSequence(); }),
             Action([button] { SetActive(button, false); }),
@@ -201,7 +201,7 @@ NodePtr RaceLobbyButtonBehaviorTree::ActiveEventSequence() {
     const Engine::DateTime nextRaceAvailable = race->NextRaceAvailableTime;
     const auto stage = [race] { return race->CurrentRaceStage.get(); };
 
-    const NodePtr idle = Steps({
+    const NodePtr idle = Sequence({
         Action([view] {
             const RaceLobbyButtonView& v = view();
             SetActive(v.ClaimText(), false);
@@ -236,11 +236,11 @@ NodePtr RaceLobbyButtonBehaviorTree::ActiveEventSequence() {
         const int medal = MedalIndex(*running);
         for (std::size_t i = 0; i < v.Medals().size(); ++i) SetActive(v.Medals()[i], static_cast<int>(i) == medal);
     });
-    const NodePtr running = std::make_shared<BehaviorTree::UntilSuccess>(Steps({
+    const NodePtr running = std::make_shared<BehaviorTree::UntilSuccess>(Sequence({
         round,
         std::make_shared<BehaviorTree::ParallelComplete>(NodeList{
             WaitUntil(stop),
-            Steps({std::make_shared<BehaviorTree::Wait>(RoundMilliseconds), std::make_shared<BehaviorTree::ReturnFailure>()}),
+            Sequence({std::make_shared<BehaviorTree::Wait>(RoundMilliseconds), std::make_shared<BehaviorTree::ReturnFailure>()}),
         }),
     }));
 
@@ -261,7 +261,7 @@ NodePtr RaceLobbyButtonBehaviorTree::ActiveEventSequence() {
         }
     });
 
-    return Steps({
+    return Sequence({
         When([race] { return !race->StageStarted; }, idle),
         Action([view] {
             Timer(view(), true);

@@ -12,6 +12,7 @@
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/TaskNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -19,7 +20,7 @@ namespace {
 
 using BehaviorTree::NodePtr;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 NodePtr WaitUntil(std::function<bool()> check) {
     return std::make_shared<BehaviorTree::UntilSuccess>(std::make_shared<BehaviorTree::ConditionNode>(std::move(check)));
 }

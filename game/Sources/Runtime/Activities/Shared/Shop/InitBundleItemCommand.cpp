@@ -9,6 +9,7 @@
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Math/Color.h"
 #include "engine/Scenes/Transform.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/BoosterShopItems.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/ShopCardParts.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemIds.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemTexts.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr Engine::Color PriceCutColor{253.0f / 255.0f, 244.0f / 255.0f, 0.0f, 1.0f};
 constexpr Engine::Color RegularColor{1.0f, 1.0f, 1.0f, 1.0f};
-
-bool IsBooster(const std::string& type) {
-    return type == ShopItemIds::HandShopItemId || type == ShopItemIds::HammerShopItemId || type == ShopItemIds::ShuffleShopItemId;
-}
 
 void SetLayoutActive(const BundleItemsLayout& layout, bool active) {
     if (layout.m_layout) layout.m_layout->SetActive(active);

@@ -6,6 +6,7 @@
 
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
+#include "game/Sources/Runtime/Activities/Shared/Shop/BoosterShopItems.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/ShopCardParts.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemIds.h"
 #include "game/Sources/Runtime/Activities/Shared/Shop/ShopItemTexts.h"
@@ -17,10 +18,6 @@ namespace Client::Runtime {
 using SolVendar::LiveOpsSdk::ShopItem;
 
 namespace {
-
-bool IsBooster(const std::string& type) {
-    return type == ShopItemIds::HandShopItemId || type == ShopItemIds::HammerShopItemId || type == ShopItemIds::ShuffleShopItemId;
-}
 
 // The count text of a single card's first content; none for types without one.
 std::optional<std::string> CountText(const SolVendar::LiveOpsSdk::ItemContent& content) {

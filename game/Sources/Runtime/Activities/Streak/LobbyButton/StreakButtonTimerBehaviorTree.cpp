@@ -5,6 +5,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Time/DateTime.h"
+#include "game/Sources/Runtime/Activities/Streak/LobbyButton/StreakOf.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "game/Sources/Runtime/System/UI/TimeSpanExtensions.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
@@ -16,8 +17,6 @@ namespace {
 using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
 using TreeNodes::Action;
-
-const Streak* StreakOf(const std::shared_ptr<PlayerProfile>& profile) { return profile ? profile->Streak().get() : nullptr; }
 
 } // namespace
 

@@ -24,7 +24,7 @@ using TreeNodes::Action;
 using TreeNodes::Condition;
 using TreeNodes::SetActive;
 
-constexpr const char* Who = "StreakLobbyButtonBehaviorTree";
+constexpr const char* LobbyButtonWho = "StreakLobbyButtonBehaviorTree";
 
 int WaitingRewards(const Streak& streak) {
     int waiting = 0;
@@ -81,7 +81,7 @@ NodePtr StreakLobbyButtonBehaviorTree::SendEventAvailabilityAnalytics() const {
         if (!streak.Id()) return;
         if (looked->id != streak.Id()) {
             looked->id = streak.Id();
-            looked->configuration = StreakMilestoneSegment::ActiveConfiguration(&streak, provider.get(), Who);
+            looked->configuration = StreakMilestoneSegment::ActiveConfiguration(&streak, provider.get(), LobbyButtonWho);
         }
         const auto& configuration = looked->configuration;
         if (!configuration) return;
@@ -100,13 +100,13 @@ NodePtr StreakLobbyButtonBehaviorTree::Build() {
 
     std::optional<float> restingFill;
     if (streak && streak->Id()) {
-        const auto configuration = StreakMilestoneSegment::ActiveConfiguration(streak, m_streaksConfigurationProvider.get(), Who);
+        const auto configuration = StreakMilestoneSegment::ActiveConfiguration(streak, m_streaksConfigurationProvider.get(), LobbyButtonWho);
         if (configuration) {
             const auto segment = StreakButtonProgressExtensions::SegmentOf(*streak, *configuration);
             restingFill = StreakButtonProgressExtensions::AdjustProgressValue(
                 static_cast<float>(streak->PrevLobbyButtonProgress() - segment.Start), segment.LevelCount);
         } else {
-            Engine::Log::Warning("{}: the streak {} has no configuration; the bar shows no segment", Who, *streak->Id());
+            Engine::Log::Warning("{}: the streak {} has no configuration; the bar shows no segment", LobbyButtonWho, *streak->Id());
         }
     }
     const int shownWins = streak ? streak->PrevLobbyButtonProgress() : 0;

@@ -5,6 +5,7 @@
 #include "engine/Di/DiContainer.h"
 #include "engine/Di/ResolveIfUnset.h"
 #include "engine/Time/DateTime.h"
+#include "game/Sources/Runtime/Activities/Streak/LobbyButton/StreakOf.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
@@ -18,8 +19,6 @@ using BehaviorTree::NodePtr;
 using TreeNodes::Action;
 using TreeNodes::Condition;
 using TreeNodes::SetActive;
-
-const Streak* StreakOf(const std::shared_ptr<PlayerProfile>& profile) { return profile ? profile->Streak().get() : nullptr; }
 
 } // namespace
 

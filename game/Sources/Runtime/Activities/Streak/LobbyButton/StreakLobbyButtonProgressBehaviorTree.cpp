@@ -25,7 +25,7 @@ using BehaviorTree::NodePtr;
 using TreeNodes::Action;
 using TreeNodes::Condition;
 
-constexpr const char* Who = "StreakLobbyButtonProgressBehaviorTree";
+constexpr const char* ProgressWho = "StreakLobbyButtonProgressBehaviorTree";
 
 NodePtr Succeed(NodePtr node) { return std::make_shared<BehaviorTree::AlwaysSuccess>(std::move(node)); }
 
@@ -61,7 +61,7 @@ void StreakLobbyButtonProgressBehaviorTree::Inject(Engine::DiContainer& containe
 void StreakLobbyButtonProgressBehaviorTree::Awake() {
     ComponentBehaviorTree::Awake();
     const auto require = [](bool set, const char* field) {
-        if (!set) Engine::Log::Error("{}: {} is not set", Who, field);
+        if (!set) Engine::Log::Error("{}: {} is not set", ProgressWho, field);
     };
     require(static_cast<bool>(m_fillEffect), "m_fillEffect");
     require(static_cast<bool>(m_preparationEffect), "m_preparationEffect");
@@ -76,7 +76,7 @@ NodePtr StreakLobbyButtonProgressBehaviorTree::Build() {
     const NodePtr nothing = Action([] {});
     if (!profile || !profile->Streak() || !profile->Streak()->Id()) return nothing;
     Streak& streak = *profile->Streak();
-    const auto configuration = StreakMilestoneSegment::ActiveConfiguration(&streak, m_streaksConfigurationProvider.get(), Who);
+    const auto configuration = StreakMilestoneSegment::ActiveConfiguration(&streak, m_streaksConfigurationProvider.get(), ProgressWho);
     if (!configuration) return nothing;
 
     const auto segment = StreakButtonProgressExtensions::SegmentOf(streak, *configuration);

@@ -5,6 +5,7 @@
 #include "game/Sources/Runtime/System/Scenes/OpenScenes.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 
@@ -13,7 +14,7 @@ namespace {
 using Sfx = PlayOneShotEffect::SoundEffect;
 constexpr const char* PopupScene = "StreakPopup";
 
-BehaviorTree::NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
+using Client::Runtime::TreeNodes::Action;
 
 } // namespace
 

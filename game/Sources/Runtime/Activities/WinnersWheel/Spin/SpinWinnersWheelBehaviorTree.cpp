@@ -17,6 +17,7 @@
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/State/Property/FuncStateProperty.h"
 #include "packages/behaviortree/Extensions/FuncBehaviorTree/FuncBehaviorTree.h"
+#include "game/Sources/Runtime/System/Trees/Sequence.h"
 
 namespace Client::Runtime {
 
@@ -33,9 +34,9 @@ T At(const std::vector<T>& list, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)] : T{};
 }
 
-NodePtr Seq(NodeList steps) { return std::make_shared<BehaviorTree::Sequence>(std::move(steps)); }
+using Client::Runtime::TreeNodes::Sequence;
 
-NodePtr PlayAndWait(EffectRef effect) { return Seq({Nodes::Play(effect), Nodes::WaitWhilePlaying(effect)}); }
+NodePtr PlayAndWait(EffectRef effect) { return Sequence({Nodes::Play(effect), Nodes::WaitWhilePlaying(effect)}); }
 
 // What one spin moves while it runs.
 struct SpinState {
@@ -135,7 +136,7 @@ BehaviorTree::NodePtr SpinWinnersWheelBehaviorTree::Build() {
     const auto state = std::make_shared<SpinState>();
     const auto wheel = profile->WinnersWheelData();
 
-    NodePtr button = Seq({PlayAndWait(m_buttonPressEffect), TreeNodes::Action([button = m_activeButton, text = m_text] {
+    NodePtr button = Sequence({PlayAndWait(m_buttonPressEffect), TreeNodes::Action([button = m_activeButton, text = m_text] {
                               TreeNodes::SetActive(button, false);
                               TreeNodes::SetActive(text, false);
                           })});
@@ -186,7 +187,7 @@ BehaviorTree::NodePtr SpinWinnersWheelBehaviorTree::Build() {
                 NodeList ticks;
                 const int count = spinCount * sections + state->index;
                 for (int i = 0; i < count; ++i) ticks.push_back(PlayAndWait(center));
-                return Seq(std::move(ticks));
+                return Sequence(std::move(ticks));
             }),
             std::make_shared<BehaviorTree::FuncBehaviorTree<>>([state, sections, duration = m_spinDuration, spinCount, target = m_wheel] {
                 return std::make_shared<SpinWheelAction>(sections, state->index, duration, spinCount, target);
@@ -208,7 +209,7 @@ BehaviorTree::NodePtr SpinWinnersWheelBehaviorTree::Build() {
                 Engine::Log::Warning("Winners wheel: section {} has no win effect; none plays", state->index);
                 return TreeNodes::Action([] {});
             }
-            return Seq({Nodes::Play(effect), Nodes::WaitWhilePlaying(effect)});
+            return Sequence({Nodes::Play(effect), Nodes::WaitWhilePlaying(effect)});
         }),
         Nodes::Complete(m_loopEffect),
         std::make_shared<BehaviorTree::FuncBehaviorTree<>>([state, wheel, tier, level, claim = m_claimWinnersWheelRewardBehaviorTree] {
@@ -227,7 +228,7 @@ BehaviorTree::NodePtr SpinWinnersWheelBehaviorTree::Build() {
         TreeNodes::Action([lock] { lock(false); }),
         SendSpinEndAnalytics(tier),
     };
-    return std::make_shared<BehaviorTree::Parallel>(NodeList{std::move(button), Seq(std::move(main))});
+    return std::make_shared<BehaviorTree::Parallel>(NodeList{std::move(button), Sequence(std::move(main))});
 }
 
 } // namespace Client::Runtime

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadFileText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -45,7 +45,7 @@ fs::path RepositoryResources() {
 std::map<std::string, std::string> Snapshot(const fs::path& root) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = ReadFile(entry.path());
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), root).string()] = ReadFileText(entry.path());
     return files;
 }
 
@@ -80,8 +80,8 @@ struct Targets {
     }
     void ExpectUntouched(const std::string& when) const {
         SCOPED_TRACE(when);
-        EXPECT_EQ(ReadFile(sentinel), sentinelText);
-        EXPECT_EQ(ReadFile(storage.folder->path / "garbage"), "not json");
+        EXPECT_EQ(ReadFileText(sentinel), sentinelText);
+        EXPECT_EQ(ReadFileText(storage.folder->path / "garbage"), "not json");
         EXPECT_TRUE(Snapshot(resources.path) == resourcesBefore) << "the resources folder changed";
     }
 };
@@ -166,7 +166,7 @@ TEST(ServerAnswersTest, AnOkInitAnswerThatIsNoInitResponseLeavesTheCacheAlone) {
     BootFolder served;
     Fakes::ConfigurationHost host(served.path);
     host.Start();
-    host.Publish("/rate_us.json", ReadFile(RepositoryResources() / "RateUsConfiguration.json"));
+    host.Publish("/rate_us.json", ReadFileText(RepositoryResources() / "RateUsConfiguration.json"));
     Json answer = Fakes::FakeGameServer::DefaultInitAnswer();
     answer["configs"]["rate_us_configuration"] = {{"url", host.Url("/rate_us.json")}};
     Fakes::FakeGameServer server;
@@ -182,7 +182,7 @@ TEST(ServerAnswersTest, AnOkInitAnswerThatIsNoInitResponseLeavesTheCacheAlone) {
         ASSERT_TRUE(first.App<InitCallSucceeded>()->Value());
     }
     const fs::path cache = CacheInitCallResponseCommand::CacheFilePath(storage.folder->path);
-    const std::string cached = ReadFile(cache);
+    const std::string cached = ReadFileText(cache);
     ASSERT_FALSE(cached.empty());
     for (const char* body : {"null", "[]", R"({"settings":[1,2]})", R"({"configs":"x"})"}) {
         SCOPED_TRACE(body);
@@ -192,7 +192,7 @@ TEST(ServerAnswersTest, AnOkInitAnswerThatIsNoInitResponseLeavesTheCacheAlone) {
         world.Boot();
         ASSERT_TRUE(world.Until([&] { return world.Ready(); })) << world.Story();
         EXPECT_FALSE(world.App<InitCallSucceeded>()->Value());
-        EXPECT_EQ(ReadFile(cache), cached);
+        EXPECT_EQ(ReadFileText(cache), cached);
         EXPECT_TRUE(world.App<DownloadedConfigurations>()->Get<RateUsConfiguration>()) << world.Story();
         EXPECT_FALSE(world.Logged("Fail to load RateUsConfiguration. Url is null."));
     }

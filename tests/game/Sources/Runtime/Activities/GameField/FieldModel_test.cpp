@@ -11,7 +11,7 @@
 namespace Client::Runtime {
 namespace {
 
-ChipArray Chips(const char* text) { return ChipText::FromUtf8(text); }
+ChipArray FieldChips(const char* text) { return ChipText::FromUtf8(text); }
 
 TEST(FieldCoordinates, NeighbourOrderFollowsTheColumnParity) {
     using C = FieldCoordinates;
@@ -52,14 +52,14 @@ TEST(FieldCoordinates, HashTextAndEquality) {
 }
 
 TEST(GameFieldHelpers, RunsAndRunCounts) {
-    EXPECT_EQ(GameFieldHelpers::GetBlockSizeForChip(Chips("abbb"), 3), 3);
-    EXPECT_EQ(GameFieldHelpers::GetBlockSizeForChip(Chips("bb"), 1), 2);
-    EXPECT_EQ(GameFieldHelpers::GetBlockSizeForChip(Chips(""), 0), 0);
-    EXPECT_EQ(GameFieldHelpers::GetBlockSizeForChip(Chips("a"), 0), 1);
-    EXPECT_EQ(GameFieldHelpers::GetBlockSizeForChip(Chips("abbba"), 2), 3); // counts both ways
-    EXPECT_THROW(GameFieldHelpers::GetBlockSizeForChip(Chips("ab"), 2), Engine::ArgumentOutOfRangeError);
-    EXPECT_EQ(GameFieldHelpers::GetBlockCount(Chips("aaba")), 3);
-    EXPECT_EQ(GameFieldHelpers::GetBlockCount(Chips("")), 0);
+    EXPECT_EQ(GameFieldHelpers::GetBlockSizeForChip(FieldChips("abbb"), 3), 3);
+    EXPECT_EQ(GameFieldHelpers::GetBlockSizeForChip(FieldChips("bb"), 1), 2);
+    EXPECT_EQ(GameFieldHelpers::GetBlockSizeForChip(FieldChips(""), 0), 0);
+    EXPECT_EQ(GameFieldHelpers::GetBlockSizeForChip(FieldChips("a"), 0), 1);
+    EXPECT_EQ(GameFieldHelpers::GetBlockSizeForChip(FieldChips("abbba"), 2), 3); // counts both ways
+    EXPECT_THROW(GameFieldHelpers::GetBlockSizeForChip(FieldChips("ab"), 2), Engine::ArgumentOutOfRangeError);
+    EXPECT_EQ(GameFieldHelpers::GetBlockCount(FieldChips("aaba")), 3);
+    EXPECT_EQ(GameFieldHelpers::GetBlockCount(FieldChips("")), 0);
 }
 
 TEST(ChipConstants, Classification) {
@@ -91,7 +91,7 @@ TEST(CellModel, LocksAndText) {
         EXPECT_FALSE(cell.IsFree());
     }
 
-    const CellModel cell(1, 0, false, true, false, 2, 3, 0, Chips("ab"), false);
+    const CellModel cell(1, 0, false, true, false, 2, 3, 0, FieldChips("ab"), false);
     EXPECT_EQ(cell.ToString(),
               "MovesToUnlock: 1, ScoreToUnlock: 0, CellHardLocked: False, CellLockedByChicken: True, "
               "CellLockedByChickenBrown: False, WoodPlanks: 2, InitWoodPlanks: 3, PepperBombs: 0, CellLockedByRv: False, "
@@ -100,16 +100,16 @@ TEST(CellModel, LocksAndText) {
 
 TEST(FieldModel, StackOperations) {
     FieldModel model;
-    model.Add({0, 0}, CellModel(0, 0, false, false, false, 2, 2, 1, Chips("abc"), false));
+    model.Add({0, 0}, CellModel(0, 0, false, false, false, 2, 2, 1, FieldChips("abc"), false));
     model.Add({1, 0}, CellModel());
     const CellModel kept = model.FieldCells().At({0, 0});
 
-    EXPECT_EQ(model.RemoveChipsFromTop({0, 0}, 2), Chips("cb"));
-    EXPECT_EQ(model.FieldCells().At({0, 0}).Chips, Chips("a"));
-    EXPECT_EQ(kept.Chips, Chips("abc")); // an earlier copy still sees the old stack
+    EXPECT_EQ(model.RemoveChipsFromTop({0, 0}, 2), FieldChips("cb"));
+    EXPECT_EQ(model.FieldCells().At({0, 0}).Chips, FieldChips("a"));
+    EXPECT_EQ(kept.Chips, FieldChips("abc")); // an earlier copy still sees the old stack
     EXPECT_EQ(model.RemoveChipsFromTop({0, 0}, 0), ChipArray{});
-    model.AddChipsOnTop({0, 0}, Chips("cb"));
-    EXPECT_EQ(model.FieldCells().At({0, 0}).Chips, Chips("acb"));
+    model.AddChipsOnTop({0, 0}, FieldChips("cb"));
+    EXPECT_EQ(model.FieldCells().At({0, 0}).Chips, FieldChips("acb"));
 
     try {
         model.RemoveChipsFromTop({0, 0}, 4);
@@ -117,7 +117,7 @@ TEST(FieldModel, StackOperations) {
     } catch (const Engine::InvalidOperationError& e) {
         EXPECT_STREQ(e.what(), "Can't remove 4 chips from the stack on the cell 0, 0. Stack has 3 chips");
     }
-    EXPECT_EQ(model.FieldCells().At({0, 0}).Chips, Chips("acb"));
+    EXPECT_EQ(model.FieldCells().At({0, 0}).Chips, FieldChips("acb"));
 
     model.RemoveWoodPlank({0, 0});
     model.RemovePepperBomb({0, 0});

@@ -27,7 +27,6 @@
 namespace Client::Runtime::Testing {
 
 using namespace std::chrono_literals;
-using SolVendar::Testing::TempFolder;
 
 // A runtime in virtual time (a fixed zone, UTC+02:00) over a temporary persistent-data
 // folder, the configuration host on loopback, the real download cache with short transfer
@@ -113,9 +112,9 @@ struct ConfigurationDownloadWorld {
     }
 
     Engine::ScopedLogCapture log;
-    TempFolder data;
-    TempFolder resources;
-    TempFolder served;
+    SolVendar::Testing::TempFolder data;
+    SolVendar::Testing::TempFolder resources;
+    SolVendar::Testing::TempFolder served;
     std::shared_ptr<Engine::FakeClock> clock = std::make_shared<Engine::FakeClock>(
         Engine::DateTime(2026, 5, 14, 9, 0, 0, Engine::DateTimeKind::Utc), Engine::TimeSpan::FromHours(2));
     Engine::ScopedClock scopedClock{clock};

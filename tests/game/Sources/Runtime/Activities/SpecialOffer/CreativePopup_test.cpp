@@ -77,7 +77,7 @@ struct CreativePopupTest : Engine::Testing::EngineTest {
         root.SetActive(false);
 
         file->Template = Engine::Ref<LiveOpsPopupComponent>(popup);
-        model = Testing::FixtureModel(12, "SummerSale");
+        model = SolVendar::LiveOpsSdk::Testing::FixtureModel(12, "SummerSale");
         model->Layout = std::vector<ElementLayoutPtr>{
             std::make_shared<ElementLayout<AppLinkButtonLayoutValue>>("app_link_button", "store_link", AppLinkButtonLayoutValue{"store://offer"}),
             std::make_shared<ElementLayout<CreativeCloseLayoutValue>>("creative_close", "close", CreativeCloseLayoutValue{})};
@@ -88,7 +88,7 @@ struct CreativePopupTest : Engine::Testing::EngineTest {
         services.logger = logger;
         services.layoutInteractivity = std::move(interactivity);
         services.time = std::make_shared<LiveOpsTime>();
-        creative = Testing::NewCreative(model, file, services);
+        creative = SolVendar::LiveOpsSdk::Testing::NewCreative(model, file, services);
         creative->Closed.Connect([this](Creative&) { trace.push_back("Closed"); }).Detach();
     }
     ~CreativePopupTest() override { Engine::Screen::SetSize(720, 1280); }
@@ -98,7 +98,7 @@ struct CreativePopupTest : Engine::Testing::EngineTest {
     Engine::Testing::PlayerEye eye{*renderer, *input, [this] { driver.Step(); }};
     Engine::Scene scene = runtime.Scenes().CreateScene("Lobby");
     std::shared_ptr<SolVendar::LiveOpsSdk::Testing::RecordingLogger> logger = std::make_shared<SolVendar::LiveOpsSdk::Testing::RecordingLogger>();
-    std::shared_ptr<Testing::RecordingLiveOpsFile> file = std::make_shared<Testing::RecordingLiveOpsFile>();
+    std::shared_ptr<SolVendar::LiveOpsSdk::Testing::RecordingLiveOpsFile> file = std::make_shared<SolVendar::LiveOpsSdk::Testing::RecordingLiveOpsFile>();
     std::vector<std::string> trace;
     std::shared_ptr<CreativeModel> model;
     std::shared_ptr<Creative> creative;
@@ -130,7 +130,7 @@ TEST_F(CreativePopupTest, ThePlayerPressesTheShownCopysButtons) {
 // before the creative closes.
 TEST_F(CreativePopupTest, ThePlayersPressesBecomeTheCampaignCreativesTriggers) {
     auto user = std::make_shared<LiveOpsUser>(logger);
-    auto triggers = std::make_shared<TriggersFacade>(std::make_shared<Testing::RecordingCampaignsHandler>(user, trace), user, logger);
+    auto triggers = std::make_shared<TriggersFacade>(std::make_shared<SolVendar::LiveOpsSdk::Testing::RecordingCampaignsHandler>(user, trace), user, logger);
     auto appLinks = std::make_shared<AppLinkInvoker>();
     auto linkConnection = appLinks->AppLinkInvoked().Connect([this](IAppLinkInvoker&, const std::string& link) { trace.push_back("link " + link); });
     LiveOpsLayoutInteractivityFabric fabric(triggers, logger, appLinks, std::make_shared<NoPositions>());

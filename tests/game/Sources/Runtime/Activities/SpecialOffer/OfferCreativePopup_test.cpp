@@ -101,7 +101,7 @@ struct OfferCreativePopupTest : Engine::Testing::EngineTest {
         ends.Timer = ends.TimeStamp.ToUnixTimeSeconds();
         delegate->metadata["com.game.gems"] = {"4.99 $", Engine::Decimal(499, 0, 0, false, 2), "USD"};
 
-        auto model = Testing::FixtureModel(21, "GemOffer");
+        auto model = SolVendar::LiveOpsSdk::Testing::FixtureModel(21, "GemOffer");
         model->Layout = std::vector<ElementLayoutPtr>{
             std::make_shared<ElementLayout<TextLayoutValue>>("text", "title", TextLayoutValue{"Gem bonanza"}),
             std::make_shared<ElementLayout<TimerLayoutValue>>("timer", "ends_in", ends),
@@ -110,9 +110,9 @@ struct OfferCreativePopupTest : Engine::Testing::EngineTest {
         Creative::Services services;
         services.processDelegate = delegate;
         services.logger = logger;
-        services.layoutInteractivity = std::make_shared<Testing::RecordingInteractivity>(traced);
+        services.layoutInteractivity = std::make_shared<SolVendar::LiveOpsSdk::Testing::RecordingInteractivity>(traced);
         services.time = std::make_shared<LiveOpsTime>();
-        creative = Testing::NewCreative(model, file, services);
+        creative = SolVendar::LiveOpsSdk::Testing::NewCreative(model, file, services);
         creative->Closed.Connect([this](Creative&) { traced->push_back("Closed"); }).Detach();
     }
     ~OfferCreativePopupTest() override { Engine::Screen::SetSize(720, 1280); }
@@ -122,8 +122,8 @@ struct OfferCreativePopupTest : Engine::Testing::EngineTest {
     Engine::Testing::PlayerEye eye{*renderer, *input, [this] { driver.Step(); }};
     Engine::Scene scene = runtime.Scenes().CreateScene("Lobby");
     std::shared_ptr<SolVendar::LiveOpsSdk::Testing::RecordingLogger> logger = std::make_shared<SolVendar::LiveOpsSdk::Testing::RecordingLogger>();
-    std::shared_ptr<Testing::RecordingLiveOpsFile> file = std::make_shared<Testing::RecordingLiveOpsFile>();
-    std::shared_ptr<Testing::ScriptedProcessDelegate> delegate = std::make_shared<Testing::ScriptedProcessDelegate>();
+    std::shared_ptr<SolVendar::LiveOpsSdk::Testing::RecordingLiveOpsFile> file = std::make_shared<SolVendar::LiveOpsSdk::Testing::RecordingLiveOpsFile>();
+    std::shared_ptr<SolVendar::LiveOpsSdk::Testing::ScriptedProcessDelegate> delegate = std::make_shared<SolVendar::LiveOpsSdk::Testing::ScriptedProcessDelegate>();
     std::shared_ptr<std::vector<std::string>> traced = std::make_shared<std::vector<std::string>>();
     const std::vector<std::string>& trace = *traced;
     std::shared_ptr<Creative> creative;

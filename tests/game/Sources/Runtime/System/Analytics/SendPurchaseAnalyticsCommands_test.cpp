@@ -64,7 +64,7 @@ struct PurchaseCase {
     std::vector<std::string> attribution;
 };
 
-const std::vector<PurchaseCase>& Cases() {
+const std::vector<PurchaseCase>& PurchaseCases() {
     static const std::vector<PurchaseCase> cases = {
         {"started in the lobby: booster balances, \"source \" Lobby, no game type",
          [](PurchaseFixture& f) { SendPurchaseStartedAnalyticsCommand(f.Sources()).Execute({Bundle(), "Shop"}); },
@@ -132,7 +132,7 @@ const std::vector<PurchaseCase>& Cases() {
 }
 
 TEST(SendPurchaseAnalyticsCommandsTest, EachReportLogsItsPayload) {
-    for (const PurchaseCase& row : Cases()) {
+    for (const PurchaseCase& row : PurchaseCases()) {
         SCOPED_TRACE(row.what);
         PurchaseFixture f;
         row.run(f);

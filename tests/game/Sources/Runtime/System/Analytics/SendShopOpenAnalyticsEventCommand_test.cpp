@@ -12,7 +12,7 @@ namespace Client::Runtime::Analytics::Testing {
 namespace {
 
 // A shop of fixed sections that counts its reads and throws when told to.
-class StubShop final : public IShopAnalyticsSource {
+class SectionsStubShop final : public IShopAnalyticsSource {
 public:
     std::vector<std::vector<std::string>> sections;
     bool throws = false;
@@ -53,7 +53,7 @@ TEST(SendShopOpenAnalyticsEventCommandTest, ReportsTheShopsProductsAndCreatives)
         SCOPED_TRACE(row.what);
         TypedAnalyticsCommandsFixture f;
         f.gameMode->SetValue(GameMode::DailyChallenge);
-        auto shop = std::make_shared<StubShop>();
+        auto shop = std::make_shared<SectionsStubShop>();
         shop->sections = row.sections;
         std::shared_ptr<StubCreatives> creatives;
         if (row.withCreatives) {
@@ -71,7 +71,7 @@ TEST(SendShopOpenAnalyticsEventCommandTest, ReportsTheShopsProductsAndCreatives)
 TEST(SendShopOpenAnalyticsEventCommandTest, AFailureIsLoggedAndNothingSent) {
     Engine::ScopedLogCapture log;
     TypedAnalyticsCommandsFixture f;
-    auto shop = std::make_shared<StubShop>();
+    auto shop = std::make_shared<SectionsStubShop>();
     shop->throws = true;
     SendShopOpenAnalyticsEventCommand command(f.sender, f.profile, f.gameMode, shop, nullptr);
     EXPECT_NO_THROW(command.Execute({"Lobby"}));

@@ -27,7 +27,7 @@ std::string DescribePayload(const std::shared_ptr<::SolVendar::Analytics::Object
                 } else if constexpr (std::is_same_v<T, bool>) {
                     return v ? "True" : "False";
                 } else if constexpr (std::is_floating_point_v<T>) {
-                    return Engine::Text::ToString(v) + "f";
+                    return Engine::Strings::ToString(v) + "f";
                 } else if constexpr (std::is_same_v<T, Engine::Json>) {
                     return v.dump();
                 } else if constexpr (std::is_same_v<T, Engine::Decimal>) {

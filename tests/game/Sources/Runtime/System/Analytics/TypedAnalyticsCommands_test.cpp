@@ -31,7 +31,7 @@ struct TypedCase {
 
 std::shared_ptr<AnalyticsPayload> Extra(std::initializer_list<AnalyticsPayload::Entry> entries) { return MakeAnalyticsPayload(entries); }
 
-const std::vector<TypedCase>& Cases() {
+const std::vector<TypedCase>& TypedCases() {
     static const std::vector<TypedCase> cases = {
         {"currency, short constructor: no multiplier; balances after and before the change",
          [](auto& f) { Currency(f.sender, f.profile).Execute(Currency::EventData(-50, std::nullopt, "Shop", "buy", nullptr, GameMode::Journey, "purchase")); },
@@ -209,7 +209,7 @@ const std::vector<TypedCase>& Cases() {
 // Every row: name, argument, game type, screen, payload keys in order with their kinds, and the
 // attribution names with their text maps, as the platform and attribution stand-ins got them.
 TEST(TypedAnalyticsCommandsTest, EachCommandSendsItsRecord) {
-    for (const TypedCase& row : Cases()) {
+    for (const TypedCase& row : TypedCases()) {
         SCOPED_TRACE(row.what);
         TypedAnalyticsCommandsFixture f;
         row.run(f);

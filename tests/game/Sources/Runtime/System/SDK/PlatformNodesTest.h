@@ -1,16 +1,11 @@
 #pragma once
 
-#include <system_error>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,37 +27,12 @@
 #include "packages/pushnotifications/Android/DesktopNotificationCenter.h"
 #include "packages/pushnotifications/Android/NotificationPluginStandIn.h"
 #include "packages/pushnotifications/Android/PushNotificationsFactory.h"
+#include "tests/game/Sources/Runtime/Configuration/PlayerProfile/ProfileTest.h"
 #include "tools/fakes/gameserver/FakeGameServer.h"
 
 namespace Client::Runtime::Testing {
 
 using namespace std::chrono_literals;
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "platform-nodes-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
-        path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-};
-
-inline std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteAll(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 // An answer the fake holds back until the test releases it (after moving the virtual clock).
 class HeldAnswer {

@@ -84,13 +84,13 @@ void CheckRow() {
     }(std::make_index_sequence<N>{});
 }
 
-struct Row {
+struct NoResponseRow {
     const char* name;
     void (*check)();
 };
 
 TEST(CommandExtensionsNoResponse, EachFormBuildsAnActionThatReadsItsArgumentsAtEveryTick) {
-    const std::vector<Row> rows = {
+    const std::vector<NoResponseRow> rows = {
         {"object, value", &CheckRow<false, false, 1>},
         {"object, property", &CheckRow<false, true, 1>},
         {"command property, property", &CheckRow<true, true, 1>},
@@ -101,7 +101,7 @@ TEST(CommandExtensionsNoResponse, EachFormBuildsAnActionThatReadsItsArgumentsAtE
         {"object, three properties", &CheckRow<false, true, 3>},
         {"command property, three properties", &CheckRow<true, true, 3>},
     };
-    for (const Row& row : rows) {
+    for (const NoResponseRow& row : rows) {
         SCOPED_TRACE(row.name);
         row.check();
     }

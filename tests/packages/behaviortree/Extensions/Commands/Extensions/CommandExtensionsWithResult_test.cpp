@@ -187,13 +187,13 @@ void CheckShape() {
     EXPECT_EQ(output->Value(), second);
 }
 
-struct Row {
+struct ShapeRow {
     std::string name;
     void (*check)();
 };
 
 template <Family F, Variant V>
-void AddShapes(std::vector<Row>& rows, const std::string& family) {
+void AddShapes(std::vector<ShapeRow>& rows, const std::string& family) {
     const std::string variant = V == Variant::GivenOutput      ? "output given"
                                 : V == Variant::ProducedOutput ? "output produced"
                                                                : "output and error produced";
@@ -208,19 +208,19 @@ void AddShapes(std::vector<Row>& rows, const std::string& family) {
 }
 
 template <Family F>
-void AddFamily(std::vector<Row>& rows, const std::string& family) {
+void AddFamily(std::vector<ShapeRow>& rows, const std::string& family) {
     AddShapes<F, Variant::GivenOutput>(rows, family);
     AddShapes<F, Variant::ProducedOutput>(rows, family);
     AddShapes<F, Variant::ProducedOutputAndError>(rows, family);
 }
 
 TEST(CommandExtensionsWithResult, EveryShapeBuildsItsNodeAndReadsItsArgumentsWhenTheNodeRuns) {
-    std::vector<Row> rows;
+    std::vector<ShapeRow> rows;
     AddFamily<Family::Sync>(rows, "sync");
     AddFamily<Family::Async>(rows, "async");
     AddFamily<Family::Cancelable>(rows, "cancelable");
     ASSERT_EQ(rows.size(), 63u);
-    for (const Row& row : rows) {
+    for (const ShapeRow& row : rows) {
         SCOPED_TRACE(row.name);
         row.check();
     }

@@ -29,7 +29,7 @@ namespace {
 
 enum class Kind { Sync, Async, Cancelable };
 
-struct Env {
+struct ActionEnv {
     std::shared_ptr<ActionCommand> sync = std::make_shared<ActionCommand>();
     std::shared_ptr<AsyncAction> async = std::make_shared<AsyncAction>();
     std::shared_ptr<CancelableAction> cancelable = std::make_shared<CancelableAction>();
@@ -49,58 +49,59 @@ struct Env {
     }
 };
 
-struct Row {
+struct ActionRow {
     const char* name;
     Kind kind;
     bool fromProperty;
     bool producedError;
-    std::function<NodePtr(Env&)> build;
+    std::function<NodePtr(ActionEnv&)> build;
     std::function<bool(const NodePtr&)> isExpectedNode;
 };
 
 template <typename N>
 bool Is(const NodePtr& node) { return std::dynamic_pointer_cast<N>(node) != nullptr; }
 
-const std::vector<Row>& Rows() {
-    static const std::vector<Row> rows = {
+const std::vector<ActionRow>& Rows() {
+    static const std::vector<ActionRow> rows = {
         {"async, error given", Kind::Async, false, false,
-         [](Env& e) { return CE::ExecuteAsNode(e.async, e.givenError, e.source); }, Is<ExecuteAsyncCommand<>>},
+         [](ActionEnv& e) { return CE::ExecuteAsNode(e.async, e.givenError, e.source); }, Is<ExecuteAsyncCommand<>>},
         {"async, error produced", Kind::Async, false, true,
-         [](Env& e) { return CE::ExecuteAsNode(e.async, Out(e.produced), e.source); }, Is<ExecuteAsyncCommand<>>},
+         [](ActionEnv& e) { return CE::ExecuteAsNode(e.async, Out(e.produced), e.source); }, Is<ExecuteAsyncCommand<>>},
         {"async property, error given", Kind::Async, true, false,
-         [](Env& e) { return CE::ExecuteAsNode(e.asyncProperty, e.givenError, e.source); },
+         [](ActionEnv& e) { return CE::ExecuteAsNode(e.asyncProperty, e.givenError, e.source); },
          Is<ExecuteAsyncCommandFromState<>>},
         {"async property, error produced", Kind::Async, true, true,
-         [](Env& e) { return CE::ExecuteAsNode(e.asyncProperty, Out(e.produced), e.source); },
+         [](ActionEnv& e) { return CE::ExecuteAsNode(e.asyncProperty, Out(e.produced), e.source); },
          Is<ExecuteAsyncCommandFromState<>>},
         {"cancelable, error given", Kind::Cancelable, false, false,
-         [](Env& e) { return CE::ExecuteAsNode(e.cancelable, e.givenError, e.source); },
+         [](ActionEnv& e) { return CE::ExecuteAsNode(e.cancelable, e.givenError, e.source); },
          Is<ExecuteCancelableAsyncCommand<>>},
         {"cancelable, error produced", Kind::Cancelable, false, true,
-         [](Env& e) { return CE::ExecuteAsNode(e.cancelable, Out(e.produced), e.source); },
+         [](ActionEnv& e) { return CE::ExecuteAsNode(e.cancelable, Out(e.produced), e.source); },
          Is<ExecuteCancelableAsyncCommand<>>},
-        {"sync, error given", Kind::Sync, false, false, [](Env& e) { return CE::ExecuteAsNode(e.sync, e.givenError); },
-         Is<ExecuteCommand<>>},
-        {"sync, error produced", Kind::Sync, false, true, [](Env& e) { return CE::ExecuteAsNode(e.sync, Out(e.produced)); },
-         Is<ExecuteCommand<>>},
+        {"sync, error given", Kind::Sync, false, false,
+         [](ActionEnv& e) { return CE::ExecuteAsNode(e.sync, e.givenError); }, Is<ExecuteCommand<>>},
+        {"sync, error produced", Kind::Sync, false, true,
+         [](ActionEnv& e) { return CE::ExecuteAsNode(e.sync, Out(e.produced)); }, Is<ExecuteCommand<>>},
         {"sync property, error given", Kind::Sync, true, false,
-         [](Env& e) { return CE::ExecuteAsNode(e.syncProperty, e.givenError); }, Is<ExecuteCommandFromState<>>},
+         [](ActionEnv& e) { return CE::ExecuteAsNode(e.syncProperty, e.givenError); }, Is<ExecuteCommandFromState<>>},
         {"sync property, error produced", Kind::Sync, true, true,
-         [](Env& e) { return CE::ExecuteAsNode(e.syncProperty, Out(e.produced)); }, Is<ExecuteCommandFromState<>>},
+         [](ActionEnv& e) { return CE::ExecuteAsNode(e.syncProperty, Out(e.produced)); },
+         Is<ExecuteCommandFromState<>>},
     };
     return rows;
 }
 
-int PropertyReads(const Env& e, const Row& row) {
+int PropertyReads(const ActionEnv& e, const ActionRow& row) {
     if (!row.fromProperty)
         return 0;
     return row.kind == Kind::Sync ? e.syncProperty->reads : e.asyncProperty->reads;
 }
 
 TEST(CommandExtensionsWithoutResult, EachFormBuildsItsNodeAndReadsItsArgumentsWhenTheNodeRuns) {
-    for (const Row& row : Rows()) {
+    for (const ActionRow& row : Rows()) {
         SCOPED_TRACE(row.name);
-        Env e;
+        ActionEnv e;
         NodePtr node = row.build(e);
 
         // Built: the node of the table, nothing run or read, a produced error exists.
@@ -209,7 +210,7 @@ struct TryRow {
 TEST(CommandExtensionsWithoutResult, TryExecuteAsNodeRethrowsAFaultFromTheTickInWhichItIsSeen) {
     for (const TryRow row : {TryRow{"object", false}, TryRow{"property", true}}) {
         SCOPED_TRACE(row.name);
-        Env e;
+        ActionEnv e;
         NodePtr node = row.fromProperty ? CE::TryExecuteAsNode(e.asyncProperty, e.source)
                                         : CE::TryExecuteAsNode(e.async, e.source);
         EXPECT_TRUE(e.async->runs.empty());

@@ -14,6 +14,7 @@
 #include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
 namespace {
@@ -21,10 +22,8 @@ namespace {
 using BehaviorTree::NodePtr;
 using SoundEffect = PlayOneShotEffectIds::SoundEffect;
 
-NodePtr Action(std::function<void()> action) { return std::make_shared<BehaviorTree::ActionNode>(std::move(action)); }
-NodePtr Condition(std::function<bool()> condition) {
-    return std::make_shared<BehaviorTree::ConditionNode>(std::move(condition));
-}
+using Client::Runtime::TreeNodes::Action;
+using Client::Runtime::TreeNodes::Condition;
 
 bool HasCollectibleTargets(const LevelConfiguration* level) {
     return level && (level->TargetCoins() > 0 || level->TargetGems() > 0 || level->TargetSleepingTile() > 0 ||

@@ -11,18 +11,18 @@
 namespace Client::Cheats::Testing {
 namespace {
 
-const std::string Page = "Client.Cheats.DailyChallengeDebugClass";
+const std::string DailyChallengePage = "Client.Cheats.DailyChallengeDebugClass";
 
 struct DailyChallengePageTest : ProgressPagesTest {
     std::shared_ptr<DailyChallengeDebugClass> page = Register<DailyChallengeDebugClass>();
 };
 
 TEST_F(DailyChallengePageTest, FilesEveryItemAsDeclared) {
-    EXPECT_EQ(Filed(Page), (Lines{
+    EXPECT_EQ(Filed(DailyChallengePage), (Lines{
                                "DAILY CHALLENGE | - | Progress | Progress |  | value",
                                "DAILY CHALLENGE | - | AddRewardProgress | Add progress |  | action",
                            }));
-    EXPECT_EQ(Read(Page + ".Progress"), 1);
+    EXPECT_EQ(Read(DailyChallengePage + ".Progress"), 1);
 }
 
 // The amount set in the menu goes onto the milestone progress as stored; the record's other
@@ -33,12 +33,12 @@ TEST_F(DailyChallengePageTest, AddsTheAmountToTheStoredMilestoneProgressOnly) {
     data->ReceivedRewardsNum = 1;
     profile->SetDailyChallengeData(data);
 
-    Press(Page + ".AddRewardProgress");
+    Press(DailyChallengePage + ".AddRewardProgress");
     EXPECT_EQ(data->RewardProgress(), 1);
-    auto amount = std::dynamic_pointer_cast<Velostra::DebugMenu::IDebugValue>(Item(Page + ".Progress"));
+    auto amount = std::dynamic_pointer_cast<Velostra::DebugMenu::IDebugValue>(Item(DailyChallengePage + ".Progress"));
     ASSERT_TRUE(amount);
     amount->SetValue(4);
-    Press(Page + ".AddRewardProgress");
+    Press(DailyChallengePage + ".AddRewardProgress");
     EXPECT_EQ(data->RewardProgress(), 5);
     EXPECT_EQ(data->PreviousRewardProgress, 2);
     EXPECT_EQ(data->ReceivedRewardsNum, 1);
@@ -46,7 +46,7 @@ TEST_F(DailyChallengePageTest, AddsTheAmountToTheStoredMilestoneProgressOnly) {
 
 TEST_F(DailyChallengePageTest, WithoutARecordItLogsAndChangesNothing) {
     profile->SetDailyChallengeData(nullptr);
-    Press(Page + ".AddRewardProgress");
+    Press(DailyChallengePage + ".AddRewardProgress");
     EXPECT_EQ(profile->DailyChallengeData(), nullptr);
     EXPECT_TRUE(log->Contains("DailyChallengeDebugClass: the profile holds no daily challenge record"));
 }

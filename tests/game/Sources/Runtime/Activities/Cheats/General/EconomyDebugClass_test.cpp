@@ -21,7 +21,7 @@
 namespace Client::Cheats::Testing {
 namespace {
 
-const std::string Page = "Client.Cheats.EconomyDebugClass";
+const std::string EconomyPage = "Client.Cheats.EconomyDebugClass";
 
 struct EconomyPageTest : ProgressPagesTest {
     int max = Runtime::MaxLivesOf(App<Runtime::GameConfigurationProvider>(), "test");
@@ -30,14 +30,14 @@ struct EconomyPageTest : ProgressPagesTest {
     Engine::DateTime Now() const { return Engine::Clock::Get().UtcNow(); }
 
     void SetValue(const std::string& member, int value) {
-        auto item = std::dynamic_pointer_cast<Velostra::DebugMenu::IDebugValue>(Item(Page + "." + member));
+        auto item = std::dynamic_pointer_cast<Velostra::DebugMenu::IDebugValue>(Item(EconomyPage + "." + member));
         ASSERT_TRUE(item);
         item->SetValue(value);
     }
 };
 
 TEST_F(EconomyPageTest, FilesEveryItemAsDeclared) {
-    EXPECT_EQ(Filed(Page), (Lines{
+    EXPECT_EQ(Filed(EconomyPage), (Lines{
                                "ECONOMY | Lives | m_lives | Lives amount |  | value",
                                "ECONOMY | Lives | m_infiniteLivesDuration | Infinite lives duration, min |  | value",
                                "ECONOMY | Lives | AddLives | Add lives |  | action",
@@ -56,9 +56,9 @@ TEST_F(EconomyPageTest, FilesEveryItemAsDeclared) {
                                "ECONOMY | Powerups | AddHand | Add Hand |  | action",
                                "ECONOMY | Powerups | RemoveHand | Remove hand |  | action",
                            }));
-    EXPECT_EQ(Read(Page + ".m_lives"), 1);
-    EXPECT_EQ(Read(Page + ".m_level"), 1);
-    EXPECT_EQ(Read(Page + ".m_infiniteLivesDuration"), 30);
+    EXPECT_EQ(Read(EconomyPage + ".m_lives"), 1);
+    EXPECT_EQ(Read(EconomyPage + ".m_level"), 1);
+    EXPECT_EQ(Read(EconomyPage + ".m_infiniteLivesDuration"), 30);
 }
 
 // The coins never go below 0, and every change reaches a coins counter on screen at once
@@ -87,7 +87,7 @@ TEST_F(EconomyPageTest, CoinsStopAtZeroAndTheCounterShowsTheNewBalance) {
         SCOPED_TRACE(std::string(c.action) + " with " + std::to_string(c.before));
         profile->SetSoftCurrency(c.before);
         counter->SetValue(-1);
-        Press(Page + "." + c.action);
+        Press(EconomyPage + "." + c.action);
         EXPECT_EQ(profile->SoftCurrency(), c.after);
         EXPECT_EQ(counter->Value(), c.after);
     }
@@ -123,7 +123,7 @@ TEST_F(EconomyPageTest, LivesFollowTheAmountAndTheTimerStartsOneBelowTheMaximum)
         SetValue("m_lives", c.amount);
         int raised = 0;
         Engine::Connection heard = profile->PlayerLivesChanged.Connect([&](int) { ++raised; });
-        Press(Page + "." + c.action);
+        Press(EconomyPage + "." + c.action);
         EXPECT_EQ(profile->PlayerLives(), c.after);
         EXPECT_EQ(raised, c.before == c.after ? 0 : 1) << "the setter raises the change event once";
         EXPECT_EQ(profile->PlayerLivesLastUpdateTime(), c.timerStarts ? Now() : earlier);
@@ -140,18 +140,18 @@ TEST_F(EconomyPageTest, InfiniteLivesAreGrantedAndRemovedOnce) {
         profile->InfiniteLivesChanged.Connect([&](bool) { endSeenByTheEvent.push_back(profile->InfiniteLivesDueTime()); });
 
     const Engine::DateTime granted = Now();
-    Press(Page + ".SetInfiniteLives");
+    Press(EconomyPage + ".SetInfiniteLives");
     EXPECT_TRUE(profile->HasInfiniteLives());
     EXPECT_EQ(profile->InfiniteLivesDueTime(), granted + Engine::TimeSpan::FromMinutes(30));
     EXPECT_EQ(endSeenByTheEvent, std::vector<Engine::DateTime>{granted + Engine::TimeSpan::FromMinutes(30)});
 
     clock->Advance(Engine::TimeSpan::FromMinutes(10));
     SetValue("m_infiniteLivesDuration", 90);
-    Press(Page + ".SetInfiniteLives");
+    Press(EconomyPage + ".SetInfiniteLives");
     EXPECT_EQ(profile->InfiniteLivesDueTime(), granted + Engine::TimeSpan::FromMinutes(30)) << "a second press changed the end";
     EXPECT_EQ(endSeenByTheEvent.size(), 1u);
 
-    Press(Page + ".RemoveInfiniteLives");
+    Press(EconomyPage + ".RemoveInfiniteLives");
     EXPECT_FALSE(profile->HasInfiniteLives());
     EXPECT_EQ(profile->PlayerLives(), max);
     EXPECT_EQ(profile->PlayerLivesLastUpdateTime(), Now());
@@ -159,7 +159,7 @@ TEST_F(EconomyPageTest, InfiniteLivesAreGrantedAndRemovedOnce) {
     profile->SetPlayerLives(2);
     const Engine::DateTime removed = Now();
     clock->Advance(Engine::TimeSpan::FromMinutes(1));
-    Press(Page + ".RemoveInfiniteLives");
+    Press(EconomyPage + ".RemoveInfiniteLives");
     EXPECT_EQ(profile->PlayerLives(), 2) << "removing with infinite lives off refilled the stock";
     EXPECT_EQ(profile->PlayerLivesLastUpdateTime(), removed);
 }
@@ -179,18 +179,18 @@ TEST_F(EconomyPageTest, BoostersStopAtZeroAndTheLevelGrowsByTheAmount) {
     for (const Booster& b : boosters) {
         SCOPED_TRACE(b.name);
         (*profile.*b.write)(1);
-        Press(Page + ".Add" + b.name);
+        Press(EconomyPage + ".Add" + b.name);
         EXPECT_EQ((*profile.*b.read)(), 2);
-        Press(Page + ".Remove" + b.name);
-        Press(Page + ".Remove" + b.name);
+        Press(EconomyPage + ".Remove" + b.name);
+        Press(EconomyPage + ".Remove" + b.name);
         EXPECT_EQ((*profile.*b.read)(), 0);
-        Press(Page + ".Remove" + b.name);
+        Press(EconomyPage + ".Remove" + b.name);
         EXPECT_EQ((*profile.*b.read)(), 0);
     }
 
     profile->SetCurrentLevel(7);
     SetValue("m_level", 5);
-    Press(Page + ".AddLevel");
+    Press(EconomyPage + ".AddLevel");
     EXPECT_EQ(profile->CurrentLevel(), 12);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 using Runtime::LeagueRows;
 
-const std::string Page = "Client.Cheats.LeaderboardDebugClass";
+const std::string LeaderboardPage = "Client.Cheats.LeaderboardDebugClass";
 
 // A running league an hour old over the game's first league table (as the start-up makes it).
 struct LeaderboardPageTest : ProgressPagesTest {
@@ -77,7 +77,7 @@ struct LeaderboardPageTest : ProgressPagesTest {
 };
 
 TEST_F(LeaderboardPageTest, FilesEveryItemAsDeclared) {
-    EXPECT_EQ(Filed(Page),
+    EXPECT_EQ(Filed(LeaderboardPage),
               (Lines{
                   "LEADERBOARD | League | m_leagueScore | League Score: | Score in current League | read-only value",
                   "LEADERBOARD | League | AddLeagueScore | Add 1 score |  | action",
@@ -112,9 +112,9 @@ TEST_F(LeaderboardPageTest, ActionsSetTheScoreThePositionAndTheLeaguesEnd) {
         Table(c.mine, c.others);
         profile->SetLastLeaguePlayerPosition(99);
         ASSERT_TRUE(LeagueRuns());
-        Press(Page + "." + c.action);
+        Press(LeaderboardPage + "." + c.action);
         EXPECT_EQ(profile->LeagueScore(), c.score);
-        EXPECT_EQ(Read(Page + ".m_leagueScore"), c.score);
+        EXPECT_EQ(Read(LeaderboardPage + ".m_leagueScore"), c.score);
         EXPECT_EQ(profile->LastLeaguePlayerPosition(), c.position);
         EXPECT_EQ(LeagueRuns(), !c.ended);
         if (c.ended) {
@@ -129,7 +129,7 @@ TEST_F(LeaderboardPageTest, TheTopPositionWithoutAnotherRowChangesNothing) {
     Table(20, {});
     profile->SetLastLeaguePlayerPosition(4);
     log->Clear();
-    Press(Page + ".EndLeagueWithTopPosition");
+    Press(LeaderboardPage + ".EndLeagueWithTopPosition");
     EXPECT_TRUE(log->Contains("no other row"));
     EXPECT_EQ(profile->LeagueScore(), 20);
     EXPECT_EQ(profile->LastLeaguePlayerPosition(), 4);
@@ -152,7 +152,7 @@ TEST_F(LeaderboardPageTest, BotsGainOneCheckPeriodFromTheProfilesCount) {
     const std::vector<int> before = BotScores();
     {
         Engine::ScopedRandomSource seeded(std::make_shared<Engine::MersenneRandomSource>(11));
-        Press(Page + ".PromoteBotsByTime");
+        Press(LeaderboardPage + ".PromoteBotsByTime");
     }
     {
         Engine::ScopedRandomSource seeded(std::make_shared<Engine::MersenneRandomSource>(11));
@@ -179,7 +179,7 @@ TEST_F(LeaderboardPageTest, ACheckPeriodOfZeroIsLoggedAndPromotesNoBot) {
     ASSERT_EQ(leagues->ActiveLeagueLeaderboardConfiguration(profile->LeagueId().value_or(""))->BotsCheckPeriod, 0);
     const std::vector<int> before = BotScores();
     log->Clear();
-    Press(Page + ".PromoteBotsByTime");
+    Press(LeaderboardPage + ".PromoteBotsByTime");
     EXPECT_TRUE(log->Contains("BotsCheckPeriod is 0"));
     EXPECT_EQ(BotScores(), before);
 }

@@ -12,7 +12,7 @@
 namespace Client::Cheats::Testing {
 namespace {
 
-const std::string Page = "Client.Cheats.RaceDebugClass";
+const std::string RacePage = "Client.Cheats.RaceDebugClass";
 
 struct RacePageTest : ProgressPagesTest {
     RacePageTest() { Register<RaceDebugClass>(); }
@@ -37,7 +37,7 @@ struct RacePageTest : ProgressPagesTest {
 };
 
 TEST_F(RacePageTest, FilesEveryItemAsDeclared) {
-    EXPECT_EQ(Filed(Page), (Lines{
+    EXPECT_EQ(Filed(RacePage), (Lines{
                                "RACE | - | Complete1st | Complete 1st |  | action",
                                "RACE | - | Complete2nd | Complete 2nd |  | action",
                                "RACE | - | Complete3rd | Complete 3rd |  | action",
@@ -64,7 +64,7 @@ TEST_F(RacePageTest, FinishingPutsThePlayerAtThePlaceAndEndsTheStage) {
         SCOPED_TRACE(std::string(c.action) + ", player " + std::to_string(c.player));
         const auto stage = StartStage(5, c.player);
         const std::size_t endsBefore = ObjectiveEnds();
-        Press(Page + "." + c.action);
+        Press(RacePage + "." + c.action);
         EXPECT_EQ(stage->WinnersIds, c.winners);
         EXPECT_TRUE(profile->RaceData->StageFinished);
         EXPECT_EQ((*stage->Racers.Find(c.player))->MyPlace, c.playerPlace);
@@ -74,7 +74,7 @@ TEST_F(RacePageTest, FinishingPutsThePlayerAtThePlaceAndEndsTheStage) {
 
 TEST_F(RacePageTest, TheRacerDisplacedFromSecondPlaceComesLast) {
     const auto stage = StartStage(5, 0);
-    Press(Page + ".Complete2nd");
+    Press(RacePage + ".Complete2nd");
     EXPECT_EQ((*stage->Racers.Find(2))->MyPlace, 5);
 }
 
@@ -100,7 +100,7 @@ TEST_F(RacePageTest, AStageThatCannotTakeTheFinishIsLeftAlone) {
         if (!c.logged) profile->RaceData->StageStarted = false;
         const std::size_t endsBefore = ObjectiveEnds();
         log->Clear();
-        Press(Page + "." + c.action);
+        Press(RacePage + "." + c.action);
         EXPECT_EQ(stage->WinnersIds, std::vector<int>{7});
         EXPECT_FALSE(profile->RaceData->StageFinished);
         EXPECT_EQ(ObjectiveEnds(), endsBefore);

@@ -18,7 +18,7 @@
 namespace Client::Cheats::Testing {
 namespace {
 
-const std::string Page = "Client.Cheats.RateUsDebugClass";
+const std::string RateUsPage = "Client.Cheats.RateUsDebugClass";
 constexpr const char* Popup = "RateUsPopup";
 
 // The game with the popup's configuration; every load of the popup's scene counted.
@@ -39,7 +39,7 @@ struct RateUsPageTest : ProgressPagesTest {
 
 TEST_F(RateUsPageTest, FilesEveryItemAsDeclared) {
     Register<RateUsDebugClass>();
-    EXPECT_EQ(Filed(Page), (Lines{"RATE US | - | Show | Show |  | action"}));
+    EXPECT_EQ(Filed(RateUsPage), (Lines{"RATE US | - | Show | Show |  | action"}));
 }
 
 // "Show" opens the popup over the lobby once, however often it is pressed while the popup is
@@ -47,19 +47,19 @@ TEST_F(RateUsPageTest, FilesEveryItemAsDeclared) {
 // the one the dispatcher's installer registers.
 TEST_F(RateUsPageTest, ShowOpensThePopupOnceWhileItIsLoadedOrLoading) {
     EnterLobby();
-    ASSERT_TRUE(HasPage(*menu, Page)) << "the dispatcher registered no rate-us page";
-    Press(Page + ".Show");
+    ASSERT_TRUE(HasPage(*menu, RateUsPage)) << "the dispatcher registered no rate-us page";
+    Press(RateUsPage + ".Show");
     EXPECT_TRUE(Holds()) << "the load was not recorded in the shared table";
-    Press(Page + ".Show");
+    Press(RateUsPage + ".Show");
     ASSERT_TRUE(RunUntil([&] { return Loaded(Popup) && eye.Shows("Rate us"); }, 200)) << "the popup never showed";
-    Press(Page + ".Show");
+    Press(RateUsPage + ".Show");
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(loads, 1);
     EXPECT_TRUE(log->Contains("RateUsDebugClass: RateUsPopup is already loaded"));
 
     ASSERT_TRUE(eye.TapText(Runtime::RateUsPopupScene::CloseText));
     ASSERT_TRUE(RunUntil([&] { return !Loaded(Popup) && !Holds(); }, 200)) << "the popup did not close";
-    Press(Page + ".Show");
+    Press(RateUsPage + ".Show");
     ASSERT_TRUE(RunUntil([&] { return Loaded(Popup); }, 200));
     EXPECT_EQ(loads, 2);
 }

@@ -11,7 +11,7 @@
 namespace Client::Cheats::Testing {
 namespace {
 
-const std::string Page = "Client.Cheats.StreakDebugClass";
+const std::string StreakPage = "Client.Cheats.StreakDebugClass";
 
 struct StreakPageTest : ProgressPagesTest {
     std::shared_ptr<Runtime::Streak> streak;
@@ -27,7 +27,7 @@ struct StreakPageTest : ProgressPagesTest {
 };
 
 TEST_F(StreakPageTest, FilesEveryItemAsDeclared) {
-    EXPECT_EQ(Filed(Page), (Lines{
+    EXPECT_EQ(Filed(StreakPage), (Lines{
                                "STREAK | StreakProgress | m_streakProgress | Streak Progress: | Current Streak Progress | read-only value",
                                "STREAK | StreakProgress | AddStreakScore | Add Streak Progress |  | action",
                                "STREAK | StreakProgress | AddStreakScore100 | Set Streak Progress = 100 |  | action",
@@ -51,9 +51,9 @@ TEST_F(StreakPageTest, ActionsWriteTheProgressDirectly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " at " + std::to_string(c.before));
         streak->SetProgress(c.before);
-        Press(Page + "." + c.action);
+        Press(StreakPage + "." + c.action);
         EXPECT_EQ(streak->Progress(), c.after);
-        EXPECT_EQ(Read(Page + ".m_streakProgress"), c.after);
+        EXPECT_EQ(Read(StreakPage + ".m_streakProgress"), c.after);
     }
     EXPECT_EQ(changes, 0) << "the streak's change event was raised";
 }
@@ -61,9 +61,9 @@ TEST_F(StreakPageTest, ActionsWriteTheProgressDirectly) {
 TEST_F(StreakPageTest, WithoutAStreakRecordTheActionsLogAndTheValueReadsZero) {
     profile->SetStreak(nullptr);
     log->Clear();
-    Press(Page + ".AddStreakScore");
+    Press(StreakPage + ".AddStreakScore");
     EXPECT_TRUE(log->Contains("no streak record"));
-    EXPECT_EQ(Read(Page + ".m_streakProgress"), 0);
+    EXPECT_EQ(Read(StreakPage + ".m_streakProgress"), 0);
 }
 
 } // namespace

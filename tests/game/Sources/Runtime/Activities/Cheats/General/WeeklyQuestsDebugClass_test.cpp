@@ -13,7 +13,7 @@
 namespace Client::Cheats::Testing {
 namespace {
 
-const std::string Page = "Client.Cheats.WeeklyQuestsDebugClass";
+const std::string WeeklyQuestsPage = "Client.Cheats.WeeklyQuestsDebugClass";
 
 struct WeeklyQuestsPageTest : ProgressPagesTest {
     std::shared_ptr<Runtime::WeeklyQuests> week;
@@ -44,7 +44,7 @@ struct WeeklyQuestsPageTest : ProgressPagesTest {
 };
 
 TEST_F(WeeklyQuestsPageTest, FilesEveryItemAsDeclared) {
-    EXPECT_EQ(Filed(Page), (Lines{
+    EXPECT_EQ(Filed(WeeklyQuestsPage), (Lines{
                                "WEEKLYQUESTS | - | CompleteQuest1 | Complete quest 1 |  | action",
                                "WEEKLYQUESTS | - | CompleteQuest2 | Complete quest 2 |  | action",
                                "WEEKLYQUESTS | - | CompleteQuest3 | Complete quest 3 |  | action",
@@ -64,7 +64,7 @@ TEST_F(WeeklyQuestsPageTest, QuestNCompletesTheQuestAtPositionSevenMinusN) {
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE("quest " + std::to_string(n));
         MakeWeek(6);
-        Press(Page + ".CompleteQuest" + std::to_string(n));
+        Press(WeeklyQuestsPage + ".CompleteQuest" + std::to_string(n));
         EXPECT_EQ(Progress(), expected[static_cast<std::size_t>(n - 1)]);
         EXPECT_EQ(progressEvents, 1);
         for (const auto& [id, quest] : week->Quests()) EXPECT_FALSE(quest->Claimed()) << id;
@@ -74,15 +74,15 @@ TEST_F(WeeklyQuestsPageTest, QuestNCompletesTheQuestAtPositionSevenMinusN) {
 // Positions count from the start of the map, so a seventh quest is never reached.
 TEST_F(WeeklyQuestsPageTest, AWeekOfSevenQuestsKeepsThePositions) {
     MakeWeek(7);
-    Press(Page + ".CompleteQuest1");
+    Press(WeeklyQuestsPage + ".CompleteQuest1");
     EXPECT_EQ(Progress(), (std::vector<int>{0, 0, 0, 0, 0, 60, 0}));
 }
 
 TEST_F(WeeklyQuestsPageTest, AWeekOfFewerThanSixQuestsIsLoggedAndLeftAlone) {
     MakeWeek(5);
     log->Clear();
-    Press(Page + ".CompleteQuest1");
-    Press(Page + ".CompleteQuest6");
+    Press(WeeklyQuestsPage + ".CompleteQuest1");
+    Press(WeeklyQuestsPage + ".CompleteQuest6");
     EXPECT_EQ(Progress(), (std::vector<int>{0, 0, 0, 0, 0}));
     EXPECT_EQ(progressEvents, 0);
     EXPECT_EQ(log->Count(Engine::LogLevel::Error), 2u);

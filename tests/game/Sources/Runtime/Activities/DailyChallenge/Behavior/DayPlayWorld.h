@@ -62,6 +62,7 @@
 #include "tests/game/Sources/Runtime/System/Analytics/TypedAnalyticsCommandsFixture.h"
 #include "tests/game/Sources/Runtime/System/Haptic/HapticTest.h"
 #include "tests/support/ScriptedAdManager.h"
+#include "tests/game/Sources/Runtime/System/Connection/ScriptedConnection.h"
 
 namespace Client::Runtime::Testing {
 
@@ -104,10 +105,6 @@ struct LoggedSceneUnload final : BehaviorTree::Engine::Assets::IUnloadSceneAsAss
         log->Add("unload scene " + name);
         scenes->UnloadSceneAsync(name);
     }
-};
-struct ScriptedConnection final : ICheckInternetConnectionCommand {
-    bool connected = true;
-    Engine::Task<bool> Execute(Engine::CancellationToken) override { co_return connected; }
 };
 
 // A small "DailyChallenge" scene of the selection and play parts: the window view with its

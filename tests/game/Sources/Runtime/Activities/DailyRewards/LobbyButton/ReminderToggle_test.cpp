@@ -28,7 +28,7 @@ using Status = SolVendar::PushNotifications::PermissionStatus;
 using Strings = std::vector<std::string>;
 
 // The device's push permission, as the test sets it; counts the requests that reach it.
-struct ScriptedPermission final : SolVendar::PushNotifications::IPushNotificationsPermissions {
+struct ReminderPermission final : SolVendar::PushNotifications::IPushNotificationsPermissions {
     Status status = Status::Authorized;
     int requests = 0;
     Engine::Task<Status> RequestPermission() override {
@@ -44,7 +44,7 @@ struct ScriptedPermission final : SolVendar::PushNotifications::IPushNotificatio
 // sender over recording analytics.
 struct DailyRewardsReminderTest : Engine::Testing::EngineTest {
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>("Player 1");
-    std::shared_ptr<ScriptedPermission> permission = std::make_shared<ScriptedPermission>();
+    std::shared_ptr<ReminderPermission> permission = std::make_shared<ReminderPermission>();
     std::shared_ptr<SolVendar::PushNotifications::PushNotifications> push =
         std::make_shared<SolVendar::PushNotifications::PushNotifications>(
             permission, std::make_shared<SolVendar::PushNotifications::DummyRemotePushNotifications>(),

@@ -6,7 +6,7 @@
 namespace Client::Runtime::Testing {
 namespace {
 
-const std::vector<std::string> kBoard = {"pos:0.0", "pos:1.0", "pos:2.0", "pos:0.1", "pos:1.1", "pos:2.1"};
+const std::vector<std::string> kHintBoard = {"pos:0.0", "pos:1.0", "pos:2.0", "pos:0.1", "pos:1.1", "pos:2.1"};
 
 // The choice among the unlocked boosters, the shuffle scripted: the most owned wins, the
 // shuffle's order decides among equals.
@@ -62,7 +62,7 @@ struct HintsTest : BoosterTest {
 // restarting the cooldown.
 TEST_F(HintsTest, OneHintPerNewHandAfterTheCooldown) {
     profile->SetHammerPowerupsNumber(3);
-    StartBoosters(kBoard, MakeHand({"a"}));
+    StartBoosters(kHintBoard, MakeHand({"a"}));
     NewHand();
     Run(4900);
     EXPECT_FALSE(AnyHint());
@@ -86,7 +86,7 @@ TEST_F(HintsTest, OneHintPerNewHandAfterTheCooldown) {
 // Below every unlock level no hint plays, yet the hand is taken as seen.
 TEST_F(HintsTest, BelowEveryUnlockLevelNoHintButTheHandIsSeen) {
     for (const char* name : {"Hammer", "Shuffle", "Hand"}) configuration->value->BoostersConfiguration->Set(name, {1, 100, 30});
-    StartBoosters(kBoard, MakeHand({"a"}));
+    StartBoosters(kHintBoard, MakeHand({"a"}));
     EXPECT_EQ(bar->Hints->m_lastBrc->Value(), -1);
     NewHand();
     Run(5200);
@@ -98,7 +98,7 @@ TEST_F(HintsTest, BelowEveryUnlockLevelNoHintButTheHandIsSeen) {
 // shuffle brings no new one.
 TEST_F(HintsTest, AShuffleAfterTheHandsHintPlaysNoNewOne) {
     profile->SetShufflePowerupsNumber(2);
-    StartBoosters(kBoard, MakeHand({"a", "b", "c"}));
+    StartBoosters(kHintBoard, MakeHand({"a", "b", "c"}));
     NewHand();
     Run(5200);
     ASSERT_TRUE(bar->Shuffle.Hint->IsPlaying());

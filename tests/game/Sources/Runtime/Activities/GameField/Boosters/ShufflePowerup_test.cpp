@@ -7,8 +7,8 @@ namespace {
 
 using C = FieldCoordinates;
 
-const std::vector<std::string> kBoard = {"pos:0.0", "pos:1.0", "pos:2.0", "pos:0.1", "pos:1.1", "pos:2.1",
-                                         "pos:0.2", "pos:1.2", "pos:2.2"};
+const std::vector<std::string> kShuffleBoard = {"pos:0.0", "pos:1.0", "pos:2.0", "pos:0.1", "pos:1.1", "pos:2.1",
+                                                "pos:0.2", "pos:1.2", "pos:2.2"};
 
 struct ShuffleTest : BoosterTest {
     int StacksInHand() const {
@@ -43,7 +43,7 @@ TEST_F(ShuffleTest, TheShuffleDealsARandomHandAndLeavesTheOverrideForTheNextOne)
         profile->SetShufflePowerupsNumber(3);
         used = std::make_shared<UsedPowerups>();
         configuration->value->ShuffleInvisibleHand = c.invisibleHand;
-        StartBoosters(kBoard, MakeHand({"aa", "bb", "cc"}));
+        StartBoosters(kShuffleBoard, MakeHand({"aa", "bb", "cc"}));
         ASSERT_TRUE(drag->Drop(0, C{0, 0}));
         ASSERT_TRUE(drag->Drop(1, C{2, 2}));
         Settle();
@@ -71,7 +71,7 @@ TEST_F(ShuffleTest, TheShuffleDealsARandomHandAndLeavesTheOverrideForTheNextOne)
 TEST_F(ShuffleTest, TheConfiguredHandServesOneHandAfterTheShuffle) {
     profile->SetShufflePowerupsNumber(1);
     configuration->value->ShuffleInvisibleHand = "good";
-    StartBoosters(kBoard, MakeHand({"a", "b", "c"}));
+    StartBoosters(kShuffleBoard, MakeHand({"a", "b", "c"}));
     Shuffle();
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(drag->Drop(i, C{i, 0}) || SlotChips(i) == 0);
     Settle();
@@ -82,7 +82,7 @@ TEST_F(ShuffleTest, TheConfiguredHandServesOneHandAfterTheShuffle) {
 // Two shuffles count two uses; the button is not interactable while the new hand is dealt.
 TEST_F(ShuffleTest, TwoShufflesCountTwoAndTheButtonWaitsForTheHand) {
     profile->SetShufflePowerupsNumber(2);
-    StartBoosters(kBoard, MakeHand({"a", "b", "c"}));
+    StartBoosters(kShuffleBoard, MakeHand({"a", "b", "c"}));
     Press(BoosterType::Shuffle);
     bool blocked = false;
     for (int i = 0; i < 200 && play->UseShuffle->Value(); ++i) {

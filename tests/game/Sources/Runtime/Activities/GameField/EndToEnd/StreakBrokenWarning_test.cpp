@@ -20,7 +20,7 @@
 namespace Client::Runtime::Testing {
 namespace {
 
-constexpr int PlayOnCost = 40;
+constexpr int RowPlayOnCost = 40;
 constexpr const char* Title = "Hot streak";
 
 // The row level lost by drops as drawn, holding a joined streak of milestones 5, 10 and 20
@@ -36,7 +36,7 @@ struct StreakWarningTest : GameFieldRunTest {
 
     // Level one lost with `coins` and `earlierLosses`, then "Close" on the game-over popup.
     void LoseAndClose(int wins, int coins = 500, int earlierLosses = 0, bool configured = true) {
-        PlayLevelOne(RowLevel(PlayOnCost));
+        PlayLevelOne(RowLevel(RowPlayOnCost));
         App<PlayerProfile>()->SetSoftCurrency(coins);
         App<PlayerProfile>()->SetCurrentLevelLoseNumber(earlierLosses);
         DropToTheEnd();
@@ -83,7 +83,7 @@ TEST_F(StreakWarningTest, ALossInsideAStretchShowsTheWarningAsDrawn) {
     EXPECT_TRUE(eye.Shows(Title));
     EXPECT_EQ(Strip(), "**oooooooo");
     EXPECT_EQ(Warning().View->m_reward->GetSprite(), App<StreakChestIcons>()->GetIconData(2, 3).Closed);
-    EXPECT_TRUE(eye.ShowsAt("PlayOnPriceText", std::to_string(PlayOnCost)));
+    EXPECT_TRUE(eye.ShowsAt("PlayOnPriceText", std::to_string(RowPlayOnCost)));
     EXPECT_TRUE(eye.Shows("Revive"));
     EXPECT_TRUE(App<AdBreakSceneLoadingBlocked>()->Value());
     ExpectScreenIsUsable();
@@ -92,7 +92,7 @@ TEST_F(StreakWarningTest, ALossInsideAStretchShowsTheWarningAsDrawn) {
 TEST_F(StreakWarningTest, ASecondLossHidesTheReviveAndDoublesThePrice) {
     LoseAndClose(12, 500, 1);
     ASSERT_TRUE(WarningShown());
-    EXPECT_TRUE(eye.ShowsAt("PlayOnPriceText", std::to_string(2 * PlayOnCost)));
+    EXPECT_TRUE(eye.ShowsAt("PlayOnPriceText", std::to_string(2 * RowPlayOnCost)));
     EXPECT_TRUE(eye.TextsReading("Revive").empty());
     ExpectScreenIsUsable();
 }
@@ -115,7 +115,7 @@ TEST_F(StreakWarningTest, WithoutTheStreaksConfigurationTheRestartPopupShows) {
 // A balance equal to the price: the play-on leaves 0 coins, reports minus the price with the
 // moves made, and the level goes on.
 TEST_F(StreakWarningTest, PlayOnWithExactlyThePriceLetsTheLevelGoOn) {
-    LoseAndClose(12, PlayOnCost);
+    LoseAndClose(12, RowPlayOnCost);
     ASSERT_TRUE(WarningShown());
     ASSERT_TRUE(eye.TapText("Play on"));
     ASSERT_TRUE(RunUntil([&] { return !root->Play->Lost->Value() && root->Play->Idle(); }, 200)) << "the level never went on";
@@ -124,7 +124,7 @@ TEST_F(StreakWarningTest, PlayOnWithExactlyThePriceLetsTheLevelGoOn) {
     EXPECT_EQ(App<PlayerProfile>()->Streak()->Progress(), 12) << "the streak is untouched";
     const std::vector<std::string> lines = analytics.Take();
     EXPECT_EQ(Count(lines, "Screen_Interaction screen_element=PlayOn game=Journey screen=Streak_Warning"), 1);
-    EXPECT_EQ(Count(lines, "Currency_Transaction amount=" + std::to_string(-PlayOnCost) + " game=Journey screen=Game_Screen"), 1);
+    EXPECT_EQ(Count(lines, "Currency_Transaction amount=" + std::to_string(-RowPlayOnCost) + " game=Journey screen=Game_Screen"), 1);
     std::string moves;
     for (const auto& event : analytics.outlets->platform)
         if (event.name == "Currency_Transaction" && event.payload)
@@ -135,10 +135,10 @@ TEST_F(StreakWarningTest, PlayOnWithExactlyThePriceLetsTheLevelGoOn) {
 }
 
 TEST_F(StreakWarningTest, PlayOnShortOfCoinsOpensTheShopOverTheWarning) {
-    LoseAndClose(12, PlayOnCost - 1);
+    LoseAndClose(12, RowPlayOnCost - 1);
     ASSERT_TRUE(eye.TapText("Play on"));
     ASSERT_TRUE(RunUntil([&] { return App<ShopActiveState>()->Value(); }, 20)) << "the shop was not opened";
-    EXPECT_EQ(App<PlayerProfile>()->SoftCurrency(), PlayOnCost - 1);
+    EXPECT_EQ(App<PlayerProfile>()->SoftCurrency(), RowPlayOnCost - 1);
     EXPECT_FALSE(root->Play->PlayOnUsed->Value());
     EXPECT_TRUE(WarningShown());
     EXPECT_EQ(Count(analytics.Take(), "Currency_Transaction"), 0);

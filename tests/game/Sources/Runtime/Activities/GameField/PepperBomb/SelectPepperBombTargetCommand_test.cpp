@@ -24,7 +24,7 @@ struct FixedProvider final : IConfigurationProvider<GameplayMechanicsConfigurati
     }
 };
 
-CellModel Stack(std::u16string chips) {
+CellModel ChipStack(std::u16string chips) {
     CellModel cell;
     cell.Chips.assign(chips.begin(), chips.end());
     return cell;
@@ -85,8 +85,8 @@ TEST(SelectPepperBombTarget, RetargetsACellOnlyWhileItCanTakeAnotherHit) {
     const std::vector<Case> cases = {
         {"two planks: twice", planks2, "TileSystem:WoodPlanks", 2, 2, {0, 0}},
         {"one plank: once", planks1, "TileSystem:WoodPlanks", 2, 1, {0}},
-        {"three special runs", Stack(u"00xrx"), "StackSystem:Coins", 4, 3, {0, 0, 0}},
-        {"plain stack: once", Stack(u"abc"), "StackChips:3", 2, 1, {0}},
+        {"three special runs", ChipStack(u"00xrx"), "StackSystem:Coins", 4, 3, {0, 0, 0}},
+        {"plain stack: once", ChipStack(u"abc"), "StackChips:3", 2, 1, {0}},
         {"empty nest: the level's eggs", nest, "TileSystem:ChickenNest", 6, 5, {0, 0, 0, 0, 0}},
         {"empty brown nest: the brown eggs", brownNest, "TileSystem:ChickenNestBrown", 3, 2, {0, 0}},
         {"empty plain cell: once", CellModel{}, "TileEmpty", 2, 1, {0}},
@@ -99,7 +99,7 @@ TEST(SelectPepperBombTarget, RetargetsACellOnlyWhileItCanTakeAnotherHit) {
         level.TargetEggs = 5;
         level.TargetEggsBrown = 2;
         Selector s({{1, {{c.filter}}}}, level);
-        s.Add({0, 0}, Stack(u"a")).Add({1, 0}, c.cell).Add({2, 0}, Stack(u"ba"));
+        s.Add({0, 0}, ChipStack(u"a")).Add({1, 0}, c.cell).Add({2, 0}, ChipStack(u"ba"));
         EXPECT_EQ(s.Targets(c.missiles), std::vector<C>(c.hits, C{1, 0}));
         EXPECT_EQ(random.Source().Remaining(), 0u);
     }
@@ -114,19 +114,19 @@ TEST(SelectPepperBombTarget, DrawsAChainThenShufflesItsCells) {
         // Chain 1 of the two live ones, then a shuffle of its two cells: k = 0 swaps them.
         TestSupport::ScopedScriptedRandom random{1, 0};
         Selector s(groups);
-        s.Add({0, 0}, Stack(u"a")).Add({1, 0}, Stack(u"ab")).Add({2, 0}, Stack(u"bb"));
+        s.Add({0, 0}, ChipStack(u"a")).Add({1, 0}, ChipStack(u"ab")).Add({2, 0}, ChipStack(u"bb"));
         EXPECT_EQ(s.Targets(1), (std::vector<C>{{2, 0}}));
     }
     {
         TestSupport::ScopedScriptedRandom random{1, 1};
         Selector s(groups);
-        s.Add({0, 0}, Stack(u"a")).Add({1, 0}, Stack(u"ab")).Add({2, 0}, Stack(u"bb"));
+        s.Add({0, 0}, ChipStack(u"a")).Add({1, 0}, ChipStack(u"ab")).Add({2, 0}, ChipStack(u"bb"));
         EXPECT_EQ(s.Targets(1), (std::vector<C>{{1, 0}}));
     }
     {
         TestSupport::ScopedScriptedRandom random{0};
         Selector s(groups);
-        s.Add({0, 0}, Stack(u"a")).Add({1, 0}, Stack(u"ab")).Add({2, 0}, Stack(u"bb"));
+        s.Add({0, 0}, ChipStack(u"a")).Add({1, 0}, ChipStack(u"ab")).Add({2, 0}, ChipStack(u"bb"));
         EXPECT_EQ(s.Targets(1), (std::vector<C>{{0, 0}}));
     }
 }
@@ -154,7 +154,10 @@ TEST(SelectPepperBombTarget, GroupsExclusionsAndEmptyCases) {
         TestSupport::ScopedScriptedRandom random;
         for (double draw : c.draws) random.Source().Add(draw);
         Selector s(c.groups);
-        s.Add({0, 0}, CellModel{}).Add({1, 0}, Stack(u"a0")).Add({2, 0}, Stack(u"ab")).Add({3, 0}, Stack(u"b"));
+        s.Add({0, 0}, CellModel{})
+            .Add({1, 0}, ChipStack(u"a0"))
+            .Add({2, 0}, ChipStack(u"ab"))
+            .Add({3, 0}, ChipStack(u"b"));
         EXPECT_EQ(s.Targets(c.missiles), c.targets);
         EXPECT_EQ(random.Source().Remaining(), 0u);
     }
@@ -163,7 +166,7 @@ TEST(SelectPepperBombTarget, GroupsExclusionsAndEmptyCases) {
 TEST(SelectPepperBombTarget, EarlierOutputsCountAcrossInputs) {
     TestSupport::ScopedScriptedRandom random{0, 0, 0};
     Selector s({{1, {{"Stack"}}}});
-    s.Add({0, 0}, Stack(u"a")).Add({1, 0}, Stack(u"b"));
+    s.Add({0, 0}, ChipStack(u"a")).Add({1, 0}, ChipStack(u"b"));
     // Two cells for three rockets of two launchers: the third finds no plain stack left.
     const std::vector<GetPepperBombTargetOutput> outputs = s.command.Execute({{2, {5, 5}}, {0, {6, 6}}, {1, {7, 7}}});
     ASSERT_EQ(outputs.size(), 2u);
@@ -180,7 +183,7 @@ TEST(SelectPepperBombTarget, ABrokenTableIsBuiltAgainAtTheNextUse) {
     Engine::ScopedLogCapture log;
     TestSupport::ScopedScriptedRandom random{0, 0, 0, 0, 0, 0, 0, 0};
     Selector s({{1, {{"Stack", "Foo"}}}, {0, {{"Tile"}}}});
-    s.Add({0, 0}, Stack(u"a")).Add({1, 0}, Stack(u"b"));
+    s.Add({0, 0}, ChipStack(u"a")).Add({1, 0}, ChipStack(u"b"));
     EXPECT_EQ(s.Targets(1), (std::vector<C>{{1, 0}}));
     EXPECT_EQ(s.Targets(1), (std::vector<C>{{1, 0}}));
     EXPECT_EQ(s.provider->reads, 2) << "built again at the second use";

@@ -39,7 +39,7 @@ struct DataFolder {
 };
 
 // Every funnel event with the chicken flag as it stood when the event was sent.
-struct RecordingFunnel final : CheckUnlockTutorialsBehaviorTree::FunnelCommand {
+struct RecordingUnlockFunnel final : CheckUnlockTutorialsBehaviorTree::FunnelCommand {
     std::shared_ptr<PlayerProfile> profile;
     std::vector<Analytics::FunnelAnalyticsEventData> sent;
     std::vector<bool> chickenFlag;
@@ -84,7 +84,7 @@ struct UnlockTutorialsTest : ::testing::Test {
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>("player");
     std::shared_ptr<GameConfiguration> configuration = std::make_shared<GameConfiguration>();
     std::shared_ptr<RecordingHaptic> haptics = std::make_shared<RecordingHaptic>();
-    std::shared_ptr<RecordingFunnel> funnel = std::make_shared<RecordingFunnel>();
+    std::shared_ptr<RecordingUnlockFunnel> funnel = std::make_shared<RecordingUnlockFunnel>();
     std::shared_ptr<HapticsConfigurationProvider> hapticTable = std::make_shared<HapticsConfigurationProvider>();
     Engine::GameObject& popups = Engine::GameObject::Create("Popups");
     std::vector<std::pair<const char*, Engine::Ref<Engine::GameObject>>> shown;

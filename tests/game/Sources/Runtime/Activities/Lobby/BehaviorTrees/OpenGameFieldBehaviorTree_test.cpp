@@ -56,11 +56,13 @@ private:
     std::shared_ptr<Requests> m_requests;
 };
 
-ChaptersConfiguration Chapters(const char* json) { return *ChaptersConfiguration::Parse(json); }
-const char* const ThreeChapters = R"({"ChaptersOrder":{"1":{"LevelFrom":0,"LevelTo":9,"AssetBundleKey":"meadow"},)"
-                                  R"("2":{"LevelFrom":10,"LevelTo":19,"AssetBundleKey":"farmyard"},)"
-                                  R"("3":{"LevelFrom":20,"LevelTo":29,"AssetBundleKey":"orchard"}}})";
-const char* const OneChapter = R"({"ChaptersOrder":{"1":{"LevelFrom":0,"LevelTo":29,"AssetBundleKey":"meadow"}}})";
+ChaptersConfiguration ParseChapters(const char* json) { return *ChaptersConfiguration::Parse(json); }
+const char* const ThreeBundledChapters =
+    R"({"ChaptersOrder":{"1":{"LevelFrom":0,"LevelTo":9,"AssetBundleKey":"meadow"},)"
+    R"("2":{"LevelFrom":10,"LevelTo":19,"AssetBundleKey":"farmyard"},)"
+    R"("3":{"LevelFrom":20,"LevelTo":29,"AssetBundleKey":"orchard"}}})";
+const char* const OneBundledChapter =
+    R"({"ChaptersOrder":{"1":{"LevelFrom":0,"LevelTo":29,"AssetBundleKey":"meadow"}}})";
 
 LevelsOrderConfiguration Order(int levels) {
     std::string json = R"({"Levels":[)";
@@ -72,7 +74,8 @@ LevelsOrderConfiguration Order(int levels) {
 struct OpenGameFieldTest : Engine::Testing::EngineTest {
     std::shared_ptr<Requests> requests = std::make_shared<Requests>();
     std::shared_ptr<PlayerProfile> profile = std::make_shared<PlayerProfile>("player");
-    std::shared_ptr<ChaptersConfiguration> chapters = std::make_shared<ChaptersConfiguration>(Chapters(ThreeChapters));
+    std::shared_ptr<ChaptersConfiguration> chapters =
+        std::make_shared<ChaptersConfiguration>(ParseChapters(ThreeBundledChapters));
     std::shared_ptr<LevelsOrderConfiguration> order = std::make_shared<LevelsOrderConfiguration>(Order(30));
     std::shared_ptr<LevelsLoadingConfiguration> loading = std::make_shared<LevelsLoadingConfiguration>();
     std::shared_ptr<NextActivityIsReadyState> ready = std::make_shared<NextActivityIsReadyState>();
@@ -158,22 +161,22 @@ TEST_F(OpenGameFieldTest, ThePressOpensTheLevelOrShowsAPopup) {
         const char* shown;
     };
     const Case cases[] = {
-        {"chapter 0 without a marker", 3, ThreeChapters, 30, false, false, "load GameField"},
-        {"chapter 1 without its bundle", 12, ThreeChapters, 30, false, false, "load more"},
-        {"chapter 1 with its bundle", 12, ThreeChapters, 30, true, false, "load GameField"},
-        {"local bundles only", 12, ThreeChapters, 30, false, true, "load GameField"},
-        {"the last level of several chapters", 29, ThreeChapters, 30, true, false, "coming soon"},
-        {"the last level of one chapter", 29, OneChapter, 30, false, false, "load more"},
-        {"the last ordered level beyond the chapters", 39, ThreeChapters, 40, false, true, "load more"},
-        {"the level before the last ordered one", 28, ThreeChapters, 30, true, false, "load GameField"},
+        {"chapter 0 without a marker", 3, ThreeBundledChapters, 30, false, false, "load GameField"},
+        {"chapter 1 without its bundle", 12, ThreeBundledChapters, 30, false, false, "load more"},
+        {"chapter 1 with its bundle", 12, ThreeBundledChapters, 30, true, false, "load GameField"},
+        {"local bundles only", 12, ThreeBundledChapters, 30, false, true, "load GameField"},
+        {"the last level of several chapters", 29, ThreeBundledChapters, 30, true, false, "coming soon"},
+        {"the last level of one chapter", 29, OneBundledChapter, 30, false, false, "load more"},
+        {"the last ordered level beyond the chapters", 39, ThreeBundledChapters, 40, false, true, "load more"},
+        {"the level before the last ordered one", 28, ThreeBundledChapters, 30, true, false, "load GameField"},
         // Counted as the first chapter: no bundle mark asked for, logged.
-        {"a level no chapter holds", 35, ThreeChapters, 40, false, false, "load GameField"},
-        {"a level no chapter holds, local bundles only", 35, ThreeChapters, 40, false, true, "load GameField"},
-        {"the last ordered level, in no chapter", 39, ThreeChapters, 40, false, false, "load more"},
+        {"a level no chapter holds", 35, ThreeBundledChapters, 40, false, false, "load GameField"},
+        {"a level no chapter holds, local bundles only", 35, ThreeBundledChapters, 40, false, true, "load GameField"},
+        {"the last ordered level, in no chapter", 39, ThreeBundledChapters, 40, false, false, "load more"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        *chapters = Chapters(c.chapters);
+        *chapters = ParseChapters(c.chapters);
         *order = Order(c.levels);
         loading->UseLocalBundlesOnly = c.localOnly;
         runtime.Settings().SetInt("bundle_meadow", c.marker ? 1 : 0);

@@ -9,7 +9,7 @@
 #include "game/Sources/Runtime/Activities/GameField/Chip/SleepingTileChipView.h"
 #include "tests/game/Sources/Runtime/Activities/GameField/Powerups/Hand/HandPowerupFixture.h"
 
-namespace Client::Runtime::Testing {
+namespace Client::Runtime::Testing::HandPowerupDrag {
 namespace {
 
 constexpr FieldCoordinates A{0, 0}; // "ab"
@@ -219,4 +219,4 @@ TEST_F(HandPowerupTest, ADragWhoseCellsAreDestroyedEndsWithoutADrop) {
 }
 
 } // namespace
-} // namespace Client::Runtime::Testing
+} // namespace Client::Runtime::Testing::HandPowerupDrag
