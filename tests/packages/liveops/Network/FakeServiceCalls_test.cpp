@@ -6,6 +6,7 @@
 #include "packages/liveops/Network/ServerAccessMonitor.h"
 #include "packages/liveops/Network/ServerAccessMonitorHttpClientProxy.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
+#include "tests/packages/liveops/WithFakeService.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
@@ -13,14 +14,9 @@ namespace {
 
 using Json = Engine::Json;
 
-// The fake outlives the runtime's web client (see HttpClientTest).
-struct CallsFakeService {
-    Fakes::FakeLiveOpsServer fake;
-};
-
 // The client behind its monitoring proxy, as the client's root wires it, against the fake
 // service on loopback in virtual time.
-struct FakeServiceCallsTest : CallsFakeService, LiveOpsTest {
+struct FakeServiceCallsTest : WithFakeService, LiveOpsTest {
     FakeServiceCallsTest() {
         fake.LoadWorld(Json::parse(R"({"events":[{"event_id":3,"parameters":{"payload":{"v":1}}}],"catalog":{"items":[]}})"));
         fake.SetBaseHostOverride("https://override.invalid");

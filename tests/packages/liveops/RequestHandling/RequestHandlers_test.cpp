@@ -11,6 +11,7 @@
 #include "packages/liveops/RequestHandling/BaseRequestHandler.h"
 #include "packages/liveops/RequestHandling/PlatformBlockerRequestHandler.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
+#include "tests/packages/liveops/WithFakeService.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
@@ -50,11 +51,7 @@ private:
     Engine::TaskCompletionSource<bool> m_gate;
 };
 
-struct FakeService {
-    Fakes::FakeLiveOpsServer fake;
-};
-
-struct RequestHandlersTest : FakeService, LiveOpsTest {
+struct RequestHandlersTest : WithFakeService, LiveOpsTest {
     RequestHandlersTest() {
         fake.Start();
         http->SetUrl(fake.BaseUrl());

@@ -16,6 +16,7 @@
 #include "packages/liveops/Shop/ShopCache.h"
 #include "packages/liveops/Shop/ShopLoaders.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
+#include "tests/packages/liveops/WithFakeService.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
@@ -40,11 +41,7 @@ private:
     LiveOpsRequestCreator m_inner;
 };
 
-struct ShopFakeService {
-    Fakes::FakeLiveOpsServer fake;
-};
-
-struct ShopLoadersTest : ShopFakeService, LiveOpsTest {
+struct ShopLoadersTest : WithFakeService, LiveOpsTest {
     ShopLoadersTest() {
         fake.LoadWorld(Json::parse(R"({"catalog":{"id":7,"config_ref":"new","sections":{"coins":{"items":[]}}}})"));
         fake.Start();

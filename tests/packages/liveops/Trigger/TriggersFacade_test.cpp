@@ -12,6 +12,7 @@
 #include "packages/liveops/Trigger/TriggersFacade.h"
 #include "packages/liveops/Trigger/TriggersFacadeProxy.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
+#include "tests/packages/liveops/WithFakeService.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
@@ -32,12 +33,7 @@ struct InvokeCounter final : IRequestHandler {
     int invocations = 0;
 };
 
-// The fake outlives the runtime's web client.
-struct FakeService {
-    Fakes::FakeLiveOpsServer fake;
-};
-
-struct TriggersFacadeTest : FakeService, LiveOpsTest {
+struct TriggersFacadeTest : WithFakeService, LiveOpsTest {
     std::shared_ptr<LiveOpsUser> MakeUser() { return std::make_shared<LiveOpsUser>(logger, *settings, folder.path); }
     Json QueueFile() const { return Json::parse(Engine::AtomicFile::Read(user->TriggerQueueFilePath()).content); }
 

@@ -14,7 +14,6 @@
 #include "packages/behaviortree/Core/Decorators/AlwaysFailure.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Decorators/Inverter.h"
-#include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/BehaviorAction.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
@@ -37,7 +36,6 @@ using BehaviorTree::Selector;
 using BehaviorTree::Sequence;
 using BehaviorTree::StateProperty;
 using BehaviorTree::TaskWithResult;
-using BehaviorTree::UntilSuccess;
 using BehaviorTree::Wait;
 using Client::Runtime::TreeNodes::Action;
 using Client::Runtime::TreeNodes::Condition;
@@ -56,10 +54,7 @@ private:
     bool m_waited = false;
 };
 
-// Running until the condition holds.
-NodePtr WaitUntil(std::function<bool()> condition) {
-    return std::make_shared<UntilSuccess>(Condition(std::move(condition)));
-}
+using Client::Runtime::TreeNodes::WaitUntil;
 
 } // namespace
 

@@ -31,7 +31,6 @@
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
-#include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "packages/behaviortree/Core/Runners/BehaviorTreeExtensions.h"
 #include "packages/platform/SDK/SDK.h"
 #include "packages/popups/Popups/GDPRPopup.h"
@@ -55,10 +54,7 @@ using Client::Runtime::TreeNodes::Sequence;
 NodePtr Detached(NodePtr node) {
     return BehaviorTree::BehaviorTreeExtensions::EndWithOtherRunner(std::move(node), BootstrapBehaviorTree::DetachedInterval);
 }
-// Running until `done` holds, checked every tick.
-NodePtr WaitUntil(std::function<bool()> done) {
-    return std::make_shared<BehaviorTree::FuncNode>([done = std::move(done)] { return done() ? NodeStatus::Success : NodeStatus::Running; });
-}
+using Client::Runtime::TreeNodes::WaitUntil;
 NodePtr Step(int number, NodePtr node) { return std::make_shared<StartupStep>(std::to_string(number), std::move(node)); }
 // A node that raises when run: the step of a missing collaborator fails with its name.
 NodePtr Missing(std::string what) {

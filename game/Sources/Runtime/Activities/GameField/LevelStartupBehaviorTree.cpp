@@ -26,7 +26,6 @@
 #include "packages/behaviortree-engine/Extensions/Scenes/WaitForFrame.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
-#include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/Node.h"
@@ -45,10 +44,7 @@ using Client::Runtime::LevelWonNodes::PlaySound;
 NodePtr Succeed(NodePtr node) { return std::make_shared<BehaviorTree::AlwaysSuccess>(std::move(node)); }
 NodePtr Nothing() { return Action([] {}); }
 
-// Waits until the condition holds.
-NodePtr WaitUntil(std::function<bool()> condition) {
-    return std::make_shared<BehaviorTree::UntilSuccess>(std::make_shared<BehaviorTree::ConditionNode>(std::move(condition)));
-}
+using Client::Runtime::TreeNodes::WaitUntil;
 
 // Builds its subtree each time it starts (the values the subtree takes are read then) and
 // drives it.

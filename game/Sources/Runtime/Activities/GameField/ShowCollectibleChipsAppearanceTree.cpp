@@ -6,7 +6,6 @@
 #include "engine/Core/Log.h"
 #include "game/Sources/Runtime/Activities/GameField/Chip/CollectibleChipView.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
-#include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/Timers/Wait.h"
@@ -42,9 +41,7 @@ private:
 
 using Client::Runtime::TreeNodes::Action;
 
-NodePtr WaitUntil(std::function<bool()> condition) {
-    return std::make_shared<BehaviorTree::UntilSuccess>(std::make_shared<BehaviorTree::ConditionNode>(std::move(condition)));
-}
+using Client::Runtime::TreeNodes::WaitUntil;
 
 // Every board cell's indicator, in board order; the first that throws is logged and fails.
 NodePtr UpdateIndicators(Engine::Ref<GameFieldView> field) {

@@ -15,7 +15,6 @@
 #include "game/Sources/Runtime/System/State/InitCallSucceeded.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
-#include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 
 namespace Client::Runtime {
@@ -26,9 +25,7 @@ using BehaviorTree::NodePtr;
 using BehaviorTree::NodeStatus;
 
 using Client::Runtime::TreeNodes::Action;
-NodePtr WaitUntil(std::function<bool()> done) {
-    return std::make_shared<BehaviorTree::FuncNode>([done = std::move(done)] { return done() ? NodeStatus::Success : NodeStatus::Running; });
-}
+using Client::Runtime::TreeNodes::WaitUntil;
 
 } // namespace
 

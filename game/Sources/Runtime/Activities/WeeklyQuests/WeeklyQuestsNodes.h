@@ -10,7 +10,6 @@
 #include "engine/Scenes/Ref.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree-engine/Core/RunInstructions/BehaviorTreeRunInstruction.h"
-#include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/FuncNode.h"
 
@@ -23,10 +22,7 @@ using TreeNodes::Condition;
 inline BehaviorTree::NodePtr Fail() {
     return std::make_shared<BehaviorTree::FuncNode>([] { return BehaviorTree::NodeStatus::Failure; });
 }
-// Running until the condition holds, checked at every tick.
-inline BehaviorTree::NodePtr WaitUntil(std::function<bool()> condition) {
-    return std::make_shared<BehaviorTree::UntilSuccess>(Condition(std::move(condition)));
-}
+using TreeNodes::WaitUntil;
 inline bool Active(const Engine::Ref<Engine::GameObject>& object) { return object && object->ActiveSelf(); }
 
 // Hands the tree `build` makes (at each run of the node) to its own run instruction, so it

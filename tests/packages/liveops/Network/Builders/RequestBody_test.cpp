@@ -11,6 +11,7 @@
 #include "packages/liveops/Network/Requests/LiveOpsPlatformProvider.h"
 #include "packages/liveops/Network/Requests/UtcOffset.h"
 #include "tests/packages/liveops/LiveOpsTest.h"
+#include "tests/packages/liveops/WithFakeService.h"
 #include "tools/fakes/liveops/FakeLiveOpsServer.h"
 
 namespace SolVendar::LiveOpsSdk::Testing {
@@ -22,12 +23,8 @@ struct FixedIdentifier final : IDeviceUniqueIdentifier {
     std::string GetDeviceUniqueIdentifier() override { return "device-7"; }
 };
 
-struct FakeService {
-    Fakes::FakeLiveOpsServer fake;
-};
-
 // The builders and creators as the client registers them, sending to the fake service.
-struct RequestBodyTest : FakeService, LiveOpsTest {
+struct RequestBodyTest : WithFakeService, LiveOpsTest {
     RequestBodyTest() {
         facts.locale = "en-US";
         fake.Start();

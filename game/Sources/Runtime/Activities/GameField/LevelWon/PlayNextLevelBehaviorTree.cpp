@@ -32,9 +32,7 @@ using PopupViewWrites::SetActive;
 
 using Client::Runtime::TreeNodes::Condition;
 NodePtr Wait(double milliseconds) { return std::make_shared<BehaviorTree::Wait>(milliseconds); }
-NodePtr UntilTrue(std::function<bool()> condition) {
-    return std::make_shared<BehaviorTree::UntilSuccess>(Condition(std::move(condition)));
-}
+using Client::Runtime::TreeNodes::WaitUntil;
 
 } // namespace
 
@@ -122,7 +120,7 @@ BehaviorTree::NodePtr PlayNextLevelBehaviorTree::Build() {
         Action([exitEffect] { Play(exitEffect); }),
         Wait(ExitSoundDelayMs),
         PlaySound(player, Sound::HexidentsWinFlying),
-        UntilTrue([exitEffect] { return !exitEffect || !exitEffect->IsPlaying(); }),
+        WaitUntil([exitEffect] { return !exitEffect || !exitEffect->IsPlaying(); }),
     };
 
     const auto toLobby = [profile = m_playerProfile, configuration = m_gameConfiguration, mode = m_gameModeState] {

@@ -11,7 +11,6 @@
 #include "packages/behaviortree/Core/Composites/Sequence.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysSuccess.h"
 #include "packages/behaviortree/Core/Decorators/Inverter.h"
-#include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
@@ -23,9 +22,7 @@ using BehaviorTree::NodePtr;
 
 using Client::Runtime::TreeNodes::Action;
 using Client::Runtime::TreeNodes::Condition;
-NodePtr WaitUntil(std::function<bool()> condition) {
-    return std::make_shared<BehaviorTree::UntilSuccess>(Condition(std::move(condition)));
-}
+using Client::Runtime::TreeNodes::WaitUntil;
 
 // The turn's sequence, counting the turn trees started and not yet ended.
 class CountedTurn final : public BehaviorTree::INode {

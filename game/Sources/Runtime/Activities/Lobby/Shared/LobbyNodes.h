@@ -11,7 +11,6 @@
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree/Core/Nodes/BehaviorTreeIf.h"
-#include "packages/behaviortree/Core/Nodes/FuncNode.h"
 #include "packages/effects/Core/Effect.h"
 
 // Small nodes the lobby's chapter trees share.
@@ -31,11 +30,7 @@ inline BehaviorTree::NodePtr Try(std::function<void()> action) {
         }
     });
 }
-// Running until the function answers true; then Success.
-inline BehaviorTree::NodePtr WaitUntil(std::function<bool()> done) {
-    return std::make_shared<BehaviorTree::FuncNode>(
-        [done = std::move(done)] { return done() ? BehaviorTree::NodeStatus::Success : BehaviorTree::NodeStatus::Running; });
-}
+using TreeNodes::WaitUntil;
 // Then when the condition holds at the node's start; Success otherwise.
 inline BehaviorTree::NodePtr If(std::function<bool()> condition, BehaviorTree::NodePtr then) {
     return BehaviorTree::BehaviorTreeIf::Create(Condition(std::move(condition)))->Then(std::move(then));

@@ -15,6 +15,7 @@
 #include "game/Sources/Runtime/System/Scenes/SceneNames.h"
 #include "game/Sources/Runtime/System/State/ShowLobbyRaceUpdateState.h"
 #include "game/Sources/Runtime/System/Trees/Sequence.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree-engine/Extensions/Bindings/EngineBT.h"
 #include "packages/behaviortree/Core/Composites/Selector.h"
 #include "packages/behaviortree/Core/Decorators/AlwaysFailure.h"
@@ -35,8 +36,7 @@ using BehaviorTree::NodePtr;
 using TreeNodes::Sequence;
 
 NodePtr If(std::function<bool()> condition) { return std::make_shared<ConditionNode>(std::move(condition)); }
-// Running until the condition holds, checked at every tick; then Success.
-NodePtr UntilTrue(std::function<bool()> condition) { return std::make_shared<BehaviorTree::UntilSuccess>(If(std::move(condition))); }
+using TreeNodes::WaitUntil;
 
 // The race's clock values, read from the profile at every call. A started stage without its
 // record reads as a stage of length 0 that started long ago.
@@ -124,8 +124,8 @@ BehaviorTree::NodePtr RaceDispatcherBehaviorTree::Build() {
     };
 
     const NodePtr pass = Sequence({
-        UntilTrue(configured),
-        UntilTrue([race] { return race() && race()->Unlocked; }),
+        WaitUntil(configured),
+        WaitUntil([race] { return race() && race()->Unlocked; }),
         std::make_shared<BehaviorTree::AlwaysSuccess>(Sequence({
             If([race] { return race()->EventStarted && !race()->StageStarted; }),
             If(eventEndPassed),

@@ -8,7 +8,6 @@
 #include "game/Sources/Runtime/System/State/MainActivities.h"
 #include "packages/behaviortree/Core/Composites/Parallel/Parallel.h"
 #include "packages/behaviortree/Core/Composites/Sequence.h"
-#include "packages/behaviortree/Core/Decorators/UntilSuccess.h"
 #include "packages/behaviortree/Core/Nodes/Actions/ActionNode.h"
 #include "packages/behaviortree/Core/Nodes/Conditions/ConditionNode.h"
 #include "packages/behaviortree/Core/Nodes/Tasks/TaskNode.h"
@@ -21,9 +20,7 @@ namespace {
 using BehaviorTree::NodePtr;
 
 using Client::Runtime::TreeNodes::Action;
-NodePtr WaitUntil(std::function<bool()> check) {
-    return std::make_shared<BehaviorTree::UntilSuccess>(std::make_shared<BehaviorTree::ConditionNode>(std::move(check)));
-}
+using Client::Runtime::TreeNodes::WaitUntil;
 NodePtr PlayToEnd(std::function<Engine::Task<>()> play) { return std::make_shared<BehaviorTree::TaskNode>(std::move(play)); }
 
 } // namespace

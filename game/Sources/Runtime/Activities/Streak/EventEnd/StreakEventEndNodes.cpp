@@ -9,10 +9,6 @@ namespace Client::Runtime::StreakEventEndNodes {
 
 using BehaviorTree::NodeStatus;
 
-BehaviorTree::NodePtr WaitUntil(std::function<bool()> done) {
-    return std::make_shared<BehaviorTree::FuncNode>([done = std::move(done)] { return done() ? NodeStatus::Success : NodeStatus::Running; });
-}
-
 BehaviorTree::NodePtr WaitFrame() {
     // FuncNode has no start hook: the flag flips on each tick, so the node answers Running,
     // then Success, and is ready for the next run.

@@ -8,13 +8,14 @@
 #include "engine/Scenes/Ref.h"
 #include "engine/Ui/TextGraphic.h"
 #include "game/Sources/Runtime/Configuration/Features/StreaksConfiguration.h"
+#include "game/Sources/Runtime/System/Trees/TreeNodes.h"
 #include "packages/behaviortree/Core/Nodes/INode.h"
 
 // The small nodes the countdown and the event-end overlays share.
 namespace Client::Runtime::StreakEventEndNodes {
 
 // Running until the function answers true; then Success.
-BehaviorTree::NodePtr WaitUntil(std::function<bool()> done);
+using TreeNodes::WaitUntil;
 // One frame waited: Running on the first tick, Success on the next.
 BehaviorTree::NodePtr WaitFrame();
 // The label's text written (none: nothing).
