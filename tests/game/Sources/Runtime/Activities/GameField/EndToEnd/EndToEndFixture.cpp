@@ -206,13 +206,17 @@ void EndToEndTest::SettleWeeklyQuestsPopup() {
     }
 }
 
-void EndToEndTest::PressPlay() {
+void EndToEndTest::AwaitLobby() {
     ASSERT_TRUE(RunUntil([&] { return LobbyReleased(); })) << "the lobby's entry never released navigation";
     // The interface may still be fading in as the entry ends.
     ASSERT_TRUE(RunUntil([&] {
         Frame();
         return static_cast<bool>(eye.Shows("Play"));
     })) << "the Play button never appeared";
+}
+
+void EndToEndTest::PressPlay() {
+    ASSERT_NO_FATAL_FAILURE(AwaitLobby());
     ExpectScreenIsUsable();
     // By its object: the daily challenge's button may draw "Play" too.
     Engine::GameObject* play = InLobby(LobbyScene::PlayButtonName);

@@ -123,6 +123,9 @@ struct EndToEndTest : LoopbackSiteHolder, AnalyticsTraceHolder, Engine::Testing:
     // be tapped. Nothing without the popup.
     void SettleWeeklyQuestsPopup();
 
+    // The lobby as a player can use it: its entry over and its Play button drawn. The entry
+    // waits on the fake service's answers, which a loaded machine delays by many frames.
+    void AwaitLobby();
     // Taps the lobby's Play button where its text is drawn.
     void PressPlay();
 

@@ -35,6 +35,7 @@ struct PiggyAndOffersStoreWorldTest : StoreWorldRun<ShopRun> {
         LoadShop();
         App<PlayerProfile>()->SetCurrentLevel(30);
         EnterLobby();
+        ASSERT_NO_FATAL_FAILURE(AwaitLobby());
         Settle();
     }
     // Every trigger the fake received from the game's install, as "<key> <arguments>".

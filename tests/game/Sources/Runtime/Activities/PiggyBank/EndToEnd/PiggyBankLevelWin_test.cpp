@@ -62,6 +62,7 @@ TEST_F(PiggyBankLevelWinTest, AWonLevelIsContributedAndTheLobbysIconPlaysItsCoin
         1500))
         << "no piggy icon is drawn:" << eye.TextsDrawn();
     ASSERT_TRUE(App<PlayerProfile>()->PiggyBankData()->IsAvailable);
+    ASSERT_NO_FATAL_FAILURE(AwaitLobby());
     Settle();
     ExpectScreenIsUsable();
     EXPECT_FALSE(coinsBeforeTheWin || CoinsArrive()) << "the icon played coins before any contribution";
@@ -85,6 +86,7 @@ TEST_F(PiggyBankLevelWinTest, AWonLevelIsContributedAndTheLobbysIconPlaysItsCoin
         << "the lobby's icon never played its coins; the frame:" << eye.TextsDrawn();
     EXPECT_EQ(App<PlayerProfile>()->PiggyBankData()->ContributedAmount, 0) << "the contribution was not spent by the effect";
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(eye.Shows("120")); }, 600)) << "no piggy icon is drawn:" << eye.TextsDrawn();
+    ASSERT_NO_FATAL_FAILURE(AwaitLobby());
     Settle();
     ExpectScreenIsUsable();
 }
