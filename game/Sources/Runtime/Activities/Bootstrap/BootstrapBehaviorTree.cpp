@@ -46,7 +46,6 @@ namespace {
 
 using BehaviorTree::NodeList;
 using BehaviorTree::NodePtr;
-using BehaviorTree::NodeStatus;
 namespace SceneManagerBT = BehaviorTree::Engine::EngineBT::SceneManagerBT;
 
 using Client::Runtime::TreeNodes::Action;

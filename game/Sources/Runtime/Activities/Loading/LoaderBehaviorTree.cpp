@@ -22,7 +22,6 @@ namespace Client::Runtime {
 namespace {
 
 using BehaviorTree::NodePtr;
-using BehaviorTree::NodeStatus;
 
 using Client::Runtime::TreeNodes::Action;
 using Client::Runtime::TreeNodes::WaitUntil;
