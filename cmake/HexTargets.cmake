@@ -18,6 +18,14 @@ set(HEX_PCH_OWN_behaviortree behaviortree)
 option(HEX_UNITY "Compile the sources of libraries and test programs in batches" ON)
 set(HEX_UNITY_BATCH 8 CACHE STRING "Sources in one batch of a jumbo build")
 
+# The asan tree builds at -O0, where every iterator step and small accessor is a call with its
+# checks: the scene and tree code that each frame of an end-to-end test runs through (the
+# transform hierarchy, hit tests, the update loop, the running trees) then took most of the
+# sanitizer tests' time. The libraries listed here are compiled at -O1 in that tree, every
+# check still on; the ThreadSanitizer tree, whose few tests are short, stays at -O0.
+set(HEX_ASAN_OPTIMIZED engine_base engine engine_media behaviortree behaviortree_engine CACHE STRING
+  "Libraries compiled at -O1 in the AddressSanitizer tree")
+
 # g++ warns of a class with a member of a file-local type when the class is not in the main
 # file, as if it were in a header; in a batch every source is an included file.
 function(_hex_unity name)
@@ -80,6 +88,9 @@ function(hex_library name)
     if(HEX_FUZZ)
       target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
     endif()
+    if(HEX_SANITIZE MATCHES "address" AND name IN_LIST HEX_ASAN_OPTIMIZED)
+      target_compile_options(${name} PRIVATE -O1)
+    endif()
     list(LENGTH sources count)
     _hex_pch(${name} ${count} "" ${ARG_DEPS})
     _hex_unity(${name})
@@ -127,7 +138,11 @@ function(hex_tests name)
   _hex_unity(${name})
   # Tests run in the build root, the compiler's working folder: a __FILE__ that a compiler
   # cache made relative (ccache's base_dir) still names the test's source there.
+  # NO_PRETTY_VALUES: a parameterised test is named as gtest names it ("Suite.Test/Name" or
+  # ".../3"). CMake's pretty form keeps "  # GetParam() = <bytes>" after a named parameter, a
+  # name with spaces that ctest's record of test costs cannot hold, so such tests started last.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
