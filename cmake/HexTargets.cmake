@@ -137,37 +137,22 @@ function(hex_tests name)
   _hex_pch(${name} ${count} gtest ${ARG_DEPS} test_support)
   _hex_unity(${name})
   # Tests run in the build root, the compiler's working folder: a __FILE__ that a compiler
-  # cache made relative (ccache's base_dir) still names the test's source there.
-  # NO_PRETTY_VALUES: a parameterised test is named as gtest names it ("Suite.Test/Name" or
-  # ".../3"). CMake's pretty form keeps "  # GetParam() = <bytes>" after a named parameter, a
-  # name with spaces that ctest's record of test costs cannot hold, so such tests started last.
-  gtest_discover_tests(${name}
-    NO_PRETTY_VALUES
-    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    TEST_LIST ${name}_TESTS
-    PROPERTIES TIMEOUT ${ARG_TIMEOUT})
-  # gtest_discover_tests flattens PROPERTIES into one list, so a list value such as
-  # LABELS "a;b" reaches set_tests_properties as separate words. The labels are set
-  # instead by a script ctest includes after the discovered tests.
-  set(labels_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
-  file(WRITE "${labels_file}"
-    "if(DEFINED ${name}_TESTS)\n"
-    "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS [==[${name};${ARG_LABELS}]==])\n"
-    "endif()\n")
-  if(ARG_TSAN_TESTS)
-    file(APPEND "${labels_file}"
-      "foreach(test IN LISTS ${name}_TESTS)\n"
-      "  if(test MATCHES [==[${ARG_TSAN_TESTS}]==])\n"
-      "    set_tests_properties(\${test} PROPERTIES LABELS [==[${name};${ARG_LABELS};tsan]==])\n"
-      "  endif()\n"
-      "endforeach()\n")
-  endif()
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
+  # cache made relative (ccache's base_dir) still names the test's source there. Short tests
+  # run in groups (cmake/HexTestGroups.cmake); a test's name is gtest's ("Suite.Test/Name").
+  hex_add_test_groups(${name} TIMEOUT ${ARG_TIMEOUT} LABELS ${ARG_LABELS} TSAN_TESTS "${ARG_TSAN_TESTS}")
   if("tsan" IN_LIST ARG_LABELS OR ARG_TSAN_TESTS)
     set_property(GLOBAL APPEND PROPERTY HEX_TSAN_SUITES ${name})
   endif()
+endfunction()
+
+# hex_runs_program(TARGET PROGRAM...): TARGET's tests or benchmarks run PROGRAM, which is then
+# built before TARGET is linked. A target-level dependency (add_dependencies) would hold back
+# the compile of every TARGET source until PROGRAM is linked: the game's test programs waited
+# for the game's executable, one of the last links of the tree, and compiled alone at its end.
+function(hex_runs_program target)
+  foreach(program ${ARGN})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "$<TARGET_FILE:${program}>")
+  endforeach()
 endfunction()
 
 # hex_use_allocator(TARGET): the program allocates through HEX_ALLOCATOR when one is set.
@@ -187,7 +172,7 @@ function(hex_executable name)
   hex_use_allocator(${name})
 endfunction()
 
-include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/HexTestGroups.cmake)
 
 # hex_fuzz(NAME SOURCES... DEPS ...)
 # A libFuzzer target (HEX_FUZZ builds only): fuzz/<NAME> with its seeds in fuzz/corpus/<NAME>.
