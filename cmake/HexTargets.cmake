@@ -145,13 +145,19 @@ function(hex_tests name)
   endif()
 endfunction()
 
-# hex_runs_program(TARGET PROGRAM...): TARGET's tests or benchmarks run PROGRAM, which is then
-# built before TARGET is linked. A target-level dependency (add_dependencies) would hold back
-# the compile of every TARGET source until PROGRAM is linked: the game's test programs waited
-# for the game's executable, one of the last links of the tree, and compiled alone at its end.
-function(hex_runs_program target)
-  foreach(program ${ARGN})
-    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "$<TARGET_FILE:${program}>")
+# hex_run_needs(TARGET ITEM...): TARGET's tests or benchmarks use ITEM when they run, a program
+# of ours (its target name) or a file the build makes (a packed fixture), which is then built
+# before TARGET is linked. A target-level dependency (add_dependencies) would hold back the
+# compile of every TARGET source until ITEM is built: the game's test programs waited for the
+# game's executable, one of the last links of the tree, and for the bundles packed by a program
+# that links the whole game, and compiled at the end of the build.
+function(hex_run_needs target)
+  foreach(item ${ARGN})
+    if(TARGET ${item})
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "$<TARGET_FILE:${item}>")
+    else()
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${item}")
+    endif()
   endforeach()
 endfunction()
 
